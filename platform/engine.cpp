@@ -1,0 +1,353 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace platform {
+
+Engine::Engine(Paths paths, EngineServices services)
+    : paths_(std::move(paths)),
+      services_(services),
+      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json") {}
+
+Engine::~Engine() {
+  for (RunningRoutine& routine : routines_) {
+    if (routine.handle) routine.handle.destroy();
+  }
+  routines_.clear();
+  // Tear down every object, roots first, so OnDestroy sees a whole world.
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_) {
+    if (object->parent() == nullptr && !object->destroyed()) roots.push_back(object.get());
+  }
+  for (GameObject* root : roots) Destroy(root);
+  FlushDestroyed();
+}
+
+// --- Objects ---------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* object = objects_.back().get();
+  if (parent != nullptr) object->SetParent(parent, false);
+  return object;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (object == nullptr || object->destroyed_) return;
+  object->destroyed_ = true;
+  destroyQueue_.push_back(object);
+  for (GameObject* child : object->children_) Destroy(child);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (object == nullptr) return;
+  GameObject* root = object;
+  while (root->parent() != nullptr) root = root->parent();
+  root->surviveSceneChange_ = true;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyed() && object->name() == name && object->activeInHierarchy()) return object.get();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindIncludingInactive(const std::string& name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyed() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+// --- Templates and scenes ------------------------------------------------------
+
+void Engine::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+  templates_[path] = std::move(builder);
+}
+
+bool Engine::HasTemplate(const std::string& path) const { return templates_.contains(path); }
+
+GameObject* Engine::Instantiate(const std::string& path, GameObject* parent) {
+  const auto it = templates_.find(path);
+  if (it == templates_.end()) return nullptr;
+  return Build([&]() -> GameObject* {
+    GameObject* root = it->second(*this);
+    if (root == nullptr) return nullptr;
+    root->SetName(root->name() + "(Clone)");
+    if (parent != nullptr) root->SetParent(parent, false);
+    return root;
+  });
+}
+
+void Engine::RegisterScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void Engine::LoadScene(int index) { pendingScene_ = index; }
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> pending;
+  pending.swap(pendingActivation_);
+  for (GameObject* object : pending) {
+    if (!object->destroyed()) RefreshActivation(object);
+  }
+}
+
+void Engine::LoadPendingScene() {
+  const int index = std::exchange(pendingScene_, -1);
+  const auto it = scenes_.find(index);
+  if (it == scenes_.end()) return;
+  for (const auto& object : objects_) {
+    if (object->parent() == nullptr && !object->surviveSceneChange()) Destroy(object.get());
+  }
+  FlushDestroyed();
+  activeScene_ = index;
+  Build([&] { it->second(*this); });
+}
+
+// --- Life cycle ------------------------------------------------------------------
+
+void Engine::OnComponentAdded(Component* component) {
+  components_.push_back(component);
+  RefreshActivation(component->gameObject());
+}
+
+void Engine::RefreshActivation(GameObject* object) {
+  if (buildDepth_ > 0) {
+    if (std::find(pendingActivation_.begin(), pendingActivation_.end(), object) == pendingActivation_.end()) {
+      pendingActivation_.push_back(object);
+    }
+    return;
+  }
+  Activate(object, object->parent() == nullptr || object->parent()->activeInHierarchy());
+}
+
+void Engine::Activate(GameObject* object, bool parentActive) {
+  const bool active = parentActive && object->activeSelf() && !object->destroyed();
+  // Components added during these calls are handled by their own refresh.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* component = object->components_[i].get();
+    if (component->destroyed_) continue;
+    const bool shouldRun = active && component->enabled_;
+    if (shouldRun) {
+      if (!component->awoken_) {
+        component->awoken_ = true;
+        component->Awake();
+      }
+      if (!component->onEnableCalled_) {
+        component->onEnableCalled_ = true;
+        component->OnEnable();
+      }
+    } else if (component->onEnableCalled_) {
+      component->onEnableCalled_ = false;
+      component->OnDisable();
+      if (!active) StopAllRoutines(component);
+    }
+  }
+  for (std::size_t i = 0; i < object->children_.size(); ++i) Activate(object->children_[i], active);
+}
+
+void Engine::RunStarts() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (!component->started_ && component->isActiveAndEnabled()) {
+      component->started_ = true;
+      component->Start();
+    }
+  }
+}
+
+void Engine::RunFrame(double realDeltaSeconds) {
+  time_.Advance(realDeltaSeconds);
+  services_.native.DeliverInbound(*this);
+  RunStarts();
+  ui_.Process(input_.touches());
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component->started_ && component->isActiveAndEnabled()) component->Update();
+  }
+  RunRoutines();
+  const std::size_t lateCount = components_.size();
+  for (std::size_t i = 0; i < lateCount; ++i) {
+    Component* component = components_[i];
+    if (component->started_ && component->isActiveAndEnabled()) component->LateUpdate();
+  }
+  FlushDestroyed();
+  if (pendingScene_ >= 0) LoadPendingScene();
+}
+
+void Engine::Quit() {
+  quitRequested_ = true;
+  services_.system.Quit();
+}
+
+void Engine::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(destroyQueue_);
+    for (GameObject* object : batch) {
+      for (const auto& component : object->components_) {
+        if (component->onEnableCalled_) {
+          component->onEnableCalled_ = false;
+          component->OnDisable();
+        }
+        StopAllRoutines(component.get());
+      }
+      for (const auto& component : object->components_) {
+        if (component->awoken_) component->OnDestroy();
+        component->destroyed_ = true;
+        ui_.Forget(component.get());
+      }
+    }
+    RemoveObjects(batch);
+  }
+}
+
+void Engine::RemoveObjects(const std::vector<GameObject*>& batch) {
+  const std::unordered_set<const GameObject*> gone(batch.begin(), batch.end());
+  for (GameObject* object : batch) {
+    if (object->parent_ != nullptr && !gone.contains(object->parent_)) object->parent_->RemoveChild(object);
+  }
+  std::erase_if(components_, [&gone](const Component* c) { return gone.contains(c->gameObject()); });
+  std::erase_if(pendingActivation_, [&gone](const GameObject* o) { return gone.contains(o); });
+  std::erase_if(objects_, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
+}
+
+// --- Routines ------------------------------------------------------------------------
+
+void Engine::StartRoutine(Component* owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return;
+  if (owner == nullptr || owner->destroyed_ || !owner->gameObject()->activeInHierarchy()) {
+    handle.destroy();  // an inactive object cannot run routines
+    return;
+  }
+  routines_.push_back(RunningRoutine{handle, owner});
+  ResumeRoutine(routines_.size() - 1);
+}
+
+void Engine::ResumeRoutine(std::size_t index) {
+  Routine::Handle handle = routines_[index].handle;
+  const Routine::Handle outer = std::exchange(runningHandle_, handle);
+  const bool outerStopped = std::exchange(runningRoutineStopped_, false);
+  handle.resume();
+  const bool stopped = runningRoutineStopped_;
+  runningHandle_ = outer;
+  runningRoutineStopped_ = outerStopped;
+
+  // `routines_` may have grown while the routine ran; look the entry up again.
+  RunningRoutine& entry = routines_[index];
+  if (stopped || handle.done()) {
+    handle.destroy();
+    entry.handle = {};
+    return;
+  }
+  const WaitCondition& wait = handle.promise().wait;
+  entry.kind = wait.kind;
+  entry.suspendedFrame = time_.frameCount();
+  switch (wait.kind) {
+    case WaitCondition::Kind::RealSeconds:
+      entry.wakeAt = time_.realtimeSinceStartup() + wait.seconds;
+      break;
+    case WaitCondition::Kind::ScaledSeconds:
+      entry.wakeAt = time_.time() + wait.seconds;
+      break;
+    case WaitCondition::Kind::NextFrame:
+      break;
+  }
+}
+
+void Engine::RunRoutines() {
+  constexpr double kEpsilon = 1e-9;
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const RunningRoutine& entry = routines_[i];
+    if (!entry.handle || entry.suspendedFrame >= time_.frameCount()) continue;
+    bool due = true;
+    if (entry.kind == WaitCondition::Kind::RealSeconds) {
+      due = time_.realtimeSinceStartup() + kEpsilon >= entry.wakeAt;
+    } else if (entry.kind == WaitCondition::Kind::ScaledSeconds) {
+      due = time_.time() + kEpsilon >= entry.wakeAt;
+    }
+    if (due) ResumeRoutine(i);
+  }
+  std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
+}
+
+void Engine::StopAllRoutines(const Component* owner) {
+  for (RunningRoutine& entry : routines_) {
+    if (entry.owner != owner || !entry.handle) continue;
+    if (entry.handle == runningHandle_) {
+      runningRoutineStopped_ = true;  // destroyed once it suspends
+    } else {
+      entry.handle.destroy();
+      entry.handle = {};
+    }
+  }
+}
+
+// --- Messages -------------------------------------------------------------------------
+
+bool Engine::SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
+  GameObject* object = Find(objectName);
+  if (object == nullptr) return false;
+  bool received = false;
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* component = object->components_[i].get();
+    if (!component->destroyed_ && component->ReceiveMessage(method, text)) received = true;
+  }
+  return received;
+}
+
+// --- Physics and cameras ------------------------------------------------------------
+
+std::optional<RaycastHit> Engine::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {
+  std::optional<RaycastHit> best;
+  for (BoxCollider* collider : colliders_) {
+    GameObject* object = collider->gameObject();
+    if (!collider->isActiveAndEnabled() || (layers::Mask(object->layer()) & layerMask) == 0u) continue;
+    const auto distance = IntersectBox(ray, *collider);
+    if (!distance || *distance > maxDistance) continue;
+    if (!best || *distance < best->distance) {
+      best = RaycastHit{object, collider, ray.origin + glm::normalize(ray.direction) * *distance, *distance};
+    }
+  }
+  return best;
+}
+
+void Engine::RegisterCamera(Camera* camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end()) return;
+  cameras_.push_back(camera);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void Engine::UnregisterCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void Engine::RegisterCollider(BoxCollider* collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+}
+
+void Engine::UnregisterCollider(BoxCollider* collider) { std::erase(colliders_, collider); }
+
+// --- Resources -------------------------------------------------------------------------
+
+std::optional<std::string> Engine::LoadTextResource(const std::string& name) const {
+  // Resource names are plain words; anything that could walk out of the folder is refused.
+  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return std::nullopt;
+  return ReadTextFile(paths_.assetDir / "text" / (name + ".txt"));
+}
+
+const AudioClip* Engine::LoadAudioClip(const std::string& path) {
+  if (const auto it = clips_.find(path); it != clips_.end()) return it->second.get();
+  const int handle = services_.audio.LoadClip(path);
+  if (handle < 0) return nullptr;
+  auto clip = std::make_unique<AudioClip>(AudioClip{path, handle});
+  const AudioClip* raw = clip.get();
+  clips_[path] = std::move(clip);
+  return raw;
+}
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+#pragma once
+// The engine context: one per program run or per test. It owns every scene
+// object, runs the frame loop, loads scenes, builds object templates, delivers
+// messages by object name and holds the services (audio, native layer,
+// settings, files, randomness). Nothing in the engine layer is global.
+//
+// One frame, in order:
+//   1. inbound native messages are delivered
+//   2. Start runs for components that have not started
+//   3. the UI event system handles the touches
+//   4. Update
+//   5. routines whose wait is over resume
+//   6. LateUpdate
+//   7. destroyed objects go (OnDisable, OnDestroy), then a requested scene loads
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/native_layer.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/settings.h"
+#include "platform/system_services.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+struct Screen {
+  int width = 720;   // pixels
+  int height = 1280;
+  int targetFrameRate = 40;
+  bool keepScreenOn = false;
+};
+
+// The backend's implementations of the services the engine hands out.
+struct EngineServices {
+  AudioDevice& audio;
+  NativeLayer& native;
+  SystemServices& system;
+  RandomSource& random;
+};
+
+class Engine : public InboundSink {
+ public:
+  Engine(Paths paths, EngineServices services);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- Objects ------------------------------------------------------------
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Removes the object and its children at the end of the frame.
+  void Destroy(GameObject* object);
+  // Marks a root object (and so its children) to outlive scene changes.
+  void DontDestroyOnLoad(GameObject* object);
+  // First active object with this name, in creation order.
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindIncludingInactive(const std::string& name) const;
+  template <typename T>
+  T* FindObjectOfType() const {
+    for (const auto& object : objects_) {
+      if (object->destroyed() || !object->activeInHierarchy()) continue;
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  // The game's named singletons: the component T on the object `name`,
+  // created on first use and kept across scenes.
+  template <typename T>
+  T& FindOrCreateSingleton(const std::string& name) {
+    if (GameObject* object = FindIncludingInactive(name)) {
+      if (T* existing = object->GetComponent<T>()) return *existing;
+    }
+    GameObject* object = CreateObject(name);
+    DontDestroyOnLoad(object);
+    return *object->AddComponent<T>();
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // --- Object templates ("Prefabs/...") -------------------------------------
+  // A builder creates the template's root object (and its children) and returns it.
+  using TemplateBuilder = std::function<GameObject*(Engine&)>;
+  void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+  bool HasTemplate(const std::string& path) const;
+  // Builds a fresh copy, named like the template with "(Clone)" added, or
+  // returns null when no template has this path.
+  GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+
+  // --- Scenes ---------------------------------------------------------------
+  using SceneBuilder = std::function<void(Engine&)>;
+  void RegisterScene(int index, SceneBuilder builder);
+  // Loads at the end of the current frame; the old scene's objects go first.
+  void LoadScene(int index);
+  int activeScene() const { return activeScene_; }
+  // Runs a builder with activation held back until it returns, so that the
+  // objects it makes see each other complete in their Awake.
+  template <typename F>
+  auto Build(F&& build) {
+    ++buildDepth_;
+    struct Release {
+      Engine* engine;
+      ~Release() { engine->EndBuild(); }
+    } release{this};
+    return build();
+  }
+
+  // --- Frame ----------------------------------------------------------------
+  void RunFrame(double realDeltaSeconds);
+  bool quitRequested() const { return quitRequested_; }
+  void Quit();
+
+  // --- Messages ---------------------------------------------------------------
+  // Delivers to every component of the named active object that registered
+  // the method. Returns false when nothing received it.
+  bool SendMessage(const std::string& objectName, const std::string& method,
+                   const std::string& text) override;
+
+  // --- Physics ------------------------------------------------------------------
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000.0f,
+                                    std::uint32_t layerMask = ~0u) const;
+
+  // --- Services -----------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  EventSystem& ui() { return ui_; }
+  const EventSystem& ui() const { return ui_; }
+  MaterialLibrary& materials() { return materials_; }
+  Settings& settings() { return settings_; }
+  const Paths& paths() const { return paths_; }
+  RandomSource& random() { return services_.random; }
+  AudioDevice& audio() { return services_.audio; }
+  NativeLayer& native() { return services_.native; }
+  SystemServices& system() { return services_.system; }
+  // Cameras in draw order (depth, then enable order).
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The first enabled camera, as the engine's "main camera".
+  Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+
+  // Shipped text resources by name ("cube2stage" reads assets/text/cube2stage.txt).
+  std::optional<std::string> LoadTextResource(const std::string& name) const;
+  // Audio clip by resource path ("sound/05"), loaded once; null when missing.
+  const AudioClip* LoadAudioClip(const std::string& path);
+
+  // --- Component bookkeeping (used by Component and GameObject) -----------------
+  void OnComponentAdded(Component* component);
+  void RefreshActivation(GameObject* object);
+  void StartRoutine(Component* owner, Routine routine);
+  void StopAllRoutines(const Component* owner);
+  void RegisterCamera(Camera* camera);
+  void UnregisterCamera(Camera* camera);
+  void RegisterCollider(BoxCollider* collider);
+  void UnregisterCollider(BoxCollider* collider);
+
+ private:
+  struct RunningRoutine {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    WaitCondition::Kind kind = WaitCondition::Kind::NextFrame;
+    double wakeAt = 0.0;
+    long suspendedFrame = 0;
+  };
+
+  void EndBuild();
+  void ResumeRoutine(std::size_t index);
+  void RunRoutines();
+  void RunStarts();
+  void FlushDestroyed();
+  void RemoveObjects(const std::vector<GameObject*>& batch);
+  void LoadPendingScene();
+  void Activate(GameObject* object, bool parentActive);
+
+  Paths paths_;
+  EngineServices services_;
+  Settings settings_;
+  Time time_;
+  Input input_;
+  Screen screen_;
+  EventSystem ui_;
+  MaterialLibrary materials_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; Update order
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> pendingActivation_;
+  std::vector<Camera*> cameras_;
+  std::vector<BoxCollider*> colliders_;
+  std::vector<RunningRoutine> routines_;
+  Routine::Handle runningHandle_;
+  bool runningRoutineStopped_ = false;
+
+  std::map<std::string, TemplateBuilder> templates_;
+  std::map<int, SceneBuilder> scenes_;
+  std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  int buildDepth_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform

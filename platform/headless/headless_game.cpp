@@ -1,0 +1,73 @@
+#include "platform/headless/headless_game.h"
+
+#include <atomic>
+#include <random>
+#include <string>
+
+namespace platform::headless {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+  static std::atomic<unsigned> counter{0};
+  std::random_device entropy;
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    const auto candidate = base / ("brindleton-" + std::to_string(entropy()) + "-" + std::to_string(counter++));
+    std::error_code error;
+    if (std::filesystem::create_directories(candidate, error)) return candidate;
+  }
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed) : random_(seed) {
+  if (dataDir.empty()) {
+    dataDir = MakeTemporaryFolder();
+    ownsDataDir_ = true;
+  }
+  dataDir_ = dataDir;
+  Paths paths = DefaultPaths();
+  paths.dataDir = dataDir_;
+  paths.cacheDir = dataDir_ / "cache";
+  engine_ = std::make_unique<Engine>(paths, EngineServices{audio_, native_, system_, random_});
+}
+
+HeadlessGame::~HeadlessGame() {
+  engine_.reset();
+  if (ownsDataDir_) {
+    std::error_code error;
+    std::filesystem::remove_all(dataDir_, error);
+  }
+}
+
+void HeadlessGame::RunFrames(int frames, double frameSeconds) {
+  for (int i = 0; i < frames; ++i) {
+    Input& input = engine_->input();
+    input.BeginFrame();
+    for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
+    pendingKeys_.clear();
+    touches_.Emit(input);
+    engine_->RunFrame(frameSeconds);
+  }
+}
+
+void HeadlessGame::RunSeconds(double seconds, double frameSeconds) {
+  const double end = engine_->time().realtimeSinceStartup() + seconds - 1e-9;
+  while (engine_->time().realtimeSinceStartup() < end) RunFrames(1, frameSeconds);
+}
+
+void HeadlessGame::TapKey(Key key) {
+  PressKey(key);
+  RunFrames(1);
+  ReleaseKey(key);
+  RunFrames(1);
+}
+
+void HeadlessGame::Tap(Vec2 screenPoint, int fingerId) {
+  TouchDown(fingerId, screenPoint);
+  RunFrames(1);
+  TouchUp(fingerId, screenPoint);
+  RunFrames(1);
+}
+
+}  // namespace platform::headless

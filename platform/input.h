@@ -1,0 +1,83 @@
+#pragma once
+// Engine-neutral input: the finger list and key states of the current frame,
+// in screen pixels with y growing upward. Backends feed it through a
+// TouchTracker and SetKey; game code only reads.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{0.0f};
+  Vec2 deltaPosition{0.0f};
+};
+
+enum class Key : std::uint8_t { Escape, Return, Space, Backspace, Tab, F1, F2, F3, F4, F5, F12, Count };
+
+class Input {
+ public:
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  // True only in the frame the key went down / up.
+  bool GetKeyDown(Key key) const { return down_[Index(key)]; }
+  bool GetKeyUp(Key key) const { return up_[Index(key)]; }
+  bool GetKey(Key key) const { return held_[Index(key)]; }
+
+  // --- Backend side ---
+  void BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+  }
+  std::vector<Touch>& mutableTouches() { return touches_; }
+  void SetKey(Key key, bool pressed) {
+    const auto i = Index(key);
+    if (pressed && !held_[i]) down_[i] = true;
+    if (!pressed && held_[i]) up_[i] = true;
+    held_[i] = pressed;
+  }
+
+ private:
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+  std::vector<Touch> touches_;
+  std::array<bool, kKeys> held_{};
+  std::array<bool, kKeys> down_{};
+  std::array<bool, kKeys> up_{};
+};
+
+// Turns press / move / release events between frames into per-frame touch
+// phases. A finger pressed and released between two frames still shows Began
+// in one frame and Ended in the next.
+class TouchTracker {
+ public:
+  void Press(int fingerId, Vec2 position);
+  void Move(int fingerId, Vec2 position);
+  void Release(int fingerId, Vec2 position);
+  void ReleaseAll();
+  bool IsDown(int fingerId) const;
+  // Writes this frame's touches into `input`.
+  void Emit(Input& input);
+
+ private:
+  struct Finger {
+    int id = 0;
+    Vec2 position{0.0f};
+    Vec2 reported{0.0f};
+    bool began = false;     // Began not yet reported
+    bool released = false;  // release seen, Ended not yet reported
+  };
+  Finger* FindFinger(int fingerId);
+  std::vector<Finger> fingers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// What the drawing backend reads off the scene: meshes with materials, and
+// cameras with their layer masks. Nothing here draws.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+// Render layers the game names. Layer numbers 0..31; a camera draws the
+// layers set in its culling mask.
+namespace layers {
+inline constexpr int kDefault = 0;
+inline constexpr int kUi = 5;
+inline constexpr int kOppCubes = 17;
+// Layer number for a name, or -1 when the name is not a layer.
+int NameToLayer(const std::string& name);
+inline constexpr std::uint32_t Mask(int layer) { return 1u << static_cast<unsigned>(layer); }
+}  // namespace layers
+
+struct Material {
+  std::string name;
+  Vec4 color{1.0f};
+  // Pattern printed on a sticker (0 none); skins choose their own numbering.
+  int pattern = 0;
+  float gloss = 0.3f;
+  float emission = 0.0f;
+};
+
+// Materials are shared between objects and live as long as the engine.
+class MaterialLibrary {
+ public:
+  Material* Create(const std::string& name);
+  Material* Find(const std::string& name) const;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<Material>> materials_;
+};
+
+enum class MeshKind { None, CubieBody, Sticker, Box, Quad };
+
+class MeshRenderer : public Component {
+ public:
+  MeshKind mesh = MeshKind::None;
+  Material* material = nullptr;
+};
+
+struct Ray {
+  Vec3 origin{0.0f};
+  Vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+struct ViewportRect {
+  float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;  // fractions of the screen
+};
+
+// Looks along its object's forward axis, up along its up axis; screen x grows
+// along its right axis. With right = +Z, up = +Y, forward = -X that is the
+// left-handed view the cube's swipe tables are written for.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.1f;
+  float farClip = 100.0f;
+  std::uint32_t cullingMask = ~0u;
+  int depth = 0;  // lower draws first
+  bool clearColor = true;
+  Vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+  ViewportRect viewport;
+
+  // Screen pixels, y up, origin at the bottom-left of the screen.
+  Ray ScreenPointToRay(Vec2 screenPoint) const;
+  // x, y in screen pixels; z the distance along the forward axis.
+  Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+  float aspect() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+
+namespace platform {
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void Settings::Load() {
+  if (file_.empty()) return;
+  const auto text = ReadTextFile(file_);
+  if (!text) return;
+  // A damaged settings file must not stop the game: keep what parses.
+  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  if (!document.is_object()) return;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_number_integer()) {
+      const auto number = value.get<long long>();
+      if (number >= INT32_MIN && number <= INT32_MAX) values_[key] = static_cast<int>(number);
+    } else if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    }
+  }
+}
+
+void Settings::Flush() const {
+  if (file_.empty()) return;
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value)) {
+      document[key] = *number;
+    } else {
+      document[key] = std::get<std::string>(value);
+    }
+  }
+  WriteFileAtomic(file_, document.dump(2) + "\n");
+}
+
+bool Settings::HasKey(const std::string& key) const { return values_.contains(key); }
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const int* number = std::get_if<int>(&it->second);
+  return number != nullptr ? *number : fallback;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text != nullptr ? *text : fallback;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Flush();
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Flush();
+}
+
+void Settings::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) Flush();
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Key-value settings (ints and strings), written to their file on every change
+// so that nothing is lost if the program stops.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class Settings {
+ public:
+  // An empty path keeps the settings in memory only.
+  explicit Settings(std::filesystem::path file);
+
+  bool HasKey(const std::string& key) const;
+  int GetInt(const std::string& key, int fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+
+ private:
+  void Load();
+  void Flush() const;
+
+  std::filesystem::path file_;
+  std::map<std::string, std::variant<int, std::string>> values_;
+};
+
+}  // namespace platform

@@ -40,8 +40,8 @@ struct Spawner : platform::Component {
 };
 
 TEST(LifeCycle, ObjectCreatedDuringAFrameAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  Journal journal;  // outlives the game, whose teardown still logs
   HeadlessGame game;
-  Journal journal;
   game.engine().CreateObject("spawner")->AddComponent<Spawner>(journal);
   game.RunFrames(2);
   const std::vector<std::string> expected = {"child:awake", "child:enable", "spawned", "child:start", "child:update"};
@@ -49,8 +49,8 @@ TEST(LifeCycle, ObjectCreatedDuringAFrameAwakesAtOnceAndStartsBeforeItsFirstUpda
 }
 
 TEST(LifeCycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  Journal journal;  // outlives the game, whose teardown still logs
   HeadlessGame game;
-  Journal journal;
   platform::GameObject* object = game.engine().CreateObject("victim");
   object->AddComponent<Recorder>(journal, "v");
   game.RunFrames(1);
@@ -64,8 +64,8 @@ TEST(LifeCycle, DestroyTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST(LifeCycle, InactiveObjectsWaitForActivationAndDestroyingAParentTakesItsChildren) {
+  Journal journal;  // outlives the game, whose teardown still logs
   HeadlessGame game;
-  Journal journal;
   platform::Engine& engine = game.engine();
   platform::GameObject* parent = engine.CreateObject("parent");
   parent->SetActive(false);

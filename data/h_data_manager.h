@@ -1,0 +1,140 @@
+#pragma once
+// The game's one data store: progress, economy and the hand-over values of the
+// current game. Every screen reads and writes its fields directly; it lives on
+// the object "hDataManager" for the whole run and survives scene changes.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+inline constexpr int kCubeSizeCount = 7;    // sizes 2..8, indexed by size - 2
+inline constexpr int kMissionCount = 8;     // classic missions, indexed by play mode - 1
+inline constexpr int kStageCount = 500;     // stage numbers 1..500
+inline constexpr int kSkinCount = 17;
+inline constexpr int kVersusRowCount = 100;
+inline constexpr int kEmptyBestHour = 99999;
+inline constexpr int kEmptyClearTime = 99999999;
+
+// Play mode (hDataManager::gameStyle).
+enum e_GameStyle {
+  eGameStyle_Stage = 0,
+  eGameStyle_Simul_1 = 1,
+  eGameStyle_Simul_2 = 2,
+  eGameStyle_Simul_3 = 3,
+  eGameStyle_Simul_4 = 4,
+  eGameStyle_Simul_5 = 5,
+  eGameStyle_Simul_6 = 6,
+  eGameStyle_Simul_7 = 7,
+  eGameStyle_Simul_8 = 8,
+  eGameStyle_Multi = 9,
+};
+
+// Scene index.
+enum e_SCENENUM {
+  eSCENE_Intro = 0,
+  eSCENE_AGREE = 1,
+  eSCENE_MOREGAMES = 2,
+  eSCENE_MAIN = 3,
+  eSCENE_INGAME = 4,
+  eSCENE_GDPR = 5,
+  eSCENE_STAGESELECT = 6,
+};
+
+template <int Rows, int Columns>
+using IntTable = std::array<std::array<int, Columns>, Rows>;
+
+class hDataManager : public platform::Component {
+ public:
+  // The store on the object "hDataManager", created on first use.
+  static hDataManager& getInstance(platform::Engine& engine);
+  // Does nothing; calling it through getInstance makes sure the store exists.
+  void Create() {}
+
+  // --- Progress and economy (saved) ---
+  int iGold = 0;
+  int iMaxGold = 0;
+  int iHintItem = 1;
+  int iMultiPlayWinCount = 0;
+  int iMultiPlayLoseCount = 0;
+  int iMultiPlayCount = 0;
+  std::array<int, kCubeSizeCount> iNextStage{};
+  IntTable<kCubeSizeCount, kStageCount> iStageStars{};
+  IntTable<kCubeSizeCount, kStageCount> stageBestHour{};
+  IntTable<kCubeSizeCount, kStageCount> stageBestMin{};
+  IntTable<kCubeSizeCount, kStageCount> stageBestSec{};
+  IntTable<kCubeSizeCount, kStageCount> stageBestTick{};
+  IntTable<kCubeSizeCount, kMissionCount> SimulationBestHour{};
+  IntTable<kCubeSizeCount, kMissionCount> SimulationBestMin{};
+  IntTable<kCubeSizeCount, kMissionCount> SimulationBestSec{};
+  IntTable<kCubeSizeCount, kMissionCount> SimulationBestTick{};
+  int i2x2ClearTime = 9999999;
+  int i3x3ClearTime = 9999999;
+  int i4x4ClearTime = kEmptyClearTime;
+  int i5x5ClearTime = kEmptyClearTime;
+  int i6x6ClearTime = kEmptyClearTime;
+  int i7x7ClearTime = kEmptyClearTime;
+  int i8x8ClearTime = kEmptyClearTime;
+  std::array<int, kSkinCount> iCubeTexture{0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  bool bIsTutorial = false;
+  bool bIsSound = true;
+  int iReviewCount = 0;
+  int iSaveCount = 0;
+  int mainOtherCubeKind = 0;
+  int iRecentJoinYear = 0;
+  int iRecentJoinMonth = 0;
+  int iRecentJoinDay = 0;
+  std::string uuid;
+  bool bIsAgree = false;
+
+  // --- Values of the run (not saved) ---
+  int iCurrentCubeType = 0;
+  int gameStyle = eGameStyle_Stage;
+  std::array<int, 8> stage_stageNum{};
+  int stage_cubeSize = 3;
+  int stage_shuffleCount = 0;
+  int stage_MoveCount = 1;
+  int stage_CurrentMoveCount = 0;
+  int stage_TwoStar = 0;
+  int stage_ThreeStar = 0;
+  int stage_fileName = 1;
+  std::string stage_ShuffleData;
+  int stage_warningNum = 0;
+  int Simul_Hour = 0;
+  int Simul_Min = 0;
+  int Simul_Sec = 0;
+  int Simul_Tick = 0;
+  int stageSelectKind = 3;
+  int iMultiDataKind = 0;
+  std::string versionCode;
+  std::string shortUUID;
+  std::string sNation = "kr";
+  int iLanguageCode = 0;
+  std::string sMyName;
+  std::string sOppName;
+  std::string sOppNation;
+  bool bMultiIsFirst = false;
+  bool bIsOppNationRecv = false;
+  bool bIsAI = false;
+  bool bIsGoogleSign = false;
+  bool bIsRewardADLoad = false;
+  std::vector<std::string> sInappList;
+  bool isFirstUse = false;
+  bool IsYoutube = false;
+  int nextSceneCount = 0;
+  bool bIsMainReviewPopup = false;
+  std::array<std::string, kStageCount> lines2, lines3, lines4, lines5, lines6, lines7, lines8;
+  std::array<std::string, kVersusRowCount> multiData;
+  std::string _fullPath;
+  std::string _fullPath_native;
+  std::string _simullDataPath;
+};
+
+}  // namespace game

@@ -125,8 +125,8 @@ void Engine::RefreshActivation(GameObject* object) {
 
 void Engine::Activate(GameObject* object, bool parentActive) {
   const bool active = parentActive && object->activeSelf() && !object->destroyed();
-  // Components added during these calls are handled by their own refresh.
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+  // Hooks may add components or children: index loops stay valid when the lists grow.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = object->components_[i].get();
     if (component->destroyed_) continue;
     const bool shouldRun = active && component->enabled_;
@@ -145,7 +145,9 @@ void Engine::Activate(GameObject* object, bool parentActive) {
       if (!active) StopAllRoutines(component);
     }
   }
-  for (std::size_t i = 0; i < object->children_.size(); ++i) Activate(object->children_[i], active);
+  for (std::size_t i = 0; i < object->children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Activate(object->children_[i], active);
+  }
 }
 
 void Engine::RunStarts() {
@@ -295,7 +297,8 @@ bool Engine::SendMessage(const std::string& objectName, const std::string& metho
   GameObject* object = Find(objectName);
   if (object == nullptr) return false;
   bool received = false;
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+  // A handler may add components to its own object.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = object->components_[i].get();
     if (!component->destroyed_ && component->ReceiveMessage(method, text)) received = true;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/engine.h"
 
@@ -244,8 +245,8 @@ std::pair<PointerHandler*, Component*> HandlerFor(GameObject* object, Predicate 
 }  // namespace
 
 GameObject* EventSystem::RaycastUi(Vec2 screenPoint) const {
-  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
-    Canvas* canvas = *it;
+  // The last canvas is drawn on top, so it is asked first.
+  for (Canvas* canvas : std::views::reverse(canvases_)) {
     if (!canvas->isActiveAndEnabled()) continue;
     GameObject* topmost = nullptr;
     RaycastObject(canvas->gameObject(), canvas->ScreenToCanvas(screenPoint), topmost);

@@ -12,7 +12,7 @@ std::filesystem::path MakeTemporaryFolder() {
   std::random_device entropy;
   const auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    const auto candidate = base / ("brindleton-" + std::to_string(entropy()) + "-" + std::to_string(counter++));
+    auto candidate = base / ("brindleton-" + std::to_string(entropy()) + "-" + std::to_string(counter++));
     std::error_code error;
     if (std::filesystem::create_directories(candidate, error)) return candidate;
   }

@@ -4,9 +4,12 @@
 // the object "hDataManager" for the whole run and survives scene changes.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/classic_records.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -48,6 +51,15 @@ enum e_SCENENUM {
   eSCENE_STAGESELECT = 6,
 };
 
+// Column of a stage's cell in the per-stage tables (iStageStars, stageBestHour ...):
+// the stage number itself, except that stage 500, which has no column of its
+// own, keeps its cell in column 0, which no other stage uses, so the save file
+// keeps its format. Nothing for stage numbers outside 1..500.
+inline std::optional<int> StageColumn(int stageNum) {
+  if (stageNum < 1 || stageNum > kStageCount) return std::nullopt;
+  return stageNum % kStageCount;
+}
+
 template <int Rows, int Columns>
 using IntTable = std::array<std::array<int, Columns>, Rows>;
 
@@ -57,6 +69,57 @@ class hDataManager : public platform::Component {
   static hDataManager& getInstance(platform::Engine& engine);
   // Does nothing; calling it through getInstance makes sure the store exists.
   void Create() {}
+
+  // Puts the saved fields back to their start values (start-up step 1). The
+  // values of the run already hold theirs from construction and are left alone,
+  // so a native message that arrives before start-up is not undone.
+  void ResetStartValues();
+
+  // --- Inbound native messages (also registered by name) ---
+  void SetVersionCode(const std::string& data);
+  // The versus row of the coming game, as decimal text; other text is ignored.
+  void GetStageDataKind(const std::string& kind);
+  // A save file delivered by the cloud: kept as the native copy, merged, saved.
+  void NativeLoadData(const std::string& data);
+
+  // --- Save file "basicData.xml" ---
+  void LoadData();
+  void SaveData();
+  // Merges the native copy into the fields, keeping the better record cell by cell.
+  void CompareData();
+  // Hands the save file's text to the cloud save.
+  void GooSavedGame();
+
+  // --- Stage and versus tables, stage-select state ---
+  void StageDataLoadFromFile();
+  void MultiDataLoadFromFile();
+  // Entry stageNum (0-based) of the size's table; sizes other than 3..8 read the 2x2x2 table.
+  // An entry outside the table is empty.
+  const std::string& GetStageData(int cubeSize, int stageNum) const;
+  const std::string& GetMultiData(int multiNum) const;
+  // The steps every stage start shares (stage list, result screen): fills the
+  // stage record of the store and loads the in-game scene. A stage number
+  // outside 1..500 or a record that does not read leaves everything as it was
+  // and returns false.
+  bool StartStage(int cubeSize, int stageNum);
+  // Fills the store from versus row iMultiDataKind; a row that does not read
+  // gives a game without shuffle.
+  void SetUpVersusGame();
+  void StageSelectSave();
+  void StageSelectLoad();
+
+  // --- Classic records ("<size>simuldata<mission>.xml") ---
+  // Sizes outside 2..8 or missions outside 0..7 name no file: nothing is written,
+  // loading gives the empty record and nothing exists.
+  void SaveSimulationTime(int hour, int min, int sec, int tick, int CubeSize, const std::string& shuffleData,
+                          int moveCount, int missionNum);
+  SimulationRecord LoadSimulationTime(int CubeSize, int missionNum);
+  bool IsSimulDataExist(int cubeSize, int missionNum);
+  void DestroySimulationFile(int CubeSize, int missionNum);
+
+  // Asks the native bridge for the device identifier, which sets uuid and
+  // shortUUID. The bridge fills it in; with nothing attached no identifier comes.
+  std::function<void()> requestDeviceIdentifier;
 
   // --- Progress and economy (saved) ---
   int iGold = 0;
@@ -135,6 +198,10 @@ class hDataManager : public platform::Component {
   std::string _fullPath;
   std::string _fullPath_native;
   std::string _simullDataPath;
+
+ protected:
+  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace game

@@ -1,0 +1,78 @@
+// The store's stage and versus tables and the steps that start a game from them.
+
+#include "data/h_data_manager.h"
+#include "data/stage_tables.h"
+#include "platform/engine.h"
+
+namespace game {
+namespace {
+
+constexpr int kVersusCubeSize = 3;
+
+// The table of a size; every size other than 3..8 reads the 2x2x2 table.
+template <typename Store>
+auto& StageLines(Store& store, int cubeSize) {
+  switch (cubeSize) {
+    case 3: return store.lines3;
+    case 4: return store.lines4;
+    case 5: return store.lines5;
+    case 6: return store.lines6;
+    case 7: return store.lines7;
+    case 8: return store.lines8;
+    default: return store.lines2;
+  }
+}
+
+const std::string& EntryOrEmpty(std::span<const std::string> entries, int index) {
+  static const std::string kEmpty;
+  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : kEmpty;
+}
+
+}  // namespace
+
+void hDataManager::StageDataLoadFromFile() {
+  for (int size = 2; size <= 8; ++size) {
+    const std::optional<std::string> text = engine().LoadTextResource("cube" + std::to_string(size) + "stage");
+    ReadTableLines(text.value_or(""), StageLines(*this, size));
+  }
+}
+
+void hDataManager::MultiDataLoadFromFile() {
+  ReadTableLines(engine().LoadTextResource("multi").value_or(""), multiData);
+}
+
+const std::string& hDataManager::GetStageData(int cubeSize, int stageNum) const {
+  return EntryOrEmpty(StageLines(*this, cubeSize), stageNum);
+}
+
+const std::string& hDataManager::GetMultiData(int multiNum) const { return EntryOrEmpty(multiData, multiNum); }
+
+bool hDataManager::StartStage(int cubeSize, int stageNum) {
+  if (cubeSize < 2 || cubeSize > 8 || stageNum < 1 || stageNum > kStageCount) return false;
+  const std::optional<StageRecord> record = ParseStageRecord(GetStageData(cubeSize, stageNum - 1));
+  // A record of another size would start a cube that the stage number does not belong to.
+  if (!record || record->cubeSize != cubeSize) return false;
+  stage_stageNum[cubeSize - 2] = stageNum;
+  stage_cubeSize = record->cubeSize;
+  stage_shuffleCount = record->shuffleCount;
+  stage_MoveCount = record->moveCount;
+  stage_CurrentMoveCount = stage_MoveCount;
+  stage_TwoStar = record->twoStar;
+  stage_ThreeStar = record->threeStar;
+  stage_fileName = record->fileName;
+  stage_ShuffleData = record->shuffleData;
+  stage_warningNum = record->warningNum;
+  gameStyle = eGameStyle_Stage;
+  engine().LoadScene(eSCENE_INGAME);
+  return true;
+}
+
+void hDataManager::SetUpVersusGame() {
+  const VersusRecord record = ParseVersusRow(GetMultiData(iMultiDataKind)).value_or(VersusRecord{});
+  stage_cubeSize = kVersusCubeSize;
+  stage_shuffleCount = record.shuffleCount;
+  stage_ShuffleData = record.shuffleData;
+  stage_CurrentMoveCount = stage_MoveCount;
+}
+
+}  // namespace game

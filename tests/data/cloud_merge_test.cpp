@@ -1,0 +1,181 @@
+#include "data/cloud_merge.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/data/store_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::StoreTest;
+
+std::string CopyText(const std::string& elements) { return "<DataInfo><Data>" + elements + "</Data></DataInfo>"; }
+
+// One numeric cell of the store, as the merge sees it.
+using Cell = int& (*)(hDataManager&);
+
+struct NumberCase {
+  const char* label;
+  Cell cell;
+  int local;
+  std::string copyElements;
+  int expected;
+};
+
+std::string StarRow(int column, const std::string& value) {
+  std::string row;
+  for (int i = 0; i < kStageCount; ++i) row += "|" + (i == column ? value : std::string("0"));
+  return row;
+}
+
+int& Gold(hDataManager& s) { return s.iGold; }
+int& Item(hDataManager& s) { return s.iHintItem; }
+int& Wins(hDataManager& s) { return s.iMultiPlayWinCount; }
+int& Losses(hDataManager& s) { return s.iMultiPlayLoseCount; }
+int& Games(hDataManager& s) { return s.iMultiPlayCount; }
+int& MaxGold(hDataManager& s) { return s.iMaxGold; }
+int& Review(hDataManager& s) { return s.iReviewCount; }
+int& Skin5(hDataManager& s) { return s.iCubeTexture[5]; }
+int& NextStage4(hDataManager& s) { return s.iNextStage[2]; }
+int& Stars4At10(hDataManager& s) { return s.iStageStars[2][10]; }
+int& Stars8At0(hDataManager& s) { return s.iStageStars[6][0]; }
+int& ClearTime6(hDataManager& s) { return s.i6x6ClearTime; }
+
+class MergeNumberTest : public StoreTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(MergeNumberTest, KeepsTheBetterValue) {
+  const NumberCase& c = GetParam();
+  hDataManager& store = StartedStore();
+  c.cell(store) = c.local;
+  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), store));
+  EXPECT_EQ(c.cell(store), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, MergeNumberTest,
+    ::testing::Values(
+        NumberCase{"MoreGoldInTheCopy", Gold, 10, "<Gold>20</Gold>", 20},
+        NumberCase{"LessGoldInTheCopy", Gold, 30, "<Gold>20</Gold>", 30},
+        NumberCase{"EqualGold", Gold, 20, "<Gold>20</Gold>", 20},
+        NumberCase{"GoldThatDoesNotRead", Gold, 10, "<Gold>lots</Gold>", 10},
+        NumberCase{"NegativeGoldIsNoValue", Gold, -3, "<Gold>-1</Gold>", -3},
+        NumberCase{"NoGoldElement", Gold, 10, "", 10},
+        NumberCase{"MoreItems", Item, 1, "<Item>4</Item>", 4},
+        NumberCase{"MoreWins", Wins, 2, "<MultiPlayWinCount>3</MultiPlayWinCount>", 3},
+        NumberCase{"MoreLosses", Losses, 2, "<MultiPlayLoseCount>5</MultiPlayLoseCount>", 5},
+        NumberCase{"MoreGames", Games, 9, "<MultiPlayCount>8</MultiPlayCount>", 9},
+        NumberCase{"MoreStagesCleared", NextStage4, 5, "<NextStage4>7</NextStage4>", 7},
+        NumberCase{"FewerStagesCleared", NextStage4, 5, "<NextStage4>3</NextStage4>", 5},
+        NumberCase{"MoreStagesThanExist", NextStage4, 5, "<NextStage4>501</NextStage4>", 5},
+        // The copy has cleared more, yet this stage's local three stars stay.
+        NumberCase{"MoreClearedFewerStars", Stars4At10, 3, "<NextStage4>40</NextStage4><stageStar4>" + StarRow(10, "1") +
+                                                               "</stageStar4>", 3},
+        // Same count cleared: the copy's better stars still come over.
+        NumberCase{"SameClearedMoreStars", Stars4At10, 1, "<NextStage4>0</NextStage4><stageStar4>" + StarRow(10, "3") +
+                                                              "</stageStar4>", 3},
+        NumberCase{"StarsBeyondThree", Stars4At10, 1, "<stageStar4>" + StarRow(10, "9") + "</stageStar4>", 1},
+        NumberCase{"StarCellThatDoesNotRead", Stars4At10, 1, "<stageStar4>" + StarRow(10, "x") + "</stageStar4>", 1},
+        NumberCase{"ShortStarRow", Stars4At10, 2, "<stageStar4>|3|3</stageStar4>", 2},
+        NumberCase{"StageFiveHundredCell", Stars8At0, 1, "<stageStar8>" + StarRow(0, "2") + "</stageStar8>", 2},
+        NumberCase{"FasterWholeCube", ClearTime6, 90000, "<isixClearTime>80000</isixClearTime>", 80000},
+        NumberCase{"SlowerWholeCube", ClearTime6, 90000, "<isixClearTime>95000</isixClearTime>", 90000},
+        NumberCase{"WholeCubeCopyEmpty", ClearTime6, 90000, "<isixClearTime>99999999</isixClearTime>", 90000},
+        NumberCase{"MaxGoldIsNotMerged", MaxGold, 10, "<MaxGold>500</MaxGold>", 10},
+        NumberCase{"ReviewIsNotMerged", Review, 0, "<ReviewCount>25000</ReviewCount>", 0},
+        NumberCase{"SkinsAreNotMerged", Skin5, 2, "<cubeBuyData>0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|</cubeBuyData>",
+                   2}),
+    [](const ::testing::TestParamInfo<NumberCase>& param) { return std::string(param.param.label); });
+
+// A best-time slot: stage slot (size 4, stage 10) or classic slot (size 4, mission 7).
+enum class Slot { kStage, kClassic };
+
+struct TimeCase {
+  const char* label;
+  BestTime local;
+  std::array<std::string, 4> copy;  // texts of the copy's four parts; "-" leaves the element out
+  BestTime expected;
+};
+
+constexpr BestTime kEmpty{kEmptyBestHour, 0, 0, 0};
+
+std::array<int*, 4> SlotCells(hDataManager& store, Slot slot) {
+  if (slot == Slot::kStage) {
+    return {&store.stageBestHour[2][10], &store.stageBestMin[2][10], &store.stageBestSec[2][10],
+            &store.stageBestTick[2][10]};
+  }
+  return {&store.SimulationBestHour[2][7], &store.SimulationBestMin[2][7], &store.SimulationBestSec[2][7],
+          &store.SimulationBestTick[2][7]};
+}
+
+std::string SlotCopy(Slot slot, const std::array<std::string, 4>& parts) {
+  const std::array<std::string, 4> stagePrefixes{"bestTimeHour", "bestTimeMin", "bestTimeSec", "bestTimeTick"};
+  const std::array<std::string, 4> classicPrefixes{"SimulBestTimeHour", "SimulBestTimeMin", "SimulBestTimeSec",
+                                                   "SimulBestTimeTick"};
+  std::string elements;
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    if (parts[part] == "-") continue;
+    const std::string name = slot == Slot::kStage ? stagePrefixes[part] + "4" : classicPrefixes[part] + "47";
+    std::string text = parts[part];
+    if (slot == Slot::kStage) {
+      text.clear();
+      for (int column = 0; column < kStageCount; ++column) {
+        text += (column == 10 ? parts[part] : std::string(part == 0 ? "99999" : "0")) + "|";
+      }
+    }
+    elements += "<" + name + ">" + text + "</" + name + ">";
+  }
+  return CopyText(elements);
+}
+
+class MergeTimeTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<Slot, TimeCase>> {};
+
+TEST_P(MergeTimeTest, KeepsTheShorterRealTime) {
+  const auto& [slot, c] = GetParam();
+  hDataManager& store = StartedStore();
+  const std::array<int*, 4> cells = SlotCells(store, slot);
+  for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = c.local[i];
+  ASSERT_TRUE(MergeCloudCopy(SlotCopy(slot, c.copy), store));
+  EXPECT_EQ((BestTime{*cells[0], *cells[1], *cells[2], *cells[3]}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, MergeTimeTest,
+    ::testing::Combine(
+        ::testing::Values(Slot::kStage, Slot::kClassic),
+        ::testing::Values(
+            TimeCase{"CopyFaster", {0, 2, 10, 50}, {"0", "1", "59", "0"}, {0, 1, 59, 0}},
+            TimeCase{"LocalFaster", {0, 1, 59, 0}, {"0", "2", "10", "50"}, {0, 1, 59, 0}},
+            TimeCase{"Equal", {0, 1, 5, 30}, {"0", "1", "5", "30"}, {0, 1, 5, 30}},
+            // One duration: an hour is more than 59 minutes 59.99 seconds, whatever the smaller parts say.
+            TimeCase{"HoursOutweighMinutes", {0, 59, 59, 99}, {"1", "0", "0", "0"}, {0, 59, 59, 99}},
+            TimeCase{"HundredthsDecide", {0, 0, 7, 41}, {"0", "0", "7", "40"}, {0, 0, 7, 40}},
+            TimeCase{"CopyEmpty", {0, 3, 0, 0}, {"99999", "0", "0", "0"}, {0, 3, 0, 0}},
+            TimeCase{"LocalEmpty", kEmpty, {"0", "3", "0", "0"}, {0, 3, 0, 0}},
+            TimeCase{"BothEmpty", kEmpty, {"99999", "0", "0", "0"}, kEmpty},
+            TimeCase{"CopyPartDoesNotRead", {0, 3, 0, 0}, {"0", "x", "0", "0"}, {0, 3, 0, 0}},
+            TimeCase{"CopyPartNegative", {0, 3, 0, 0}, {"0", "1", "-5", "0"}, {0, 3, 0, 0}},
+            TimeCase{"CopyPartMissing", {0, 3, 0, 0}, {"0", "1", "0", "-"}, {0, 3, 0, 0}},
+            TimeCase{"CopyPartMissingIntoEmpty", kEmpty, {"0", "1", "-", "0"}, kEmpty})),
+    [](const ::testing::TestParamInfo<std::tuple<Slot, TimeCase>>& param) {
+      return std::string(std::get<0>(param.param) == Slot::kStage ? "Stage" : "Classic") +
+             std::get<1>(param.param).label;
+    });
+
+TEST_F(StoreTest, ACopyThatIsNoSaveFileMergesNothing) {
+  hDataManager& store = StartedStore();
+  store.iGold = 10;
+  for (const char* copy : {"", "not xml", "<DataInfo><Data><Gold>99</Gold>", "<Data><Gold>99</Gold></Data>"}) {
+    EXPECT_FALSE(MergeCloudCopy(copy, store)) << copy;
+    EXPECT_EQ(store.iGold, 10) << copy;
+  }
+}
+
+TEST_F(StoreTest, WithoutANativeCopyCompareChangesNothing) {
+  hDataManager& store = StartedStore();
+  store.iGold = 10;
+  store.CompareData();
+  EXPECT_EQ(store.iGold, 10);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "data/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "tests/data/store_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ReadFixture;
+using testing::StoreTest;
+
+std::vector<std::string> ElementNames(const std::string& text) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_string(text.c_str()));
+  std::vector<std::string> names;
+  for (const pugi::xml_node child : document.child("DataInfo").child("Data").children()) names.push_back(child.name());
+  return names;
+}
+
+std::string ElementText(const std::string& text, const char* name) {
+  pugi::xml_document document;
+  document.load_string(text.c_str());
+  return document.child("DataInfo").child("Data").child(name).text().get();
+}
+
+TEST_F(StoreTest, TheFirstUpdateOfAFileAppendsSaveCountAsItsLastElement) {
+  const std::string firstRun = ReadFixture("first_run_basicData.xml");
+  PutFile("basicData.xml", firstRun);
+  hDataManager& store = StartedStore();
+  EXPECT_EQ(identifierRequests, 0);
+  store.iGold = 5;
+  store.iSaveCount = 3;
+  store.SaveData();
+
+  const std::vector<std::string> before = ElementNames(firstRun);
+  const std::vector<std::string> after = ElementNames(FileText("basicData.xml"));
+  ASSERT_EQ(before.size(), 289u);
+  ASSERT_EQ(after.size(), 290u);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+  EXPECT_EQ(after.back(), "iSaveCount");
+  EXPECT_EQ(ElementText(FileText("basicData.xml"), "iSaveCount"), "3");
+  EXPECT_EQ(ElementText(FileText("basicData.xml"), "Gold"), "5");
+}
+
+TEST_F(StoreTest, AnUpdateCreatesMissingElementsAndKeepsUnknownOnes) {
+  PutFile("basicData.xml",
+          "<?xml version=\"1.0\"?><DataInfo><Data><Gold>7</Gold><Extra>x</Extra><uuid>u-u-u-u-u</uuid></Data>"
+          "</DataInfo>");
+  hDataManager& store = StartedStore();
+  EXPECT_EQ(store.iGold, 7);
+  store.SaveData();
+
+  const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
+  ASSERT_EQ(names.size(), 291u);
+  EXPECT_EQ((std::vector<std::string>(names.begin(), names.begin() + 4)),
+            (std::vector<std::string>{"Gold", "Extra", "uuid", "MaxGold"}));
+  EXPECT_EQ(names.back(), "iSaveCount");
+  EXPECT_EQ(ElementText(FileText("basicData.xml"), "Extra"), "x");
+
+  platform::headless::HeadlessGame second(game.dataDir());
+  hDataManager& reloaded = hDataManager::getInstance(second.engine());
+  second.RunFrames(1);
+  EXPECT_EQ(NewSaveFileText(reloaded), NewSaveFileText(store));
+}
+
+struct DamagedFileCase {
+  const char* label;
+  std::string text;
+  int gold;
+  int clearTime3;
+};
+
+class DamagedSaveFileTest : public StoreTest, public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
+  PutFile("basicData.xml", GetParam().text);
+  hDataManager& store = StartedStore();
+  EXPECT_FALSE(store.isFirstUse);
+  EXPECT_EQ(store.iGold, GetParam().gold);
+  EXPECT_EQ(store.i3x3ClearTime, GetParam().clearTime3);
+  EXPECT_EQ(store.iHintItem, 1);
+
+  store.SaveData();
+  const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
+  EXPECT_GE(names.size(), 290u);
+  platform::headless::HeadlessGame second(game.dataDir());
+  hDataManager& reloaded = hDataManager::getInstance(second.engine());
+  second.RunFrames(1);
+  EXPECT_EQ(NewSaveFileText(reloaded), NewSaveFileText(store));
+}
+
+std::string CutBefore(const std::string& text, const std::string& marker, std::size_t extra) {
+  return text.substr(0, text.find(marker) + extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSaveFileTest,
+    ::testing::Values(
+        DamagedFileCase{"NotXml", "this is not a save file", 0, kEmptyClearTime},
+        DamagedFileCase{"Empty", "", 0, kEmptyClearTime},
+        DamagedFileCase{"OtherRoot", "<Other><Data><Gold>5</Gold></Data></Other>", 0, kEmptyClearTime},
+        DamagedFileCase{"NoData", "<DataInfo><Gold>5</Gold></DataInfo>", 0, kEmptyClearTime},
+        // Cut inside the clear time: the elements before it are whole, the cut one is not trusted.
+        DamagedFileCase{"CutShort",
+                        CutBefore(ReadFixture("returning_player_basicData.xml"), "<ithreeClearTime>", 19), 1234,
+                        kEmptyClearTime},
+        DamagedFileCase{"RowsOfWords",
+                        "<DataInfo><Data><Gold>9</Gold><ithreeClearTime>5000</ithreeClearTime>"
+                        "<stageStar2>a|b|c</stageStar2><cubeBuyData>||||</cubeBuyData><bestTimeHour2>x</bestTimeHour2>"
+                        "<SimulBestTimeHour20>soon</SimulBestTimeHour20><isSound>maybe</isSound></Data></DataInfo>",
+                        9, 5000}),
+    [](const ::testing::TestParamInfo<DamagedFileCase>& param) { return std::string(param.param.label); });
+
+TEST_F(StoreTest, ASaveThatCannotFinishLeavesThePreviousFileWhole) {
+  hDataManager& store = StartedStore();
+  const std::string before = FileText("basicData.xml");
+  // The temporary file cannot be made, as when the game dies before the rename.
+  std::filesystem::create_directory(DataFile("basicData.xml.tmp"));
+  store.iGold = 99;
+  store.SaveData();
+  EXPECT_EQ(FileText("basicData.xml"), before);
+}
+
+TEST_F(StoreTest, ASignedInSaveSendsExactlyTheBytesJustWritten) {
+  hDataManager& store = StartedStore();
+  EXPECT_TRUE(game.native().savedGames.empty());  // not signed in at the first run's save
+  store.bIsGoogleSign = true;
+  store.iGold = 31;
+  store.SaveData();
+  ASSERT_EQ(game.native().savedGames.size(), 1u);
+  EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
+  EXPECT_EQ(ElementText(game.native().savedGames[0], "Gold"), "31");
+}
+
+TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
+  hDataManager& store = StartedStore();
+  store.bIsGoogleSign = true;
+  const std::string copy = "<DataInfo><Data><Gold>50</Gold><NextStage5>3</NextStage5></Data></DataInfo>";
+  game.native().QueueInbound("hDataManager", "NativeLoadData", copy);
+  game.RunFrames(1);
+  EXPECT_EQ(FileText("basicData_native.xml"), copy);
+  EXPECT_EQ(store.iGold, 50);
+  EXPECT_EQ(store.iNextStage[3], 3);
+  EXPECT_EQ(ElementText(FileText("basicData.xml"), "Gold"), "50");
+  ASSERT_EQ(game.native().savedGames.size(), 1u);
+  EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
+
+  // A copy that is not a save file merges nothing.
+  game.native().QueueInbound("hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>900");
+  game.RunFrames(1);
+  EXPECT_EQ(store.iGold, 50);
+}
+
+}  // namespace
+}  // namespace game

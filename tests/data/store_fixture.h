@@ -1,0 +1,60 @@
+#pragma once
+// A data store on a headless engine with its own empty data folder, and the
+// hand-written files that pin the formats.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/device_identifier.h"
+#include "data/h_data_manager.h"
+#include "platform/files.h"
+#include "platform/headless/headless_game.h"
+
+namespace game::testing {
+
+inline std::filesystem::path FixturePath(const std::string& name) {
+  return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+}
+
+inline std::string ReadFixture(const std::string& name) {
+  const auto text = platform::ReadTextFile(FixturePath(name));
+  EXPECT_TRUE(text.has_value()) << name;
+  return text.value_or("");
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  platform::headless::HeadlessGame game;
+  int identifierRequests = 0;
+
+  std::filesystem::path DataFile(const std::string& name) const { return game.dataDir() / name; }
+  void PutFile(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(platform::WriteFileAtomic(DataFile(name), text));
+  }
+  std::string FileText(const std::string& name) const {
+    return platform::ReadTextFile(DataFile(name)).value_or("<missing>");
+  }
+
+  // The store, created and attached to a stand-in of the bridge's identifier request.
+  hDataManager& Store() {
+    hDataManager& store = hDataManager::getInstance(game.engine());
+    if (!store.requestDeviceIdentifier) {
+      store.requestDeviceIdentifier = [this, &store] {
+        ++identifierRequests;
+        store.uuid = game.native().getDeviceUuid();
+        store.shortUUID = ShortIdentifier(store.uuid);
+      };
+    }
+    return store;
+  }
+  // The store after its start-up, which runs before the first frame.
+  hDataManager& StartedStore() {
+    hDataManager& store = Store();
+    game.RunFrames(1);
+    return store;
+  }
+};
+
+}  // namespace game::testing

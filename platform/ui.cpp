@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/engine.h"
 
@@ -246,7 +245,9 @@ std::pair<PointerHandler*, Component*> HandlerFor(GameObject* object, Predicate 
 
 GameObject* EventSystem::RaycastUi(Vec2 screenPoint) const {
   // The last canvas is drawn on top, so it is asked first.
-  for (Canvas* canvas : std::views::reverse(canvases_)) {
+  // Reverse iterators, not std::views::reverse: clang 14 cannot build that view with libstdc++ 12.
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+    Canvas* canvas = *it;
     if (!canvas->isActiveAndEnabled()) continue;
     GameObject* topmost = nullptr;
     RaycastObject(canvas->gameObject(), canvas->ScreenToCanvas(screenPoint), topmost);

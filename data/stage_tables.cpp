@@ -37,6 +37,11 @@ std::optional<std::vector<int>> ParseShuffleCodes(std::string_view text) {
   return codes;
 }
 
+std::vector<int> ShuffleMoves(int shuffleCount, std::string_view shuffleData) {
+  if (shuffleCount <= 0) return {};
+  return ParseShuffleCodes(shuffleData).value_or(std::vector<int>{});
+}
+
 std::optional<StageRecord> ParseStageRecord(std::string_view line) {
   constexpr std::size_t kFields = 9;
   const std::vector<std::string_view> fields = Split(line, ',');

@@ -38,6 +38,10 @@ void ReadTableLines(std::string_view text, std::span<std::string> lines);
 // part is not a non-negative integer or the text does not start with "|".
 std::optional<std::vector<int>> ParseShuffleCodes(std::string_view text);
 
+// The moves a game shuffles with: none when the record's count is 0, whatever
+// its shuffle text holds, and none for a text that does not read.
+std::vector<int> ShuffleMoves(int shuffleCount, std::string_view shuffleData);
+
 // Nothing when a field is missing or does not read, the size is not 2..8, a
 // count is negative or the shuffle text is malformed.
 std::optional<StageRecord> ParseStageRecord(std::string_view line);

@@ -1,5 +1,6 @@
 #include "data/h_data_manager.h"
 
+#include "bridge/h_network_message.h"
 #include "data/save_elements.h"
 #include "data/save_file.h"
 #include "data/text_values.h"
@@ -35,7 +36,7 @@ void hDataManager::Start() {
   LoadData();
   StageSelectLoad();
   if (uuid.empty()) {
-    if (requestDeviceIdentifier) requestDeviceIdentifier();
+    hNetworkMessage::getInstance(engine()).GetUUID();
     SaveData();
   }
   iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);

@@ -4,7 +4,6 @@
 // the object "hDataManager" for the whole run and survives scene changes.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,10 +115,6 @@ class hDataManager : public platform::Component {
   SimulationRecord LoadSimulationTime(int CubeSize, int missionNum);
   bool IsSimulDataExist(int cubeSize, int missionNum);
   void DestroySimulationFile(int CubeSize, int missionNum);
-
-  // Asks the native bridge for the device identifier, which sets uuid and
-  // shortUUID. The bridge fills it in; with nothing attached no identifier comes.
-  std::function<void()> requestDeviceIdentifier;
 
   // --- Progress and economy (saved) ---
   int iGold = 0;

@@ -28,7 +28,6 @@ TEST_F(StoreTest, FirstRunStartsFromTheStartValuesAndWritesANewFile) {
   EXPECT_EQ(store.stageBestHour[6][499], kEmptyBestHour);
   EXPECT_EQ(store.stageSelectKind, 3);
 
-  EXPECT_EQ(identifierRequests, 1);
   EXPECT_EQ(store.uuid, "00000000-0000-4000-8000-000000000000");
   EXPECT_EQ(store.shortUUID, "000000000000");
   EXPECT_EQ(FileText("basicData.xml"), ReadFixture("first_run_basicData.xml"));
@@ -77,10 +76,10 @@ TEST_F(StoreTest, ASecondRunReadsBackEveryFieldOfTheFirst) {
 
 TEST_F(StoreTest, AReturningPlayersFileIsReadAndWhatDoesNotReadKeepsItsStartValue) {
   PutFile("basicData.xml", ReadFixture("returning_player_basicData.xml"));
+  game.native().deviceUuid = "11111111-2222-3333-4444-555555555555";
   hDataManager& store = StartedStore();
 
   EXPECT_FALSE(store.isFirstUse);
-  EXPECT_EQ(identifierRequests, 0);
   EXPECT_EQ(store.iGold, 1234);
   EXPECT_EQ(store.iMaxGold, 0);       // "lots"
   EXPECT_EQ(store.iNextStage[1], 5);

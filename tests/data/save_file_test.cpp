@@ -29,8 +29,9 @@ std::string ElementText(const std::string& text, const char* name) {
 TEST_F(StoreTest, TheFirstUpdateOfAFileAppendsSaveCountAsItsLastElement) {
   const std::string firstRun = ReadFixture("first_run_basicData.xml");
   PutFile("basicData.xml", firstRun);
+  game.native().deviceUuid = "not-asked-for";
   hDataManager& store = StartedStore();
-  EXPECT_EQ(identifierRequests, 0);
+  EXPECT_EQ(store.uuid, "00000000-0000-4000-8000-000000000000");
   store.iGold = 5;
   store.iSaveCount = 3;
   store.SaveData();

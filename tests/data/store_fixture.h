@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "data/device_identifier.h"
 #include "data/h_data_manager.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
@@ -27,7 +26,6 @@ inline std::string ReadFixture(const std::string& name) {
 class StoreTest : public ::testing::Test {
  protected:
   platform::headless::HeadlessGame game;
-  int identifierRequests = 0;
 
   std::filesystem::path DataFile(const std::string& name) const { return game.dataDir() / name; }
   void PutFile(const std::string& name, const std::string& text) {
@@ -37,18 +35,7 @@ class StoreTest : public ::testing::Test {
     return platform::ReadTextFile(DataFile(name)).value_or("<missing>");
   }
 
-  // The store, created and attached to a stand-in of the bridge's identifier request.
-  hDataManager& Store() {
-    hDataManager& store = hDataManager::getInstance(game.engine());
-    if (!store.requestDeviceIdentifier) {
-      store.requestDeviceIdentifier = [this, &store] {
-        ++identifierRequests;
-        store.uuid = game.native().getDeviceUuid();
-        store.shortUUID = ShortIdentifier(store.uuid);
-      };
-    }
-    return store;
-  }
+  hDataManager& Store() { return hDataManager::getInstance(game.engine()); }
   // The store after its start-up, which runs before the first frame.
   hDataManager& StartedStore() {
     hDataManager& store = Store();

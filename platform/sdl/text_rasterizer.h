@@ -41,7 +41,8 @@ class TextRasterizer {
   virtual TextBitmap Rasterize(std::string_view utf8, const TextStyle& style, int maxWidth) = 0;
 };
 
-// The SDL_ttf implementation; null when no usable font is found. Needs TTF_Init done.
+// The SDL_ttf implementation; null when no usable font is found. It keeps its
+// own SDL_ttf reference, so it works whether or not the caller ran TTF_Init.
 std::unique_ptr<TextRasterizer> CreateTextRasterizer();
 
 }  // namespace platform::sdl

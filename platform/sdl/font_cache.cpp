@@ -1,0 +1,96 @@
+#include "platform/sdl/font_cache.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+
+namespace platform::sdl {
+namespace {
+
+struct PatternDestroyer {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDestroyer>;
+
+bool HasFamily(FcPattern* match, const char* family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<FontFile> FindFontFile(FontFace face, bool bold) {
+  if (FcInit() == FcFalse) return std::nullopt;
+  const char* family = FontFamilyName(face);
+  Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match || !HasFamily(match.get(), family)) return std::nullopt;
+
+  FcChar8* file = nullptr;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+  return FontFile{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_BOLD};
+}
+
+void FontCache::Closer::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
+FontCache::FontCache() : ttfReady_(TTF_Init() == 0) {
+  for (int i = 0; i < kFontFaceCount; ++i) regular_[static_cast<std::size_t>(i)] = FindFontFile(FontFace(i), false);
+}
+
+FontCache::~FontCache() {
+  open_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+bool FontCache::Installed(FontFace face) const { return regular_[static_cast<std::size_t>(face)].has_value(); }
+
+const std::optional<FontFile>& FontCache::File(FontFace face, bool bold) {
+  const auto slot = static_cast<std::size_t>(face);
+  if (!bold || !regular_[slot]) return regular_[slot];
+  if (!bold_[slot]) {
+    std::optional<FontFile> file = FindFontFile(face, true);
+    if (file && !file->bold) file.reset();
+    bold_[slot].emplace(std::move(file));
+  }
+  return *bold_[slot] ? *bold_[slot] : regular_[slot];
+}
+
+bool FontCache::Provides(FontFace face, char32_t codePoint) {
+  constexpr int kProbeSize = 16;  // coverage does not depend on the size
+  TTF_Font* font = Get(face, false, kProbeSize);
+  return font != nullptr && TTF_GlyphIsProvided32(font, codePoint) != 0;
+}
+
+TTF_Font* FontCache::Get(FontFace face, bool bold, int pixelSize) {
+  const auto key = std::make_tuple(face, bold, pixelSize);
+  if (auto found = open_.find(key); found != open_.end()) return found->second.get();
+  const std::optional<FontFile>& file = File(face, bold);
+  TTF_Font* font = nullptr;
+  if (ttfReady_ && file && pixelSize > 0) {
+    // At 72 dpi a point is a pixel.
+    font = TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->faceIndex);
+    if (font != nullptr && bold && !file->bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  open_.emplace(key, std::unique_ptr<TTF_Font, Closer>(font));
+  return font;
+}
+
+}  // namespace platform::sdl
+
+// fontconfig 2.14 drops a few blocks while parsing its configuration files;
+// that is its leak, not ours, and the sanitizer build should not fail on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

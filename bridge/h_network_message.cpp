@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bridge/native_message_text.h"
+#include "data/device_identifier.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 
@@ -11,15 +12,39 @@ namespace {
 
 constexpr int kAINameNumberLimit = 10000;
 
-// The fifth "-"-separated group, or empty when there are fewer than five.
-std::string ShortIdentifier(std::string_view uuid) {
-  for (int group = 0; group < 4; ++group) {
-    const std::size_t dash = uuid.find('-');
-    if (dash == std::string_view::npos) return {};
-    uuid.remove_prefix(dash + 1);
-  }
-  return std::string(uuid.substr(0, uuid.find('-')));
-}
+using InboundHandler = void (hNetworkMessage::*)(const std::string&);
+struct Inbound {
+  const char* method;
+  InboundHandler handler;
+};
+
+namespace methods = native_methods;
+constexpr Inbound kInbound[] = {
+    {methods::kNativeNationAndLanguage, &hNetworkMessage::NativeNationAndLanguage},
+    {methods::kGetNationFromIOS, &hNetworkMessage::GetNationFromIOS},
+    {methods::kGetLanguageFromIOS, &hNetworkMessage::GetLanguageFromIOS},
+    {methods::kRecvUUIDfromIOS, &hNetworkMessage::RecvUUIDfromIOS},
+    {methods::kPlayerName, &hNetworkMessage::PlayerName},
+    {methods::kOppName, &hNetworkMessage::OppName},
+    {methods::kOppNation, &hNetworkMessage::OppNation},
+    {methods::kMultiWatingShow, &hNetworkMessage::MultiWatingShow},
+    {methods::kMultiPlayStart, &hNetworkMessage::MultiPlayStart},
+    {methods::kNativeMatchingFail, &hNetworkMessage::NativeMatchingFail},
+    {methods::kMatchingFailAIStart, &hNetworkMessage::MatchingFailAIStart},
+    {methods::kNativeOppExit, &hNetworkMessage::NativeOppExit},
+    {methods::kNativeMeExit, &hNetworkMessage::NativeMeExit},
+    {methods::kRecvMultiRematch, &hNetworkMessage::RecvMultiRematch},
+    {methods::kRecvInappPurchase, &hNetworkMessage::RecvInappPurchase},
+    {methods::kRecvInappList, &hNetworkMessage::RecvInappList},
+    {methods::kRewardAdLoaded, &hNetworkMessage::RewardAdLoaded},
+    {methods::kRewardAdOnRewarded, &hNetworkMessage::RewardAdOnRewarded},
+    {methods::kNativeRewardResult, &hNetworkMessage::NativeRewardResult},
+    {methods::kGoogleSignResult, &hNetworkMessage::GoogleSignResult},
+};
+
+// Messages the native layer may send that the game has no use for.
+constexpr const char* kAcceptedAndIgnored[] = {"NativeMultiMsg",    "OppIcon",     "MyIcon",        "FullAdSoundOff",
+                                               "SavedGameSave_IOS", "RewardCheck", "InappPriceCall"};
 
 }  // namespace
 
@@ -27,7 +52,14 @@ hNetworkMessage& hNetworkMessage::getInstance(platform::Engine& engine) {
   return engine.FindOrCreateSingleton<hNetworkMessage>(native_objects::kBridge);
 }
 
-void hNetworkMessage::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void hNetworkMessage::Awake() {
+  engine().DontDestroyOnLoad(gameObject());
+  for (const Inbound& inbound : kInbound) {
+    RegisterMessage(inbound.method,
+                    [this, handler = inbound.handler](const std::string& text) { (this->*handler)(text); });
+  }
+  for (const char* method : kAcceptedAndIgnored) RegisterMessage(method, [](const std::string&) {});
+}
 
 void hNetworkMessage::JniMessage(int msgKind, int num1) { JniMessage(msgKind, num1, 0); }
 
@@ -41,11 +73,7 @@ void hNetworkMessage::JniMessageStr(int msgKind, const std::string& str1) {
   }
 }
 
-void hNetworkMessage::GetUUID() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.uuid = engine().native().getDeviceUuid();
-  store.shortUUID = ShortIdentifier(store.uuid);
-}
+void hNetworkMessage::GetUUID() { RecvUUIDfromIOS(engine().native().getDeviceUuid()); }
 
 std::string hNetworkMessage::GetAIName() {
   platform::RandomSource& random = engine().random();

@@ -41,8 +41,39 @@ class hNetworkMessage : public platform::Component {
       "Josha",  "Kylie",  "Eli",    "Mila",   "Claire", "David",  "Samuel", "Evan",   "Lucas",  "Gavin"};
   static constexpr std::array<const char*, 10> kAINations{"kr", "jp", "br", "pa", "pe", "pf", "zm", "zw", "as", "gr"};
 
+  // Gold of the six packs, by purchase index.
+  static constexpr std::array<int, 6> kGoldPacks{300, 500, 1100, 3600, 6500, 15000};
+  static constexpr int kRewardAdGold = 30;
+
   // The versus opponent (or this side) has left the match.
   bool isOppLeft = false;
+
+  // --- Inbound (also registered by name); numbers are decimal text, and a
+  // number that does not read or lies outside its range is ignored. ---
+  // "country|language"; fields after the second are ignored.
+  void NativeNationAndLanguage(const std::string& data);
+  void GetNationFromIOS(const std::string& nation);
+  void GetLanguageFromIOS(const std::string& StrNum);
+  void RecvUUIDfromIOS(const std::string& uuid);
+  void PlayerName(const std::string& name);
+  void OppName(const std::string& name);
+  // "0|jp": this side starts first; "1|jp": it does not. Shorter than two characters: ignored.
+  void OppNation(const std::string& data);
+  void MultiWatingShow(const std::string& ignored);
+  void MultiPlayStart(const std::string& ignored);
+  void NativeMatchingFail(const std::string& ignored);
+  void MatchingFailAIStart(const std::string& ignored);
+  void NativeOppExit(const std::string& ignored);
+  void NativeMeExit(const std::string& ignored);
+  void RecvMultiRematch(const std::string& mapKind);
+  void RecvInappPurchase(const std::string& index);
+  // Always six price texts: missing ones are empty, extra ones are dropped.
+  void RecvInappList(const std::string& prices);
+  void RewardAdLoaded(const std::string& ignored);
+  void RewardAdOnRewarded(const std::string& ignored);
+  // An amount of gold, or "-1" (any amount that is not a whole number of gold counts as a failure).
+  void NativeRewardResult(const std::string& data);
+  void GoogleSignResult(const std::string& data);
 
  protected:
   void Awake() override;

@@ -1,0 +1,72 @@
+// Inbound messages of versus play: the opponent's country, matchmaking, the
+// exits of either side and the rematch request.
+
+#include <optional>
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_screens.h"
+#include "data/h_data_manager.h"
+#include "data/text_values.h"
+#include "platform/engine.h"
+
+namespace game {
+namespace {
+
+VersusResultScreen* OpenVersusResult(platform::Engine& engine) {
+  VersusResultScreen* result = engine.FindObjectOfType<VersusResultScreen>();
+  return result != nullptr && result->IsOpen() ? result : nullptr;
+}
+
+}  // namespace
+
+void hNetworkMessage::OppNation(const std::string& data) {
+  if (data.size() < 2) return;
+  hDataManager& store = hDataManager::getInstance(engine());
+  if (data[0] == '0') store.bMultiIsFirst = true;
+  if (data[0] == '1') store.bMultiIsFirst = false;
+  store.sOppNation = data.substr(2);
+  store.bIsOppNationRecv = true;
+}
+
+void hNetworkMessage::MultiWatingShow(const std::string&) {
+  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->PopupOn();
+}
+
+void hNetworkMessage::MultiPlayStart(const std::string&) {
+  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->MatchingSuccess();
+}
+
+void hNetworkMessage::NativeMatchingFail(const std::string&) {
+  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->MatchingFail();
+}
+
+void hNetworkMessage::MatchingFailAIStart(const std::string&) {
+  hDataManager::getInstance(engine()).iMultiDataKind = engine().random().Range(0, kVersusRowCount);
+  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+}
+
+void hNetworkMessage::NativeOppExit(const std::string&) {
+  isOppLeft = true;
+  if (VersusResultScreen* result = OpenVersusResult(engine())) {
+    result->OppLeft();
+  } else if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) {
+    play->OppExit();
+  }
+}
+
+void hNetworkMessage::NativeMeExit(const std::string&) {
+  if (hDataManager::getInstance(engine()).gameStyle != eGameStyle_Multi) return;
+  isOppLeft = true;
+  if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) play->MyExit();
+  // Asked after the own-exit step, which is what opens the result.
+  if (VersusResultScreen* result = OpenVersusResult(engine())) result->RetryButtonInter();
+}
+
+void hNetworkMessage::RecvMultiRematch(const std::string& mapKind) {
+  const std::optional<int> row = ParseInt(mapKind);
+  // Rows past the versus table would be stored as the next game's row.
+  if (!row || *row >= kVersusRowCount) return;
+  if (auto* result = engine().FindObjectOfType<VersusResultScreen>()) result->RecvOppRetry(*row);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The screens that inbound native messages hand over to. A screen component
+// also derives from its interface here; the bridge looks for it among the
+// active objects and, when the screen is not there, does nothing.
+
+namespace game {
+
+// The main menu's matchmaking wait (MultiWaitingObject).
+class MatchmakingWaitScreen {
+ public:
+  virtual ~MatchmakingWaitScreen() = default;
+  virtual void PopupOn() = 0;
+  virtual void MatchingSuccess() = 0;
+  virtual void MatchingFail() = 0;
+  virtual void AIMatching() = 0;
+};
+
+// The in-game versus bar (MultiObjectSet).
+class VersusPlayScreen {
+ public:
+  virtual ~VersusPlayScreen() = default;
+  virtual void OppExit() = 0;
+  virtual void MyExit() = 0;
+};
+
+// The versus result (MultiResultObject).
+class VersusResultScreen {
+ public:
+  virtual ~VersusResultScreen() = default;
+  // The versus popup is showing.
+  virtual bool IsOpen() const = 0;
+  virtual void RecvOppRetry(int mapKind) = 0;
+  virtual void OppLeft() = 0;
+  virtual void RetryButtonInter() = 0;
+};
+
+// The main menu and the stage-select screen, which show the reward popup.
+class RewardResultScreen {
+ public:
+  virtual ~RewardResultScreen() = default;
+  virtual void SetRewardObject(bool isSuccess, int amount) = 0;
+};
+
+// The main menu's sign-in panel (GoogleSlideBt).
+class SignInPanel {
+ public:
+  virtual ~SignInPanel() = default;
+  virtual void SignBtCheck() = 0;
+};
+
+}  // namespace game

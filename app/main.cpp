@@ -1,28 +1,114 @@
-// Starts the game. Until the player's window exists, this runs the engine on
-// the headless backend for a few seconds and reports what happened.
+// Starts the game: in a window (SDL2 + OpenGL), or with --headless on the
+// headless backend. Both run the same scenes and game code.
 
+#include <chrono>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/headless/headless_game.h"
+#include "platform/input_script.h"
+#include "scenes/preview_scene.h"
+#include "shell/app_options.h"
 #include "shell/sound_manager.h"
 
-int main(int argc, char** argv) {
-  double seconds = 2.0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help") {
-      std::puts("usage: brindleton [--seconds N]");
-      return 0;
+#if BRINDLETON_HAS_SDL
+#include "platform/sdl/sdl_game.h"
+#endif
+
+namespace {
+
+constexpr double kHeadlessDefaultSeconds = 2.0;
+
+void StartGame(platform::Engine& engine, const game::AppOptions& options) {
+  engine.Build([&] { game::BuildPreviewScene(engine, options.play); });
+  game::SoundManager::PlayMusic(engine, game::sounds::kGameMusic);
+}
+
+int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
+  platform::headless::HeadlessGame game(paths.dataDir, options.seed);
+  StartGame(game.engine(), options);
+  const int frames = options.frames > 0 ? options.frames
+                                        : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
+  for (int frame = 0; frame < frames && !game.engine().quitRequested(); ++frame) {
+    if (script != nullptr) {
+      for (const platform::ScriptEvent& event : script->TakeDue(game.engine().time().realtimeSinceStartup())) {
+        platform::ApplyScriptEvent(event, game);
+      }
     }
-    if (argument == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+    game.RunFrames(1);
   }
-  platform::headless::HeadlessGame game(platform::DefaultPaths().dataDir);
-  game::SoundManager::PlayMusic(game.engine(), game::sounds::kMenuMusic);
-  game.RunSeconds(seconds);
-  std::printf("brindleton: ran %ld frames (%.2f s) headless; music %s, effects %s\n",
-              game.engine().time().frameCount(), game.engine().time().realtimeSinceStartup(),
-              game::SoundManager::GetIsBGM(game.engine()) ? "on" : "off",
-              game::SoundManager::GetIsEffect(game.engine()) ? "on" : "off");
+  std::printf("brindleton: ran %ld frames (%.2f s) headless\n", game.engine().time().frameCount(),
+              game.engine().time().realtimeSinceStartup());
   return 0;
+}
+
+#if BRINDLETON_HAS_SDL
+int RunWindow(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
+  std::string error;
+  auto game = platform::sdl::SdlGame::Create(paths, options.seed, platform::sdl::WindowOptions{}, error);
+  if (game == nullptr) {
+    std::fprintf(stderr, "brindleton: %s\n", error.c_str());
+    return 1;
+  }
+  StartGame(game->engine(), options);
+  platform::sdl::RunOptions run;
+  run.frames = options.frames;
+  run.screenshot = options.screenshot;
+  run.script = script;
+  const platform::sdl::RunReport report = game->Run(run);
+  if (options.frames > 0) {
+    const double fps = report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;
+    std::printf("brindleton: %d frames at %dx%d, first frame after %.0f ms, then %.1f frames per second, %d draw calls\n",
+                report.frames, game->engine().screen().width, game->engine().screen().height,
+                report.secondsToFirstFrame * 1000.0, fps, report.drawCalls);
+  }
+  if (!options.screenshot.empty() && !report.screenshotSaved) {
+    std::fprintf(stderr, "brindleton: could not write %s\n", options.screenshot.string().c_str());
+    return 1;
+  }
+  return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = game::ParseAppOptions(arguments, error);
+  if (!parsed) {
+    std::fprintf(stderr, "brindleton: %s\n%s\n", error.c_str(), game::kUsage);
+    return 2;
+  }
+  game::AppOptions options = *parsed;
+  if (options.help) {
+    std::puts(game::kUsage);
+    return 0;
+  }
+  if (!options.seeded) {
+    options.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  platform::Paths paths = platform::DefaultPaths();
+  if (!options.dataDir.empty()) {
+    paths.dataDir = options.dataDir;
+    paths.cacheDir = options.dataDir / "cache";
+  }
+  std::optional<platform::ScriptPlayer> script;
+  if (!options.script.empty()) {
+    const auto text = platform::ReadTextFile(options.script);
+    auto events = text ? platform::ParseInputScript(*text, error) : std::nullopt;
+    if (!events) {
+      std::fprintf(stderr, "brindleton: script %s: %s\n", options.script.string().c_str(),
+                   text ? error.c_str() : "cannot be read");
+      return 2;
+    }
+    script.emplace(std::move(*events));
+  }
+  platform::ScriptPlayer* player = script ? &*script : nullptr;
+#if BRINDLETON_HAS_SDL
+  if (!options.headless) return RunWindow(options, paths, player);
+#endif
+  return RunHeadless(options, paths, player);
 }

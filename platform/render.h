@@ -23,13 +23,30 @@ int NameToLayer(const std::string& name);
 inline constexpr std::uint32_t Mask(int layer) { return 1u << static_cast<unsigned>(layer); }
 }  // namespace layers
 
+// What the drawing backend prints on a sticker. Symbols are drawn dark on the
+// sticker's colour; surfaces modulate the colour itself.
+namespace patterns {
+inline constexpr int kNone = 0;
+inline constexpr int kCircle = 1;
+inline constexpr int kTriangle = 2;
+inline constexpr int kSquare = 3;
+inline constexpr int kCross = 4;
+inline constexpr int kDiamond = 5;
+inline constexpr int kStar = 6;
+inline constexpr int kWoodGrain = 7;
+inline constexpr int kMarble = 8;
+inline constexpr int kBrushed = 9;
+inline constexpr int kGradient = 10;
+inline constexpr int kStripes = 11;
+inline constexpr int kDots = 12;
+}  // namespace patterns
+
 struct Material {
   std::string name;
-  Vec4 color{1.0f};
-  // Pattern printed on a sticker (0 none); skins choose their own numbering.
-  int pattern = 0;
-  float gloss = 0.3f;
-  float emission = 0.0f;
+  Vec4 color{1.0f};  // alpha below 1 draws see-through
+  int pattern = patterns::kNone;
+  float gloss = 0.3f;     // 0 matte .. 1 mirror-like highlight
+  float emission = 0.0f;  // glow; on a cubie body it lights the edges
 };
 
 // Materials are shared between objects and live as long as the engine.

@@ -1,0 +1,65 @@
+#pragma once
+// Timed input for automation: a text file of presses, moves, releases and
+// keys, played into either backend at the real times they name.
+//
+//   # seconds  event   arguments (screen pixels, y up)
+//   0.50       down    0 360 640      finger 0 lands
+//   0.55       move    0 420 640
+//   0.60       up      0 420 640
+//   1.00       keydown Escape
+//   1.05       keyup   Escape
+//
+// Blank lines and lines starting with "#" are skipped. Events run in time
+// order; events of equal time keep their file order.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform {
+
+struct ScriptEvent {
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+  double time = 0.0;
+  Kind kind = Kind::Down;
+  int finger = 0;
+  Vec2 position{0.0f};
+  Key key = Key::Escape;
+};
+
+inline constexpr int kMaxScriptFinger = 9;
+
+// Null, with `error` naming the line, when any line is malformed.
+std::optional<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::string& error);
+// Key by its script name ("Escape", "F5", ...).
+std::optional<Key> KeyFromName(std::string_view name);
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+  // Events due by `now` that were not handed out yet.
+  std::span<const ScriptEvent> TakeDue(double now);
+  bool finished() const { return next_ >= events_.size(); }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  std::size_t next_ = 0;
+};
+
+// Feeds one event to a backend with the headless game's input calls.
+template <typename Backend>
+void ApplyScriptEvent(const ScriptEvent& event, Backend& backend) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::Down: backend.TouchDown(event.finger, event.position); break;
+    case ScriptEvent::Kind::Move: backend.TouchMove(event.finger, event.position); break;
+    case ScriptEvent::Kind::Up: backend.TouchUp(event.finger, event.position); break;
+    case ScriptEvent::Kind::KeyDown: backend.PressKey(event.key); break;
+    case ScriptEvent::Kind::KeyUp: backend.ReleaseKey(event.key); break;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,241 @@
+#include "platform/sdl/sdl_game.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sprite_art.h"
+#include "platform/sdl/ui_renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+std::optional<Key> KeyFromSdl(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
+    case SDLK_F4: return Key::F4;
+    case SDLK_F5: return Key::F5;
+    case SDLK_F12: return Key::F12;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
+
+std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
+                                         std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlGame> game(new SdlGame(seed));
+  game->window_ = SdlWindow::Open(window, error);
+  if (game->window_ == nullptr) return nullptr;
+  game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
+  if (!game->scene_->valid()) {
+    error = "3D shaders: " + game->scene_->error();
+    return nullptr;
+  }
+  PaintSprites(game->sprites_);
+  game->sprites_.Pack();
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, nullptr, paths.cacheDir);
+  if (!game->ui_->valid()) {
+    error = "UI shaders: " + game->ui_->error();
+    return nullptr;
+  }
+  game->engine_ = std::make_unique<Engine>(
+      paths, EngineServices{game->audio_, game->native_, game->system_, game->random_});
+  int width = 0, height = 0;
+  game->window_->DrawableSize(width, height);
+  game->engine_->screen().width = width;
+  game->engine_->screen().height = height;
+  return game;
+}
+
+SdlGame::~SdlGame() {
+  // The engine's objects go before the GL objects that draw them.
+  engine_.reset();
+  ui_.reset();
+  scene_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+Vec2 SdlGame::WindowToScreen(float x, float y) const {
+  const float scale = window_->PixelsPerPoint();
+  return Vec2{x * scale, static_cast<float>(engine_->screen().height) - y * scale};
+}
+
+int SdlGame::FingerFor(long long sdlId, bool create) {
+  for (const TouchFinger& finger : touchFingers_) {
+    if (finger.sdlId == sdlId) return finger.fingerId;
+  }
+  if (!create) return -1;
+  int id = 0;
+  while (std::any_of(touchFingers_.begin(), touchFingers_.end(), [id](const TouchFinger& f) { return f.fingerId == id; })) {
+    ++id;
+  }
+  touchFingers_.push_back({sdlId, id});
+  return id;
+}
+
+void SdlGame::HandleEvent(const void* raw, bool& closed) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  const Screen& screen = engine_->screen();
+  switch (event.type) {
+    case SDL_QUIT:
+      closed = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        minimised_ = true;
+        mouse_.Cancel();
+      } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        minimised_ = false;
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        mouse_.Cancel();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;  // real touches arrive as finger events
+      const Vec2 point = WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        down ? mouse_.LeftDown(point) : mouse_.LeftUp(point);
+      } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        down ? mouse_.RightDown(point) : mouse_.RightUp(point);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        mouse_.Move(WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      mouse_.Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vec2 point{event.tfinger.x * static_cast<float>(screen.width),
+                       (1.0f - event.tfinger.y) * static_cast<float>(screen.height)};
+      const int finger = FingerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      if (finger < 0) break;
+      if (event.type == SDL_FINGERDOWN) {
+        touches_.Press(finger, point);
+      } else if (event.type == SDL_FINGERMOTION) {
+        touches_.Move(finger, point);
+      } else {
+        touches_.Release(finger, point);
+        std::erase_if(touchFingers_, [&](const TouchFinger& f) { return f.sdlId == event.tfinger.fingerId; });
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.repeat != 0) break;
+      if (const auto key = KeyFromSdl(event.key.keysym.sym)) pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN});
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlGame::HandleEvents(bool& closed) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(&event, closed);
+  // A minimised window draws nothing: sleep until something happens to it.
+  while (minimised_ && !closed && SDL_WaitEvent(&event) != 0) HandleEvent(&event, closed);
+}
+
+void SdlGame::DrawFrame() {
+  const GlApi& gl = window_->gl();
+  const Screen& screen = engine_->screen();
+  gl.Viewport(0, 0, screen.width, screen.height);
+  gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_->Draw(*engine_, screen.width, screen.height);
+  ui_->Draw(*engine_, screen.width, screen.height);
+}
+
+RunReport SdlGame::Run(const RunOptions& options) {
+  RunReport report;
+  const bool counted = options.frames > 0;
+  Clock::time_point last = Clock::now();
+  Clock::time_point firstFrame{};
+  bool closed = false;
+  while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
+    const Clock::time_point wasMinimisedBefore = Clock::now();
+    HandleEvents(closed);
+    if (closed) break;
+    if (SecondsBetween(wasMinimisedBefore, Clock::now()) > 0.25) last = Clock::now();  // time asleep is not game time
+
+    int width = 0, height = 0;
+    window_->DrawableSize(width, height);
+    Screen& screen = engine_->screen();
+    screen.width = std::max(width, 1);
+    screen.height = std::max(height, 1);
+    mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    const double frameSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
+
+    if (options.script != nullptr) {
+      for (const ScriptEvent& event : options.script->TakeDue(engine_->time().realtimeSinceStartup())) {
+        ApplyScriptEvent(event, *this);
+      }
+    }
+    Input& input = engine_->input();
+    input.BeginFrame();
+    for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
+    pendingKeys_.clear();
+    mouse_.BeginFrame();
+    touches_.Emit(input);
+
+    const Clock::time_point now = Clock::now();
+    engine_->RunFrame(counted ? frameSeconds : SecondsBetween(last, now));
+    last = now;
+    DrawFrame();
+    ++report.frames;
+    const bool lastFrame = counted && report.frames >= options.frames;
+    if (lastFrame && !options.screenshot.empty()) report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+    window_->Swap();
+    if (report.frames == 1) {
+      window_->gl().Finish();
+      firstFrame = Clock::now();
+      report.secondsToFirstFrame = SecondsBetween(created_, firstFrame);
+    }
+    if (lastFrame) break;
+    if (!counted) {
+      const auto due = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+      std::this_thread::sleep_until(due);
+    }
+  }
+  window_->gl().Finish();
+  report.drawCalls = scene_->drawCallsLastFrame();
+  if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());
+  return report;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,94 @@
+#pragma once
+// A whole engine on the player's backend: an SDL2 window drawn with OpenGL,
+// mouse, touch and keys as the engine's input, frame pacing at the frame rate
+// the game asks for. The input calls match HeadlessGame's, so scripted input
+// drives both the same way.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_services.h"
+#include "platform/input_script.h"
+#include "platform/sdl/mouse_fingers.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sprite_atlas.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform::sdl {
+
+class SceneRenderer;
+class UiRenderer;
+
+struct RunOptions {
+  // Run this many frames, then stop; 0 runs until the game quits or the window
+  // closes. A counted run steps time by exactly one frame of the target rate
+  // and does not wait between frames, so it is repeatable and measures speed.
+  int frames = 0;
+  std::filesystem::path screenshot;  // PNG of the last frame, when set
+  ScriptPlayer* script = nullptr;
+};
+
+struct RunReport {
+  int frames = 0;
+  double secondsToFirstFrame = 0.0;  // from the game's construction to the first swap
+  double drawingSeconds = 0.0;       // from the first frame to the end, excluding the first
+  bool screenshotSaved = false;
+  int drawCalls = 0;  // of the last frame
+};
+
+class SdlGame {
+ public:
+  // Null, with `error` set, when there is no window or no OpenGL 3.3.
+  static std::unique_ptr<SdlGame> Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
+                                         std::string& error);
+  ~SdlGame();
+  SdlGame(const SdlGame&) = delete;
+  SdlGame& operator=(const SdlGame&) = delete;
+
+  Engine& engine() { return *engine_; }
+  RunReport Run(const RunOptions& options);
+
+  void TouchDown(int fingerId, Vec2 screenPoint) { touches_.Press(fingerId, screenPoint); }
+  void TouchMove(int fingerId, Vec2 screenPoint) { touches_.Move(fingerId, screenPoint); }
+  void TouchUp(int fingerId, Vec2 screenPoint) { touches_.Release(fingerId, screenPoint); }
+  void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
+  void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+
+ private:
+  struct KeyChange {
+    Key key;
+    bool pressed;
+  };
+  struct TouchFinger {
+    long long sdlId;
+    int fingerId;
+  };
+  explicit SdlGame(std::uint32_t seed);
+  void HandleEvents(bool& closed);
+  void HandleEvent(const void* event, bool& closed);
+  Vec2 WindowToScreen(float x, float y) const;
+  int FingerFor(long long sdlId, bool create);
+  void DrawFrame();
+
+  std::chrono::steady_clock::time_point created_;
+  std::unique_ptr<SdlWindow> window_;
+  SpriteAtlas sprites_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  headless::RecordingAudio audio_;
+  headless::RecordingNativeLayer native_;
+  SdlSystemServices system_;
+  SeededRandom random_;
+  TouchTracker touches_;
+  MouseFingers mouse_{touches_};
+  std::vector<TouchFinger> touchFingers_;
+  std::vector<KeyChange> pendingKeys_;
+  bool minimised_ = false;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,30 @@
+#include "platform/sdl/sdl_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform::sdl {
+
+bool IsWebAddress(const std::string& url) {
+  std::string lower = url.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const bool web = lower.starts_with("http://") || lower.starts_with("https://");
+  const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 32 && c < 127; });
+  return web && printable && url.size() > lower.find("//") + 2;
+}
+
+void SdlSystemServices::OpenUrl(const std::string& url) {
+  if (IsWebAddress(url)) SDL_OpenURL(url.c_str());
+}
+
+void SdlSystemServices::SetKeepScreenOn(bool keepOn) {
+  if (keepOn) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+}  // namespace platform::sdl

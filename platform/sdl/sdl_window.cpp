@@ -1,0 +1,73 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace platform::sdl {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
+  window->window_ = SDL_CreateWindow("Brindleton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, flags);
+  if (window->window_ == nullptr) {
+    error = std::string("window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->context_ = SDL_GL_CreateContext(window->window_);
+  if (window->context_ == nullptr) {
+    error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The loop paces frames itself; waiting for vertical sync would only add to it.
+  SDL_GL_SetSwapInterval(0);
+  const char* missing = nullptr;
+  if (!window->gl_.Load(missing)) {
+    error = std::string("OpenGL function missing: ") + missing;
+    return nullptr;
+  }
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+unsigned SdlWindow::id() const { return SDL_GetWindowID(window_); }
+
+void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+float SdlWindow::PixelsPerPoint() const {
+  int points = 0, pixels = 0, ignored = 0;
+  SDL_GetWindowSize(window_, &points, &ignored);
+  SDL_GL_GetDrawableSize(window_, &pixels, &ignored);
+  return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+Picture SdlWindow::ReadPixels() const {
+  Picture picture;
+  DrawableSize(picture.width, picture.height);
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+  std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(picture.height));
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl_.ReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  picture.rgba.resize(bottomUp.size());
+  for (int row = 0; row < picture.height; ++row) {
+    std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(row),
+                bottomUp.data() + rowBytes * static_cast<std::size_t>(picture.height - 1 - row), rowBytes);
+  }
+  for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+  return picture;
+}
+
+}  // namespace platform::sdl

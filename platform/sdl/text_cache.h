@@ -1,0 +1,45 @@
+#pragma once
+// Rendered label texts as textures, one per label, remade only when the
+// label's revision, size or wrap width changes. Entries of labels not drawn
+// in a frame are dropped at its end.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/gl_texture.h"
+#include "platform/sdl/text_rasterizer.h"
+#include "platform/ui.h"
+
+namespace platform::sdl {
+
+class TextCache {
+ public:
+  struct Entry {
+    const Label* label = nullptr;
+    unsigned revision = 0;
+    std::string text;  // guards against a new label at a freed label's address
+    int pixelSize = 0;
+    int maxWidth = 0;
+    bool bold = false;
+    Vec2 size{0.0f};  // pixels
+    std::unique_ptr<GlTexture> texture;
+    long lastFrame = 0;
+  };
+
+  TextCache(const GlApi& gl, TextRasterizer* rasterizer) : gl_(gl), rasterizer_(rasterizer) {}
+  bool available() const { return rasterizer_ != nullptr; }
+  // Null when nothing can be drawn (no rasterizer, empty text).
+  const Entry* Get(const Label& label, int pixelSize, int maxWidth);
+  void EndFrame();
+  int rasterisations() const { return rasterisations_; }
+
+ private:
+  const GlApi& gl_;
+  TextRasterizer* rasterizer_;
+  std::unordered_map<const Label*, Entry> entries_;
+  long frame_ = 1;
+  int rasterisations_ = 0;
+};
+
+}  // namespace platform::sdl

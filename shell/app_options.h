@@ -1,0 +1,48 @@
+#pragma once
+// The program's command line. Other tools rely on these exact flags:
+//   --data-dir DIR        the data folder
+//   --play stage:SIZE:STAGE | classic:SIZE:MODE | versus
+//   --frames N            run N frames, then quit with status 0
+//   --screenshot FILE     write a PNG of the last frame
+//   --script FILE         timed input events (platform/input_script.h)
+//   --seed N              the random source
+//   --headless            the same program on the headless backend
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct PlayChoice {
+  enum class Kind { Stage, Classic, Versus };
+  Kind kind = Kind::Classic;
+  int cubeSize = 3;  // 2 .. 8; versus is always 3
+  int stage = 1;     // stage play: 1 .. 500
+  int mode = 1;      // classic play: the play mode 1 .. 8
+  bool operator==(const PlayChoice&) const = default;
+};
+
+struct AppOptions {
+  std::filesystem::path dataDir;  // empty: the default folder
+  PlayChoice play;                // until the menus exist, a classic 3x3x3 game
+  int frames = 0;                 // 0: run until quit
+  std::filesystem::path screenshot;
+  std::filesystem::path script;
+  std::uint32_t seed = 0;
+  bool seeded = false;  // false: seed from the clock
+  bool headless = false;
+  bool help = false;
+};
+
+inline constexpr const char* kUsage =
+    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus]\n"
+    "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]";
+
+std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error);
+std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> arguments, std::string& error);
+
+}  // namespace game

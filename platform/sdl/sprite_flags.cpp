@@ -19,9 +19,6 @@ constexpr float kH = static_cast<float>(kHeight);
 constexpr float kCornerRadius = 0.08f * kW;
 
 const Vec4 kWhite = Rgb(0xFFFFFF);
-const Vec4 kRed = Rgb(0xD52B1E);
-const Vec4 kBlue = Rgb(0x0A3A8C);
-const Vec4 kGreen = Rgb(0x0B8A3E);
 const Vec4 kYellow = Rgb(0xF7CE00);
 const Vec4 kBlack = Rgb(0x111111);
 

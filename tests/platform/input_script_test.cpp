@@ -1,0 +1,106 @@
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_game.h"
+
+namespace {
+
+using platform::ScriptEvent;
+
+TEST(InputScriptTest, ParsesEveryEventKindAndSkipsCommentsAndBlankLines) {
+  std::string error;
+  const auto events = platform::ParseInputScript(
+      "# a swipe and the back key\n"
+      "\n"
+      "0.5 down 0 360 640\r\n"
+      "  0.55 move 0 420.5 640\n"
+      "0.6 up 0 420 640\n"
+      "1 keydown Escape\n"
+      "1.05 keyup F12\n",
+      error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 5u);
+  EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Down);
+  EXPECT_EQ((*events)[1].position, (platform::Vec2{420.5f, 640.0f}));
+  EXPECT_EQ((*events)[2].kind, ScriptEvent::Kind::Up);
+  EXPECT_EQ((*events)[3].key, platform::Key::Escape);
+  EXPECT_EQ((*events)[4].kind, ScriptEvent::Kind::KeyUp);
+  EXPECT_EQ((*events)[4].key, platform::Key::F12);
+}
+
+TEST(InputScriptTest, OrdersByTimeAndKeepsFileOrderForEqualTimes) {
+  std::string error;
+  const auto events = platform::ParseInputScript("2 up 1 0 0\n1 down 1 0 0\n1 move 1 5 5\n", error);
+  ASSERT_TRUE(events) << error;
+  EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Down);
+  EXPECT_EQ((*events)[1].kind, ScriptEvent::Kind::Move);
+  EXPECT_EQ((*events)[2].kind, ScriptEvent::Kind::Up);
+}
+
+TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"soon down 0 1 1", "line 1: expected a time"},
+      {"-1 down 0 1 1", "line 1: expected a time"},
+      {"nan down 0 1 1", "line 1: expected a time"},
+      {"1", "line 1: expected an event"},
+      {"# ok\n1 tap 0 1 1", "line 2: unknown event \"tap\""},
+      {"1 down 0 1", "line 1: expected a finger"},
+      {"1 down 10 1 1", "line 1: expected a finger"},
+      {"1 down -1 1 1", "line 1: expected a finger"},
+      {"1 move 0 inf 1", "line 1: expected a finger"},
+      {"1 keydown Esc", "line 1: unknown key \"Esc\""},
+      {"1 keyup", "line 1: unknown key \"\""},
+      {"1 up 0 1 1 extra", "line 1: unexpected \"extra\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(platform::ParseInputScript(c.text, error)) << c.text;
+    EXPECT_TRUE(error.starts_with(c.expected)) << c.text << " gave: " << error;
+  }
+}
+
+TEST(InputScriptTest, PlayerHandsOutEachEventOnceWhenDue) {
+  std::string error;
+  platform::ScriptPlayer player(*platform::ParseInputScript("0 down 0 1 1\n0.1 move 0 2 2\n0.1 up 0 2 2\n", error));
+  EXPECT_EQ(player.TakeDue(0.0).size(), 1u);
+  EXPECT_TRUE(player.TakeDue(0.05).empty());
+  EXPECT_EQ(player.TakeDue(0.1).size(), 2u);
+  EXPECT_TRUE(player.TakeDue(5.0).empty());
+  EXPECT_TRUE(player.finished());
+}
+
+// A scripted tap on a button clicks it, and a scripted key reaches the game's key input.
+TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  platform::GameObject* canvas = engine.CreateObject("Canvas");
+  canvas->AddComponent<platform::RectTransform>();
+  canvas->AddComponent<platform::Canvas>();
+  platform::GameObject* object = engine.CreateObject("Button", canvas);
+  auto* rect = object->AddComponent<platform::RectTransform>();
+  rect->anchorMin = rect->anchorMax = platform::Vec2{0.0f};
+  rect->anchoredPosition = platform::Vec2{100.0f};
+  object->AddComponent<platform::Image>();
+  int clicks = 0;
+  object->AddComponent<platform::Button>()->AddOnClick([&clicks] { ++clicks; });
+
+  std::string error;
+  platform::ScriptPlayer player(*platform::ParseInputScript(
+      "0.1 down 0 100 100\n0.2 up 0 100 100\n0.3 keydown Escape\n", error));
+  bool sawEscape = false;
+  for (int frame = 0; frame < 20; ++frame) {
+    for (const ScriptEvent& event : player.TakeDue(engine.time().realtimeSinceStartup())) {
+      platform::ApplyScriptEvent(event, game);
+    }
+    game.RunFrames(1);
+    sawEscape = sawEscape || engine.input().GetKeyDown(platform::Key::Escape);
+  }
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(sawEscape);
+}
+
+}  // namespace

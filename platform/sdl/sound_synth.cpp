@@ -212,11 +212,16 @@ Pcm Synthesize(const SoundRecipe& recipe, int sampleRate) {
 }
 
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm) {
+  constexpr std::size_t kHeaderBytes = 44;
   std::vector<std::uint8_t> out;
+  out.reserve(kHeaderBytes + pcm.samples.size() * 2);
   const auto put = [&out](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   };
-  const auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
+  // Byte by byte: g++ 12 at -O2 misreads a range insert into an empty vector as an overflow.
+  const auto tag = [&out](const char* four) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(four[i]));
+  };
   const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
   const auto rate = static_cast<std::uint32_t>(pcm.sampleRate);
   tag("RIFF");

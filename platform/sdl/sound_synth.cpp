@@ -176,6 +176,7 @@ Pcm Synthesize(const SoundRecipe& recipe, int sampleRate) {
   Pcm pcm;
   pcm.sampleRate = sampleRate;
   pcm.loop = recipe.loop;
+  if (!(recipe.bpm > 0.0f) || sampleRate <= 0) return pcm;
   const float secondsPerBeat = 60.0f / recipe.bpm;
   std::vector<std::vector<Note>> tracks;
   float seconds = 0.0f;

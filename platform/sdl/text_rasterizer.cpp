@@ -99,20 +99,23 @@ class SdlTextRasterizer : public TextRasterizer {
     TTF_SetFontScriptName(run.font, run.script.c_str());
     Surface rendered(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) return;
-    Surface argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb || SDL_LockSurface(argb.get()) != 0) return;
-    const int top = baseline - TTF_FontAscent(run.font) - BaselineShift(argb.get(), run.font);
-    for (int sy = 0; sy < argb->h; ++sy) {
+    // SDL_ttf renders ARGB8888 already; convert only if a build ever does not.
+    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (!rendered || SDL_LockSurface(rendered.get()) != 0) return;
+    const int top = baseline - TTF_FontAscent(run.font) - BaselineShift(rendered.get(), run.font);
+    for (int sy = 0; sy < rendered->h; ++sy) {
       const int dy = top + sy;
       if (dy < 0 || dy >= bitmap.height) continue;
-      for (int sx = 0; sx < argb->w; ++sx) {
+      for (int sx = 0; sx < rendered->w; ++sx) {
         const int dx = x + sx;
         if (dx < 0 || dx >= bitmap.width) continue;
         std::uint8_t& cell = bitmap.coverage[static_cast<std::size_t>(dy * bitmap.width + dx)];
-        cell = std::max(cell, CoverageAt(argb.get(), sx, sy));
+        cell = std::max(cell, CoverageAt(rendered.get(), sx, sy));
       }
     }
-    SDL_UnlockSurface(argb.get());
+    SDL_UnlockSurface(rendered.get());
   }
 
   static int RunWidth(TTF_Font* font, const std::string& text, const std::string& script) {

@@ -193,6 +193,13 @@ TEST(SynthesizeTest, LoopTailsWrapToTheStart) {
   EXPECT_GT(early, 1000);
 }
 
+TEST(SynthesizeTest, ARecipeWithoutTempoOrNotesIsEmpty) {
+  EXPECT_TRUE(Synthesize(SoundRecipe{"bad", 0.0f, false, 0.0f, 0.8f, {{{}, "A4"}}}, kRate).samples.empty());
+  EXPECT_TRUE(Synthesize(SoundRecipe{"bad", 60.0f, true, 0.0f, 0.8f, {{{}, "A4"}}}, kRate).samples.empty());
+  const Pcm rests = Synthesize(SoundRecipe{"rests", 60.0f, false, 0.0f, 0.8f, {{{}, "-:0.1 X9"}}}, kRate);
+  EXPECT_TRUE(std::all_of(rests.samples.begin(), rests.samples.end(), [](std::int16_t s) { return s == 0; }));
+}
+
 TEST(EncodeWavTest, WritesAMonoSixteenBitRiffHeader) {
   const std::vector<std::uint8_t> wav = platform::sdl::EncodeWav(Pcm{22050, false, {1, -2, 0x1234}});
   ASSERT_EQ(wav.size(), 44u + 6u);

@@ -92,14 +92,14 @@ vec3 ApplyPattern(int pattern, vec3 base, vec2 uv) {
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec3 toLight = normalize(vec3(-0.45, 0.75, -0.55));
+  vec3 toLight = normalize(vec3(-0.3, 0.65, -0.7));
   vec3 toEye = normalize(-vViewPosition);
   vec3 base = ApplyPattern(int(vParams.x + 0.5), vColor.rgb, vUv);
   float diffuse = max(dot(n, toLight), 0.0);
   float gloss = vParams.y;
   vec3 halfway = normalize(toLight + toEye);
   float specular = gloss * pow(max(dot(n, halfway), 0.0), 12.0 + gloss * 90.0);
-  vec3 lit = base * (0.46 + 0.62 * diffuse) + vec3(specular * 0.55);
+  vec3 lit = base * (0.5 + 0.55 * diffuse) + vec3(specular * 0.5);
   float glow = vParams.z;
   if (vParams.w > 0.5) {
     vec2 edge = min(vUv, 1.0 - vUv);

@@ -59,7 +59,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   }
   PaintSprites(game->sprites_);
   game->sprites_.Pack();
-  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, nullptr, paths.cacheDir);
+  game->text_ = CreateTextRasterizer();
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, game->text_.get(), paths.cacheDir);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;
@@ -77,6 +78,7 @@ SdlGame::~SdlGame() {
   // The engine's objects go before the GL objects that draw them.
   engine_.reset();
   ui_.reset();
+  text_.reset();
   scene_.reset();
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);

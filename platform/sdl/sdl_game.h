@@ -16,6 +16,7 @@
 #include "platform/sdl/mouse_fingers.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sprite_atlas.h"
+#include "platform/sdl/text_rasterizer.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
@@ -77,6 +78,7 @@ class SdlGame {
   std::chrono::steady_clock::time_point created_;
   std::unique_ptr<SdlWindow> window_;
   SpriteAtlas sprites_;
+  std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   headless::RecordingAudio audio_;

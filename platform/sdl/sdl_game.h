@@ -51,6 +51,7 @@ class SdlGame {
   SdlGame& operator=(const SdlGame&) = delete;
 
   Engine& engine() { return *engine_; }
+  const GlApi& gl() const { return window_->gl(); }
   RunReport Run(const RunOptions& options);
 
   void TouchDown(int fingerId, Vec2 screenPoint) { touches_.Press(fingerId, screenPoint); }

@@ -1,0 +1,123 @@
+// Starts the real program in a window (Xvfb or SDL's offscreen driver), lets
+// it draw a cube, and checks the screenshot's pixels against where the same
+// scene puts things on the headless backend.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_game.h"
+#include "platform/sdl/picture.h"
+#include "scenes/preview_scene.h"
+
+namespace {
+
+using platform::Vec3;
+using platform::sdl::Picture;
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  // One folder per test, so that tests run side by side do not share it.
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 (std::string("brindleton-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+  void SetUp() override { std::filesystem::create_directories(folder); }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  // Runs the program for a few frames and returns its last frame.
+  Picture Shoot(const std::string& play) {
+    const std::filesystem::path shot = folder / "shot.png";
+    // Drivers keep a few allocations to the end of the process; they are not ours to find.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 ";
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+      command += "SDL_VIDEODRIVER=offscreen ";
+    }
+    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames 3" +
+               " --play " + play + " --screenshot " + shot.string() + " > " + (folder / "log.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    auto picture = platform::sdl::LoadPicture(shot);
+    EXPECT_TRUE(picture) << "no screenshot";
+    return picture ? *picture : Picture{};
+  }
+
+  static Vec3 Rgb(std::uint32_t pixel) {
+    return Vec3{static_cast<float>(pixel >> 24), static_cast<float>((pixel >> 16) & 0xFF),
+                static_cast<float>((pixel >> 8) & 0xFF)} /
+           255.0f;
+  }
+  // Colour with the lighting divided out: each channel over the brightest.
+  static Vec3 Chroma(Vec3 color) { return color / std::max({color.r, color.g, color.b, 1e-3f}); }
+
+  // Every sticker facing the camera shows its own colour, of the six, at its centre.
+  void ExpectStickersInTheirColours(const Picture& shot, int size) {
+    platform::headless::HeadlessGame reference;
+    platform::Engine& engine = reference.engine();
+    engine.screen().width = kWindowWidth;
+    engine.screen().height = kWindowHeight;
+    const game::PreviewScene scene = engine.Build([&] {
+      return game::BuildPreviewScene(engine, game::PlayChoice{game::PlayChoice::Kind::Classic, size, 1, 1});
+    });
+    reference.RunFrames(1);
+    std::vector<platform::MeshRenderer*> renderers;
+    scene.cube->GetComponentsInChildren(renderers);
+    std::vector<const platform::Material*> faces;
+    for (const platform::MeshRenderer* renderer : renderers) {
+      if (renderer->mesh == platform::MeshKind::Sticker &&
+          std::find(faces.begin(), faces.end(), renderer->material) == faces.end()) {
+        faces.push_back(renderer->material);
+      }
+    }
+    ASSERT_EQ(faces.size(), 6u);
+    const Vec3 eye = scene.camera->gameObject()->position();
+    int checked = 0;
+    for (const platform::MeshRenderer* renderer : renderers) {
+      if (renderer->mesh != platform::MeshKind::Sticker) continue;
+      const platform::GameObject* sticker = renderer->gameObject();
+      const Vec3 centre = sticker->position();
+      if (glm::dot(sticker->forward(), eye - centre) <= 0.0f) continue;  // faces away
+      const Vec3 screen = scene.camera->WorldToScreenPoint(centre);
+      const int x = static_cast<int>(screen.x);
+      const int y = kWindowHeight - 1 - static_cast<int>(screen.y);
+      const Vec3 seen = Chroma(Rgb(shot.PixelAt(x, y)));
+      const platform::Material* closest = *std::min_element(faces.begin(), faces.end(), [&](auto* a, auto* b) {
+        return glm::length(Chroma(Vec3{a->color}) - seen) < glm::length(Chroma(Vec3{b->color}) - seen);
+      });
+      EXPECT_EQ(closest, renderer->material) << "sticker at pixel " << x << "," << y;
+      ++checked;
+    }
+    EXPECT_EQ(checked, 3 * size * size);  // front, right and top
+  }
+};
+
+TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderItsTitle) {
+  const Picture shot = Shoot("classic:3:1");
+  ASSERT_EQ(shot.width, kWindowWidth);
+  ASSERT_EQ(shot.height, kWindowHeight);
+  ExpectStickersInTheirColours(shot, 3);
+  // The night-blue stage fills the corners.
+  const Vec3 corner = Rgb(shot.PixelAt(4, kWindowHeight - 4));
+  EXPECT_GT(corner.b, corner.r);
+  EXPECT_LT(corner.b, 0.3f);
+  // The title's letters are drawn: near-white ink inside the title panel at the top.
+  int ink = 0;
+  for (int y = 30; y < 100; ++y) {
+    for (int x = 110; x < 430; ++x) ink += Rgb(shot.PixelAt(x, y)).b > 0.85f ? 1 : 0;
+  }
+  EXPECT_GT(ink, 200);
+}
+
+TEST_F(ScreenshotTest, EightByEightShowsEveryVisibleStickerInItsColour) {
+  const Picture shot = Shoot("classic:8:1");
+  ASSERT_EQ(shot.width, kWindowWidth);
+  ExpectStickersInTheirColours(shot, 8);
+}
+
+}  // namespace

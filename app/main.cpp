@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,12 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
 
 #if BRINDLETON_HAS_SDL
 int RunWindow(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
+  platform::sdl::WindowOptions window;
+  if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
+    if (const auto parsed = game::ParseWindowSize(size)) std::tie(window.width, window.height) = *parsed;
+  }
   std::string error;
-  auto game = platform::sdl::SdlGame::Create(paths, options.seed, platform::sdl::WindowOptions{}, error);
+  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error);
   if (game == nullptr) {
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;

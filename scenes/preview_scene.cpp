@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/theme.h"
+#include "scenes/preview_turner.h"
 
 namespace game {
 namespace {
@@ -139,7 +140,11 @@ PreviewScene BuildPreviewScene(platform::Engine& engine, const PlayChoice& play)
   scene.camera->backgroundColor = theme::kBackgroundTop;
   scene.camera->cullingMask = ~platform::layers::Mask(platform::layers::kOppCubes);
   const bool versus = play.kind == PlayChoice::Kind::Versus;
-  scene.cube = BuildPreviewCube(engine, versus ? 3 : play.cubeSize, 3.0f, platform::layers::kDefault);
+  const int size = versus ? 3 : play.cubeSize;
+  scene.cube = BuildPreviewCube(engine, size, 3.0f, platform::layers::kDefault);
+  auto* turner = scene.cube->AddComponent<PreviewTurner>();
+  turner->cube = scene.cube;
+  turner->size = size;
   if (versus) {
     // The opponent's miniature: far from the player's cube, seen only by its own camera in the top-right corner.
     platform::GameObject* anchor = engine.CreateObject("OppCubeAnchor");

@@ -26,6 +26,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+  const std::vector<std::string_view> parts = Split(text, 'x');
+  if (parts.size() != 2) return std::nullopt;
+  const auto width = ParseInteger(parts[0], 64, 8192);
+  const auto height = ParseInteger(parts[1], 64, 8192);
+  if (!width || !height) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
 std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error) {
   const std::vector<std::string_view> parts = Split(text, ':');
   PlayChoice choice;

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -41,6 +42,10 @@ struct AppOptions {
 inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]";
+
+// A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
+// for measurements at a fixed size.
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error);
 std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> arguments, std::string& error);

@@ -5,6 +5,18 @@
 #include <algorithm>
 #include <thread>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRINDLETON_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BRINDLETON_LEAK_CHECKS 1
+#endif
+#ifdef BRINDLETON_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/ui_renderer.h"
@@ -45,6 +57,13 @@ SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
 
 std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
                                          std::string& error) {
+#ifdef BRINDLETON_LEAK_CHECKS
+  // The GL driver keeps what it allocates while loading until the process ends,
+  // in libraries that are unloaded before the leak check can name them. The
+  // tests of the pure drawing code (geometry, sprites, text cache) run with
+  // full leak checks.
+  __lsan::ScopedDisabler driverAllocations;
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("SDL: ") + SDL_GetError();
     return nullptr;
@@ -174,6 +193,10 @@ void SdlGame::HandleEvents(bool& closed) {
 }
 
 void SdlGame::DrawFrame() {
+#ifdef BRINDLETON_LEAK_CHECKS
+  // The driver compiles its shader variants lazily, at the first draws, and keeps them.
+  __lsan::ScopedDisabler driverAllocations;
+#endif
   const GlApi& gl = window_->gl();
   const Screen& screen = engine_->screen();
   gl.Viewport(0, 0, screen.width, screen.height);

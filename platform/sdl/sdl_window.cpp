@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+
 namespace platform::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {

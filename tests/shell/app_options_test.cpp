@@ -87,4 +87,12 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAReason) {
   }
 }
 
+TEST(AppOptionsTest, WindowSizes) {
+  EXPECT_EQ(game::ParseWindowSize("720x1280"), (std::pair<int, int>{720, 1280}));
+  EXPECT_EQ(game::ParseWindowSize("64x8192"), (std::pair<int, int>{64, 8192}));
+  for (const char* text : {"720", "720x", "x1280", "720x1280x1", "63x100", "100x9000", "720X1280", "-720x1280", ""}) {
+    EXPECT_FALSE(game::ParseWindowSize(text)) << text;
+  }
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ SceneRenderer::SceneRenderer(const GlApi& gl)
   projectionUniform_ = program_.Uniform("uProjection");
   backdropColorUniform_ = backdrop_.Uniform("uColor");
   gl_.GenVertexArrays(1, &backdropArray_);
-  Upload(meshes_[Slot(MeshKind::CubieBody)], BuildRoundedCube(kBodyEdgeRadius, 3));
+  Upload(meshes_[Slot(MeshKind::CubieBody)], BuildRoundedCube(kBodyEdgeRadius, 1));
   Upload(meshes_[Slot(MeshKind::Sticker)], BuildRoundedSquare(kStickerCornerRadius, 4));
   Upload(meshes_[Slot(MeshKind::Box)], BuildRoundedCube(0.0f, 1));
   Upload(meshes_[Slot(MeshKind::Quad)], BuildRoundedSquare(0.0f, 1));

@@ -78,6 +78,17 @@ TEST_F(StageStartTest, SizesOutsideThreeToEightReadTheSmallestTable) {
   EXPECT_EQ(store.GetMultiData(kVersusRowCount), "");
 }
 
+TEST_F(StageStartTest, StageOneIsTheSecondLineOfEachShippedResource) {
+  hDataManager& store = StartedStore();
+  for (int size = 2; size <= 8; ++size) {
+    const std::string resource = game.engine().LoadTextResource("cube" + std::to_string(size) + "stage").value_or("");
+    const std::size_t second = resource.find('\n') + 1;
+    EXPECT_EQ(store.GetStageData(size, 0), resource.substr(second, resource.find('\n', second) - second)) << size;
+    EXPECT_FALSE(store.GetStageData(size, kStageCount - 1).empty()) << size;
+  }
+  EXPECT_FALSE(store.GetMultiData(kVersusRowCount - 1).empty());
+}
+
 TEST_F(StageStartTest, StageNReadsRowNMinusOneIntoTheStageRecordAndLoadsThePlayScreen) {
   hDataManager& store = StartedStore();
   store.lines4[11] = "12,4,3,20,6,9,77,|3|12|41,4";

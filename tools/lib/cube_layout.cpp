@@ -1,0 +1,87 @@
+#include "tools/lib/cube_layout.h"
+
+namespace tools {
+namespace {
+
+constexpr int kLastCode = 53;
+
+// A quarter turn about `axis`, as a map of the two other coordinates.
+void QuarterTurn(std::array<int, 3>& v, int axis, bool direction) {
+  const int a = (axis + 1) % 3;
+  const int b = (axis + 2) % 3;
+  const int first = v[a];
+  const int second = v[b];
+  if (direction) {
+    v[a] = -second;
+    v[b] = first;
+  } else {
+    v[a] = second;
+    v[b] = -first;
+  }
+}
+
+}  // namespace
+
+CubeLayout::CubeLayout(int size) : size_(size) {
+  const int outer = size - 1;
+  for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < size; ++y) {
+      for (int z = 0; z < size; ++z) {
+        const std::array<int, 3> centre{2 * x - outer, 2 * y - outer, 2 * z - outer};
+        for (int axis = 0; axis < 3; ++axis) {
+          for (const int side : {-1, 1}) {
+            if (centre[axis] != side * outer) continue;
+            std::array<int, 3> normal{};
+            normal[axis] = side;
+            stickers_.push_back({centre, normal, static_cast<char>('A' + FaceOf(normal))});
+          }
+        }
+      }
+    }
+  }
+}
+
+void CubeLayout::Turn(int code) {
+  if (code < 0 || code > kLastCode) return;
+  const int axis = code / 18;
+  const bool direction = code % 18 < 9;
+  const int layer = code % 9;
+  if (layer < 1 || layer > size_) return;
+  const int coordinate = 2 * (layer - 1) - (size_ - 1);
+  for (Sticker& sticker : stickers_) {
+    if (sticker.centre[axis] != coordinate) continue;
+    QuarterTurn(sticker.centre, axis, direction);
+    QuarterTurn(sticker.normal, axis, direction);
+  }
+}
+
+int CubeLayout::FaceOf(const std::array<int, 3>& normal) const {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (normal[axis] != 0) return axis * 2 + (normal[axis] > 0 ? 1 : 0);
+  }
+  return 0;
+}
+
+int CubeLayout::PlaceOf(const Sticker& sticker) const {
+  const int axis = FaceOf(sticker.normal) / 2;
+  const int u = (sticker.centre[(axis + 1) % 3] + size_ - 1) / 2;
+  const int v = (sticker.centre[(axis + 2) % 3] + size_ - 1) / 2;
+  return (FaceOf(sticker.normal) * size_ + u) * size_ + v;
+}
+
+std::string CubeLayout::StickerKey() const {
+  std::string key(stickers_.size(), ' ');
+  for (const Sticker& sticker : stickers_) key[PlaceOf(sticker)] = sticker.colour;
+  return key;
+}
+
+bool CubeLayout::LooksSolved() const {
+  const std::string key = StickerKey();
+  const std::size_t faceSize = static_cast<std::size_t>(size_ * size_);
+  for (std::size_t face = 0; face < 6; ++face) {
+    if (key.find_first_not_of(key[face * faceSize], face * faceSize) < (face + 1) * faceSize) return false;
+  }
+  return true;
+}
+
+}  // namespace tools

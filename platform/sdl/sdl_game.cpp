@@ -84,8 +84,9 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     error = "UI shaders: " + game->ui_->error();
     return nullptr;
   }
+  game->audio_ = std::make_unique<SdlAudioDevice>();
   game->engine_ = std::make_unique<Engine>(
-      paths, EngineServices{game->audio_, game->native_, game->system_, game->random_});
+      paths, EngineServices{*game->audio_, game->native_, game->system_, game->random_});
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
@@ -96,6 +97,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
 SdlGame::~SdlGame() {
   // The engine's objects go before the GL objects that draw them.
   engine_.reset();
+  audio_.reset();
   ui_.reset();
   text_.reset();
   scene_.reset();

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/input_script.h"
 #include "platform/sdl/mouse_fingers.h"
+#include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/text_rasterizer.h"
@@ -82,7 +83,7 @@ class SdlGame {
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
-  headless::RecordingAudio audio_;
+  std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   headless::RecordingNativeLayer native_;
   SdlSystemServices system_;
   SeededRandom random_;

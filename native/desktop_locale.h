@@ -1,0 +1,38 @@
+#pragma once
+// The player's language and country on a desktop, from the locale variables
+// ("de_DE.UTF-8") or the settings, as the game's language codes 0..15 and
+// two-letter country codes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr int kDesktopLanguageCount = 16;
+
+// The locale variables, in the order the C library asks them.
+struct LocaleEnvironment {
+  std::string lcAll;
+  std::string lcMessages;
+  std::string lang;
+  static LocaleEnvironment FromProcess();
+  // The first one set.
+  std::string_view Effective() const;
+};
+
+struct DesktopLocale {
+  int languageCode = 0;  // English when nothing else is known
+  std::string country;   // lower case, empty when unknown
+};
+
+// "de_DE.UTF-8" gives German and "de"; "C" and "POSIX" give English and no country.
+DesktopLocale ParseLocale(std::string_view locale);
+// A language tag of the game ("en", "pt-br", "zh-hant") or a locale ("zh_TW"); unknown gives nothing.
+std::optional<int> LanguageCodeFor(std::string_view tagOrLocale);
+// The game's tag of a language code ("zh-hant" for 3), "en" for a code outside 0..15.
+std::string_view LanguageTag(int languageCode);
+// Two ASCII letters, lower-cased; anything else gives nothing.
+std::optional<std::string> CountryCode(std::string_view text);
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "native/desktop_native_layer.h"
+
+#include <memory>
+
+#include "bridge/native_protocol.h"
+#include "native/device_uuid.h"
+#include "native/link_addresses.h"
+#include "native/native_request.h"
+#include "native/program_launcher.h"
+
+namespace game {
+namespace {
+
+namespace objects = native_objects;
+namespace methods = native_methods;
+namespace keys = desktop_settings;
+
+constexpr int kMatchmakingGroup = 1;
+constexpr int kGoldPackCount = 6;
+constexpr const char* kRecordsFile = "nativeRecords.json";
+constexpr const char* kLocalSaveFile = "basicData.xml";
+
+DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvironment& environment) {
+  DesktopLocale locale = ParseLocale(environment.Effective());
+  if (const std::optional<int> code = LanguageCodeFor(settings.GetString(keys::kLanguage))) {
+    locale.languageCode = *code;
+  }
+  if (const std::optional<std::string> country = CountryCode(settings.GetString(keys::kNation))) {
+    locale.country = *country;
+  }
+  return locale;
+}
+
+std::string PriceList(const char* price) {
+  std::string list = price;
+  for (int pack = 1; pack < kGoldPackCount; ++pack) list = list + "|" + price;
+  return list;
+}
+
+}  // namespace
+
+DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths,
+                                       platform::RandomSource& random, const LocaleEnvironment& locale,
+                                       LinkOpener opener)
+    : settings_(settings),
+      random_(random),
+      opener_(std::move(opener)),
+      locale_(ResolveLocale(settings, locale)),
+      cloud_(settings.GetString(keys::kCloudFolder)),
+      records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile) {
+  QueueStartMessages(paths);
+}
+
+DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
+  return [launcher = std::make_shared<ProgramLauncher>()](const std::vector<std::string>& argv) {
+    launcher->Launch(argv);
+  };
+}
+
+// What a phone's native layer tells the game when it starts.
+void DesktopNativeLayer::QueueStartMessages(const platform::Paths& paths) {
+  const std::string language = std::to_string(locale_.languageCode);
+  if (locale_.country.empty()) {
+    // No country to claim: the store keeps its own.
+    Tell(0.0, objects::kBridge, methods::kGetLanguageFromIOS, language);
+  } else {
+    Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage, locale_.country + "|" + language);
+  }
+  Tell(0.0, objects::kBridge, methods::kRecvInappList,
+       PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
+  if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
+  if (!cloud_.configured()) return;
+  Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
+  if (paths.dataDir.empty()) return;
+  if (std::optional<std::string> copy = cloud_.NewerCopy(paths.dataDir / kLocalSaveFile)) {
+    Tell(kCloudCopySeconds, objects::kDataStore, methods::kNativeLoadData, std::move(*copy));
+  }
+}
+
+void DesktopNativeLayer::Tell(double delaySeconds, const char* objectName, const char* method, std::string text) {
+  replies_.Schedule(delaySeconds, NativeReply{objectName, method, std::move(text), true, ReplyQueue::kNoGroup});
+}
+
+void DesktopNativeLayer::Answer(double delaySeconds, const char* objectName, const char* method, std::string text,
+                                int group) {
+  replies_.Schedule(delaySeconds, NativeReply{objectName, method, std::move(text), false, group});
+}
+
+void DesktopNativeLayer::GetCSMessage(const std::string& text) {
+  const std::optional<NativeRequest> request = ParseNativeRequest(text);
+  if (!request) return;
+  const int number = request->num1.value_or(-1);
+  switch (request->kind) {
+    case MSG_FACEBOOK_LINK:
+      return OpenLink(keys::kSocialLink);
+    case MSG_YOUTUBE_LINK:
+      return OpenLink(keys::kVideoLink);
+    case MSG_REVIEW:
+      return OpenLink(keys::kReviewLink);
+    case MSG_SHARE_LINK:
+      return OpenLink(keys::kShareLink);
+    case MSG_GQUENLARLINK:
+      return OpenLink(keys::kMakerGamesLink);
+    case MSG_HELP_LINK:
+      return OpenLink(keys::kHelpLink, "language", std::string(LanguageTag(number)));
+    case MSG_MOREGAME:
+      if (IsPackageName(request->text)) OpenLink(keys::kStorePageLink, "package", request->text);
+      return;
+    case MSG_GOOGLELOGIN:
+      return Answer(kAnswerSeconds, objects::kBridge, methods::kGoogleSignResult, cloud_.configured() ? "1" : "-1");
+    case MSG_REWARD:
+      // No reward server on a desktop: nothing is ever waiting.
+      return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");
+    case MSG_PURCHASE:
+      if (Enabled(keys::kSandboxStore) && number >= 0 && number < kGoldPackCount) {
+        Answer(kPurchaseSeconds, objects::kBridge, methods::kRecvInappPurchase, std::to_string(number));
+      }
+      return;
+    case MSG_REWARDAD_SHOW:
+      if (Enabled(keys::kSandboxAdverts)) {
+        Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdOnRewarded);
+        Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdLoaded);
+      }
+      return;
+    case MSG_MULTIGAME:
+      replies_.CancelGroup(kMatchmakingGroup);
+      Answer(0.0, objects::kBridge, methods::kMultiWatingShow, {}, kMatchmakingGroup);
+      Answer(kMatchmakingSeconds, objects::kBridge, methods::kMatchingFailAIStart, {}, kMatchmakingGroup);
+      return;
+    case MSG_MULTICANCEL:
+      return replies_.CancelGroup(kMatchmakingGroup);
+    case MSG_ACHIEVEMENT_RECORD:
+      if (request->num1 && request->num2) records_.RecordAchievement(*request->num1, *request->num2);
+      return;
+    default:
+      if (request->kind >= MSG_LEADERBOARD_STAGE_RANK && request->kind <= MSG_LEADERBOARD_3x3x3_MISSION8 &&
+          request->num1) {
+        records_.SubmitScore(request->kind, *request->num1);
+      }
+      // Adverts, the achievement and leaderboard views and the versus relay
+      // (no human opponent yet) have nothing to do on a desktop.
+      return;
+  }
+}
+
+void DesktopNativeLayer::OpenLink(const char* settingKey, const char* placeholder, const std::string& value) {
+  std::string address = settings_.GetString(settingKey);
+  if (placeholder != nullptr) address = FillIn(address, placeholder, value);
+  if (IsWebAddress(address)) opener_(BrowserCommand(address));
+}
+
+void DesktopNativeLayer::mySavedGameSave(const std::string& text) { cloud_.Store(text); }
+
+std::string DesktopNativeLayer::getDeviceUuid() {
+  std::string uuid = settings_.GetString(keys::kDeviceUuid);
+  if (!IsUuid(uuid)) {
+    uuid = MakeUuidV4(random_);
+    settings_.SetString(keys::kDeviceUuid, uuid);
+  }
+  return uuid;
+}
+
+std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country; }
+
+void DesktopNativeLayer::DeliverInbound(platform::InboundSink& sink) { replies_.DeliverDue(sink); }
+
+void DesktopNativeLayer::OnFocusGained() {
+  if (!minimised_) return;
+  minimised_ = false;
+  Answer(0.0, objects::kPlayController, methods::kOnResumeCheck);
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "native/desktop_locale.h"
+
+#include "tests/native/desktop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+TEST(DesktopLocaleTest, LocaleGivesLanguageCodeAndCountry) {
+  struct Case {
+    const char* locale;
+    int language;
+    const char* country;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", 0, "us"},
+      {"de_DE.UTF-8", 7, "de"},
+      {"de_AT@euro", 7, "at"},
+      {"ko_KR.eucKR", 1, "kr"},
+      {"ja_JP", 2, "jp"},
+      {"zh_TW.UTF-8", 3, "tw"},
+      {"zh_HK", 3, "hk"},
+      {"zh_CN.UTF-8", 9, "cn"},
+      {"zh_SG", 9, "sg"},
+      {"zh-Hant", 3, ""},
+      {"pt_PT.UTF-8", 6, "pt"},
+      {"pt_BR", 6, "br"},
+      {"es_MX", 4, "mx"},
+      {"ru_RU", 5, "ru"},
+      {"fr_CA", 8, "ca"},
+      {"it_IT", 10, "it"},
+      {"th_TH", 11, "th"},
+      {"id_ID", 12, "id"},
+      {"in_ID", 12, "id"},
+      {"vi_VN", 13, "vn"},
+      {"hi_IN", 14, "in"},
+      {"tr_TR.UTF-8", 15, "tr"},
+      {"nl_NL.UTF-8", 0, "nl"},  // not a game language
+      {"C", 0, ""},
+      {"C.UTF-8", 0, ""},
+      {"POSIX", 0, ""},
+      {"", 0, ""},
+      {"de", 7, ""},
+      {"de_DEU", 7, ""},
+      {"de_1", 7, ""},
+  };
+  for (const Case& c : cases) {
+    const DesktopLocale locale = ParseLocale(c.locale);
+    EXPECT_EQ(locale.languageCode, c.language) << c.locale;
+    EXPECT_EQ(locale.country, c.country) << c.locale;
+  }
+}
+
+TEST(DesktopLocaleTest, LanguageSettingTakesTheGamesTagsAndLocales) {
+  for (int code = 0; code < kDesktopLanguageCount; ++code) {
+    EXPECT_EQ(LanguageCodeFor(LanguageTag(code)), code) << LanguageTag(code);
+  }
+  EXPECT_EQ(LanguageCodeFor("ZH-HANS"), 9);
+  EXPECT_EQ(LanguageCodeFor("zh_TW"), 3);
+  EXPECT_EQ(LanguageCodeFor("klingon"), std::nullopt);
+  EXPECT_EQ(LanguageCodeFor(""), std::nullopt);
+  EXPECT_EQ(LanguageTag(16), "en");
+  EXPECT_EQ(LanguageTag(-1), "en");
+}
+
+using DesktopStartTest = DesktopLayerTest;
+
+TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
+  struct Case {
+    LocaleEnvironment environment;
+    const char* nationSetting;
+    const char* languageSetting;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{"", "", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage de|7"},
+      {{"fr_FR.UTF-8", "", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage fr|8"},  // LC_ALL first
+      {{"", "ja_JP.UTF-8", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage jp|2"},
+      {{"", "", "de_DE.UTF-8"}, "KR", "ko", "NativeNationAndLanguage kr|1"},
+      {{"", "", "de_DE.UTF-8"}, "korea", "klingon", "NativeNationAndLanguage de|7"},  // unusable settings
+      {{"", "", "C.UTF-8"}, "", "", "GetLanguageFromIOS 0"},                          // no country to claim
+      {{"", "", "C.UTF-8"}, "br", "pt-br", "NativeNationAndLanguage br|6"},
+  };
+  for (const Case& c : cases) {
+    settings.SetString(desktop_settings::kNation, c.nationSetting);
+    settings.SetString(desktop_settings::kLanguage, c.languageSetting);
+    Make(c.environment);
+    Run(kFrame);
+    EXPECT_EQ(Received(), (std::vector<std::string>{std::string("hNetworkMessage ") + c.told,
+                                                    "hNetworkMessage RecvInappList \u2014|\u2014|\u2014|\u2014|"
+                                                    "\u2014|\u2014"}))
+        << c.told;
+  }
+}
+
+TEST_F(DesktopStartTest, SandboxesShowPricesAndAReadyAdvert) {
+  settings.SetInt(desktop_settings::kSandboxStore, 1);
+  settings.SetInt(desktop_settings::kSandboxAdverts, 1);
+  Make();
+  Run(kFrame);
+  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage NativeNationAndLanguage us|0",
+                                                  "hNetworkMessage RecvInappList Free|Free|Free|Free|Free|Free",
+                                                  "hNetworkMessage RewardAdLoaded"}));
+}
+
+TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
+  sink.absent = {"hNetworkMessage"};
+  Make();
+  Run(1.0);
+  EXPECT_TRUE(Received().empty());
+  sink.absent.clear();
+  Run(kFrame);
+  EXPECT_EQ(Received().size(), 2u);
+  Run(1.0);
+  EXPECT_TRUE(Received().empty()) << "delivered once";
+}
+
+TEST_F(DesktopStartTest, NetworkCountryIsTheDesktopsCountry) {
+  EXPECT_EQ(Make({"", "", "de_AT.UTF-8"}).GetNetworkCountryIso(), "at");
+  EXPECT_EQ(Make({"", "", "C"}).GetNetworkCountryIso(), "") << "no country: no consent question";
+  settings.SetString(desktop_settings::kNation, "fr");
+  EXPECT_EQ(Make({"", "", "C"}).GetNetworkCountryIso(), "fr");
+}
+
+}  // namespace
+}  // namespace game::testing

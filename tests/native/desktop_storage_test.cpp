@@ -1,0 +1,186 @@
+#include "native/device_uuid.h"
+#include "platform/files.h"
+#include "tests/native/desktop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DeviceUuidTest, VersionAndVariantBitsAreSet) {
+  std::array<std::uint8_t, 16> ones{};
+  ones.fill(0xFF);
+  EXPECT_EQ(FormatUuidV4(ones), "ffffffff-ffff-4fff-bfff-ffffffffffff");
+  EXPECT_EQ(FormatUuidV4({}), "00000000-0000-4000-8000-000000000000");
+  for (const char* bad : {"", "00000000-0000-4000-8000-00000000000", "00000000_0000-4000-8000-000000000000",
+                          "0000000g-0000-4000-8000-000000000000", "00000000-0000-4000-8000-000000000000-"}) {
+    EXPECT_FALSE(IsUuid(bad)) << bad;
+  }
+}
+
+using DesktopIdentifierTest = DesktopLayerTest;
+
+TEST_F(DesktopIdentifierTest, MadeOnceAndKeptInTheSettings) {
+  const std::string first = Make().getDeviceUuid();
+  EXPECT_TRUE(IsUuid(first)) << first;
+  EXPECT_EQ(first[14], '4');
+  EXPECT_EQ(layer->getDeviceUuid(), first);
+  EXPECT_EQ(settings.GetString(desktop_settings::kDeviceUuid), first);
+  random = platform::SeededRandom(99);
+  EXPECT_EQ(Make().getDeviceUuid(), first) << "a later run keeps it";
+
+  settings.SetString(desktop_settings::kDeviceUuid, "a|b|c");
+  const std::string replaced = Make().getDeviceUuid();
+  EXPECT_TRUE(IsUuid(replaced)) << "a damaged identifier is made anew";
+  EXPECT_NE(replaced, first);
+}
+
+using DesktopRecordsTest = DesktopLayerTest;
+
+TEST_F(DesktopRecordsTest, AchievementsCountUpAndUnlockAtTheirTarget) {
+  Started();
+  struct Step {
+    const char* message;
+    int kind;
+    int progress;
+    bool unlocked;
+  };
+  const Step steps[] = {
+      {"300|0|0", 0, 0, true},      {"300|2|30", 2, 30, false},  {"300|2|50", 2, 50, true}, {"300|2|10", 2, 50, true},
+      {"300|4|499", 4, 499, false}, {"300|6|100", 6, 100, true}, {"300|14|0", 14, 0, true},
+  };
+  for (const Step& step : steps) {
+    layer->GetCSMessage(step.message);
+    const auto achievement = layer->records().achievement(step.kind);
+    ASSERT_TRUE(achievement.has_value()) << step.message;
+    EXPECT_EQ(achievement->progress, step.progress) << step.message;
+    EXPECT_EQ(achievement->unlocked, step.unlocked) << step.message;
+  }
+  for (const char* ignored : {"300|15|0", "300|-1|0", "300|3|-5", "300|x|1"}) layer->GetCSMessage(ignored);
+  EXPECT_FALSE(layer->records().achievement(15).has_value());
+  EXPECT_FALSE(layer->records().achievement(3).has_value());
+}
+
+TEST_F(DesktopRecordsTest, LeaderboardsKeepTheBestValue) {
+  Started();
+  struct Step {
+    const char* message;
+    int board;
+    int best;
+  };
+  const Step steps[] = {
+      {"301|12|0", 301, 12},       {"301|9|0", 301, 12},        {"301|20|0", 301, 20},        // more is better
+      {"304|5000|0", 304, 5000},   {"306|65000|0", 306, 65000}, {"306|70000|0", 306, 65000},  // less is better
+      {"306|61230|0", 306, 61230}, {"306|0|0", 306, 61230},     {"318|1|0", 318, 1},
+  };
+  for (const Step& step : steps) {
+    layer->GetCSMessage(step.message);
+    EXPECT_EQ(layer->records().best(step.board), step.best) << step.message;
+  }
+  for (const char* ignored : {"302|-4|0", "300|1|0", "319|5|0", "302|x|0"}) layer->GetCSMessage(ignored);
+  EXPECT_FALSE(layer->records().best(302).has_value());
+  EXPECT_FALSE(layer->records().best(319).has_value());
+}
+
+TEST_F(DesktopRecordsTest, RecordsOutliveTheRun) {
+  Make().GetCSMessage("300|3|120");
+  layer->GetCSMessage("305|4200|0");
+  Make();
+  EXPECT_EQ(layer->records().achievement(3)->progress, 120);
+  EXPECT_TRUE(layer->records().achievement(3)->unlocked);
+  EXPECT_EQ(layer->records().best(305), 4200);
+}
+
+TEST_F(DesktopRecordsTest, DamagedRecordsFileGivesEmptyRecords) {
+  const fs::path file = data.path() / "nativeRecords.json";
+  for (const char* text : {"{not json", "[]", R"({"achievements": 5})",
+                           R"({"achievements": {"x": {"progress": 1}, "99": {"progress": 1}, "2": "y"},
+                               "leaderboards": {"305": -4, "306": "fast", "1": 5, "307": 1e40}})"}) {
+    ASSERT_TRUE(platform::WriteFileAtomic(file, text));
+    Make();
+    for (int kind = 0; kind < 16; ++kind) EXPECT_FALSE(layer->records().achievement(kind).has_value()) << text;
+    for (int board = 300; board < 320; ++board) EXPECT_FALSE(layer->records().best(board).has_value()) << text;
+  }
+}
+
+class DesktopCloudTest : public DesktopLayerTest {
+ protected:
+  fs::path CloudFile() const { return cloud.path() / "basicData.xml"; }
+  fs::path LocalFile() const { return data.path() / "basicData.xml"; }
+  // Puts both saves on disk, the cloud copy `cloudAge` seconds older than the local one.
+  void PutSaves(const std::string& local, const std::string& copy, int cloudAge) {
+    ASSERT_TRUE(platform::WriteFileAtomic(LocalFile(), local));
+    ASSERT_TRUE(platform::WriteFileAtomic(CloudFile(), copy));
+    const auto localTime = fs::last_write_time(LocalFile());
+    fs::last_write_time(CloudFile(), localTime - std::chrono::seconds(cloudAge));
+  }
+  void UseCloud() { settings.SetString(desktop_settings::kCloudFolder, cloud.path().string()); }
+  TemporaryFolder cloud;
+};
+
+TEST_F(DesktopCloudTest, SavesGoWholeIntoTheCloudFolder) {
+  UseCloud();
+  Make().mySavedGameSave("<DataInfo>one</DataInfo>");
+  layer->mySavedGameSave("<DataInfo>two</DataInfo>");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), "<DataInfo>two</DataInfo>");
+}
+
+TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolder) {
+  Started();
+  layer->GetCSMessage("104|0|0");
+  Run(DesktopNativeLayer::kAnswerSeconds);
+  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult -1"}));
+  layer->mySavedGameSave("text");
+  EXPECT_FALSE(fs::exists(CloudFile()));
+
+  settings.SetString(desktop_settings::kCloudFolder, "relative/folder");
+  Started().GetCSMessage("104|0|0");
+  Run(DesktopNativeLayer::kAnswerSeconds);
+  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult -1"}));
+
+  UseCloud();
+  Make();
+  Run(kFrame);
+  EXPECT_EQ(Received().back(), "hNetworkMessage GoogleSignResult 1") << "signed in from the start";
+  layer->GetCSMessage("104|0|0");
+  Run(DesktopNativeLayer::kAnswerSeconds);
+  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult 1"}));
+}
+
+TEST_F(DesktopCloudTest, ANewerCloudCopyIsHandedToTheStoreAfterItHasStarted) {
+  UseCloud();
+  PutSaves("local", "cloud", -60);
+  sink.absent = {"hDataManager"};
+  Make();
+  Run(DesktopNativeLayer::kCloudCopySeconds);
+  Received();
+  sink.absent.clear();
+  Run(kFrame);
+  EXPECT_EQ(Received(), (std::vector<std::string>{"hDataManager NativeLoadData cloud"}));
+}
+
+TEST_F(DesktopCloudTest, OlderOrSameCopiesStayInTheCloud) {
+  UseCloud();
+  struct Case {
+    const char* local;
+    const char* copy;
+    int cloudAge;
+  };
+  for (const Case& c : {Case{"local", "cloud", 60}, Case{"local", "cloud", 0}, Case{"same", "same", -60}}) {
+    PutSaves(c.local, c.copy, c.cloudAge);
+    Make();
+    Run(DesktopNativeLayer::kCloudCopySeconds + 1.0);
+    for (const std::string& message : Received()) EXPECT_EQ(message.find("NativeLoadData"), std::string::npos);
+  }
+}
+
+TEST_F(DesktopCloudTest, ACopyWithNoLocalSaveIsHandedOver) {
+  UseCloud();
+  ASSERT_TRUE(platform::WriteFileAtomic(CloudFile(), "from another machine"));
+  Make();
+  Run(DesktopNativeLayer::kCloudCopySeconds);
+  EXPECT_EQ(Received().back(), "hDataManager NativeLoadData from another machine");
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <tuple>
 #include <string>
 #include <vector>
 
+#include "native/desktop_native_layer.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
@@ -52,8 +54,13 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
     if (const auto parsed = game::ParseWindowSize(size)) std::tie(window.width, window.height) = *parsed;
   }
+  // The stand-in for a phone's native services, with its own settings file;
+  // its identifier must not repeat with the game's seed.
+  platform::Settings nativeSettings(paths.dataDir / "native.json");
+  platform::SeededRandom nativeRandom(std::random_device{}());
+  game::DesktopNativeLayer native(nativeSettings, paths, nativeRandom, game::LocaleEnvironment::FromProcess());
   std::string error;
-  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error);
+  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native);
   if (game == nullptr) {
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;

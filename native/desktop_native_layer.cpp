@@ -164,10 +164,10 @@ std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country;
 
 void DesktopNativeLayer::DeliverInbound(platform::InboundSink& sink) { replies_.DeliverDue(sink); }
 
-void DesktopNativeLayer::OnFocusGained() {
-  if (!minimised_) return;
-  minimised_ = false;
-  Answer(0.0, objects::kPlayController, methods::kOnResumeCheck);
+void DesktopNativeLayer::OnApplicationPause(bool paused) {
+  const bool returning = paused_ && !paused;
+  paused_ = paused;
+  if (returning) Answer(0.0, objects::kPlayController, methods::kOnResumeCheck);
 }
 
 }  // namespace game

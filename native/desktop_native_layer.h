@@ -9,8 +9,8 @@
 //   - cloud save: a folder from the settings, see CloudFolder;
 //   - matchmaking: no network opponent yet, so the AI is offered after a short wait;
 //   - versus relay: accepted and dropped, as there is no human opponent.
-// Answers wait in a queue measured by the frame time handed to Advance, and
-// go out from DeliverInbound at the start of the frame.
+// Answers wait in a queue measured by the frame times handed to AdvanceTime,
+// and go out from DeliverInbound at the start of the frame.
 
 #include <functional>
 #include <string>
@@ -69,12 +69,9 @@ class DesktopNativeLayer : public platform::NativeLayer {
   std::string GetNetworkCountryIso() override;
   void DeliverInbound(platform::InboundSink& sink) override;
 
-  // The real time of the frame about to run; call before each frame.
-  void Advance(double realSeconds) { replies_.Advance(realSeconds); }
-  // Window events from the backend: coming back after being minimised asks
-  // the play screen to pause (or to end a versus game).
-  void OnWindowMinimised() { minimised_ = true; }
-  void OnFocusGained();
+  void AdvanceTime(double realSeconds) override { replies_.Advance(realSeconds); }
+  // Coming back after being minimised asks the play screen to pause (or to end a versus game).
+  void OnApplicationPause(bool paused) override;
 
   const LocalRecords& records() const { return records_; }
 
@@ -98,7 +95,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   CloudFolder cloud_;
   LocalRecords records_;
   ReplyQueue replies_;
-  bool minimised_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace game

@@ -163,6 +163,7 @@ void Engine::RunStarts() {
 
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
+  services_.native.AdvanceTime(realDeltaSeconds);
   services_.native.DeliverInbound(*this);
   RunStarts();
   ui_.Process(input_.touches());

@@ -24,6 +24,11 @@ class NativeLayer {
   virtual std::string GetNetworkCountryIso() = 0;
   // Called at the start of every frame to hand over inbound messages.
   virtual void DeliverInbound(InboundSink& sink) = 0;
+  // The real seconds of the frame about to run, just before DeliverInbound,
+  // for a layer whose answers take time.
+  virtual void AdvanceTime(double /*realSeconds*/) {}
+  // The app went to the background (window minimised) or came back.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace platform

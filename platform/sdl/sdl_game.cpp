@@ -56,7 +56,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
 SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
 
 std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
-                                         std::string& error) {
+                                         std::string& error, NativeLayer* native) {
 #ifdef BRINDLETON_LEAK_CHECKS
   // The GL driver keeps what it allocates while loading until the process ends,
   // in libraries that are unloaded before the leak check can name them. The
@@ -86,7 +86,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   }
   game->audio_ = std::make_unique<SdlAudioDevice>();
   game->engine_ = std::make_unique<Engine>(
-      paths, EngineServices{*game->audio_, game->native_, game->system_, game->random_});
+      paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_, game->system_, game->random_});
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
@@ -132,9 +132,11 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        if (!minimised_) engine_->native().OnApplicationPause(true);
         minimised_ = true;
         mouse_.Cancel();
       } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        if (minimised_) engine_->native().OnApplicationPause(false);
         minimised_ = false;
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         mouse_.Cancel();

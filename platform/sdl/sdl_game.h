@@ -44,9 +44,10 @@ struct RunReport {
 
 class SdlGame {
  public:
-  // Null, with `error` set, when there is no window or no OpenGL 3.3.
+  // Null, with `error` set, when there is no window or no OpenGL 3.3. Without
+  // a native layer the game's outbound messages are only recorded.
   static std::unique_ptr<SdlGame> Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
-                                         std::string& error);
+                                         std::string& error, NativeLayer* native = nullptr);
   ~SdlGame();
   SdlGame(const SdlGame&) = delete;
   SdlGame& operator=(const SdlGame&) = delete;

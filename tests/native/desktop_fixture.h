@@ -61,7 +61,7 @@ class DesktopLayerTest : public ::testing::Test {
   // Whole frames, the way the frame loop drives the layer.
   void Run(double seconds) {
     for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += kFrame) {
-      layer->Advance(kFrame);
+      layer->AdvanceTime(kFrame);
       layer->DeliverInbound(sink);
     }
   }

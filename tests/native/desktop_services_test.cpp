@@ -138,13 +138,13 @@ TEST_F(DesktopMatchmakingTest, VersusRelayAndOtherRequestsAnswerNothing) {
 
 TEST_F(DesktopMatchmakingTest, ComingBackAfterMinimisingAsksThePlayScreen) {
   Started();
-  layer->OnFocusGained();
+  layer->OnApplicationPause(false);
   Run(kFrame);
-  EXPECT_TRUE(Received().empty()) << "focus moving between windows is no return";
-  layer->OnWindowMinimised();
+  EXPECT_TRUE(Received().empty()) << "the window shown at start is no return";
+  layer->OnApplicationPause(true);
   Run(1.0);
-  layer->OnFocusGained();
-  layer->OnFocusGained();
+  layer->OnApplicationPause(false);
+  layer->OnApplicationPause(false);
   Run(kFrame);
   EXPECT_EQ(Received(), (std::vector<std::string>{"GameManager onResumeCheck"}));
 }

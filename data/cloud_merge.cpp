@@ -73,7 +73,8 @@ void MergeClassicSlots(pugi::xml_node data, int size, hDataManager& store) {
   for (int mission = 0; mission < kMissionCount; ++mission) {
     BestTime candidate;
     for (std::size_t part = 0; part < candidate.size(); ++part) {
-      candidate[part] = CopyValue(data, SimulBestTimeName(kSimulBestTimePrefixes[part], size, mission)).value_or(kAbsent);
+      candidate[part] =
+          CopyValue(data, SimulBestTimeName(kSimulBestTimePrefixes[part], size, mission)).value_or(kAbsent);
     }
     KeepBetterTime({&(*tables[0])[size][mission], &(*tables[1])[size][mission], &(*tables[2])[size][mission],
                     &(*tables[3])[size][mission]},

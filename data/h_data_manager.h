@@ -17,9 +17,9 @@ class Engine;
 
 namespace game {
 
-inline constexpr int kCubeSizeCount = 7;    // sizes 2..8, indexed by size - 2
-inline constexpr int kMissionCount = 8;     // classic missions, indexed by play mode - 1
-inline constexpr int kStageCount = 500;     // stage numbers 1..500
+inline constexpr int kCubeSizeCount = 7;  // sizes 2..8, indexed by size - 2
+inline constexpr int kMissionCount = 8;   // classic missions, indexed by play mode - 1
+inline constexpr int kStageCount = 500;   // stage numbers 1..500
 inline constexpr int kSkinCount = 17;
 inline constexpr int kVersusRowCount = 100;
 inline constexpr int kEmptyBestHour = 99999;

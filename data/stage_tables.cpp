@@ -53,12 +53,12 @@ std::optional<StageRecord> ParseStageRecord(std::string_view line) {
   const std::optional<int> threeStar = Count(fields[5]);
   const std::optional<int> fileName = ParseInt(fields[6]);
   const std::optional<int> warningNum = Count(fields[8]);
-  if (!size || *size < kMinCubeSize || *size > kMaxCubeSize || !shuffleCount || !moveCount || !twoStar ||
-      !threeStar || !fileName || !warningNum || !ParseShuffleCodes(fields[7])) {
+  if (!size || *size < kMinCubeSize || *size > kMaxCubeSize || !shuffleCount || !moveCount || !twoStar || !threeStar ||
+      !fileName || !warningNum || !ParseShuffleCodes(fields[7])) {
     return std::nullopt;
   }
-  return StageRecord{*size,     *shuffleCount, *moveCount, *twoStar, *threeStar, *fileName, std::string(fields[7]),
-                     *warningNum};
+  return StageRecord{*size,     *shuffleCount,          *moveCount, *twoStar, *threeStar,
+                     *fileName, std::string(fields[7]), *warningNum};
 }
 
 std::optional<VersusRecord> ParseVersusRow(std::string_view line) {

@@ -3,10 +3,9 @@
 // encoding "utf-8", standalone "yes", a root "DataInfo" holding one "Data"
 // whose child elements carry the values as text.
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 namespace game {
 

@@ -36,7 +36,8 @@
 #include "tools/lib/versus_simulation.h"
 
 int main(int argc, char** argv) {
-  const std::filesystem::path assets = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(BRINDLETON_ASSET_DIR);
+  const std::filesystem::path assets =
+      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(BRINDLETON_ASSET_DIR);
   for (int size = 2; size <= 8; ++size) {
     const auto path = assets / "text" / ("cube" + std::to_string(size) + "stage.txt");
     if (!platform::WriteFileAtomic(path, tools::StageTableText(size))) {
@@ -58,8 +59,10 @@ int main(int argc, char** argv) {
     const auto rows = std::count(lengths.begin(), lengths.end(), length);
     std::printf("%6d  %4ld  %7.1f%%", length, static_cast<long>(rows), 100.0 * summary.finishedShare);
     for (const double t : summary.finishQuantiles) {
-      if (t < 0) std::printf("  %7s", "-");
-      else std::printf("  %6.1fs", t);
+      if (t < 0)
+        std::printf("  %7s", "-");
+      else
+        std::printf("  %6.1fs", t);
     }
     std::printf("\n");
   }

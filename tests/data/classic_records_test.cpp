@@ -70,12 +70,9 @@ TEST(BestTimeLabelTest, FormatsTwoDigitPartsAndShowsZerosForAnEmptySlot) {
     const char* label;
   };
   const Case cases[] = {
-      {0, 1, 5, 30, "00:01:05.30"},
-      {99999, 0, 0, 0, "00:00:00.00"},
-      {12, 59, 59, 99, "12:59:59.99"},
-      {0, 0, 0, 7, "00:00:00.07"},
-      {123, 4, 0, 0, "123:04:00.00"},
-      {99999, 1, 0, 0, "99999:01:00.00"},  // only an empty slot is hidden
+      {0, 1, 5, 30, "00:01:05.30"},    {99999, 0, 0, 0, "00:00:00.00"},
+      {12, 59, 59, 99, "12:59:59.99"}, {0, 0, 0, 7, "00:00:00.07"},
+      {123, 4, 0, 0, "123:04:00.00"},  {99999, 1, 0, 0, "99999:01:00.00"},  // only an empty slot is hidden
   };
   for (const Case& c : cases) EXPECT_EQ(FormatBestTime(c.hour, c.min, c.sec, c.tick), c.label);
 }

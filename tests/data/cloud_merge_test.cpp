@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"EqualGold", Gold, 20, "<Gold>20</Gold>", 20},
         NumberCase{"GoldThatDoesNotRead", Gold, 10, "<Gold>lots</Gold>", 10},
         NumberCase{"NegativeGoldIsNoValue", Gold, -3, "<Gold>-1</Gold>", -3},
-        NumberCase{"NoGoldElement", Gold, 10, "", 10},
-        NumberCase{"MoreItems", Item, 1, "<Item>4</Item>", 4},
+        NumberCase{"NoGoldElement", Gold, 10, "", 10}, NumberCase{"MoreItems", Item, 1, "<Item>4</Item>", 4},
         NumberCase{"MoreWins", Wins, 2, "<MultiPlayWinCount>3</MultiPlayWinCount>", 3},
         NumberCase{"MoreLosses", Losses, 2, "<MultiPlayLoseCount>5</MultiPlayLoseCount>", 5},
         NumberCase{"MoreGames", Games, 9, "<MultiPlayCount>8</MultiPlayCount>", 9},
@@ -68,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"FewerStagesCleared", NextStage4, 5, "<NextStage4>3</NextStage4>", 5},
         NumberCase{"MoreStagesThanExist", NextStage4, 5, "<NextStage4>501</NextStage4>", 5},
         // The copy has cleared more, yet this stage's local three stars stay.
-        NumberCase{"MoreClearedFewerStars", Stars4At10, 3, "<NextStage4>40</NextStage4><stageStar4>" + StarRow(10, "1") +
-                                                               "</stageStar4>", 3},
+        NumberCase{"MoreClearedFewerStars", Stars4At10, 3,
+                   "<NextStage4>40</NextStage4><stageStar4>" + StarRow(10, "1") + "</stageStar4>", 3},
         // Same count cleared: the copy's better stars still come over.
-        NumberCase{"SameClearedMoreStars", Stars4At10, 1, "<NextStage4>0</NextStage4><stageStar4>" + StarRow(10, "3") +
-                                                              "</stageStar4>", 3},
+        NumberCase{"SameClearedMoreStars", Stars4At10, 1,
+                   "<NextStage4>0</NextStage4><stageStar4>" + StarRow(10, "3") + "</stageStar4>", 3},
         NumberCase{"StarsBeyondThree", Stars4At10, 1, "<stageStar4>" + StarRow(10, "9") + "</stageStar4>", 1},
         NumberCase{"StarCellThatDoesNotRead", Stars4At10, 1, "<stageStar4>" + StarRow(10, "x") + "</stageStar4>", 1},
         NumberCase{"ShortStarRow", Stars4At10, 2, "<stageStar4>|3|3</stageStar4>", 2},
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"WholeCubeCopyEmpty", ClearTime6, 90000, "<isixClearTime>99999999</isixClearTime>", 90000},
         NumberCase{"MaxGoldIsNotMerged", MaxGold, 10, "<MaxGold>500</MaxGold>", 10},
         NumberCase{"ReviewIsNotMerged", Review, 0, "<ReviewCount>25000</ReviewCount>", 0},
-        NumberCase{"SkinsAreNotMerged", Skin5, 2, "<cubeBuyData>0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|</cubeBuyData>",
-                   2}),
+        NumberCase{"SkinsAreNotMerged", Skin5, 2, "<cubeBuyData>0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|</cubeBuyData>", 2}),
     [](const ::testing::TestParamInfo<NumberCase>& param) { return std::string(param.param.label); });
 
 // A best-time slot: stage slot (size 4, stage 10) or classic slot (size 4, mission 7).

@@ -1,7 +1,6 @@
-#include "data/h_data_manager.h"
-
 #include <gtest/gtest.h>
 
+#include "data/h_data_manager.h"
 #include "data/save_file.h"
 #include "tests/data/store_fixture.h"
 
@@ -81,7 +80,7 @@ TEST_F(StoreTest, AReturningPlayersFileIsReadAndWhatDoesNotReadKeepsItsStartValu
 
   EXPECT_FALSE(store.isFirstUse);
   EXPECT_EQ(store.iGold, 1234);
-  EXPECT_EQ(store.iMaxGold, 0);       // "lots"
+  EXPECT_EQ(store.iMaxGold, 0);  // "lots"
   EXPECT_EQ(store.iNextStage[1], 5);
   EXPECT_EQ(store.iNextStage[2], 0);  // 9999 stages do not exist
   EXPECT_TRUE(store.bIsAgree);

@@ -105,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFileCase{"OtherRoot", "<Other><Data><Gold>5</Gold></Data></Other>", 0, kEmptyClearTime},
         DamagedFileCase{"NoData", "<DataInfo><Gold>5</Gold></DataInfo>", 0, kEmptyClearTime},
         // Cut inside the clear time: the elements before it are whole, the cut one is not trusted.
-        DamagedFileCase{"CutShort",
-                        CutBefore(ReadFixture("returning_player_basicData.xml"), "<ithreeClearTime>", 19), 1234,
-                        kEmptyClearTime},
+        DamagedFileCase{"CutShort", CutBefore(ReadFixture("returning_player_basicData.xml"), "<ithreeClearTime>", 19),
+                        1234, kEmptyClearTime},
         DamagedFileCase{"RowsOfWords",
                         "<DataInfo><Data><Gold>9</Gold><ithreeClearTime>5000</ithreeClearTime>"
                         "<stageStar2>a|b|c</stageStar2><cubeBuyData>||||</cubeBuyData><bestTimeHour2>x</bestTimeHour2>"

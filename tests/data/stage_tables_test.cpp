@@ -29,16 +29,16 @@ struct RecordCase {
 TEST(StageRecordTest, OnlyWholeRecordsRead) {
   const RecordCase cases[] = {
       {"7,3,2,12,4,8,31,|14|25,3", true},
-      {"0,8,0,1,0,0,0,,0", true},              // no shuffle at all
-      {"x,3,1,5,2,3,1,|57,1", true},           // field 0 is not read; codes above 53 are kept
+      {"0,8,0,1,0,0,0,,0", true},     // no shuffle at all
+      {"x,3,1,5,2,3,1,|57,1", true},  // field 0 is not read; codes above 53 are kept
       {"7,3,2,12,4,8,31,|14|25,3,extra", true},
-      {"7,3,2,12,4,8,31,|14|25", false},       // eight fields
+      {"7,3,2,12,4,8,31,|14|25", false},  // eight fields
       {"", false},
-      {"7,9,2,12,4,8,31,|14|25,3", false},     // no 9x9x9 cube
+      {"7,9,2,12,4,8,31,|14|25,3", false},  // no 9x9x9 cube
       {"7,1,2,12,4,8,31,|14|25,3", false},
       {"7,3,-2,12,4,8,31,|14|25,3", false},
       {"7,3,2,twelve,4,8,31,|14|25,3", false},
-      {"7,3,2,12,4,8,31,14|25,3", false},      // the shuffle must open with "|"
+      {"7,3,2,12,4,8,31,14|25,3", false},  // the shuffle must open with "|"
       {"7,3,2,12,4,8,31,|14||25,3", false},
       {"7,3,2,12,4,8,31,|14|-25,3", false},
       {"7,3,2,12,4,8,31,|14|25,", false},
@@ -110,14 +110,14 @@ TEST_F(StageStartTest, AStageThatCannotBePlayedStartsNothing) {
   ASSERT_TRUE(store.StartStage(3, 1));
   game.RunFrames(1);
   const std::string shuffleBefore = store.stage_ShuffleData;
-  store.lines3[1] = "2,3,1,5";           // a short record
+  store.lines3[1] = "2,3,1,5";             // a short record
   store.lines3[2] = "3,5,1,5,2,3,1,|4,1";  // a record of another size
-  store.lines3[3] = "";                   // a line the resource did not have
+  store.lines3[3] = "";                    // a line the resource did not have
   struct Start {
     int size, stage;
   };
-  for (const Start start : {Start{3, 2}, Start{3, 3}, Start{3, 4}, Start{3, 0}, Start{3, 501}, Start{1, 1},
-                            Start{9, 1}}) {
+  for (const Start start :
+       {Start{3, 2}, Start{3, 3}, Start{3, 4}, Start{3, 0}, Start{3, 501}, Start{1, 1}, Start{9, 1}}) {
     EXPECT_FALSE(store.StartStage(start.size, start.stage)) << start.size << " " << start.stage;
   }
   game.RunFrames(1);
@@ -155,8 +155,8 @@ TEST_F(StoreTest, StageSelectStateRoundTripsAndDefaultsToTheThreeCube) {
   store.StageSelectLoad();
   EXPECT_EQ(store.stageSelectKind, 6);
 
-  for (const char* text : {"<DataInfo><Data></Data></DataInfo>", "<DataInfo><Data><stageSelect>big</stageSelect>",
-                           "garbage"}) {
+  for (const char* text :
+       {"<DataInfo><Data></Data></DataInfo>", "<DataInfo><Data><stageSelect>big</stageSelect>", "garbage"}) {
     PutFile("stageSelect.xml", text);
     store.StageSelectLoad();
     EXPECT_EQ(store.stageSelectKind, 3) << text;

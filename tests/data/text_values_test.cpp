@@ -11,9 +11,9 @@ TEST(ParseIntTest, AcceptsWholeDecimalIntegersOnly) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"0", 0},       {"42", 42},         {"-7", -7},          {"+5", 5},         {" 12\n", 12},
-      {"", {}},       {"   ", {}},        {"12a", {}},         {"1 2", {}},       {"0x10", {}},
-      {"3.5", {}},    {"2147483647", INT32_MAX},               {"2147483648", {}}, {"-", {}},
+      {"0", 0},           {"42", 42},  {"-7", -7},  {"+5", 5},    {" 12\n", 12}, {"", {}},
+      {"   ", {}},        {"12a", {}}, {"1 2", {}}, {"0x10", {}}, {"3.5", {}},   {"2147483647", INT32_MAX},
+      {"2147483648", {}}, {"-", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -44,10 +44,10 @@ TEST(RowTest, CellsThatDoNotReadKeepTheirValue) {
     std::array<int, 4> expected;
   };
   const Case cases[] = {
-      {"|1|2", RowStyle::kLeadingBar, {1, 2, 9, 9}},           // short
-      {"|1|x|3|4|5|6", RowStyle::kLeadingBar, {1, 9, 3, 4}},   // a word, extra cells
-      {"1|2|", RowStyle::kLeadingBar, {2, 9, 9, 9}},           // the first part is always skipped
-      {"1|-1|7|3|", RowStyle::kTrailingBar, {1, 9, 9, 3}},     // outside 0..5
+      {"|1|2", RowStyle::kLeadingBar, {1, 2, 9, 9}},          // short
+      {"|1|x|3|4|5|6", RowStyle::kLeadingBar, {1, 9, 3, 4}},  // a word, extra cells
+      {"1|2|", RowStyle::kLeadingBar, {2, 9, 9, 9}},          // the first part is always skipped
+      {"1|-1|7|3|", RowStyle::kTrailingBar, {1, 9, 9, 3}},    // outside 0..5
       {"", RowStyle::kTrailingBar, {9, 9, 9, 9}},
   };
   for (const Case& c : cases) {

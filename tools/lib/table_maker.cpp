@@ -89,11 +89,13 @@ std::vector<int> VersusShuffleLengths() {
   int weightSum = 0;
   for (const int length : fair) weightSum += length;
   std::vector<int> lengths;
-  for (const int length : fair) lengths.insert(lengths.end(), (kVersusRows * length + weightSum / 2) / weightSum, length);
+  for (const int length : fair)
+    lengths.insert(lengths.end(), (kVersusRows * length + weightSum / 2) / weightSum, length);
   lengths.resize(kVersusRows, fair.back());
   // Mixed so that neighbouring rows (and the rematch draw from 10 on) meet every length.
   Draws draws(kVersusSeed);
-  for (std::size_t i = lengths.size() - 1; i > 0; --i) std::swap(lengths[i], lengths[draws.Int(0, static_cast<int>(i))]);
+  for (std::size_t i = lengths.size() - 1; i > 0; --i)
+    std::swap(lengths[i], lengths[draws.Int(0, static_cast<int>(i))]);
   return lengths;
 }
 

@@ -42,9 +42,9 @@ FinishSummary SummariseFinishes(int shuffleLength, int games, std::uint32_t seed
   }
   std::sort(times.begin(), times.end());
   FinishSummary summary;
-  summary.finishedShare =
-      static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t <= kVersusTimeLimitSeconds; })) /
-      games;
+  summary.finishedShare = static_cast<double>(std::count_if(times.begin(), times.end(),
+                                                            [](double t) { return t <= kVersusTimeLimitSeconds; })) /
+                          games;
   for (const double q : {0.10, 0.25, 0.50}) {
     const double t = times[static_cast<std::size_t>(q * (games - 1))];
     summary.finishQuantiles.push_back(t <= kVersusTimeLimitSeconds ? t : -1.0);

@@ -1,0 +1,149 @@
+#pragma once
+// The play screen's controller. One component, split into files by slice:
+//   game_manager_construction.cpp  building the cube, home state, orientation reset
+//   game_manager_turns.cpp         animated and instant layer turns
+//   game_manager_shuffle.cpp       shuffle generator, player, pacing, skip
+//   game_manager_undo.cpp          undo of the player's moves
+//   game_manager_solve_check.cpp   solve and mission checks
+// Scene references (CubeBlock, _returnBt ...) are set by the scene builder.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/cube_data.h"
+#include "core/move_code.h"
+#include "core/solve_check.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+
+namespace platform {
+class Button;
+class GameObject;
+struct Material;
+}  // namespace platform
+
+namespace game {
+
+class hDataManager;
+
+// Consequences of turns, shuffles and solves that belong to other parts of the
+// play screen (move allowance, HUD timer, AI opponent, race display, tutorial,
+// map tool). Each does nothing while unset.
+struct GameManagerHooks {
+  std::function<void()> stageMoveCountCheck;  // stage play, after each player turn
+  std::function<void()> stopTimer;
+  std::function<void()> startOpponentAi;
+  std::function<void()> stopOpponentAi;
+  std::function<void()> endVersusProgress;  // the race display's end mark
+  // Shows the first tutorial hand and starts the tutorial at its step 1.
+  std::function<void()> startTutorial;
+  // Starts again the routine of a running tutorial step after a skip stopped it.
+  std::function<void(int step)> restartTutorialStep;
+  std::function<void()> saveCubeData;  // the map tool's writer, after a test shuffle
+};
+
+class GameManager : public platform::Component {
+ public:
+  // --- Cube model and construction -----------------------------------------
+  void CreateCube(int num);
+  void CreateOppCube(int num);
+  void SetCubeLineX(int listIdx, int value);
+  void SetCubeLineY(int listIdx, int value);
+  void SetCubeLineZ(int listIdx, int value);
+  // Button handler of _returnBt: the whole cube back to its home orientation.
+  void PositionReset();
+  // The solved cube in its home orientation.
+  void RestoreHomeState();
+
+  std::vector<CubeData> cubes;
+  std::vector<platform::Vec3> basicCubes;
+  std::vector<platform::Vec3> basicPos;
+  std::vector<platform::Quat> basicRot;
+  std::vector<CubeData> touchObj;
+  std::vector<CubeData> oppCubes;
+  platform::Material* originMat = nullptr;
+  platform::Material* testMat = nullptr;
+  std::int32_t cubeMaxSize = 2;
+  platform::GameObject* CubeBlock = nullptr;
+  platform::GameObject* OppCubeBlock = nullptr;
+  platform::GameObject* TouchCheckPrefabParent = nullptr;
+  platform::GameObject* TouchCheckParent = nullptr;
+  platform::Button* _returnBt = nullptr;
+
+  // --- Layer turns ---------------------------------------------------------------
+  // Animated quarter turns: routines for StartRoutine. `speed` degrees a step,
+  // 0.02 s of real time between steps.
+  platform::Routine RotateXCube(int lineNum, int count, bool direction, int speed, int listIdx, bool isUndo);
+  platform::Routine RotateYCube(int lineNum, int count, bool direction, int speed, int listIdx, bool isUndo);
+  platform::Routine RotateZCube(int lineNum, int count, bool direction, int speed, int listIdx, bool isUndo);
+  platform::Routine RotateCube(LayerTurn turn, int count, int speed, int listIdx, bool isUndo);
+  // Instant quarter turns: nothing recorded, checked or flagged.
+  void RotateXCube_MapTool(int lineNum, bool direction);
+  void RotateYCube_MapTool(int lineNum, bool direction);
+  void RotateZCube_MapTool(int lineNum, bool direction);
+  void RotateCube_MapTool(const LayerTurn& turn);
+  // Applies every code instantly in order; codes that do not decode are skipped.
+  void ApplyMoveCodesInstantly(const std::vector<int>& codes);
+
+  std::vector<std::int32_t> moveList;
+  bool isTurnning = false;
+
+  // --- Shuffle and undo --------------------------------------------------------
+  std::string MakeshuffleCount(int size, int shuffleNum);
+  platform::Routine MakeshuffleCube(int listIdx, int speed);
+  platform::Routine ShuffleLater(int listIdx, int speed);
+  platform::Routine TestShuffle(int listIdx, int speed);
+  void ShuffleBt();
+  void SkipBt();
+  void UndoBt();
+
+  std::vector<std::int32_t> shuffleList;
+  std::string shuffleData;
+  std::string stageData;
+  std::int32_t shuffleTimes = 0;
+  std::int32_t shuffleMoveCount = 0;
+  float DelayTime = 0.0f;
+  bool isShuffling = false;
+  bool isItem = false;
+  platform::GameObject* _SkipObject = nullptr;
+  std::int32_t stageNum = 1;
+  std::int32_t roundMove = 100;
+  std::int32_t star1Move = 10;
+  std::int32_t star2Move = 30;
+  std::int32_t star3Move = 50;
+
+  // --- Solve detection and missions ----------------------------------------------
+  bool SuccessCheck(bool isSound);
+  bool Mission_One_SuccessCheck();
+  bool OtherMissionSuccessCheck();
+
+  platform::GameObject* SuccessShine = nullptr;
+
+  // --- Shared with the gestures and the tutorial -----------------------------------
+  std::int32_t tutorialStep = 0;  // 0 when no tutorial runs
+  GameManagerHooks hooks;
+
+ private:
+  hDataManager& Store();
+  bool IsClassicPlay();
+  // A layer's turn by `degrees`, in the frame of CubeBlock (the cubies' parent).
+  platform::Quat LayerRotation(const LayerTurn& turn, float degrees) const;
+  void RotateLayer(const LayerTurn& turn, float degrees);
+  // Re-indexes the turned layer and puts its cubies exactly on the grid.
+  void FinishLayer(const LayerTurn& turn);
+  void SettleCubie(CubeData& cubie, const LayerTurn& turn);
+  void FinishPlayerTurn(int moveCode);
+  void EndShuffle();
+  // The first tutorial of classic play, once per player.
+  void StartFirstClassicTutorial();
+  KindSet CompleteKinds() const;
+
+  hDataManager* store_ = nullptr;
+  // Local position in CubeBlock of the home place of each creation index.
+  std::vector<platform::Vec3> homeLocalPositions_;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+// A play screen reduced to its cube: a GameManager with its scene objects on a
+// headless engine, the cube templates registered, and helpers that read the
+// cube back.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/game_manager.h"
+#include "data/h_data_manager.h"
+#include "platform/headless/headless_game.h"
+#include "scenes/cube_templates.h"
+
+namespace game::testing {
+
+// A cubie's transform and layer numbers at one moment.
+struct CubieState {
+  platform::Vec3 position;
+  platform::Quat rotation;
+  int lineX, lineY, lineZ;
+};
+
+class CubeTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 0.01;  // shorter than a turn step, so each step shows
+
+  CubeTest() {
+    RegisterCubeTemplates(engine);
+    manager = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    manager->CubeBlock = engine.CreateObject("CubeBlock");
+    manager->OppCubeBlock = engine.CreateObject("OppCubeBlock");
+    manager->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+  }
+
+  hDataManager& Store() { return hDataManager::getInstance(engine); }
+
+  void Build(int size, int gameStyle = eGameStyle_Stage) {
+    Store().gameStyle = gameStyle;
+    manager->cubeMaxSize = size;
+    manager->CreateCube(size);
+  }
+
+  void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
+  // Frames until no turn or shuffle runs (a generous bound, then fails).
+  void RunUntilIdle() {
+    for (int frame = 0; frame < 20000 && (manager->isTurnning || manager->isShuffling); ++frame) RunFrames(1);
+    ASSERT_FALSE(manager->isTurnning || manager->isShuffling) << "the cube never came to rest";
+  }
+  void PlayTurn(platform::Routine routine) {
+    manager->StartRoutine(std::move(routine));
+    RunUntilIdle();
+  }
+
+  std::vector<CubieState> Snapshot() const {
+    std::vector<CubieState> states;
+    for (const CubeData& cubie : manager->cubes) {
+      states.push_back(
+          {cubie.cubeObject->position(), cubie.cubeObject->rotation(), cubie.lineX, cubie.lineY, cubie.lineZ});
+    }
+    return states;
+  }
+
+  static void ExpectSameCube(const std::vector<CubieState>& actual, const std::vector<CubieState>& expected,
+                             float tolerance = 1e-5f) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(actual[i].lineX, expected[i].lineX);
+      EXPECT_EQ(actual[i].lineY, expected[i].lineY);
+      EXPECT_EQ(actual[i].lineZ, expected[i].lineZ);
+      EXPECT_LT(glm::length(actual[i].position - expected[i].position), tolerance);
+      // q and -q are the same rotation.
+      EXPECT_GT(std::abs(glm::dot(actual[i].rotation, expected[i].rotation)), 1.0f - tolerance);
+    }
+  }
+
+  // Each cubie's layer numbers name the grid cell it occupies, and every shown
+  // sticker faces outward from the cube's surface on that cell.
+  void ExpectGeometryMatchesLayerNumbers() const {
+    const int size = manager->cubeMaxSize;
+    const platform::Quat toCube = glm::inverse(manager->CubeBlock->rotation());
+    const float outermost = 0.5f - 0.5f / static_cast<float>(size);
+    for (std::size_t i = 0; i < manager->cubes.size(); ++i) {
+      SCOPED_TRACE(i);
+      const CubeData& cubie = manager->cubes[i];
+      const platform::Vec3 local = toCube * cubie.cubeObject->position();
+      const platform::Vec3 lines =
+          local * static_cast<float>(size) + platform::Vec3{static_cast<float>(size + 1) * 0.5f};
+      ASSERT_NEAR(lines.x, static_cast<float>(cubie.lineX), 1e-3f);
+      ASSERT_NEAR(lines.y, static_cast<float>(cubie.lineY), 1e-3f);
+      ASSERT_NEAR(lines.z, static_cast<float>(cubie.lineZ), 1e-3f);
+      for (int sticker = 1; sticker <= 6; ++sticker) {
+        const platform::GameObject* child = cubie.cubeObject->GetChild(sticker);
+        if (!child->activeSelf()) continue;
+        ASSERT_NEAR(glm::dot(local, toCube * child->forward()), outermost, 1e-3f) << "sticker " << sticker;
+      }
+    }
+  }
+
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  GameManager* manager = nullptr;
+};
+
+}  // namespace game::testing

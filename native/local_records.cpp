@@ -1,10 +1,10 @@
 #include "native/local_records.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "bridge/native_protocol.h"
+#include "native/native_request.h"
 #include "platform/files.h"
 
 namespace game {
@@ -29,14 +29,6 @@ int AchievementTarget(int kind) {
 bool IsBoard(int board) { return board >= MSG_LEADERBOARD_STAGE_RANK && board <= MSG_LEADERBOARD_3x3x3_MISSION8; }
 bool IsTimeBoard(int board) { return board >= MSG_LEADERBOARD_2x2x2_RANK && board <= MSG_LEADERBOARD_3x3x3_MISSION8; }
 
-std::optional<int> KeyNumber(const std::string& key) {
-  int number = 0;
-  const char* end = key.data() + key.size();
-  const auto [stop, error] = std::from_chars(key.data(), end, number);
-  if (key.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
-
 std::optional<int> IntValue(const nlohmann::json& value) {
   if (!value.is_number_integer()) return std::nullopt;
   const auto number = value.get<long long>();
@@ -53,7 +45,7 @@ LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) 
   if (!document.is_object()) return;
   if (const auto found = document.find("achievements"); found != document.end() && found->is_object()) {
     for (const auto& [key, value] : found->items()) {
-      const std::optional<int> kind = KeyNumber(key);
+      const std::optional<int> kind = ParseDecimal(key);
       if (!kind || *kind < 0 || *kind >= kAchievementCount || !value.is_object()) continue;
       const std::optional<int> progress = IntValue(value.value("progress", nlohmann::json()));
       const nlohmann::json unlocked = value.value("unlocked", nlohmann::json());
@@ -62,7 +54,7 @@ LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) 
   }
   if (const auto found = document.find("leaderboards"); found != document.end() && found->is_object()) {
     for (const auto& [key, value] : found->items()) {
-      const std::optional<int> board = KeyNumber(key);
+      const std::optional<int> board = ParseDecimal(key);
       const std::optional<int> score = IntValue(value);
       if (board && IsBoard(*board) && score) best_[*board] = *score;
     }

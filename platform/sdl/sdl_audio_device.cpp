@@ -13,6 +13,9 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kSampleRate = 44100;
+// The clips are soft and low (nothing much above 3 kHz): made at half the
+// output rate and doubled, a music loop takes half the time to make.
+constexpr int kSynthesisRate = kSampleRate / 2;
 constexpr int kOneShotChannels = 16;  // channels 0..15; voices come after them
 constexpr int kOneShotGroup = 1;
 
@@ -72,7 +75,7 @@ int SdlAudioDevice::LoadClip(const std::string& path) {
   Mix_Chunk* chunk = nullptr;
   if (mixerOpen_) {
     // Through a WAV in memory, so SDL_mixer converts to the device's format.
-    const std::vector<std::uint8_t> wav = EncodeWav(Synthesize(*recipe, kSampleRate));
+    const std::vector<std::uint8_t> wav = EncodeWav(UpsampleTwice(Synthesize(*recipe, kSynthesisRate)));
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   }
   clips_.emplace_back(chunk);

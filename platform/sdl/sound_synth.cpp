@@ -57,6 +57,25 @@ std::optional<Note> ParseToken(std::string_view token) {
   return note;
 }
 
+// A table sine, several times faster than std::sin and as exact as 16-bit
+// samples can show; a music loop has millions of samples to make.
+float TableSin(float phase) {
+  constexpr int kSize = 4096;
+  static const std::vector<float> table = [] {
+    std::vector<float> values(kSize + 1);
+    for (int i = 0; i <= kSize; ++i)
+      values[static_cast<std::size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+    return values;
+  }();
+  const float position = phase * (kSize / kTwoPi);
+  const auto index = static_cast<int>(position);
+  const float fraction = position - static_cast<float>(index);
+  const auto slot = static_cast<std::size_t>(index & (kSize - 1));
+  return table[slot] + (table[slot + 1] - table[slot]) * fraction;
+}
+
+float TableCos(float phase) { return TableSin(phase + 0.25f * kTwoPi); }
+
 // Level of a note's envelope, stepped one sample at a time.
 class Envelope {
  public:
@@ -71,7 +90,7 @@ class Envelope {
     const float i = static_cast<float>(index_++);
     float level = 0.0f;
     if (i < attackSamples_) {
-      level = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * i / attackSamples_);
+      level = 0.5f - 0.5f * TableCos(std::numbers::pi_v<float> * i / attackSamples_);
     } else {
       level = instrument_.sustain + (1.0f - instrument_.sustain) * decay_;
       decay_ *= decayStep_;
@@ -81,7 +100,7 @@ class Envelope {
       return level;
     }
     const float released = (i - gateSamples_) / releaseSamples_;
-    return released >= 1.0f ? 0.0f : held_ * (0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * released));
+    return released >= 1.0f ? 0.0f : held_ * (0.5f + 0.5f * TableCos(std::numbers::pi_v<float> * released));
   }
 
  private:
@@ -93,7 +112,7 @@ class Envelope {
 };
 
 float Oscillator(Wave wave, float phase) {
-  if (wave == Wave::Sine) return std::sin(phase);
+  if (wave == Wave::Sine) return TableSin(phase);
   // Triangle through the same phase: 0 at 0, 1 at a quarter turn.
   const float turn = phase / kTwoPi;
   return 1.0f - 4.0f * std::abs(turn + 0.75f - std::floor(turn + 0.75f) - 0.5f);
@@ -129,16 +148,19 @@ void RenderTone(const Instrument& instrument, float fromHz, float toHz, float st
       sampleHz *= std::exp2(depth / 12.0f * std::sin(kTwoPi * instrument.vibratoRate * t));
     }
     if (i < gateSamples) hz *= glideStep;
-    float sample = Oscillator(instrument.wave, phase) + instrument.overtone * std::sin(2.0f * phase);
+    float sample = Oscillator(instrument.wave, phase);
+    if (instrument.overtone > 0.0f) sample += instrument.overtone * TableSin(2.0f * phase);
     if (instrument.bell > 0.0f) {
-      sample += instrument.bell * std::sin(bellPhase) * bellLevel;
+      sample += instrument.bell * TableSin(bellPhase) * bellLevel;
       bellLevel *= bellFade;
       AdvancePhase(bellPhase, kTwoPi * kBellRatio * sampleHz * dt);
     }
     AdvancePhase(phase, kTwoPi * sampleHz * dt);
     sample *= envelope.Next() * gain * instrument.gain;
     std::int64_t index = start + i;
-    if (circular) index %= size;
+    if (circular) {
+      while (index >= size) index -= size;  // no division per sample: tones are shorter than loops
+    }
     if (index >= 0 && index < size) out[static_cast<std::size_t>(index)] += sample;
   }
 }
@@ -210,6 +232,18 @@ Pcm Synthesize(const SoundRecipe& recipe, int sampleRate) {
     pcm.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(sample * scale), -32767L, 32767L)));
   }
   return pcm;
+}
+
+Pcm UpsampleTwice(const Pcm& pcm) {
+  Pcm twice{pcm.sampleRate * 2, pcm.loop, {}};
+  const std::size_t count = pcm.samples.size();
+  twice.samples.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int next = i + 1 < count ? pcm.samples[i + 1] : pcm.loop ? pcm.samples.front() : 0;
+    twice.samples.push_back(pcm.samples[i]);
+    twice.samples.push_back(static_cast<std::int16_t>((pcm.samples[i] + next) / 2));
+  }
+  return twice;
 }
 
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm) {

@@ -65,6 +65,11 @@ struct Pcm {
 // smooth as any other moment of the track.
 Pcm Synthesize(const SoundRecipe& recipe, int sampleRate);
 
+// Twice the sample rate, each new sample halfway between its neighbours (a
+// loop's last one between its end and its start). Cheaper than synthesising
+// at the higher rate, and these soft clips have nothing high to lose.
+Pcm UpsampleTwice(const Pcm& pcm);
+
 // A 16-bit mono RIFF WAVE file.
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm);
 

@@ -200,6 +200,15 @@ TEST(SynthesizeTest, ARecipeWithoutTempoOrNotesIsEmpty) {
   EXPECT_TRUE(std::all_of(rests.samples.begin(), rests.samples.end(), [](std::int16_t s) { return s == 0; }));
 }
 
+TEST(UpsampleTwiceTest, PutsMidpointsBetweenSamplesAndRoundTheLoopSeam) {
+  const Pcm once = platform::sdl::UpsampleTwice(Pcm{22050, false, {0, 100, -100}});
+  EXPECT_EQ(once.sampleRate, 44100);
+  EXPECT_EQ(once.samples, (std::vector<std::int16_t>{0, 50, 100, 0, -100, -50}));
+  const Pcm loop = platform::sdl::UpsampleTwice(Pcm{22050, true, {0, 100}});
+  EXPECT_EQ(loop.samples, (std::vector<std::int16_t>{0, 50, 100, 50}));
+  EXPECT_TRUE(platform::sdl::UpsampleTwice(Pcm{22050, true, {}}).samples.empty());
+}
+
 TEST(EncodeWavTest, WritesAMonoSixteenBitRiffHeader) {
   const std::vector<std::uint8_t> wav = platform::sdl::EncodeWav(Pcm{22050, false, {1, -2, 0x1234}});
   ASSERT_EQ(wav.size(), 44u + 6u);

@@ -134,10 +134,12 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
         if (!minimised_) engine_->native().OnApplicationPause(true);
         minimised_ = true;
+        audio_->SetPaused(true);
         mouse_.Cancel();
       } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
         if (minimised_) engine_->native().OnApplicationPause(false);
         minimised_ = false;
+        audio_->SetPaused(false);
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         mouse_.Cancel();
       }

@@ -77,7 +77,7 @@ TEST_F(CubeTest, HomeStateRestoreRightAfterConstructionChangesNothing) {
   Build(4);
   const auto before = Snapshot();
   manager->RestoreHomeState();
-  ExpectSameCube(Snapshot(), before, 0.0f + 1e-7f);
+  ExpectSameCube(Snapshot(), before, 1e-7f);
 }
 
 TEST_F(CubeTest, HomeStateRestoreUndoesTurnsAndWholeCubeRotation) {

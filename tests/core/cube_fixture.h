@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -42,8 +43,10 @@ class CubeTest : public ::testing::Test {
   }
 
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
-  // Frames until no turn or shuffle runs (a generous bound, then fails).
+  // Frames until no turn or shuffle runs (a generous bound, then fails). A
+  // shuffle player starts its first turn a frame late, so one frame always runs.
   void RunUntilIdle() {
+    RunFrames(1);
     for (int frame = 0; frame < 20000 && (manager->isTurnning || manager->isShuffling); ++frame) RunFrames(1);
     ASSERT_FALSE(manager->isTurnning || manager->isShuffling) << "the cube never came to rest";
   }
@@ -69,9 +72,10 @@ class CubeTest : public ::testing::Test {
       EXPECT_EQ(actual[i].lineX, expected[i].lineX);
       EXPECT_EQ(actual[i].lineY, expected[i].lineY);
       EXPECT_EQ(actual[i].lineZ, expected[i].lineZ);
-      EXPECT_LT(glm::length(actual[i].position - expected[i].position), tolerance);
+      EXPECT_LE(glm::length(actual[i].position - expected[i].position), tolerance);
       // q and -q are the same rotation.
-      EXPECT_GT(std::abs(glm::dot(actual[i].rotation, expected[i].rotation)), 1.0f - tolerance);
+      const platform::Quat q = actual[i].rotation, e = expected[i].rotation;
+      EXPECT_LE(std::min(glm::length(q - e), glm::length(q + e)), tolerance);
     }
   }
 

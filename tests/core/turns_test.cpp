@@ -137,7 +137,7 @@ TEST_F(TurnTest, InstantTurnsMatchAnimatedOnesAndTouchNoFlagsOrRecords) {
   manager->RestoreHomeState();
   PlayTurn(manager->RotateZCube(1, 90, true, 30, 0, true));
   PlayTurn(manager->RotateXCube(3, 90, false, 45, 0, true));
-  ExpectSameCube(Snapshot(), instant, 0.0f + 1e-7f);
+  ExpectSameCube(Snapshot(), instant, 1e-7f);
 }
 
 TEST_F(TurnTest, TurnsFollowTheCubeWhenItIsTurnedAsAWhole) {

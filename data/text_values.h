@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace game {
 
-// A whole decimal integer, surrounding spaces allowed; nothing else is accepted.
-std::optional<int> ParseInt(std::string_view text);
+using platform::ParseInt;
+using platform::Split;
+
 // "True" or "False" in any letter case, surrounding spaces allowed.
 std::optional<bool> ParseBool(std::string_view text);
 const char* FormatBool(bool value);
-
-// Every part between separators, empty parts included ("|1|2" gives "", "1", "2").
-std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // The cells of a row as the save file writes them: "|v|v|v" or "v|v|v|".
 enum class RowStyle { kLeadingBar, kTrailingBar };

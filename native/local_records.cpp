@@ -6,6 +6,7 @@
 #include "bridge/native_protocol.h"
 #include "native/native_request.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) 
   if (!document.is_object()) return;
   if (const auto found = document.find("achievements"); found != document.end() && found->is_object()) {
     for (const auto& [key, value] : found->items()) {
-      const std::optional<int> kind = ParseDecimal(key);
+      const std::optional<int> kind = platform::ParseInt(key);
       if (!kind || *kind < 0 || *kind >= kAchievementCount || !value.is_object()) continue;
       const std::optional<int> progress = IntValue(value.value("progress", nlohmann::json()));
       const nlohmann::json unlocked = value.value("unlocked", nlohmann::json());
@@ -54,7 +55,7 @@ LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) 
   }
   if (const auto found = document.find("leaderboards"); found != document.end() && found->is_object()) {
     for (const auto& [key, value] : found->items()) {
-      const std::optional<int> board = ParseDecimal(key);
+      const std::optional<int> board = platform::ParseInt(key);
       const std::optional<int> score = IntValue(value);
       if (board && IsBoard(*board) && score) best_[*board] = *score;
     }

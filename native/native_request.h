@@ -17,7 +17,5 @@ struct NativeRequest {
 };
 
 std::optional<NativeRequest> ParseNativeRequest(std::string_view text);
-// A whole decimal integer with nothing around it.
-std::optional<int> ParseDecimal(std::string_view text);
 
 }  // namespace game

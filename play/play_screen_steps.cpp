@@ -1,0 +1,15 @@
+#include "play/play_screen_steps.h"
+
+#include "core/game_manager.h"
+
+namespace game {
+
+void PlayScreenSteps::Awake() {
+  if (gameManager != nullptr) gameManager->CreationStep();
+}
+
+void PlayScreenSteps::Start() {
+  if (gameManager != nullptr) gameManager->SetUpStep();
+}
+
+}  // namespace game

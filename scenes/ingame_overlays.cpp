@@ -1,0 +1,144 @@
+// The in-game scene's overlays: tutorial hands, the success and hint effects,
+// and the hidden placeholders of the popups that later screens fill.
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "platform/theme.h"
+#include "play/tutorial_hands.h"
+#include "play/ui_loop_animation.h"
+#include "scenes/ingame_parts.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+namespace {
+
+using platform::Vec2;
+using ui::Place;
+namespace theme = platform::theme;
+
+constexpr Vec2 kCentre{0.5f};
+constexpr Vec2 kHandSize{110.0f, 130.0f};
+
+platform::GameObject* Hand(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                           Vec2 position) {
+  platform::GameObject* hand = ui::Node(engine, name, parent, Place{kCentre, position, kHandSize});
+  ui::AddImage(hand, theme::sprites::kHand, platform::Vec4{1.0f})->raycastTarget = false;
+  return hand;
+}
+
+platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, const std::string& text) {
+  platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 330.0f}, {520.0f, 72.0f}});
+  ui::AddImage(band, theme::sprites::kPanel, platform::Vec4{1.0f})->raycastTarget = false;
+  ui::AddLabel(ui::Fill(engine, "CaptionText", band), text, theme::kBodySize, theme::kPanelText);
+  return band;
+}
+
+platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
+                                    const std::string& caption) {
+  platform::GameObject* group = ui::Fill(engine, name, canvas);
+  Caption(engine, group, caption);
+  group->SetActive(false);
+  return group;
+}
+
+void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  // Step 1: two fingertips spreading apart and closing again.
+  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", "Pinch to zoom");
+  for (const float side : {-1.0f, 1.0f}) {
+    auto* motion = Hand(engine, side < 0.0f ? "HandLeft" : "HandRight", one, {side * 40.0f, 0.0f})
+                       ->AddComponent<UiLoopAnimation>();
+    motion->fromPosition = Vec2{side * 40.0f, -side * 30.0f};
+    motion->toPosition = Vec2{side * 140.0f, -side * 130.0f};
+    motion->periodSeconds = 1.6f;
+  }
+  manager._TutorialStepOneHand = one;
+
+  // Step 2: drag beside the cube.
+  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", "Drag beside the cube to turn it");
+  auto* drag = two->AddComponent<TutorialThree>();
+  drag->_HandImg = Hand(engine, "Hand", two, {105.0f, -320.0f});
+  manager._TutorialStepTwoObj = two;
+
+  // The two-finger twist hands.
+  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", "Twist with two fingers");
+  auto* twist = three->AddComponent<TutorialFour>();
+  twist->_HandImg = Hand(engine, "Hand", three, {-80.0f, 0.0f});
+  twist->_HandImg2 = Hand(engine, "Hand2", three, {80.0f, 0.0f});
+  manager._TutorialStepThreeObj = three;
+
+  // Step 3: swipe across the cube to turn a layer.
+  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
+  auto* swipe = four->AddComponent<TutorialTwo>();
+  swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
+  manager._TutorialStepFourObj = four;
+}
+
+void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  platform::GameObject* success = ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
+  ui::AddImage(success, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.6f))->raycastTarget = false;
+  success->SetActive(false);
+  manager.SuccessShine = success;
+
+  platform::GameObject* hint = ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
+  ui::AddImage(hint, theme::sprites::kShine, theme::Rgb(0xF4F6FF, 0.5f))->raycastTarget = false;
+  auto* pulse = hint->AddComponent<UiLoopAnimation>();
+  pulse->fromScale = 0.8f;
+  pulse->toScale = 1.1f;
+  pulse->periodSeconds = 0.8f;
+  hint->SetActive(false);
+  manager.ItemShineImg = hint;
+}
+
+// A veil over the screen with a titled panel; hidden.
+platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
+  platform::GameObject* layer = ui::Fill(engine, name, parent);
+  ui::AddImage(layer, theme::sprites::kRounded, theme::kVeil);
+  layer->SetActive(false);
+  return layer;
+}
+
+platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                            const std::string& title) {
+  platform::GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {560.0f, 420.0f}});
+  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
+  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}), title,
+               theme::kHeadingSize, theme::kPanelText, true);
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  BuildEffects(engine, canvas, manager);
+  BuildTutorial(engine, canvas, manager);
+}
+
+void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  manager.ResultObject = Layer(engine, canvas, "ResultObject");
+  manager.ResultPopup = Panel(engine, manager.ResultObject, "ResultPopup", "Result");
+  manager.ContinuePopup = Panel(engine, manager.ResultObject, "ContinuePopup", "Out of moves");
+  manager._ReviewObject = Panel(engine, manager.ResultObject, "ReviewObject", "Enjoying the game?");
+
+  manager.PauseObject = Layer(engine, canvas, "PauseObject");
+  Panel(engine, manager.PauseObject, "PausePopup", "Paused");
+  manager._RetryPopup = Panel(engine, manager.PauseObject, "RetryPopup", "Retry?");
+  manager._ExitPopup = Panel(engine, manager.PauseObject, "ExitPopup", "Exit?");
+
+  manager.shopObject = Layer(engine, canvas, "ShopObject");
+  Panel(engine, manager.shopObject, "ShopPopup", "Shop")->SetActive(true);
+
+  manager.goldBuyObject = Layer(engine, canvas, "GoldBuyObject");
+  manager._goldBuyPopup = Panel(engine, manager.goldBuyObject, "GoldBuyPopup", "Gold");
+  manager._itemBuyPopup = Panel(engine, manager.goldBuyObject, "ItemBuyPopup", "Hint items");
+
+  // Help pages stack as children of the manager's object; the object itself stays shown.
+  manager._helpManager = ui::Fill(engine, "HelpManager", canvas);
+  Layer(engine, manager._helpManager, "HelpPopup");
+
+  manager._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
+  Panel(engine, manager._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The pieces of the in-game scene, built in this order by BuildInGameScene.
+
+#include "platform/engine.h"
+
+namespace game {
+
+class GameManager;
+
+// Top band: pause, timer, move count, stage and mission badges, versus bar.
+// Bottom band: undo, hint, orientation reset, help; skip above it.
+void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+// Tutorial hands, the success and hint effects.
+void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+// Hidden placeholders of the result, continue, pause, shop, help and size popups.
+void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "scenes/ingame_scene.h"
+
+#include "core/game_manager.h"
+#include "data/h_data_manager.h"
+#include "platform/theme.h"
+#include "play/play_screen_steps.h"
+#include "scenes/cube_templates.h"
+#include "scenes/ingame_parts.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+namespace {
+
+using platform::Vec3;
+
+// Seen from the default camera the front face (+X) faces the player, the
+// right face (+Z) is on the right and the top (+Y) is up.
+constexpr Vec3 kViewDirection{0.78f, 0.48f, 0.48f};
+constexpr float kCameraDistance = 2.9f;
+constexpr float kStartFieldOfView = 60.0f;
+// Aiming a little above the cube puts it in the middle of the swipe band, below the screen's centre.
+constexpr Vec3 kAimPoint{0.0f, 0.21f, 0.0f};
+// The miniature lives far from the player's cube; only its own camera sees it.
+constexpr Vec3 kOpponentOrigin{0.0f, 100.0f, 0.0f};
+constexpr float kOpponentCameraDistance = 0.16f;
+
+platform::Camera* AddCamera(platform::Engine& engine, const char* name, Vec3 position, Vec3 target) {
+  platform::GameObject* object = engine.CreateObject(name);
+  object->SetPosition(position);
+  object->SetRotation(glm::quatLookAtLH(glm::normalize(target - position), platform::kUp));
+  return object->AddComponent<platform::Camera>();
+}
+
+void BuildOpponentCorner(platform::Engine& engine, GameManager& manager) {
+  platform::GameObject* root = engine.CreateObject("OppCubeRoot");
+  root->SetPosition(kOpponentOrigin);
+  manager.OppCubeBlock = engine.CreateObject("OppCubeBlock", root);
+  manager.OppCubeBlock->SetLocalPosition(Vec3{0.0f});
+  const Vec3 eye = kOpponentOrigin + glm::normalize(kViewDirection) * kOpponentCameraDistance;
+  platform::Camera* camera = AddCamera(engine, "OppCamera", eye, kOpponentOrigin);
+  camera->gameObject()->SetParent(root, true);
+  camera->fieldOfView = 40.0f;
+  camera->depth = 1;
+  camera->clearColor = false;
+  camera->cullingMask = platform::layers::Mask(platform::layers::kOppCubes);
+  camera->viewport = platform::ViewportRect{0.70f, 0.70f, 0.28f, 0.16f};
+}
+
+}  // namespace
+
+void RegisterInGameScene(platform::Engine& engine) {
+  RegisterCubeTemplates(engine);
+  engine.RegisterScene(eSCENE_INGAME, [](platform::Engine& host) { BuildInGameScene(host); });
+}
+
+GameManager* BuildInGameScene(platform::Engine& engine) {
+  platform::GameObject* managerObject = engine.CreateObject("GameManager");
+  auto* manager = managerObject->AddComponent<GameManager>();
+
+  manager->mainCamera = AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);
+  manager->mainCamera->fieldOfView = kStartFieldOfView;
+  manager->mainCamera->backgroundColor = platform::theme::kBackgroundTop;
+  manager->mainCamera->cullingMask = ~platform::layers::Mask(platform::layers::kOppCubes);
+
+  manager->CubeBlock = engine.CreateObject("CubeBlock");
+  manager->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+  manager->testMat = CubeHighlightMaterial(engine);
+  BuildOpponentCorner(engine, *manager);
+
+  platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+  BuildInGameHud(engine, canvas, *manager);
+  BuildInGameEffects(engine, canvas, *manager);
+  platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
+  BuildInGamePopups(engine, popups, *manager);
+
+  // Last, so its creation step sees every reference set.
+  managerObject->AddComponent<PlayScreenSteps>()->gameManager = manager;
+  return manager;
+}
+
+}  // namespace game

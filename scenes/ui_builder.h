@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers for building screen-space UI in scene code: rectangles placed
+// by anchor, images, labels and buttons in the game's theme.
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace game::ui {
+
+struct Place {
+  platform::Vec2 anchor{0.5f};
+  platform::Vec2 position{0.0f};
+  platform::Vec2 size{100.0f};
+  platform::Vec2 pivot{0.5f};
+};
+
+platform::GameObject* Canvas(platform::Engine& engine, const std::string& name, int sortingOrder = 0);
+platform::GameObject* Node(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                           const Place& place);
+// A node spread over its whole parent.
+platform::GameObject* Fill(platform::Engine& engine, const std::string& name, platform::GameObject* parent);
+platform::Image* AddImage(platform::GameObject* object, const std::string& sprite, platform::Vec4 color);
+platform::Label* AddLabel(platform::GameObject* object, const std::string& text, float fontSize,
+                          platform::Vec4 color, bool bold = false);
+// A 112-unit round icon button.
+platform::Button* IconButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, const std::string& icon);
+
+}  // namespace game::ui

@@ -13,9 +13,8 @@
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
-#include "scenes/preview_scene.h"
+#include "scenes/play_launcher.h"
 #include "shell/app_options.h"
-#include "shell/sound_manager.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
@@ -25,10 +24,7 @@ namespace {
 
 constexpr double kHeadlessDefaultSeconds = 2.0;
 
-void StartGame(platform::Engine& engine, const game::AppOptions& options) {
-  engine.Build([&] { game::BuildPreviewScene(engine, options.play); });
-  game::SoundManager::PlayMusic(engine, game::sounds::kGameMusic);
-}
+void StartGame(platform::Engine& engine, const game::AppOptions& options) { game::LaunchGame(engine, options.play); }
 
 int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
   platform::headless::HeadlessGame game(paths.dataDir, options.seed);

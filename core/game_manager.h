@@ -5,22 +5,31 @@
 //   game_manager_shuffle.cpp       shuffle generator, player, pacing, skip
 //   game_manager_undo.cpp          undo of the player's moves
 //   game_manager_solve_check.cpp   solve and mission checks
+//   play/game_manager_gestures.cpp  the per-frame handler: back key, swipes, drags, zoom, twist
+//   play/game_manager_flow.cpp      creation and set-up steps, stage move allowance, resume
+//   play/game_manager_item.cpp      the hint item and its shine
+//   play/game_manager_tutorial.cpp  the tutorial's step routines
 // Scene references (CubeBlock, _returnBt ...) are set by the scene builder.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/cube_data.h"
 #include "core/move_code.h"
 #include "core/solve_check.h"
+#include "play/play_screen_actions.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/physics.h"
 #include "platform/routine.h"
 
 namespace platform {
 class Button;
+class Camera;
 class GameObject;
 struct Material;
 }  // namespace platform
@@ -28,6 +37,8 @@ struct Material;
 namespace game {
 
 class hDataManager;
+class TimerText;
+enum class TouchFace;
 
 // Consequences of turns, shuffles and solves that belong to other parts of the
 // play screen (move allowance, HUD timer, AI opponent, race display, tutorial,
@@ -126,6 +137,98 @@ class GameManager : public platform::Component {
   std::int32_t tutorialStep = 0;  // 0 when no tutorial runs
   GameManagerHooks hooks;
 
+  // --- Touch gestures (play/game_manager_gestures.cpp) ---------------------------
+  // Same-face swipes from _lastPick to _currentPick: start the turn the face's check picks.
+  void CheckTurnDirectionFront();
+  void CheckTurnDirectionBack();
+  void CheckTurnDirectionLeft();
+  void CheckTurnDirectionRight();
+  void CheckTurnDirectionTop();
+  void CheckTurnDirectionBottom();
+  // Narrows (ZoomOut) or widens (ZoomIn) the main camera's view, within 30 ... 80 degrees.
+  void ZoomOut(float deltaDistance);
+  void ZoomIn(float deltaDistance);
+  // Turns the whole cube about the viewing axis, counter-clockwise (left) or clockwise.
+  void TwoTouchRotateLeft(float deltaMove, float deltaDistance);
+  void TwoTouchRotateRight(float deltaMove, float deltaDistance);
+
+  static constexpr float kTopBand = 0.78f;     // swipes above this share of the height do nothing
+  static constexpr float kBottomBand = 0.09f;  // nor below this one
+  static constexpr float kNarrowestView = 30.0f;
+  static constexpr float kWidestView = 80.0f;
+
+  CubeData _lastPick;  // no tile object: none
+  CubeData _currentPick;
+  std::optional<platform::RaycastHit> hit;
+  platform::Vec2 _lastTouchPos{0.0f};
+  bool isSingleTouch = true;
+  bool isOutTouch = false;
+  bool isScaleTouch = false;
+  bool isRotateTouch = false;
+  float OldTouchDistance = 0.0f;
+  float NowTouchDistance = 0.0f;
+  std::array<platform::Vec2, 2> OldTouchPos{};
+  platform::Camera* mainCamera = nullptr;  // the engine's main camera when unset
+  // Screens and popups the back key and the input gate look at.
+  platform::GameObject* PauseObject = nullptr;
+  platform::GameObject* _ExitPopup = nullptr;
+  platform::GameObject* _RetryPopup = nullptr;
+  platform::GameObject* _pauseBt = nullptr;
+  platform::GameObject* shopObject = nullptr;
+  platform::GameObject* goldBuyObject = nullptr;
+  platform::GameObject* _goldBuyPopup = nullptr;
+  platform::GameObject* _itemBuyPopup = nullptr;
+  platform::GameObject* ResultObject = nullptr;
+  platform::GameObject* _ReviewObject = nullptr;
+  platform::GameObject* ContinuePopup = nullptr;
+  platform::GameObject* _helpManager = nullptr;  // a help popup shows while a child of it is active
+  platform::GameObject* _SimulCubeTypeObject = nullptr;
+  PlayScreenActions screens;
+
+  // --- Play flow (play/game_manager_flow.cpp, play/game_manager_item.cpp) ----------
+  platform::Routine StageSetting();
+  platform::Routine MultiSetting();
+  // Stage play, after each player turn: the move allowance and the continue offer.
+  void StageMoveCountCheck();
+  void ItemBt();
+  platform::Routine ItemDelay();
+  platform::Routine ItemShineAppear();
+  platform::Routine ItemShineDisAppear();
+  // The native layer calls it by name when the app returns to the foreground.
+  void onResumeCheck();
+
+  platform::GameObject* timerObject = nullptr;
+  TimerText* timer = nullptr;
+  platform::GameObject* SingleObject = nullptr;
+  platform::GameObject* MultiObject = nullptr;
+  platform::GameObject* StageImg = nullptr;
+  platform::GameObject* SimulImg = nullptr;
+  platform::GameObject* _hintItembt = nullptr;
+  platform::GameObject* _helpBt = nullptr;
+  platform::GameObject* ItemShineImg = nullptr;
+  platform::GameObject* ResultPopup = nullptr;
+
+  // --- Tutorial (play/game_manager_tutorial.cpp) ------------------------------------
+  // Shows the first hand and starts step 1.
+  void StartTutorial();
+  platform::Routine tutorialStepOne();
+  platform::Routine tutorialStepTwo();
+  platform::Routine tutorialStepThree();
+
+  platform::GameObject* _TutorialStepOneHand = nullptr;
+  platform::GameObject* _TutorialStepTwoObj = nullptr;
+  platform::GameObject* _TutorialStepThreeObj = nullptr;
+  platform::GameObject* _TutorialStepFourObj = nullptr;
+
+  // The scene's creation step: ads, the timer, the music, the seams of this screen.
+  void CreationStep();
+  // The set-up step, once before the first frame: builds the cube and sets up the mode's game.
+  void SetUpStep();
+
+ protected:
+  // The per-frame gesture handler.
+  void Update() override;
+
  private:
   hDataManager& Store();
   bool IsClassicPlay();
@@ -140,6 +243,26 @@ class GameManager : public platform::Component {
   // The first tutorial of classic play, once per player.
   void StartFirstClassicTutorial();
   KindSet CompleteKinds() const;
+
+  // Gestures.
+  void HandleBackKey();
+  platform::Camera* ViewCamera() const;
+  void OneFingerHandling();
+  void TwoFingerHandling();
+  bool InSwipeBand(float y) const;
+  void SwipeReached(platform::Vec2 pointer);
+  void CheckTurnDirection(TouchFace face);
+  void StartSwipeTurn(const std::optional<LayerTurn>& turn);
+  void DragWholeCube(platform::Vec2 pointer);
+  void RotateWholeCube(platform::Vec3 axis, float degrees);
+  void Twist(float deltaMove, float deltaDistance, float sense);
+  const CubeData* TileOwning(const platform::GameObject* colliderObject) const;
+  void Highlight(const CubeData& tile);
+  void RestoreBodies();
+  static void SetBodyMaterial(const CubeData& cubie, platform::Material* material);
+  // Flow and tutorial.
+  void SendStarCheck();
+  void RestartTutorialStep(int step);
 
   hDataManager* store_ = nullptr;
   // Local position in CubeBlock of the home place of each creation index.

@@ -3,6 +3,7 @@
 #include "bridge/h_network_message.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
+#include "scenes/ingame_scene.h"
 
 namespace game {
 
@@ -35,6 +36,15 @@ bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice
   }
   engine.LoadScene(eSCENE_INGAME);
   return true;
+}
+
+void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
+  RegisterInGameScene(engine);
+  engine.Build([&] {
+    // The store first: it starts up before the launcher writes the chosen game into it.
+    hDataManager::getInstance(engine);
+    engine.CreateObject("PlayLauncher")->AddComponent<PlayLauncher>()->choice = choice;
+  });
 }
 
 void PlayLauncher::Start() { PrepareGame(engine(), hDataManager::getInstance(engine()), choice); }

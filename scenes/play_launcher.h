@@ -18,6 +18,10 @@ class PlayLauncher : public platform::Component {
   void Start() override;
 };
 
+// Registers the in-game scene and a launcher for the choice; the game starts
+// on the first frames (the store's start-up, then the scene).
+void LaunchGame(platform::Engine& engine, const PlayChoice& choice);
+
 // Writes a stage, classic or versus game into the store as its menu would;
 // false when the stage's record does not read (nothing is changed then).
 bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice& choice);

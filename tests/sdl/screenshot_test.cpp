@@ -1,6 +1,7 @@
 // Starts the real program in a window (Xvfb or SDL's offscreen driver), lets
-// it draw a cube, and checks the screenshot's pixels against where the same
-// scene puts things on the headless backend.
+// it draw the in-game scene before the shuffle begins, and checks the
+// screenshot's pixels against where the same scene puts things on the
+// headless backend.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@
 
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
-#include "scenes/preview_scene.h"
+#include "core/game_manager.h"
+#include "scenes/play_launcher.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ using platform::sdl::Picture;
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+// The store starts and the launcher loads the scene in frame 1, the cube is
+// built in frame 2, and the stage's shuffle waits 0.2 s of real time after that.
+constexpr int kFramesBeforeShuffle = 2;
+constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cube
 
 class ScreenshotTest : public ::testing::Test {
  protected:
@@ -40,7 +46,7 @@ class ScreenshotTest : public ::testing::Test {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
       command += "SDL_VIDEODRIVER=offscreen ";
     }
-    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames 3" +
+    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames " + std::to_string(kFramesBeforeShuffle) +
                " --play " + play + " --screenshot " + shot.string() + " > " + (folder / "log.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     auto picture = platform::sdl::LoadPicture(shot);
@@ -62,12 +68,13 @@ class ScreenshotTest : public ::testing::Test {
     platform::Engine& engine = reference.engine();
     engine.screen().width = kWindowWidth;
     engine.screen().height = kWindowHeight;
-    const game::PreviewScene scene = engine.Build([&] {
-      return game::BuildPreviewScene(engine, game::PlayChoice{game::PlayChoice::Kind::Classic, size, 1, 1});
-    });
-    reference.RunFrames(1);
+    game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Stage, size, kStage, 1});
+    reference.RunFrames(kFramesBeforeShuffle);
+    const game::GameManager* manager = engine.FindObjectOfType<game::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    const platform::Camera* camera = manager->mainCamera;
     std::vector<platform::MeshRenderer*> renderers;
-    scene.cube->GetComponentsInChildren(renderers);
+    manager->CubeBlock->GetComponentsInChildren(renderers);
     std::vector<const platform::Material*> faces;
     for (const platform::MeshRenderer* renderer : renderers) {
       if (renderer->mesh == platform::MeshKind::Sticker &&
@@ -76,14 +83,15 @@ class ScreenshotTest : public ::testing::Test {
       }
     }
     ASSERT_EQ(faces.size(), 6u);
-    const Vec3 eye = scene.camera->gameObject()->position();
+    const Vec3 eye = camera->gameObject()->position();
     int checked = 0;
     for (const platform::MeshRenderer* renderer : renderers) {
       if (renderer->mesh != platform::MeshKind::Sticker) continue;
       const platform::GameObject* sticker = renderer->gameObject();
+      if (!sticker->activeInHierarchy()) continue;  // inside the cube, or a face the cubie does not show
       const Vec3 centre = sticker->position();
       if (glm::dot(sticker->forward(), eye - centre) <= 0.0f) continue;  // faces away
-      const Vec3 screen = scene.camera->WorldToScreenPoint(centre);
+      const Vec3 screen = camera->WorldToScreenPoint(centre);
       const int x = static_cast<int>(screen.x);
       const int y = kWindowHeight - 1 - static_cast<int>(screen.y);
       const Vec3 seen = Chroma(Rgb(shot.PixelAt(x, y)));
@@ -97,8 +105,8 @@ class ScreenshotTest : public ::testing::Test {
   }
 };
 
-TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderItsTitle) {
-  const Picture shot = Shoot("classic:3:1");
+TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderTheClock) {
+  const Picture shot = Shoot("stage:3:" + std::to_string(kStage));
   ASSERT_EQ(shot.width, kWindowWidth);
   ASSERT_EQ(shot.height, kWindowHeight);
   ExpectStickersInTheirColours(shot, 3);
@@ -106,16 +114,16 @@ TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderItsTi
   const Vec3 corner = Rgb(shot.PixelAt(4, kWindowHeight - 4));
   EXPECT_GT(corner.b, corner.r);
   EXPECT_LT(corner.b, 0.3f);
-  // The title's letters are drawn: near-white ink inside the title panel at the top.
+  // The clock's digits are drawn: near-white ink at the top centre.
   int ink = 0;
-  for (int y = 30; y < 100; ++y) {
-    for (int x = 110; x < 430; ++x) ink += Rgb(shot.PixelAt(x, y)).b > 0.85f ? 1 : 0;
+  for (int y = 25; y < 85; ++y) {
+    for (int x = 160; x < 350; ++x) ink += Rgb(shot.PixelAt(x, y)).b > 0.85f ? 1 : 0;
   }
   EXPECT_GT(ink, 200);
 }
 
 TEST_F(ScreenshotTest, EightByEightShowsEveryVisibleStickerInItsColour) {
-  const Picture shot = Shoot("classic:8:1");
+  const Picture shot = Shoot("stage:8:" + std::to_string(kStage));
   ASSERT_EQ(shot.width, kWindowWidth);
   ExpectStickersInTheirColours(shot, 8);
 }

@@ -1,0 +1,285 @@
+// Swipes, drags, pinches and twists on the real in-game scene.
+
+#include <cmath>
+
+#include "core/move_code.h"
+#include "tests/play/play_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+
+Vec3 Normal(const std::string& face) {
+  if (face == "Front") return {1, 0, 0};
+  if (face == "Back") return {-1, 0, 0};
+  if (face == "Right") return {0, 0, 1};
+  if (face == "Left") return {0, 0, -1};
+  if (face == "Top") return {0, 1, 0};
+  return {0, -1, 0};
+}
+
+struct SwipeCase {
+  std::string startFace;
+  int start1, start2;  // in-face layer numbers of the start tile (see Tile)
+  std::string currentFace;
+  int current1, current2;
+  TurnAxis axis;
+  int layer;
+  bool direction;
+};
+
+// On a 3-cube. Cross-face rows start on a tile whose in-face numbers are 1 and
+// 3, so a layer taken along the wrong axis shows.
+const SwipeCase kSwipes[] = {
+    // current Front
+    {"Right", 1, 3, "Front", 2, 2, TurnAxis::Y, 3, false},
+    {"Left", 1, 3, "Front", 2, 2, TurnAxis::Y, 3, true},
+    {"Top", 1, 3, "Front", 2, 2, TurnAxis::Z, 3, false},
+    {"Bottom", 1, 3, "Front", 2, 2, TurnAxis::Z, 3, true},
+    // current Back
+    {"Right", 3, 1, "Back", 2, 2, TurnAxis::Y, 1, true},
+    {"Left", 3, 1, "Back", 2, 2, TurnAxis::Y, 1, false},
+    {"Top", 3, 1, "Back", 2, 2, TurnAxis::Z, 1, true},
+    {"Bottom", 3, 1, "Back", 2, 2, TurnAxis::Z, 1, false},
+    // current Left
+    {"Front", 1, 3, "Left", 2, 2, TurnAxis::Y, 1, false},
+    {"Back", 1, 3, "Left", 2, 2, TurnAxis::Y, 1, true},
+    {"Top", 1, 3, "Left", 2, 2, TurnAxis::X, 1, false},
+    {"Bottom", 1, 3, "Left", 2, 2, TurnAxis::X, 1, true},
+    // current Right
+    {"Front", 3, 1, "Right", 2, 2, TurnAxis::Y, 3, true},
+    {"Back", 3, 1, "Right", 2, 2, TurnAxis::Y, 3, false},
+    {"Top", 3, 1, "Right", 2, 2, TurnAxis::X, 3, true},
+    {"Bottom", 3, 1, "Right", 2, 2, TurnAxis::X, 3, false},
+    // current Top
+    {"Front", 1, 3, "Top", 2, 2, TurnAxis::Z, 3, true},
+    {"Back", 1, 3, "Top", 2, 2, TurnAxis::Z, 3, false},
+    {"Left", 1, 3, "Top", 2, 2, TurnAxis::X, 1, true},
+    {"Right", 1, 3, "Top", 2, 2, TurnAxis::X, 1, false},
+    // current Bottom
+    {"Front", 3, 1, "Bottom", 2, 2, TurnAxis::Z, 1, false},
+    {"Back", 3, 1, "Bottom", 2, 2, TurnAxis::Z, 1, true},
+    {"Left", 3, 1, "Bottom", 2, 2, TurnAxis::X, 3, false},
+    {"Right", 3, 1, "Bottom", 2, 2, TurnAxis::X, 3, true},
+    // Same face: the first test (the first number stays), the second test, and diagonals.
+    {"Front", 1, 1, "Front", 1, 3, TurnAxis::Y, 1, true},
+    {"Front", 3, 2, "Front", 1, 2, TurnAxis::Z, 2, false},
+    {"Back", 1, 1, "Back", 1, 3, TurnAxis::Y, 1, false},
+    {"Back", 1, 2, "Back", 3, 2, TurnAxis::Z, 2, false},
+    {"Left", 1, 1, "Left", 3, 1, TurnAxis::Y, 1, true},
+    {"Left", 2, 3, "Left", 2, 1, TurnAxis::X, 2, false},
+    {"Right", 1, 1, "Right", 3, 1, TurnAxis::Y, 1, false},
+    {"Right", 2, 1, "Right", 2, 3, TurnAxis::X, 2, false},
+    {"Top", 1, 1, "Top", 1, 3, TurnAxis::X, 1, true},
+    {"Top", 1, 2, "Top", 3, 2, TurnAxis::Z, 2, false},
+    {"Top", 1, 1, "Top", 3, 3, TurnAxis::X, 1, true},  // diagonal: the start tile's X layer
+    {"Bottom", 2, 1, "Bottom", 2, 3, TurnAxis::X, 2, false},
+    {"Bottom", 1, 2, "Bottom", 3, 2, TurnAxis::Z, 2, true},
+    {"Bottom", 1, 1, "Bottom", 3, 3, TurnAxis::X, 3, false},  // diagonal: the current tile's X layer
+};
+
+class SwipeTest : public PlayTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
+  const SwipeCase& row = GetParam();
+  StartStillStage();
+  // Both faces in view, from between their normals and a little off the third axis.
+  const Vec3 between = Normal(row.startFace) + Normal(row.currentFace);
+  LookFrom(row.startFace == row.currentFace ? Normal(row.startFace) + Vec3{0.15f, 0.2f, 0.1f}
+                                            : between + glm::cross(Normal(row.startFace), Normal(row.currentFace)) * 0.3f);
+  Swipe(Tile(row.startFace, row.start1, row.start2), Tile(row.currentFace, row.current1, row.current2));
+  RunUntilIdle();
+  ASSERT_EQ(manager->moveList.size(), 1u);
+  EXPECT_EQ(manager->moveList.back(), EncodeMoveCode(LayerTurn{row.axis, row.direction, row.layer}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), [](const auto& param) {
+  const SwipeCase& row = param.param;
+  return row.startFace + std::to_string(row.start1) + std::to_string(row.start2) + "To" + row.currentFace +
+         std::to_string(row.current1) + std::to_string(row.current2);
+});
+
+class GestureTest : public PlayTest {
+ protected:
+  void SetUp() override { StartStillStage(); }
+  float FieldOfView() const { return manager->mainCamera->fieldOfView; }
+  // Two fingers about the screen's centre, `spread` pixels apart, turned by `degrees`.
+  static std::pair<Vec2, Vec2> Fingers(float spread, float degrees) {
+    const Vec2 centre{360.0f, 640.0f};
+    const float radians = glm::radians(degrees);
+    const Vec2 half = Vec2{std::cos(radians), std::sin(radians)} * (spread * 0.5f);
+    return {centre - half, centre + half};
+  }
+  void PlaceTwo(float spread, float degrees) {
+    const auto [a, b] = Fingers(spread, degrees);
+    game.TouchDown(0, a);
+    game.TouchDown(1, b);
+    RunFrames(1);
+  }
+  void MoveTwo(float spread, float degrees, double frameSeconds = kFrame) {
+    const auto [a, b] = Fingers(spread, degrees);
+    game.TouchMove(0, a);
+    game.TouchMove(1, b);
+    game.RunFrames(1, frameSeconds);
+  }
+  void LiftTwo() {
+    game.TouchUp(1, Vec2{0.0f});
+    RunFrames(1);
+    game.TouchUp(0, Vec2{0.0f});
+    RunFrames(1);
+  }
+};
+
+TEST_F(GestureTest, AFrontSwipeToTheRightMovesTheLayerRightOnScreen) {
+  const CubeData& from = Tile("Front", 2, 1);
+  const CubeData& to = Tile("Front", 2, 2);
+  ASSERT_GT(ScreenOf(to).x, ScreenOf(from).x);
+  // The cubie under the start tile, followed through the turn.
+  const CubeData* cubie = nullptr;
+  for (const CubeData& candidate : manager->cubes) {
+    if (candidate.lineX == 3 && candidate.lineY == 2 && candidate.lineZ == 1) cubie = &candidate;
+  }
+  ASSERT_NE(cubie, nullptr);
+  platform::GameObject* object = cubie->cubeObject;
+  const float before = manager->mainCamera->WorldToScreenPoint(object->position()).x;
+  Swipe(from, to);
+  RunUntilIdle();
+  EXPECT_GT(manager->mainCamera->WorldToScreenPoint(object->position()).x, before + 50.0f);
+}
+
+TEST_F(GestureTest, TheOppositeFaceTurnsNothingAndEndsThePress) {
+  game.TouchDown(0, ScreenOf(Tile("Front", 2, 2)));
+  RunFrames(1);
+  // Spin the cube half round under the held finger, so the back face shows there.
+  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+    frame->SetLocalRotation(platform::AngleAxis(180.0f, platform::kUp));
+  }
+  game.TouchMove(0, ScreenOf(Tile("Back", 2, 1)));
+  RunFrames(1);
+  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+    frame->SetLocalRotation(platform::IdentityQuat());
+  }
+  game.TouchMove(0, ScreenOf(Tile("Front", 2, 3)));
+  RunFrames(1);
+  game.TouchUp(0, ScreenOf(Tile("Front", 2, 3)));
+  RunUntilIdle();
+  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_EQ(manager->_lastPick.cubeObject, nullptr);
+}
+
+TEST_F(GestureTest, ASwipeInTheTopBandWaitsUntilTheFingerEntersTheMiddleBand) {
+  // Zoomed in and aimed low, so the top face reaches into the top band.
+  manager->mainCamera->fieldOfView = 30.0f;
+  platform::GameObject* eye = manager->mainCamera->gameObject();
+  eye->SetPosition(eye->position() - eye->up() * 0.35f);
+  const CubeData& high = Tile("Top", 1, 1);
+  const CubeData& higher = Tile("Top", 1, 2);
+  const float band = 0.78f * 1280.0f;
+  ASSERT_GE(ScreenOf(high).y, band);
+  ASSERT_GE(ScreenOf(higher).y, band);
+  game.TouchDown(0, ScreenOf(high));
+  RunFrames(1);
+  game.TouchMove(0, ScreenOf(higher));
+  RunFrames(3);
+  EXPECT_FALSE(manager->isTurnning);
+  EXPECT_TRUE(manager->moveList.empty());
+  const CubeData& inside = Tile("Front", 1, 1);
+  ASSERT_LT(ScreenOf(inside).y, band);
+  game.TouchMove(0, ScreenOf(inside));
+  RunFrames(1);
+  game.TouchUp(0, ScreenOf(inside));
+  RunUntilIdle();
+  // Top onto Front: the start tile's Z layer, direction false.
+  ASSERT_EQ(manager->moveList.size(), 1u);
+  EXPECT_EQ(manager->moveList.back(), EncodeMoveCode(LayerTurn{TurnAxis::Z, false, 1}));
+}
+
+TEST_F(GestureTest, DragBesideTheCubeTurnsBothFramesAndWakesTheResetButton) {
+  ASSERT_FALSE(manager->_returnBt->interactable());
+  const Vec2 beside{20.0f, 500.0f};
+  game.TouchDown(0, beside);
+  RunFrames(1);
+  ASSERT_TRUE(manager->isOutTouch);
+  game.TouchMove(0, beside + Vec2{120.0f, 0.0f});
+  RunFrames(1);
+  game.TouchUp(0, beside + Vec2{120.0f, 0.0f});
+  RunFrames(1);
+  const platform::Quat turned = manager->TouchCheckParent->rotation();
+  EXPECT_LT(std::abs(glm::dot(turned, platform::IdentityQuat())), 0.999f);
+  EXPECT_GT(std::abs(glm::dot(turned, manager->CubeBlock->rotation())), 0.99999f);
+  EXPECT_TRUE(manager->_returnBt->interactable());
+}
+
+TEST_F(GestureTest, DragBeginningInTheTopBandDoesNothing) {
+  const Vec2 top{20.0f, 1200.0f};
+  game.TouchDown(0, top);
+  RunFrames(1);
+  game.TouchMove(0, top + Vec2{150.0f, -600.0f});
+  RunFrames(2);
+  EXPECT_GT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
+}
+
+TEST_F(GestureTest, PinchZoomStopsExactlyAtThirtyAndEighty) {
+  // 20 pixels a frame of 0.05 s: one degree a frame.
+  const auto pinch = [&](float from, float to) {
+    PlaceTwo(from, 0.0f);
+    const float step = from < to ? 20.0f : -20.0f;
+    for (float spread = from + step; from < to ? spread <= to : spread >= to; spread += step) MoveTwo(spread, 0.0f, 0.05);
+    LiftTwo();
+  };
+  pinch(100.0f, 700.0f);  // spread: narrower, 30 more than enough
+  EXPECT_EQ(FieldOfView(), 30.0f);
+  pinch(900.0f, 100.0f);
+  EXPECT_LT(FieldOfView(), 80.0f);
+  pinch(900.0f, 100.0f);
+  EXPECT_EQ(FieldOfView(), 80.0f);
+}
+
+TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwentyPixels) {
+  PlaceTwo(300.0f, 0.0f);
+  for (int step = 1; step <= 10; ++step) MoveTwo(300.0f + 30.0f * static_cast<float>(step), 3.0f * static_cast<float>(step));
+  EXPECT_LT(FieldOfView(), 60.0f);
+  EXPECT_GT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
+  for (int step = 11; step <= 20; ++step) MoveTwo(600.0f, 3.0f * static_cast<float>(step));
+  EXPECT_LT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.9999f);
+  LiftTwo();
+}
+
+TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
+  for (platform::GameObject* screen : {manager->PauseObject, manager->_helpManager->GetChild(0)}) {
+    screen->SetActive(true);
+    Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
+    EXPECT_FALSE(manager->isTurnning) << screen->name();
+    screen->SetActive(false);
+  }
+  EXPECT_TRUE(manager->moveList.empty());
+}
+
+TEST_F(GestureTest, BackKeyClosesTheTopmostScreenFirst) {
+  std::vector<std::string> calls;
+  manager->screens.ExitPopupNo = [&] { calls.push_back("ExitPopupNo"); };
+  manager->screens.ContinueBt = [&] { calls.push_back("ContinueBt"); };
+  manager->screens.ContinuePopupClose = [&] { calls.push_back("ContinuePopupClose"); };
+  manager->screens.GoMainBt = [&] { calls.push_back("GoMainBt"); };
+  manager->screens.PauseBtClick = [&] { calls.push_back("PauseBtClick"); };
+  const auto back = [&] { game.TapKey(platform::Key::Escape); };
+
+  back();
+  manager->PauseObject->SetActive(true);
+  manager->_ExitPopup->SetActive(true);
+  back();
+  manager->_ExitPopup->SetActive(false);
+  back();
+  manager->PauseObject->SetActive(false);
+  manager->ResultObject->SetActive(true);
+  manager->ContinuePopup->SetActive(true);
+  back();
+  manager->ContinuePopup->SetActive(false);
+  back();
+  EXPECT_EQ(calls, (std::vector<std::string>{"PauseBtClick", "ExitPopupNo", "ContinueBt", "ContinuePopupClose", "GoMainBt"}));
+}
+
+}  // namespace
+}  // namespace game::testing

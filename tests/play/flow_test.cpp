@@ -1,0 +1,176 @@
+// The play flow of each mode on the real in-game scene.
+
+#include "core/move_code.h"
+#include "play/play_mode.h"
+#include "play/timer_text.h"
+#include "tests/play/play_fixture.h"
+
+namespace game::testing {
+namespace {
+
+bool Shown(const platform::GameObject* object) { return object->activeInHierarchy(); }
+
+TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
+  StartStillStage(3, 7, 2);
+  TurnOnce();
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_FALSE(Shown(manager->ResultObject));
+  // An undo turn is not counted.
+  manager->UndoBt();
+  RunUntilIdle();
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  manager->timer->TimerStart();
+  TurnOnce();
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 0);
+  EXPECT_TRUE(Shown(manager->ResultObject));
+  EXPECT_TRUE(Shown(manager->ContinuePopup));
+  EXPECT_FALSE(Shown(manager->ResultPopup));
+  EXPECT_FALSE(manager->timer->isStart);
+}
+
+TEST_F(PlayTest, AfterAContinueTheOfferNeverShowsAgain) {
+  StartStillStage(3, 7, 1);
+  Store().stage_CurrentMoveCount = -200;
+  for (int turn = 0; turn < 3; ++turn) TurnOnce();
+  EXPECT_EQ(Store().stage_CurrentMoveCount, -203);
+  EXPECT_FALSE(Shown(manager->ContinuePopup));
+  EXPECT_FALSE(Shown(manager->ResultObject));
+}
+
+TEST_F(PlayTest, StageOneNeverDropsAndAlwaysStartsTheTutorial) {
+  StartStillStage(4, 1, 1);
+  EXPECT_EQ(manager->tutorialStep, 1);
+  EXPECT_TRUE(Shown(manager->_TutorialStepOneHand));
+  manager->tutorialStep = 0;  // past the tutorial
+  for (int turn = 0; turn < 3; ++turn) TurnOnce();
+  EXPECT_EQ(manager->moveList.size(), 3u);
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_FALSE(Shown(manager->ResultObject));
+}
+
+TEST_F(PlayTest, StageShufflePlaysTheRecordAndShowsSkip) {
+  PrepareStage(3, 5, "|1|20|40", 20);
+  StartScene();
+  EXPECT_TRUE(manager->isShuffling);
+  game.RunSeconds(0.25, kFrame);
+  EXPECT_TRUE(Shown(manager->_SkipObject));
+  EXPECT_EQ(manager->shuffleList, (std::vector<int>{1, 20, 40}));
+  RunUntilIdle();
+  EXPECT_FALSE(Shown(manager->_SkipObject));
+  EXPECT_FALSE(manager->Mission_One_SuccessCheck());
+  EXPECT_TRUE(Shown(manager->SingleObject));
+  EXPECT_TRUE(Shown(manager->StageImg));
+  EXPECT_FALSE(Shown(manager->MultiObject));
+  EXPECT_FALSE(Shown(manager->SimulImg));
+}
+
+TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
+  Store().gameStyle = eGameStyle_Simul_2;
+  Store().stage_cubeSize = 3;
+  Store().bIsTutorial = true;
+  StartScene();
+  EXPECT_TRUE(Shown(manager->_SkipObject));
+  EXPECT_FALSE(Shown(manager->_hintItembt));
+  EXPECT_FALSE(Shown(manager->_helpBt));  // help only for the whole-cube mission
+  RunFrames(2);                            // the shuffle's first turn is under way
+  manager->SkipBt();
+  TurnOnce();
+  // A swipe onto the opposite face turns nothing but still counts.
+  game.TouchDown(0, ScreenOf(Tile("Front", 2, 2)));
+  RunFrames(1);
+  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+    frame->SetLocalRotation(platform::AngleAxis(180.0f, platform::kUp));
+  }
+  game.TouchMove(0, ScreenOf(Tile("Back", 2, 2)));
+  RunFrames(1);
+  game.TouchUp(0, ScreenOf(Tile("Back", 2, 2)));
+  RunUntilIdle();
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 2);
+  EXPECT_EQ(manager->moveList.size(), 1u);
+}
+
+TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
+  Store().SaveSimulationTime(0, 2, 3, 4, 3, "|12|21", 2, eGameStyle_Simul_3 - 1);
+  Store().gameStyle = eGameStyle_Simul_3;
+  Store().stage_cubeSize = 3;
+  Store().stage_ShuffleData = "|12|21";
+  StartScene();
+  EXPECT_FALSE(manager->isShuffling);
+  EXPECT_FALSE(Shown(manager->_SkipObject));
+  // Undoing the two moves by hand solves the cube: it was replayed.
+  manager->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(21)));
+  manager->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(12)));
+  EXPECT_TRUE(manager->Mission_One_SuccessCheck());
+}
+
+TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
+  Store().gameStyle = eGameStyle_Multi;
+  Store().stage_cubeSize = 5;  // whatever the menu left, the race is on a 3x3x3
+  Store().multiData[4] = "4,x,3,y,|3|22|41";
+  Store().iMultiDataKind = 4;
+  StartScene();
+  EXPECT_EQ(manager->cubes.size(), 27u);
+  game.RunSeconds(0.25, kFrame);
+  EXPECT_EQ(manager->shuffleList, (std::vector<int>{3, 22, 41}));
+  EXPECT_EQ(Store().stage_cubeSize, 3);
+  EXPECT_FALSE(Shown(manager->_SkipObject));
+  EXPECT_TRUE(Shown(manager->MultiObject));
+  EXPECT_FALSE(Shown(manager->SingleObject));
+  // The back key never pauses a race.
+  bool paused = false;
+  manager->screens.PauseBtClick = [&] { paused = true; };
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(paused);
+}
+
+TEST_F(PlayTest, HintItemIsSpentAndSavedBeforeTheScrambleAndEndsOneTurnFromSolved) {
+  StartStillStage(3, 7, 20);
+  Store().iHintItem = 3;
+  manager->ItemBt();
+  EXPECT_EQ(Store().iHintItem, 2);
+  EXPECT_TRUE(manager->isItem);
+  RunFrames(2);
+  RunUntilIdle();
+  EXPECT_FALSE(manager->isItem);
+  bool oneTurnSolves = false;
+  for (const TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
+    manager->RotateCube_MapTool(LayerTurn{axis, false, 1});
+    oneTurnSolves = oneTurnSolves || manager->Mission_One_SuccessCheck();
+    manager->RotateCube_MapTool(LayerTurn{axis, true, 1});
+  }
+  EXPECT_TRUE(oneTurnSolves);
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 20);
+  EXPECT_TRUE(manager->moveList.empty());
+  game.RunSeconds(2.5, kFrame);
+  EXPECT_FALSE(Shown(manager->ItemShineImg));
+}
+
+TEST_F(PlayTest, HintWithNoItemsOpensTheShop) {
+  StartStillStage();
+  Store().iHintItem = 0;
+  manager->ItemBt();
+  EXPECT_TRUE(Shown(manager->shopObject));
+  EXPECT_FALSE(manager->isShuffling);
+}
+
+TEST_F(PlayTest, ResumeOpensThePauseUnlessTheResultShowsAndLosesARace) {
+  StartStillStage();
+  int pauses = 0;
+  manager->screens.PauseBtClick = [&] { ++pauses; };
+  engine.SendMessage("GameManager", "onResumeCheck", "");
+  EXPECT_EQ(pauses, 1);
+  manager->ResultObject->SetActive(true);
+  manager->onResumeCheck();
+  EXPECT_EQ(pauses, 1);
+
+  Store().gameStyle = eGameStyle_Multi;
+  manager->ResultObject->SetActive(false);
+  int result = -1;
+  manager->screens.SetResultPopup = [&](int code) { result = code; };
+  manager->onResumeCheck();
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(Shown(manager->ResultObject));
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,145 @@
+// The first-game tutorial on the real in-game scene, and its hand motions.
+
+#include "play/tutorial_hands.h"
+#include "tests/play/play_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using platform::Vec2;
+
+class TutorialTest : public PlayTest {
+ protected:
+  void StartStageOne() { StartStillStage(3, 1, 10); }
+  bool AtHome() const {
+    return std::abs(glm::dot(manager->CubeBlock->localRotation(), platform::IdentityQuat())) > 0.99999f &&
+           std::abs(glm::dot(manager->TouchCheckParent->localRotation(), platform::IdentityQuat())) > 0.99999f;
+  }
+  void Pinch(float from, float to) {
+    game.TouchDown(0, Vec2{360.0f - from * 0.5f, 640.0f});
+    game.TouchDown(1, Vec2{360.0f + from * 0.5f, 640.0f});
+    RunFrames(1);
+    game.TouchMove(0, Vec2{360.0f - to * 0.5f, 640.0f});
+    game.TouchMove(1, Vec2{360.0f + to * 0.5f, 640.0f});
+    RunFrames(1);
+    game.TouchUp(1, Vec2{0.0f});
+    RunFrames(1);
+    game.TouchUp(0, Vec2{0.0f});
+    RunFrames(1);
+  }
+  void DragBeside() {
+    game.TouchDown(0, Vec2{20.0f, 500.0f});
+    RunFrames(1);
+    game.TouchMove(0, Vec2{160.0f, 560.0f});
+    RunFrames(1);
+    game.TouchUp(0, Vec2{160.0f, 560.0f});
+    RunFrames(1);
+  }
+  void Settle() { game.RunSeconds(0.25, kFrame); }
+};
+
+TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
+  StartStageOne();
+  ASSERT_EQ(manager->tutorialStep, 1);
+  // Swipes and drags do nothing yet.
+  Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
+  DragBeside();
+  RunUntilIdle();
+  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(AtHome());
+  // Two fingers placed and lifted without moving do not count as a zoom.
+  Pinch(200.0f, 200.0f);
+  Settle();
+  EXPECT_EQ(manager->tutorialStep, 1);
+
+  Pinch(200.0f, 300.0f);
+  Settle();
+  ASSERT_EQ(manager->tutorialStep, 2);
+  EXPECT_EQ(manager->mainCamera->fieldOfView, 80.0f);
+  EXPECT_TRUE(manager->_TutorialStepTwoObj->activeSelf());
+  EXPECT_FALSE(manager->_TutorialStepOneHand->activeSelf());
+  Pinch(200.0f, 400.0f);  // zoom is held back from here on
+  EXPECT_EQ(manager->mainCamera->fieldOfView, 80.0f);
+  Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
+  RunUntilIdle();
+  EXPECT_TRUE(manager->moveList.empty());
+
+  DragBeside();
+  EXPECT_FALSE(AtHome());
+  Settle();
+  ASSERT_EQ(manager->tutorialStep, 3);
+  EXPECT_TRUE(AtHome());
+  EXPECT_TRUE(manager->_TutorialStepFourObj->activeSelf());
+  // Undo, the hint and the reset wait for the tutorial's end.
+  Store().iHintItem = 2;
+  manager->ItemBt();
+  EXPECT_EQ(Store().iHintItem, 2);
+
+  TurnOnce();
+  Settle();
+  EXPECT_EQ(manager->tutorialStep, 0);
+  EXPECT_EQ(manager->moveList.size(), 1u);
+  for (const platform::GameObject* object : {manager->_TutorialStepOneHand, manager->_TutorialStepTwoObj,
+                                             manager->_TutorialStepThreeObj, manager->_TutorialStepFourObj}) {
+    EXPECT_FALSE(object->activeSelf()) << object->name();
+  }
+}
+
+TEST_F(TutorialTest, ClassicShowsItOnceEver) {
+  Store().gameStyle = eGameStyle_Simul_1;
+  Store().stage_cubeSize = 2;
+  ASSERT_FALSE(Store().bIsTutorial);
+  StartScene();
+  RunFrames(2);
+  manager->SkipBt();
+  EXPECT_EQ(manager->tutorialStep, 1);
+  EXPECT_TRUE(Store().bIsTutorial);
+  EXPECT_TRUE(manager->_TutorialStepOneHand->activeSelf());
+
+  // The next classic game, of another size and mode.
+  Store().gameStyle = eGameStyle_Simul_4;
+  Store().stage_cubeSize = 3;
+  Store().stage_ShuffleData.clear();
+  engine.LoadScene(eSCENE_INGAME);
+  RunFrames(2);
+  manager = engine.FindObjectOfType<GameManager>();
+  ASSERT_NE(manager, nullptr);
+  RunFrames(2);
+  manager->SkipBt();
+  EXPECT_EQ(manager->tutorialStep, 0);
+  EXPECT_FALSE(manager->_TutorialStepOneHand->activeSelf());
+}
+
+TEST(TutorialHandsTest, TheSwipeHandLoopsBackToItsStart) {
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  platform::GameObject* root = engine.CreateObject("Hint");
+  root->SetActive(false);
+  platform::GameObject* hand = engine.CreateObject("Hand", root);
+  auto* rect = hand->AddComponent<platform::RectTransform>();
+  rect->anchoredPosition = Vec2{220.0f, -60.0f};
+  auto* motion = root->AddComponent<TutorialTwo>();
+  motion->_HandImg = hand;
+  root->SetActive(true);
+  float lowest = 1000.0f;
+  float highest = -1000.0f;
+  bool returned = false;
+  for (int step = 0; step < 400 && !returned; ++step) {
+    game.RunFrames(1, TutorialHandMotion::kStepSeconds);
+    lowest = std::min(lowest, rect->anchoredPosition.x);
+    highest = std::max(highest, rect->anchoredPosition.x);
+    returned = highest >= 320.0f && rect->anchoredPosition == Vec2{220.0f, -60.0f};
+  }
+  EXPECT_TRUE(returned);
+  EXPECT_LE(lowest, 120.0f);
+  EXPECT_GE(highest, 320.0f);
+  // Hidden and shown again, it starts over from its first place.
+  game.RunFrames(7, TutorialHandMotion::kStepSeconds);
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(rect->anchoredPosition, (Vec2{220.0f, -60.0f}));
+  EXPECT_EQ(motion->moveDirection, 1);
+}
+
+}  // namespace
+}  // namespace game::testing

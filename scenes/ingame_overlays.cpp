@@ -68,19 +68,22 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, GameM
   manager._TutorialStepThreeObj = three;
 
   // Step 3: swipe across the cube to turn a layer.
-  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
+  platform::GameObject* four =
+      TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
   auto* swipe = four->AddComponent<TutorialTwo>();
   swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
   manager._TutorialStepFourObj = four;
 }
 
 void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  platform::GameObject* success = ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
+  platform::GameObject* success =
+      ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
   ui::AddImage(success, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.6f))->raycastTarget = false;
   success->SetActive(false);
   manager.SuccessShine = success;
 
-  platform::GameObject* hint = ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
+  platform::GameObject* hint =
+      ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
   ui::AddImage(hint, theme::sprites::kShine, theme::Rgb(0xF4F6FF, 0.5f))->raycastTarget = false;
   auto* pulse = hint->AddComponent<UiLoopAnimation>();
   pulse->fromScale = 0.8f;
@@ -90,20 +93,58 @@ void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, GameMa
   manager.ItemShineImg = hint;
 }
 
-// A veil over the screen with a titled panel; hidden.
+// Stops the game clock while its object shows, as the pause screen does.
+class PausesTime : public platform::Component {
+ protected:
+  void OnEnable() override { engine().time().SetTimeScale(0.0f); }
+  void OnDisable() override { engine().time().SetTimeScale(1.0f); }
+};
+
+void Hide(platform::GameObject* object) {
+  if (object != nullptr) object->SetActive(false);
+}
+
+void Show(platform::GameObject* layer, platform::GameObject* panel) {
+  if (panel != nullptr) panel->SetActive(true);
+  if (layer != nullptr) layer->SetActive(true);
+}
+
+// A veil over the screen with a titled panel; hidden. Until the real popup
+// exists, a tap anywhere on it closes it, so a player is never stuck behind it.
 platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
   platform::GameObject* layer = ui::Fill(engine, name, parent);
   ui::AddImage(layer, theme::sprites::kRounded, theme::kVeil);
+  layer->AddComponent<platform::Button>()->AddOnClick([layer] { Hide(layer); });
   layer->SetActive(false);
   return layer;
+}
+
+// The placeholders' own open and close steps, standing in for the popups'
+// handlers (the back key and the pause button reach them through these).
+void WirePlaceholderScreens(GameManager& manager, platform::GameObject* pausePopup) {
+  PlayScreenActions& screens = manager.screens;
+  screens.PauseBtClick = [&manager, pausePopup] { Show(manager.PauseObject, pausePopup); };
+  screens.ContinueBt = [&manager] { Hide(manager.PauseObject); };
+  screens.ExitPopupNo = [&manager] { Hide(manager._ExitPopup); };
+  screens.RetryPopupNo = [&manager] { Hide(manager._RetryPopup); };
+  screens.ShopClose = [&manager] { Hide(manager.shopObject); };
+  screens.goldBuyCloseBt = [&manager] { Hide(manager.goldBuyObject); };
+  screens.CloseBt = [&manager] { Hide(manager.goldBuyObject); };
+  screens.ReviewNoBt = [&manager] { Hide(manager._ReviewObject); };
+  screens.ContinuePopupClose = [&manager] { Hide(manager.ResultObject); };
+  screens.GoMainBt = [&manager] { Hide(manager.ResultObject); };
+  screens.PopupClose = [&manager] { Hide(manager._SimulCubeTypeObject); };
+  screens.ErasePopup = [&manager] {
+    for (platform::GameObject* page : manager._helpManager->children()) Hide(page);
+  };
 }
 
 platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                             const std::string& title) {
   platform::GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {560.0f, 420.0f}});
   ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}), title,
-               theme::kHeadingSize, theme::kPanelText, true);
+  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}),
+               title, theme::kHeadingSize, theme::kPanelText, true);
   panel->SetActive(false);
   return panel;
 }
@@ -122,7 +163,8 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, G
   manager._ReviewObject = Panel(engine, manager.ResultObject, "ReviewObject", "Enjoying the game?");
 
   manager.PauseObject = Layer(engine, canvas, "PauseObject");
-  Panel(engine, manager.PauseObject, "PausePopup", "Paused");
+  manager.PauseObject->AddComponent<PausesTime>();
+  platform::GameObject* pausePopup = Panel(engine, manager.PauseObject, "PausePopup", "Paused");
   manager._RetryPopup = Panel(engine, manager.PauseObject, "RetryPopup", "Retry?");
   manager._ExitPopup = Panel(engine, manager.PauseObject, "ExitPopup", "Exit?");
 
@@ -139,6 +181,8 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, G
 
   manager._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
   Panel(engine, manager._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
+
+  WirePlaceholderScreens(manager, pausePopup);
 }
 
 }  // namespace game

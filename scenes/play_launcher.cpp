@@ -43,6 +43,8 @@ void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
   engine.Build([&] {
     // The store first: it starts up before the launcher writes the chosen game into it.
     hDataManager::getInstance(engine);
+    // The bridge too, so the native layer's start-up messages (country, language) find it.
+    hNetworkMessage::getInstance(engine);
     engine.CreateObject("PlayLauncher")->AddComponent<PlayLauncher>()->choice = choice;
   });
 }

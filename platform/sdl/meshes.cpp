@@ -65,6 +65,29 @@ MeshData BuildRoundedCube(float radius, int segments) {
   return mesh;
 }
 
+MeshData BuildRoundedCubeFace(float radius, int segments) {
+  const MeshData cube = BuildRoundedCube(radius, segments);
+  // Everything above the flat part of the side faces bends toward +Z.
+  const float flatTop = 0.5f - std::clamp(radius, 0.0f, 0.5f) - 1e-4f;
+  MeshData face;
+  std::vector<int> remap(cube.vertices.size(), -1);
+  for (std::size_t t = 0; t + 2 < cube.indices.size(); t += 3) {
+    const std::uint16_t* corners = &cube.indices[t];
+    if (std::any_of(corners, corners + 3, [&](std::uint16_t i) { return cube.vertices[i].position.z < flatTop; })) {
+      continue;
+    }
+    for (int c = 0; c < 3; ++c) {
+      int& index = remap[corners[c]];
+      if (index < 0) {
+        index = static_cast<int>(face.vertices.size());
+        face.vertices.push_back(cube.vertices[corners[c]]);
+      }
+      face.indices.push_back(static_cast<std::uint16_t>(index));
+    }
+  }
+  return face;
+}
+
 MeshData BuildRoundedSquare(float radius, int segments) {
   radius = std::clamp(radius, 0.0f, 0.5f);
   segments = std::max(segments, 1);

@@ -28,6 +28,11 @@ struct MeshData {
 
 // `radius` is the rounding of the edges as a fraction of the edge (0 .. 0.5).
 MeshData BuildRoundedCube(float radius, int segments);
+// The part of that rounded cube that bends toward +Z: the +Z face with the
+// whole of the four edges and corners around it. Six of these, turned onto the
+// six faces, cover the cube (the edges twice), so any face can be left out and
+// the grooves along its neighbours' edges stay closed.
+MeshData BuildRoundedCubeFace(float radius, int segments);
 // `radius` is the corner rounding as a fraction of the edge (0 .. 0.5).
 MeshData BuildRoundedSquare(float radius, int segments);
 

@@ -2,16 +2,20 @@
 // Draws the 3D scene graph: for every enabled camera, in depth order, the
 // MeshRenderers of the layers it sees. One instanced draw per mesh kind and
 // pass (opaque front to back, see-through back to front), so a whole cube
-// costs a few draw calls.
+// costs a few draw calls. Cubie bodies are drawn face by face, and only the
+// faces that can show (see body_faces.h); the camera's backdrop fills what
+// the opaque pass left, so a pixel is shaded about once.
 
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/sdl/body_faces.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_program.h"
-#include "platform/sdl/meshes.h"
+#include "platform/sdl/instance_batch.h"
+#include "platform/sdl/scene_programs.h"
 
 namespace platform::sdl {
 
@@ -22,8 +26,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool valid() const { return program_.valid() && backdrop_.valid(); }
-  const std::string& error() const { return program_.valid() ? backdrop_.error() : program_.error(); }
+  bool valid() const { return programs_.valid() && backdrop_.valid(); }
+  const std::string& error() const { return programs_.valid() ? backdrop_.error() : programs_.error(); }
 
   // Draws into the current framebuffer of `width` x `height` pixels.
   void Draw(const Engine& engine, int width, int height);
@@ -31,41 +35,45 @@ class SceneRenderer {
 
  private:
   static constexpr std::size_t kMeshKinds = 4;  // MeshKind without None
+  static constexpr std::size_t kPasses = 2;     // opaque, see-through
 
-  struct Instance {
-    Mat4 model;
-    Vec4 color;
-    Vec4 params;
-  };
   struct Queued {
     float depth;
-    Instance instance;
+    MeshInstance instance;
   };
-  struct GpuMesh {
-    GLuint vertexArray = 0;
-    GLuint vertices = 0;
-    GLuint indices = 0;
-    GLuint instances = 0;
-    GLsizei indexCount = 0;
-    std::size_t capacity = 0;  // instances the buffer holds
-  };
+  // By mesh kind, then by look.
+  using Queues = std::array<std::array<std::vector<Queued>, kShaderLooks>, kMeshKinds>;
 
-  void Upload(GpuMesh& mesh, const MeshData& data);
-  void DrawCamera(const Camera& camera, const Engine& engine, int width, int height);
+  void DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width, int height);
+  void DrawBackdrop(const Camera& camera);
   void Collect(const Camera& camera, const Engine& engine);
-  void DrawQueue(GpuMesh& mesh, std::vector<Queued>& queue);
+  bool FacesEye(Vec3 centre, Vec3 outward) const;
+  void Enqueue(MeshKind kind, std::size_t look, const MeshInstance& instance, Vec3 centre);
+  void DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<MeshKind> order);
+
+  struct Look {
+    std::size_t shader = 0;
+    MeshInstance instance;
+  };
 
   const GlApi& gl_;
-  GlProgram program_;
+  ScenePrograms programs_;
   GlProgram backdrop_;
   GLuint backdropArray_ = 0;
-  GLint viewUniform_ = -1;
-  GLint projectionUniform_ = -1;
   GLint backdropColorUniform_ = -1;
   std::array<GpuMesh, kMeshKinds> meshes_{};
-  std::array<std::vector<Queued>, kMeshKinds> opaque_;
-  std::array<std::vector<Queued>, kMeshKinds> seeThrough_;
-  std::vector<Instance> staging_;
+  // Per camera, pass and mesh kind, so that a still scene uploads nothing.
+  std::vector<std::unique_ptr<InstanceBatch>> batches_;
+  std::array<Queues, kPasses> queues_;  // opaque, see-through
+  std::vector<BodyPlacement> bodies_;
+  std::vector<Look> bodyLooks_;
+  std::vector<std::uint8_t> shownFaces_;
+  BodyFaceFinder faceFinder_;
+  std::vector<MeshInstance> staging_;
+  Vec3 eyePosition_{0.0f};
+  Vec3 eyeForward_{0.0f, 0.0f, 1.0f};
+  Mat4 view_{1.0f};
+  Mat4 projection_{1.0f};
   int drawCalls_ = 0;
 };
 

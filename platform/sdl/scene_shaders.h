@@ -1,6 +1,9 @@
 #pragma once
 // GLSL of the 3D pass: instanced meshes lit from above-left in view space,
-// with the sticker patterns of platform::patterns.
+// with the sticker patterns of platform::patterns. Software renderers run
+// every branch of a shader for every pixel, so the fragment shader is compiled
+// once per look it is asked for (PATTERN, EDGE_GLOW) instead of branching, and
+// the light, the same across a flat sticker, is worked out per vertex.
 
 namespace platform::sdl::shaders {
 
@@ -10,32 +13,39 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;
+layout(location = 8) in vec4 iParams;  // x gloss, y emission, z 1 for a cubie body
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec3 vNormal;
-out vec3 vViewPosition;
 out vec2 vUv;
 out vec4 vColor;
-flat out vec4 vParams;
+out float vLight;
+out vec3 vAdded;
+flat out float vGlow;
 void main() {
   vec4 view = uView * iModel * vec4(aPosition, 1.0);
-  vViewPosition = view.xyz;
-  vNormal = mat3(uView) * mat3(iModel) * aNormal;
+  vec3 n = normalize(mat3(uView) * mat3(iModel) * aNormal);
+  vec3 toLight = normalize(vec3(-0.3, 0.65, -0.7));
+  vec3 toEye = normalize(-view.xyz);
+  float diffuse = max(dot(n, toLight), 0.0);
+  float gloss = iParams.x;
+  float specular = gloss * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 12.0 + gloss * 90.0);
+  vLight = 0.5 + 0.55 * diffuse;
+  // A body glows along its edges only (the fragment shader fades it in); anything else glows all over.
+  vGlow = iParams.y * iParams.z;
+  vAdded = vec3(specular * 0.5) + iColor.rgb * iParams.y * (1.0 - iParams.z);
   vUv = aUv;
   vColor = iColor;
-  vParams = iParams;
   gl_Position = uProjection * view;
 }
 )";
 
-// iParams: x pattern, y gloss, z emission, w 1 for a cubie body.
-inline constexpr const char* kSceneFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vViewPosition;
+// Preceded by "#version 330 core" and the PATTERN and EDGE_GLOW defines.
+inline constexpr const char* kSceneFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
-flat in vec4 vParams;
+in float vLight;
+in vec3 vAdded;
+flat in float vGlow;
 out vec4 fragColor;
 
 float Coverage(float distance) { return clamp(0.5 - distance / fwidth(distance), 0.0, 1.0); }
@@ -61,51 +71,49 @@ float StarDistance(vec2 p, float radius) {
 
 float Hash(float n) { return fract(sin(n) * 43758.5453); }
 
-vec3 ApplyPattern(int pattern, vec3 base, vec2 uv) {
+// Symbols are printed dark on the colour; surfaces modulate the colour itself.
+vec3 Ink(vec3 base, float ink) { return mix(base, base * 0.25, ink); }
+
+vec3 Pattern(vec3 base, vec2 uv) {
   vec2 p = uv * 2.0 - 1.0;
-  float ink = 0.0;
-  if (pattern == 1) ink = Coverage(length(p) - 0.42);
-  else if (pattern == 2) ink = Coverage(Polygon(p + vec2(0.0, 0.1), 3, 0.3, 0.0));
-  else if (pattern == 3) ink = Coverage(max(abs(p.x), abs(p.y)) - 0.36);
-  else if (pattern == 4) ink = Coverage(min(max(abs(p.x) - 0.44, abs(p.y) - 0.13), max(abs(p.x) - 0.13, abs(p.y) - 0.44)));
-  else if (pattern == 5) ink = Coverage(abs(p.x) + abs(p.y) - 0.5);
-  else if (pattern == 6) ink = Coverage(StarDistance(p, 0.52));
-  else if (pattern == 7) {
-    float ring = sin((p.x + 0.18 * sin(p.y * 2.3 + 1.7)) * 18.0 + sin(p.y * 7.0) * 0.6);
-    return base * (0.86 + 0.14 * ring);
-  } else if (pattern == 8) {
-    float vein = abs(sin(p.x * 3.1 + 2.2 * sin(p.y * 2.7 + p.x * 1.3)));
-    return mix(base, base * 0.62, smoothstep(0.93, 1.0, 1.0 - vein + 0.9));
-  } else if (pattern == 9) {
-    float streak = Hash(floor(uv.y * 90.0));
-    return base * (0.9 + 0.16 * streak);
-  } else if (pattern == 10) {
-    return base * (1.12 - 0.3 * uv.y);
-  } else if (pattern == 11) {
-    ink = 0.6 * step(0.5, fract((p.x + p.y) * 2.5));
-  } else if (pattern == 12) {
-    vec2 cell = fract(uv * 3.0) - 0.5;
-    ink = Coverage(length(cell) - 0.2);
-  }
-  return mix(base, base * 0.25, ink);
+#if PATTERN == 1
+  return Ink(base, Coverage(length(p) - 0.42));
+#elif PATTERN == 2
+  return Ink(base, Coverage(Polygon(p + vec2(0.0, 0.1), 3, 0.3, 0.0)));
+#elif PATTERN == 3
+  return Ink(base, Coverage(max(abs(p.x), abs(p.y)) - 0.36));
+#elif PATTERN == 4
+  return Ink(base, Coverage(min(max(abs(p.x) - 0.44, abs(p.y) - 0.13), max(abs(p.x) - 0.13, abs(p.y) - 0.44))));
+#elif PATTERN == 5
+  return Ink(base, Coverage(abs(p.x) + abs(p.y) - 0.5));
+#elif PATTERN == 6
+  return Ink(base, Coverage(StarDistance(p, 0.52)));
+#elif PATTERN == 7
+  float ring = sin((p.x + 0.18 * sin(p.y * 2.3 + 1.7)) * 18.0 + sin(p.y * 7.0) * 0.6);
+  return base * (0.86 + 0.14 * ring);
+#elif PATTERN == 8
+  float vein = abs(sin(p.x * 3.1 + 2.2 * sin(p.y * 2.7 + p.x * 1.3)));
+  return mix(base, base * 0.62, smoothstep(0.93, 1.0, 1.0 - vein + 0.9));
+#elif PATTERN == 9
+  return base * (0.9 + 0.16 * Hash(floor(uv.y * 90.0)));
+#elif PATTERN == 10
+  return base * (1.12 - 0.3 * uv.y);
+#elif PATTERN == 11
+  return Ink(base, 0.6 * step(0.5, fract((p.x + p.y) * 2.5)));
+#elif PATTERN == 12
+  return Ink(base, Coverage(length(fract(uv * 3.0) - 0.5) - 0.2));
+#else
+  return base;
+#endif
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 toLight = normalize(vec3(-0.3, 0.65, -0.7));
-  vec3 toEye = normalize(-vViewPosition);
-  vec3 base = ApplyPattern(int(vParams.x + 0.5), vColor.rgb, vUv);
-  float diffuse = max(dot(n, toLight), 0.0);
-  float gloss = vParams.y;
-  vec3 halfway = normalize(toLight + toEye);
-  float specular = gloss * pow(max(dot(n, halfway), 0.0), 12.0 + gloss * 90.0);
-  vec3 lit = base * (0.5 + 0.55 * diffuse) + vec3(specular * 0.5);
-  float glow = vParams.z;
-  if (vParams.w > 0.5) {
-    vec2 edge = min(vUv, 1.0 - vUv);
-    glow *= 1.0 - smoothstep(0.0, 0.16, min(edge.x, edge.y));
-  }
-  fragColor = vec4(lit + vColor.rgb * glow, vColor.a);
+  vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
+#if EDGE_GLOW
+  vec2 edge = min(vUv, 1.0 - vUv);
+  lit += vColor.rgb * vGlow * (1.0 - smoothstep(0.0, 0.16, min(edge.x, edge.y)));
+#endif
+  fragColor = vec4(lit, vColor.a);
 }
 )";
 

@@ -1,0 +1,36 @@
+#include "platform/sdl/scene_programs.h"
+
+#include "platform/sdl/scene_shaders.h"
+
+namespace platform::sdl {
+
+std::size_t ShaderLookOf(const Material* material, bool cubieBody) {
+  if (material == nullptr) return 0;
+  const int pattern = material->pattern >= 0 && material->pattern < kPatternKinds ? material->pattern : 0;
+  const bool edgeGlow = cubieBody && material->emission > 0.0f;
+  return static_cast<std::size_t>(pattern) * 2 + (edgeGlow ? 1 : 0);
+}
+
+ScenePrograms::ScenePrograms(const GlApi& gl) : gl_(gl) { Get(0); }
+
+const ScenePrograms::Program* ScenePrograms::Get(std::size_t look) const {
+  if (look >= kShaderLooks) return nullptr;
+  Program& entry = programs_[look];
+  if (!tried_[look]) {
+    tried_[look] = true;
+    const std::string fragment = "#version 330 core\n#define PATTERN " + std::to_string(look / 2) +
+                                 "\n#define EDGE_GLOW " + std::to_string(look % 2) + "\n" +
+                                 shaders::kSceneFragmentBody;
+    auto program = std::make_unique<GlProgram>(gl_, shaders::kSceneVertex, fragment.c_str());
+    if (program->valid()) {
+      entry.view = program->Uniform("uView");
+      entry.projection = program->Uniform("uProjection");
+      entry.program = std::move(program);
+    } else {
+      error_ = program->error();
+    }
+  }
+  return entry.program ? &entry : nullptr;
+}
+
+}  // namespace platform::sdl

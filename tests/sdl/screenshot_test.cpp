@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
 #include "core/game_manager.h"
@@ -28,9 +30,10 @@ constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cu
 
 class ScreenshotTest : public ::testing::Test {
  protected:
-  // One folder per test, so that tests run side by side do not share it.
+  // One folder per test and process, so that test runs side by side (other worktrees too) do not share it.
   std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 (std::string("brindleton-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                 (std::string("brindleton-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  "-" + std::to_string(::getpid()));
 
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override {

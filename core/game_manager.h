@@ -9,6 +9,8 @@
 //   play/game_manager_flow.cpp      creation and set-up steps, stage move allowance, resume
 //   play/game_manager_item.cpp      the hint item and its shine
 //   play/game_manager_tutorial.cpp  the tutorial's step routines
+//   play/game_manager_saved_cubes.cpp  the classic resume and the hand-over on leaving
+//   play/game_manager_map_tool.cpp     the map tool: saved layouts and mass-produced cases
 // Scene references (CubeBlock, _returnBt ...) are set by the scene builder.
 
 #include <array>
@@ -41,8 +43,8 @@ class TimerText;
 enum class TouchFace;
 
 // Consequences of turns, shuffles and solves that belong to other parts of the
-// play screen (move allowance, HUD timer, AI opponent, race display, tutorial,
-// map tool). Each does nothing while unset.
+// play screen (move allowance, HUD timer, AI opponent, race display, tutorial).
+// Each does nothing while unset.
 struct GameManagerHooks {
   std::function<void()> stageMoveCountCheck;  // stage play, after each player turn
   std::function<void()> stopTimer;
@@ -53,7 +55,6 @@ struct GameManagerHooks {
   std::function<void()> startTutorial;
   // Starts again the routine of a running tutorial step after a skip stopped it.
   std::function<void(int step)> restartTutorialStep;
-  std::function<void()> saveCubeData;  // the map tool's writer, after a test shuffle
 };
 
 class GameManager : public platform::Component {
@@ -132,6 +133,29 @@ class GameManager : public platform::Component {
   bool OtherMissionSuccessCheck();
 
   platform::GameObject* SuccessShine = nullptr;
+
+  // --- Saved cubes ---------------------------------------------------------------
+  // Replays shuffleList instantly: a resumed classic cube.
+  void SimulLoadCube();
+  // Before a classic game is left: a shuffle still running counts as complete.
+  void Simul_RetryCall();
+
+  // --- Map tool (developer build) -------------------------------------------------
+  // Writes the cube's layout to "N_shuffleTimes.csv".
+  void SaveBt();
+  // Reads saveFileName + ".csv" onto the cube already built; a file that does
+  // not fit this cube changes nothing.
+  void LoadCubeData();
+  // One case: a fresh shuffle of shuffleTimes moves applied at once, then SaveCubeData.
+  void MakeBt();
+  platform::Routine MakeFunc();
+  // Keeps a case whose layout is new, then walks on to the next case, length or size.
+  platform::Routine SaveCubeData();
+
+  std::string saveFileName;
+  std::int32_t saveNumber = 1;
+  std::int32_t makeCaseCount = 1;
+  std::vector<std::string> maptoolCheck;
 
   // --- Shared with the gestures and the tutorial -----------------------------------
   std::int32_t tutorialStep = 0;  // 0 when no tutorial runs
@@ -240,6 +264,12 @@ class GameManager : public platform::Component {
   void SettleCubie(CubeData& cubie, const LayerTurn& turn);
   void FinishPlayerTurn(int moveCode);
   void EndShuffle();
+  // The record text's head: stageNum, size, roundMove, shuffleNum, star1..3Move, each with ",".
+  std::string RecordHead(int size, int shuffleNum) const;
+  // Clears the last shuffle and, for shuffleTimes > 0, generates a new one into shuffleList.
+  void MakeFreshShuffle();
+  // The map tool's move to the next size: every cubie and touch tile goes, a new cube is built.
+  void RebuildCube(int size);
   // The first tutorial of classic play, once per player.
   void StartFirstClassicTutorial();
   KindSet CompleteKinds() const;

@@ -26,12 +26,17 @@ float ShuffleDelay(int finishedTurns) {
 
 }  // namespace
 
-std::string GameManager::MakeshuffleCount(int size, int shuffleNum) {
+std::string GameManager::RecordHead(int size, int shuffleNum) const {
   std::string head;
   for (int value : {stageNum, size, roundMove, shuffleNum, star1Move, star2Move, star3Move}) {
     head += std::to_string(value);
     head += ',';
   }
+  return head;
+}
+
+std::string GameManager::MakeshuffleCount(int size, int shuffleNum) {
+  const std::string head = RecordHead(size, shuffleNum);
   platform::RandomSource& random = engine().random();
   int previous = 0;
   bool afterX = false;
@@ -94,10 +99,10 @@ platform::Routine GameManager::TestShuffle(int listIdx, int speed) {
     co_return;
   }
   isShuffling = false;
-  if (hooks.saveCubeData) hooks.saveCubeData();
+  StartRoutine(SaveCubeData());
 }
 
-void GameManager::ShuffleBt() {
+void GameManager::MakeFreshShuffle() {
   stageData.clear();
   shuffleData.clear();
   shuffleList.clear();
@@ -105,6 +110,10 @@ void GameManager::ShuffleBt() {
     stageData = MakeshuffleCount(cubeMaxSize, shuffleTimes);
     shuffleList = ParseShuffleString(stageData, ShufflePieces::FromSecond);
   }
+}
+
+void GameManager::ShuffleBt() {
+  MakeFreshShuffle();
   if (!shuffleList.empty()) StartRoutine(MakeshuffleCube(0, 45));
 }
 

@@ -34,11 +34,13 @@ void hDataManager::Start() {
   StageDataLoadFromFile();
   MultiDataLoadFromFile();
   LoadData();
+  saveFileRead_ = true;
+  // A cloud copy that came before the file was read is merged into the real progress.
+  if (mergePending_) CompareData();
   StageSelectLoad();
-  if (uuid.empty()) {
-    hNetworkMessage::getInstance(engine()).GetUUID();
-    SaveData();
-  }
+  const bool firstSave = uuid.empty();
+  if (firstSave) hNetworkMessage::getInstance(engine()).GetUUID();
+  if (firstSave || savePending_) SaveData();
   iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
 }
 

@@ -83,8 +83,12 @@ class hDataManager : public platform::Component {
 
   // --- Save file "basicData.xml" ---
   void LoadData();
+  // Until start-up has read the file, a save only marks itself wanted and runs
+  // at the end of start-up: the fields still hold start values then, and
+  // writing them would wipe the player's progress.
   void SaveData();
-  // Merges the native copy into the fields, keeping the better record cell by cell.
+  // Merges the native copy into the fields, keeping the better record cell by
+  // cell. Before start-up has read the file it waits for it likewise.
   void CompareData();
   // Hands the save file's text to the cloud save.
   void GooSavedGame();
@@ -197,6 +201,11 @@ class hDataManager : public platform::Component {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  bool saveFileRead_ = false;
+  bool savePending_ = false;
+  bool mergePending_ = false;
 };
 
 }  // namespace game

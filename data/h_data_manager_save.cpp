@@ -20,6 +20,10 @@ void hDataManager::LoadData() {
 }
 
 void hDataManager::SaveData() {
+  if (!saveFileRead_) {
+    savePending_ = true;
+    return;
+  }
   const std::optional<std::string> existing = platform::ReadTextFile(_fullPath);
   std::string text;
   if (existing) {
@@ -39,6 +43,10 @@ void hDataManager::GooSavedGame() {
 }
 
 void hDataManager::CompareData() {
+  if (!saveFileRead_) {
+    mergePending_ = true;
+    return;
+  }
   if (const std::optional<std::string> copy = platform::ReadTextFile(_fullPath_native)) MergeCloudCopy(*copy, *this);
 }
 

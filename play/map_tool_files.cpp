@@ -30,6 +30,17 @@ std::optional<float> ParseReal(std::string_view text) {
   return value;
 }
 
+constexpr float kClearPart = 1e-4f;
+
+// q and -q turn a cubie alike (four quarter turns give -1): the key takes the
+// sign whose first clearly non-zero part, w, x, y, z in turn, is positive.
+platform::Quat CanonicalSign(platform::Quat rotation) {
+  for (const float part : {rotation.w, rotation.x, rotation.y, rotation.z}) {
+    if (std::abs(part) > kClearPart) return part < 0.0f ? -rotation : rotation;
+  }
+  return rotation;
+}
+
 int Truncated(float value, float scale) { return static_cast<int>(std::trunc(value * scale)); }
 
 // Position as real text, rotation x, y, z, w scaled and truncated.
@@ -150,7 +161,9 @@ std::string CaseListEntry(int saveNumber, int cubeSize, int shuffleTimes, int ma
 
 std::string LayoutKey(std::span<const CubiePlacement> children) {
   std::string key;
-  for (const CubiePlacement& child : children) AppendPlacement(key, child, 100.0f);
+  for (const CubiePlacement& child : children) {
+    AppendPlacement(key, CubiePlacement{child.position, CanonicalSign(child.rotation)}, 100.0f);
+  }
   return key;
 }
 

@@ -80,6 +80,12 @@ TEST(MapToolCaseTest, ACaseLineAndTheLayoutKey) {
   EXPECT_EQ(LayoutKey(noisy), LayoutKey(a));
   const std::vector<CubiePlacement> moved{{{0.05f, 0.05f, -0.05f}, Turned(90.0f, {1, 0, 0})}};
   EXPECT_NE(LayoutKey(moved), LayoutKey(a));
+  // A cubie turned four more quarter turns holds -q: the same layout.
+  const std::vector<CubiePlacement> negated{{a[0].position, -a[0].rotation}};
+  EXPECT_EQ(LayoutKey(negated), LayoutKey(a));
+  const std::vector<CubiePlacement> halfTurn{{a[0].position, Turned(180.0f, {0, 1, 0})}};
+  const std::vector<CubiePlacement> halfTurnNegated{{a[0].position, -halfTurn[0].rotation}};
+  EXPECT_EQ(LayoutKey(halfTurnNegated), LayoutKey(halfTurn));
 }
 
 TEST(MapToolCaseTest, WalksTenCasesPerLengthAndEveryLengthPerSize) {

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/h_network_message.h"
+#include "data/h_data_manager.h"
+#include "tests/data/store_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ReadFixture;
+using testing::StoreTest;
+
+struct EarlyMessage {
+  const char* object;
+  const char* method;
+  std::string text;
+};
+
+// The native layer may deliver in the very first frame, before the store's
+// start-up has read the save file: a save then must not write start values
+// over the player's progress, and must still happen once the file is read.
+TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
+  const std::vector<EarlyMessage> messages{
+      {"hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>10</Gold><NextStage5>3</NextStage5></Data></DataInfo>"},
+      {"hNetworkMessage", "RecvInappPurchase", "0"},
+      {"hNetworkMessage", "RewardAdOnRewarded", ""},
+      {"hNetworkMessage", "NativeRewardResult", "50"},
+  };
+  for (const EarlyMessage& message : messages) {
+    SCOPED_TRACE(message.method);
+    platform::headless::HeadlessGame first;
+    ASSERT_TRUE(platform::WriteFileAtomic(first.dataDir() / "basicData.xml",
+                                          ReadFixture("returning_player_basicData.xml")));
+    hDataManager& store = hDataManager::getInstance(first.engine());
+    hNetworkMessage::getInstance(first.engine());
+    first.native().QueueInbound(message.object, message.method, message.text);
+    first.RunFrames(1);
+
+    const std::string file = platform::ReadTextFile(first.dataDir() / "basicData.xml").value_or("");
+    EXPECT_NE(file.find("<iSaveCount>"), std::string::npos) << "the held-back save ran after start-up";
+    EXPECT_GE(store.iGold, 1234);
+
+    platform::headless::HeadlessGame second(first.dataDir());
+    hDataManager& reloaded = hDataManager::getInstance(second.engine());
+    second.RunFrames(1);
+    EXPECT_GE(reloaded.iGold, 1234);
+    EXPECT_EQ(reloaded.iNextStage[1], 5);
+    EXPECT_EQ(reloaded.iStageStars[1][1], 3);
+    EXPECT_EQ(reloaded.stageBestMin[1][1], 2);
+    EXPECT_EQ(reloaded.i3x3ClearTime, 94310);
+    EXPECT_TRUE(reloaded.bIsAgree);
+    EXPECT_EQ(reloaded.uuid, "a1b2-c3-d4-e5-f6a7b8");
+  }
+}
+
+TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress) {
+  PutFile("basicData.xml", ReadFixture("returning_player_basicData.xml"));
+  hDataManager& store = Store();
+  game.native().QueueInbound("hDataManager", "NativeLoadData",
+                             "<DataInfo><Data><Gold>5000</Gold><NextStage5>3</NextStage5></Data></DataInfo>");
+  game.RunFrames(1);
+  EXPECT_EQ(store.iGold, 5000);
+  EXPECT_EQ(store.iNextStage[3], 3);
+  EXPECT_EQ(store.iNextStage[1], 5) << "the file's own progress stays";
+  EXPECT_EQ(store.iStageStars[1][1], 3);
+  const std::string file = FileText("basicData.xml");
+  EXPECT_NE(file.find("<Gold>5000</Gold>"), std::string::npos);
+  EXPECT_NE(file.find("<NextStage3>5</NextStage3>"), std::string::npos);
+}
+
+TEST_F(StoreTest, AFirstRunWithAnEarlySaveWritesOneNewFile) {
+  hDataManager& store = Store();
+  hNetworkMessage::getInstance(game.engine());
+  game.native().QueueInbound("hNetworkMessage", "RewardAdOnRewarded", "");
+  game.RunFrames(1);
+  EXPECT_TRUE(store.isFirstUse);
+  EXPECT_EQ(FileText("basicData.xml"), ReadFixture("first_run_basicData.xml"));
+}
+
+}  // namespace
+}  // namespace game

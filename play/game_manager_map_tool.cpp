@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "play/map_tool_files.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "play/map_tool_files.h"
 
 namespace game {
 namespace {

@@ -32,8 +32,8 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
   for (const EarlyMessage& message : messages) {
     SCOPED_TRACE(message.method);
     platform::headless::HeadlessGame first;
-    ASSERT_TRUE(platform::WriteFileAtomic(first.dataDir() / "basicData.xml",
-                                          ReadFixture("returning_player_basicData.xml")));
+    ASSERT_TRUE(
+        platform::WriteFileAtomic(first.dataDir() / "basicData.xml", ReadFixture("returning_player_basicData.xml")));
     hDataManager& store = hDataManager::getInstance(first.engine());
     hNetworkMessage::getInstance(first.engine());
     first.native().QueueInbound(message.object, message.method, message.text);

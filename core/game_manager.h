@@ -43,8 +43,8 @@ class TimerText;
 enum class TouchFace;
 
 // Consequences of turns, shuffles and solves that belong to other parts of the
-// play screen (move allowance, HUD timer, AI opponent, race display, tutorial).
-// Each does nothing while unset.
+// play screen (move allowance, HUD timer, AI opponent, race display, tutorial,
+// map tool). Each does nothing while unset.
 struct GameManagerHooks {
   std::function<void()> stageMoveCountCheck;  // stage play, after each player turn
   std::function<void()> stopTimer;
@@ -55,6 +55,7 @@ struct GameManagerHooks {
   std::function<void()> startTutorial;
   // Starts again the routine of a running tutorial step after a skip stopped it.
   std::function<void(int step)> restartTutorialStep;
+  std::function<void()> saveCubeData;  // the map tool's writer, after a test shuffle
 };
 
 class GameManager : public platform::Component {

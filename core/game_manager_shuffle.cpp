@@ -99,7 +99,7 @@ platform::Routine GameManager::TestShuffle(int listIdx, int speed) {
     co_return;
   }
   isShuffling = false;
-  StartRoutine(SaveCubeData());
+  if (hooks.saveCubeData) hooks.saveCubeData();
 }
 
 void GameManager::MakeFreshShuffle() {

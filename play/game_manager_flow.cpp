@@ -44,6 +44,7 @@ void GameManager::CreationStep() {
   };
   hooks.startTutorial = [this] { StartTutorial(); };
   hooks.restartTutorialStep = [this](int step) { RestartTutorialStep(step); };
+  hooks.saveCubeData = [this] { StartRoutine(SaveCubeData()); };
   RegisterMessage("onResumeCheck", [this](const std::string&) { onResumeCheck(); });
 }
 
@@ -87,7 +88,7 @@ void GameManager::SetUpStep() {
     if (store.IsSimulDataExist(cubeMaxSize, store.gameStyle - 1)) {
       // A resumed cube: its history replays at once, with no shuffle and no skip.
       shuffleList = ParseShuffleString(store.stage_ShuffleData, ShufflePieces::NonEmpty);
-      ApplyMoveCodesInstantly(shuffleList);
+      SimulLoadCube();
       return;
     }
     shuffleTimes = 1;

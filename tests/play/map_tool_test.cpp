@@ -310,6 +310,7 @@ TEST_F(MapToolTest, WithoutAHomeLayoutTheToolStops) {
 TEST_F(MapToolTest, ATestShuffleAtTheEndOfItsListWritesItsCase) {
   Build(3);
   WriteHomeLayout(3);
+  manager->CreationStep();
   manager->shuffleTimes = 2;
   manager->shuffleData = "|14|25";
   manager->shuffleList = {14, 25};

@@ -163,9 +163,11 @@ void Engine::RunStarts() {
 
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
+  RunStarts();
+  // After Start, so a store that reads its file at start-up has done so before
+  // a purchase or reward that arrives in its first frame changes and saves it.
   services_.native.AdvanceTime(realDeltaSeconds);
   services_.native.DeliverInbound(*this);
-  RunStarts();
   ui_.Process(input_.touches());
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

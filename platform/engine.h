@@ -5,8 +5,8 @@
 // settings, files, randomness). Nothing in the engine layer is global.
 //
 // One frame, in order:
-//   1. inbound native messages are delivered
-//   2. Start runs for components that have not started
+//   1. Start runs for components that have not started
+//   2. inbound native messages are delivered
 //   3. the UI event system handles the touches
 //   4. Update
 //   5. routines whose wait is over resume

@@ -17,6 +17,7 @@ struct EarlyMessage {
   const char* object;
   const char* method;
   std::string text;
+  int gold;  // the player's gold afterwards: what the message gives is kept too
 };
 
 // The native layer may deliver in the very first frame, before the store's
@@ -24,10 +25,11 @@ struct EarlyMessage {
 // over the player's progress, and must still happen once the file is read.
 TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
   const std::vector<EarlyMessage> messages{
-      {"hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>10</Gold><NextStage5>3</NextStage5></Data></DataInfo>"},
-      {"hNetworkMessage", "RecvInappPurchase", "0"},
-      {"hNetworkMessage", "RewardAdOnRewarded", ""},
-      {"hNetworkMessage", "NativeRewardResult", "50"},
+      {"hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>10</Gold><NextStage5>3</NextStage5></Data></DataInfo>",
+       1234},
+      {"hNetworkMessage", "RecvInappPurchase", "0", 1234 + 300},
+      {"hNetworkMessage", "RewardAdOnRewarded", "", 1234 + 30},
+      {"hNetworkMessage", "NativeRewardResult", "50", 1234 + 50},
   };
   for (const EarlyMessage& message : messages) {
     SCOPED_TRACE(message.method);
@@ -41,12 +43,12 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
 
     const std::string file = platform::ReadTextFile(first.dataDir() / "basicData.xml").value_or("");
     EXPECT_NE(file.find("<iSaveCount>"), std::string::npos) << "the held-back save ran after start-up";
-    EXPECT_GE(store.iGold, 1234);
+    EXPECT_EQ(store.iGold, message.gold);
 
     platform::headless::HeadlessGame second(first.dataDir());
     hDataManager& reloaded = hDataManager::getInstance(second.engine());
     second.RunFrames(1);
-    EXPECT_GE(reloaded.iGold, 1234);
+    EXPECT_EQ(reloaded.iGold, message.gold);
     EXPECT_EQ(reloaded.iNextStage[1], 5);
     EXPECT_EQ(reloaded.iStageStars[1][1], 3);
     EXPECT_EQ(reloaded.stageBestMin[1][1], 2);
@@ -71,13 +73,20 @@ TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress)
   EXPECT_NE(file.find("<NextStage3>5</NextStage3>"), std::string::npos);
 }
 
-TEST_F(StoreTest, AFirstRunWithAnEarlySaveWritesOneNewFile) {
+TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   hDataManager& store = Store();
   hNetworkMessage::getInstance(game.engine());
   game.native().QueueInbound("hNetworkMessage", "RewardAdOnRewarded", "");
   game.RunFrames(1);
   EXPECT_TRUE(store.isFirstUse);
-  EXPECT_EQ(FileText("basicData.xml"), ReadFixture("first_run_basicData.xml"));
+  // Start-up ran before the reward arrived, so the reward is not reset away; its
+  // save is the file's first update, which appends "iSaveCount".
+  std::string expected = ReadFixture("first_run_basicData.xml");
+  const std::string noGold = "<Gold>0</Gold>";
+  expected.replace(expected.find(noGold), noGold.size(), "<Gold>30</Gold>");
+  expected.insert(expected.find("  </Data>"), "    <iSaveCount>0</iSaveCount>\n");
+  EXPECT_EQ(store.iGold, 30);
+  EXPECT_EQ(FileText("basicData.xml"), expected);
 }
 
 }  // namespace

@@ -26,8 +26,22 @@ constexpr double kHeadlessDefaultSeconds = 2.0;
 
 void StartGame(platform::Engine& engine, const game::AppOptions& options) { game::LaunchGame(engine, options.play); }
 
+// The stand-in for a phone's native services, the same for the window and
+// headless, with its own settings file; its identifier must not repeat with
+// the game's seed.
+struct DesktopNative {
+  explicit DesktopNative(const platform::Paths& paths)
+      : settings(paths.dataDir / "native.json"),
+        random(std::random_device{}()),
+        layer(settings, paths, random, game::LocaleEnvironment::FromProcess()) {}
+  platform::Settings settings;
+  platform::SeededRandom random;
+  game::DesktopNativeLayer layer;
+};
+
 int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
-  platform::headless::HeadlessGame game(paths.dataDir, options.seed);
+  DesktopNative native(paths);
+  platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer);
   StartGame(game.engine(), options);
   const int frames = options.frames > 0 ? options.frames
                                         : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
@@ -50,13 +64,9 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
     if (const auto parsed = game::ParseWindowSize(size)) std::tie(window.width, window.height) = *parsed;
   }
-  // The stand-in for a phone's native services, with its own settings file;
-  // its identifier must not repeat with the game's seed.
-  platform::Settings nativeSettings(paths.dataDir / "native.json");
-  platform::SeededRandom nativeRandom(std::random_device{}());
-  game::DesktopNativeLayer native(nativeSettings, paths, nativeRandom, game::LocaleEnvironment::FromProcess());
+  DesktopNative native(paths);
   std::string error;
-  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native);
+  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native.layer);
   if (game == nullptr) {
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;

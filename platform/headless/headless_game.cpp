@@ -20,7 +20,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed) : random_(seed) {
+HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, NativeLayer* nativeLayer)
+    : random_(seed) {
   if (dataDir.empty()) {
     dataDir = MakeTemporaryFolder();
     ownsDataDir_ = true;
@@ -29,7 +30,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed) : 
   Paths paths = DefaultPaths();
   paths.dataDir = dataDir_;
   paths.cacheDir = dataDir_ / "cache";
-  engine_ = std::make_unique<Engine>(paths, EngineServices{audio_, native_, system_, random_});
+  engine_ = std::make_unique<Engine>(
+      paths, EngineServices{audio_, nativeLayer != nullptr ? *nativeLayer : native_, system_, random_});
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -16,7 +16,9 @@ class HeadlessGame {
   static constexpr double kFrameSeconds = 1.0 / 40.0;
 
   // An empty data folder makes a fresh temporary one, removed afterwards.
-  explicit HeadlessGame(std::filesystem::path dataDir = {}, std::uint32_t seed = 1);
+  // Without a native layer the game's outbound messages are only recorded
+  // (native()); a given one must outlive the game.
+  explicit HeadlessGame(std::filesystem::path dataDir = {}, std::uint32_t seed = 1, NativeLayer* nativeLayer = nullptr);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

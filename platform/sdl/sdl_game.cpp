@@ -51,6 +51,18 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
   }
 }
 
+std::optional<WindowChange> WindowChangeFromSdl(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return WindowChange::Minimised;
+    case SDL_WINDOWEVENT_HIDDEN: return WindowChange::Hidden;
+    case SDL_WINDOWEVENT_RESTORED: return WindowChange::Restored;
+    case SDL_WINDOWEVENT_SHOWN: return WindowChange::Shown;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowChange::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowChange::FocusLost;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
@@ -130,20 +142,18 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
     case SDL_QUIT:
       closed = true;
       break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-        if (!minimised_) engine_->native().OnApplicationPause(true);
-        minimised_ = true;
-        audio_->SetPaused(true);
-        mouse_.Cancel();
-      } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
-        if (minimised_) engine_->native().OnApplicationPause(false);
-        minimised_ = false;
-        audio_->SetPaused(false);
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    case SDL_WINDOWEVENT: {
+      const std::optional<WindowChange> change = WindowChangeFromSdl(event.window.event);
+      if (!change) break;
+      if (change == WindowChange::FocusLost || change == WindowChange::Minimised || change == WindowChange::Hidden) {
         mouse_.Cancel();
       }
+      if (const std::optional<bool> paused = foreground_.Apply(*change)) {
+        engine_->native().OnApplicationPause(*paused);
+        audio_->SetPaused(*paused);
+      }
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;  // real touches arrive as finger events
@@ -195,7 +205,7 @@ void SdlGame::HandleEvents(bool& closed) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) HandleEvent(&event, closed);
   // A minimised window draws nothing: sleep until something happens to it.
-  while (minimised_ && !closed && SDL_WaitEvent(&event) != 0) HandleEvent(&event, closed);
+  while (foreground_.inBackground() && !closed && SDL_WaitEvent(&event) != 0) HandleEvent(&event, closed);
 }
 
 void SdlGame::DrawFrame() {

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
 #include "platform/input_script.h"
+#include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/mouse_fingers.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
@@ -92,7 +93,7 @@ class SdlGame {
   MouseFingers mouse_{touches_};
   std::vector<TouchFinger> touchFingers_;
   std::vector<KeyChange> pendingKeys_;
-  bool minimised_ = false;
+  ForegroundTracker foreground_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -20,7 +20,7 @@ out vec2 vUv;
 out vec4 vColor;
 out float vLight;
 out vec3 vAdded;
-flat out float vGlow;
+flat out vec3 vEdgeGlow;
 void main() {
   vec4 view = uView * iModel * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(uView) * mat3(iModel) * aNormal);
@@ -30,8 +30,10 @@ void main() {
   float gloss = iParams.x;
   float specular = gloss * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 12.0 + gloss * 90.0);
   vLight = 0.5 + 0.55 * diffuse;
-  // A body glows along its edges only (the fragment shader fades it in); anything else glows all over.
-  vGlow = iParams.y * iParams.z;
+  // A body glows along its edges only (the fragment shader fades it in), in its own hue at full
+  // brightness so that a near-black body still lights up; anything else glows all over.
+  vec3 hue = iColor.rgb / max(max(iColor.r, iColor.g), max(iColor.b, 1e-3));
+  vEdgeGlow = hue * iParams.y * iParams.z;
   vAdded = vec3(specular * 0.5) + iColor.rgb * iParams.y * (1.0 - iParams.z);
   vUv = aUv;
   vColor = iColor;
@@ -45,7 +47,7 @@ in vec2 vUv;
 in vec4 vColor;
 in float vLight;
 in vec3 vAdded;
-flat in float vGlow;
+flat in vec3 vEdgeGlow;
 out vec4 fragColor;
 
 float Coverage(float distance) { return clamp(0.5 - distance / fwidth(distance), 0.0, 1.0); }
@@ -66,13 +68,19 @@ float StarDistance(vec2 p, float radius) {
   vec2 toPoint = q - tip;
   float h = clamp(dot(toPoint, edge) / dot(edge, edge), 0.0, 1.0);
   float side = edge.x * toPoint.y - edge.y * toPoint.x;
-  return length(toPoint - edge * h) * sign(side);
+  // Negative inside: the centre lies to the left of the edge from tip to notch.
+  return -length(toPoint - edge * h) * sign(side);
 }
 
 float Hash(float n) { return fract(sin(n) * 43758.5453); }
 
-// Symbols are printed dark on the colour; surfaces modulate the colour itself.
-vec3 Ink(vec3 base, float ink) { return mix(base, base * 0.25, ink); }
+// Symbols are printed dark on a light colour and light on a dark one;
+// surfaces modulate the colour itself.
+vec3 Ink(vec3 base, float ink) {
+  float light = dot(base, vec3(0.2126, 0.7152, 0.0722));
+  vec3 print = mix(base * 0.25, mix(base, vec3(1.0), 0.75), step(light, 0.4));
+  return mix(base, print, ink);
+}
 
 vec3 Pattern(vec3 base, vec2 uv) {
   vec2 p = uv * 2.0 - 1.0;
@@ -92,8 +100,11 @@ vec3 Pattern(vec3 base, vec2 uv) {
   float ring = sin((p.x + 0.18 * sin(p.y * 2.3 + 1.7)) * 18.0 + sin(p.y * 7.0) * 0.6);
   return base * (0.86 + 0.14 * ring);
 #elif PATTERN == 8
-  float vein = abs(sin(p.x * 3.1 + 2.2 * sin(p.y * 2.7 + p.x * 1.3)));
-  return mix(base, base * 0.62, smoothstep(0.93, 1.0, 1.0 - vein + 0.9));
+  // Thin dark veins where two wavy fields cross zero, over a faint cloud.
+  float vein = 1.0 - smoothstep(0.0, 0.09, abs(sin(p.x * 3.1 + 2.2 * sin(p.y * 2.7 + p.x * 1.3))));
+  float hair = 1.0 - smoothstep(0.0, 0.05, abs(sin(p.y * 4.3 + 1.7 * sin(p.x * 3.3 + 0.6))));
+  vec3 cloud = base * (0.95 + 0.07 * sin(p.y * 3.0 + p.x * 2.0 + sin(p.x * 5.0)));
+  return mix(cloud, base * 0.5, max(vein * 0.75, hair * 0.35));
 #elif PATTERN == 9
   return base * (0.9 + 0.16 * Hash(floor(uv.y * 90.0)));
 #elif PATTERN == 10
@@ -111,7 +122,7 @@ void main() {
   vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
 #if EDGE_GLOW
   vec2 edge = min(vUv, 1.0 - vUv);
-  lit += vColor.rgb * vGlow * (1.0 - smoothstep(0.0, 0.16, min(edge.x, edge.y)));
+  lit += vEdgeGlow * (1.0 - smoothstep(0.0, 0.16, min(edge.x, edge.y)));
 #endif
   fragColor = vec4(lit, vColor.a);
 }

@@ -23,13 +23,86 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> kKeyNames{{
     {"F12", Key::F12},
 }};
 
-constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 5> kKinds{{
+constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 9> kKinds{{
     {"down", ScriptEvent::Kind::Down},
     {"move", ScriptEvent::Kind::Move},
     {"up", ScriptEvent::Kind::Up},
     {"keydown", ScriptEvent::Kind::KeyDown},
     {"keyup", ScriptEvent::Kind::KeyUp},
+    {"mousedown", ScriptEvent::Kind::MouseDown},
+    {"mousemove", ScriptEvent::Kind::MouseMove},
+    {"mouseup", ScriptEvent::Kind::MouseUp},
+    {"wheel", ScriptEvent::Kind::Wheel},
 }};
+
+constexpr std::array<std::pair<std::string_view, MouseButton>, 2> kButtons{{
+    {"left", MouseButton::Left},
+    {"right", MouseButton::Right},
+}};
+
+bool ReadPosition(std::istringstream& words, Vec2& position) {
+  return static_cast<bool>(words >> position.x >> position.y) && std::isfinite(position.x) &&
+         std::isfinite(position.y);
+}
+
+// The arguments after the event's name; false with `problem` set when they do not fit it.
+bool ReadArguments(std::istringstream& words, ScriptEvent& event, std::string& problem) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::KeyDown:
+    case ScriptEvent::Kind::KeyUp: {
+      std::string name;
+      words >> name;
+      const auto key = KeyFromName(name);
+      if (!key) {
+        problem = "unknown key \"" + name + "\"";
+        return false;
+      }
+      event.key = *key;
+      return true;
+    }
+    case ScriptEvent::Kind::Down:
+    case ScriptEvent::Kind::Move:
+    case ScriptEvent::Kind::Up:
+      if (!(words >> event.finger) || event.finger < 0 || event.finger > kMaxScriptFinger ||
+          !ReadPosition(words, event.position)) {
+        problem = "expected a finger 0.." + std::to_string(kMaxScriptFinger) + " and a position x y";
+        return false;
+      }
+      return true;
+    case ScriptEvent::Kind::MouseDown:
+    case ScriptEvent::Kind::MouseUp: {
+      std::string name;
+      words >> name;
+      const auto button =
+          std::find_if(kButtons.begin(), kButtons.end(), [&](const auto& entry) { return entry.first == name; });
+      if (button == kButtons.end()) {
+        problem = "unknown button \"" + name + "\" (left or right)";
+        return false;
+      }
+      event.button = button->second;
+      if (!ReadPosition(words, event.position)) {
+        problem = "expected a position x y";
+        return false;
+      }
+      return true;
+    }
+    case ScriptEvent::Kind::MouseMove:
+      if (!ReadPosition(words, event.position)) {
+        problem = "expected a position x y";
+        return false;
+      }
+      return true;
+    case ScriptEvent::Kind::Wheel:
+      if (!(words >> event.wheelSteps) || event.wheelSteps == 0 || event.wheelSteps < -kMaxScriptWheelSteps ||
+          event.wheelSteps > kMaxScriptWheelSteps) {
+        problem = "expected wheel steps, a whole number from -" + std::to_string(kMaxScriptWheelSteps) + " to " +
+                  std::to_string(kMaxScriptWheelSteps) + " but not 0";
+        return false;
+      }
+      return true;
+  }
+  return false;
+}
 
 std::optional<ScriptEvent> ParseLine(const std::string& line, std::string& problem) {
   std::istringstream words(line);
@@ -49,21 +122,7 @@ std::optional<ScriptEvent> ParseLine(const std::string& line, std::string& probl
     return std::nullopt;
   }
   event.kind = known->second;
-  if (event.kind == ScriptEvent::Kind::KeyDown || event.kind == ScriptEvent::Kind::KeyUp) {
-    std::string name;
-    words >> name;
-    const auto key = KeyFromName(name);
-    if (!key) {
-      problem = "unknown key \"" + name + "\"";
-      return std::nullopt;
-    }
-    event.key = *key;
-  } else if (!(words >> event.finger >> event.position.x >> event.position.y) || event.finger < 0 ||
-             event.finger > kMaxScriptFinger || !std::isfinite(event.position.x) ||
-             !std::isfinite(event.position.y)) {
-    problem = "expected a finger 0.." + std::to_string(kMaxScriptFinger) + " and a position x y";
-    return std::nullopt;
-  }
+  if (!ReadArguments(words, event, problem)) return std::nullopt;
   std::string extra;
   if (words >> extra) {
     problem = "unexpected \"" + extra + "\"";

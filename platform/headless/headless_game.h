@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
+#include "platform/mouse_fingers.h"
 
 namespace platform::headless {
 
@@ -40,6 +41,11 @@ class HeadlessGame {
   void TouchUp(int fingerId, Vec2 screenPoint) { touches_.Release(fingerId, screenPoint); }
   void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
   void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+  // The mouse, turned into fingers as the window backend does.
+  void MouseDown(MouseButton button, Vec2 screenPoint) { mouse_.Press(button, screenPoint); }
+  void MouseMove(Vec2 screenPoint) { mouse_.Move(screenPoint); }
+  void MouseUp(MouseButton button, Vec2 screenPoint) { mouse_.Release(button, screenPoint); }
+  void MouseWheel(int steps) { mouse_.Wheel(steps); }
   // Down, one frame, up, one frame.
   void TapKey(Key key);
   // A tap at a screen point: press, one frame, release, one frame.
@@ -57,6 +63,7 @@ class HeadlessGame {
   RecordingNativeLayer native_;
   SeededRandom random_;
   TouchTracker touches_;
+  MouseFingers mouse_{touches_};
   std::vector<KeyChange> pendingKeys_;
   std::unique_ptr<Engine> engine_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #if defined(__has_feature)
@@ -61,6 +62,17 @@ std::optional<WindowChange> WindowChangeFromSdl(Uint8 event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowChange::FocusLost;
     default: return std::nullopt;
   }
+}
+
+struct WindowPoint {
+  Sint32 x;
+  Sint32 y;
+};
+
+// The inverse of WindowToScreen, rounded to the window's whole points.
+WindowPoint ScreenToWindow(Vec2 point, float pixelsPerPoint, int screenHeight) {
+  return WindowPoint{static_cast<Sint32>(std::lround(point.x / pixelsPerPoint)),
+                     static_cast<Sint32>(std::lround((static_cast<float>(screenHeight) - point.y) / pixelsPerPoint))};
 }
 
 }  // namespace
@@ -122,6 +134,41 @@ Vec2 SdlGame::WindowToScreen(float x, float y) const {
   return Vec2{x * scale, static_cast<float>(engine_->screen().height) - y * scale};
 }
 
+void SdlGame::PushMouseButton(MouseButton button, Vec2 screenPoint, bool down) {
+  const WindowPoint at = ScreenToWindow(screenPoint, window_->PixelsPerPoint(), engine_->screen().height);
+  SDL_Event event{};
+  event.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = window_->id();
+  event.button.button = static_cast<Uint8>(button == MouseButton::Left ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = at.x;
+  event.button.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+void SdlGame::MouseDown(MouseButton button, Vec2 screenPoint) { PushMouseButton(button, screenPoint, true); }
+void SdlGame::MouseUp(MouseButton button, Vec2 screenPoint) { PushMouseButton(button, screenPoint, false); }
+
+void SdlGame::MouseMove(Vec2 screenPoint) {
+  const WindowPoint at = ScreenToWindow(screenPoint, window_->PixelsPerPoint(), engine_->screen().height);
+  SDL_Event event{};
+  event.motion.type = SDL_MOUSEMOTION;
+  event.motion.windowID = window_->id();
+  event.motion.x = at.x;
+  event.motion.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+void SdlGame::MouseWheel(int steps) {
+  SDL_Event event{};
+  event.wheel.type = SDL_MOUSEWHEEL;
+  event.wheel.windowID = window_->id();
+  event.wheel.y = steps;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&event);
+}
+
 int SdlGame::FingerFor(long long sdlId, bool create) {
   for (const TouchFinger& finger : touchFingers_) {
     if (finger.sdlId == sdlId) return finger.fingerId;
@@ -158,12 +205,9 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;  // real touches arrive as finger events
       const Vec2 point = WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        down ? mouse_.LeftDown(point) : mouse_.LeftUp(point);
-      } else if (event.button.button == SDL_BUTTON_RIGHT) {
-        down ? mouse_.RightDown(point) : mouse_.RightUp(point);
-      }
+      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+      const MouseButton button = event.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
+      event.type == SDL_MOUSEBUTTONDOWN ? mouse_.Press(button, point) : mouse_.Release(button, point);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -229,6 +273,12 @@ RunReport SdlGame::Run(const RunOptions& options) {
   Clock::time_point firstFrame{};
   bool closed = false;
   while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
+    // Scripted mouse events join the window's queue: due before this frame's events are read.
+    if (options.script != nullptr) {
+      for (const ScriptEvent& event : options.script->TakeDue(engine_->time().realtimeSinceStartup())) {
+        ApplyScriptEvent(event, *this);
+      }
+    }
     const Clock::time_point wasMinimisedBefore = Clock::now();
     HandleEvents(closed);
     if (closed) break;
@@ -242,11 +292,6 @@ RunReport SdlGame::Run(const RunOptions& options) {
     mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
     const double frameSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
 
-    if (options.script != nullptr) {
-      for (const ScriptEvent& event : options.script->TakeDue(engine_->time().realtimeSinceStartup())) {
-        ApplyScriptEvent(event, *this);
-      }
-    }
     Input& input = engine_->input();
     input.BeginFrame();
     for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);

@@ -13,8 +13,8 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
 #include "platform/input_script.h"
+#include "platform/mouse_fingers.h"
 #include "platform/sdl/foreground_tracker.h"
-#include "platform/sdl/mouse_fingers.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sprite_atlas.h"
@@ -62,6 +62,12 @@ class SdlGame {
   void TouchUp(int fingerId, Vec2 screenPoint) { touches_.Release(fingerId, screenPoint); }
   void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
   void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+  // Queued as window-system events, so they take the player's mouse path:
+  // window coordinates, button and wheel handling, the mouse's fingers.
+  void MouseDown(MouseButton button, Vec2 screenPoint);
+  void MouseMove(Vec2 screenPoint);
+  void MouseUp(MouseButton button, Vec2 screenPoint);
+  void MouseWheel(int steps);
 
  private:
   struct KeyChange {
@@ -76,6 +82,7 @@ class SdlGame {
   void HandleEvents(bool& closed);
   void HandleEvent(const void* event, bool& closed);
   Vec2 WindowToScreen(float x, float y) const;
+  void PushMouseButton(MouseButton button, Vec2 screenPoint, bool down);
   int FingerFor(long long sdlId, bool create);
   void DrawFrame();
 

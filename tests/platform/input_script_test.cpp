@@ -29,6 +29,30 @@ TEST(InputScriptTest, ParsesEveryEventKindAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ((*events)[4].key, platform::Key::F12);
 }
 
+TEST(InputScriptTest, ParsesMouseButtonsMovesAndWheelSteps) {
+  std::string error;
+  const auto events = platform::ParseInputScript(
+      "1 mousedown left 95 370\n"
+      "1.1 mousemove 190.5 370\n"
+      "1.2 mouseup right 280 -4\n"
+      "2 wheel -3\n"
+      "2.1 wheel 20\n",
+      error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 5u);
+  EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::MouseDown);
+  EXPECT_EQ((*events)[0].button, platform::MouseButton::Left);
+  EXPECT_EQ((*events)[0].position, (platform::Vec2{95.0f, 370.0f}));
+  EXPECT_EQ((*events)[1].kind, ScriptEvent::Kind::MouseMove);
+  EXPECT_EQ((*events)[1].position, (platform::Vec2{190.5f, 370.0f}));
+  EXPECT_EQ((*events)[2].kind, ScriptEvent::Kind::MouseUp);
+  EXPECT_EQ((*events)[2].button, platform::MouseButton::Right);
+  EXPECT_EQ((*events)[2].position, (platform::Vec2{280.0f, -4.0f}));  // outside the window, as a real drag can be
+  EXPECT_EQ((*events)[3].kind, ScriptEvent::Kind::Wheel);
+  EXPECT_EQ((*events)[3].wheelSteps, -3);
+  EXPECT_EQ((*events)[4].wheelSteps, 20);
+}
+
 TEST(InputScriptTest, OrdersByTimeAndKeepsFileOrderForEqualTimes) {
   std::string error;
   const auto events = platform::ParseInputScript("2 up 1 0 0\n1 down 1 0 0\n1 move 1 5 5\n", error);
@@ -55,6 +79,20 @@ TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
       {"1 keydown Esc", "line 1: unknown key \"Esc\""},
       {"1 keyup", "line 1: unknown key \"\""},
       {"1 up 0 1 1 extra", "line 1: unexpected \"extra\""},
+      {"1 mousedown middle 1 1", "line 1: unknown button \"middle\""},
+      {"1 mousedown 1 1", "line 1: unknown button \"1\""},
+      {"1 mouseup left 1", "line 1: expected a position"},
+      {"1 mouseup left 1 nan", "line 1: expected a position"},
+      {"\n1 mousemove 1", "line 2: expected a position"},
+      {"1 mousemove 0 1 1", "line 1: unexpected \"1\""},
+      {"1 mousemove left 1 1", "line 1: expected a position"},
+      {"1 wheel", "line 1: expected wheel steps"},
+      {"1 wheel 0", "line 1: expected wheel steps"},
+      {"1 wheel 21", "line 1: expected wheel steps"},
+      {"1 wheel -21", "line 1: expected wheel steps"},
+      {"1 wheel up", "line 1: expected wheel steps"},
+      {"1 wheel 1.5", "line 1: unexpected \".5\""},
+      {"1 wheel 99999999999999999999", "line 1: expected wheel steps"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -101,6 +139,17 @@ TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
   }
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(sawEscape);
+
+  // The headless backend turns the mouse into fingers as the window does: a left click clicks.
+  platform::ScriptPlayer mouse(*platform::ParseInputScript(
+      "0.6 mousedown left 100 100\n0.7 mouseup left 100 100\n", error));
+  for (int frame = 0; frame < 20; ++frame) {
+    for (const ScriptEvent& event : mouse.TakeDue(engine.time().realtimeSinceStartup())) {
+      platform::ApplyScriptEvent(event, game);
+    }
+    game.RunFrames(1);
+  }
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

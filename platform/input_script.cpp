@@ -41,8 +41,7 @@ constexpr std::array<std::pair<std::string_view, MouseButton>, 2> kButtons{{
 }};
 
 bool ReadPosition(std::istringstream& words, Vec2& position) {
-  return static_cast<bool>(words >> position.x >> position.y) && std::isfinite(position.x) &&
-         std::isfinite(position.y);
+  return static_cast<bool>(words >> position.x >> position.y) && std::isfinite(position.x) && std::isfinite(position.y);
 }
 
 // The arguments after the event's name; false with `problem` set when they do not fit it.

@@ -49,10 +49,10 @@ class MouseFingers {
   TouchTracker& touches_;
   Vec2 centre_{0.0f};
   Mode mode_ = Mode::None;
-  int queuedSteps_ = 0;      // sign is the direction
-  int pinchSense_ = 0;       // +1 spreading, -1 closing
-  int pinchSteps_ = 0;       // steps done by the current pinch
-  float pinchHalf_ = 0.0f;   // each finger's distance from the centre
+  int queuedSteps_ = 0;     // sign is the direction
+  int pinchSense_ = 0;      // +1 spreading, -1 closing
+  int pinchSteps_ = 0;      // steps done by the current pinch
+  float pinchHalf_ = 0.0f;  // each finger's distance from the centre
 };
 
 }  // namespace platform

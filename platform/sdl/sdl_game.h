@@ -17,9 +17,9 @@
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/text_rasterizer.h"
-#include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
 

@@ -127,8 +127,8 @@ TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
   object->AddComponent<platform::Button>()->AddOnClick([&clicks] { ++clicks; });
 
   std::string error;
-  platform::ScriptPlayer player(*platform::ParseInputScript(
-      "0.1 down 0 100 100\n0.2 up 0 100 100\n0.3 keydown Escape\n", error));
+  platform::ScriptPlayer player(
+      *platform::ParseInputScript("0.1 down 0 100 100\n0.2 up 0 100 100\n0.3 keydown Escape\n", error));
   bool sawEscape = false;
   for (int frame = 0; frame < 20; ++frame) {
     for (const ScriptEvent& event : player.TakeDue(engine.time().realtimeSinceStartup())) {
@@ -141,8 +141,8 @@ TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
   EXPECT_TRUE(sawEscape);
 
   // The headless backend turns the mouse into fingers as the window does: a left click clicks.
-  platform::ScriptPlayer mouse(*platform::ParseInputScript(
-      "0.6 mousedown left 100 100\n0.7 mouseup left 100 100\n", error));
+  platform::ScriptPlayer mouse(
+      *platform::ParseInputScript("0.6 mousedown left 100 100\n0.7 mouseup left 100 100\n", error));
   for (int frame = 0; frame < 20; ++frame) {
     for (const ScriptEvent& event : mouse.TakeDue(engine.time().realtimeSinceStartup())) {
       platform::ApplyScriptEvent(event, game);

@@ -32,7 +32,7 @@ TEST_F(MouseFingersTest, LeftButtonIsTheFirstFinger) {
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
   mouse.Move({130, 100});
   EXPECT_EQ(Frame()[0].deltaPosition, (Vec2{30, 0}));
-  mouse.Press(MouseButton::Right, {0, 0});  // ignored while the left button holds a finger
+  mouse.Press(MouseButton::Right, {0, 0});        // ignored while the left button holds a finger
   mouse.Release(MouseButton::Right, {130, 100});  // not the button that holds it
   mouse.Release(MouseButton::Left, {130, 100});
   ASSERT_EQ(Frame().size(), 1u);
@@ -76,7 +76,8 @@ TEST_F(MouseFingersTest, WheelStepsArePinchesOneStepPerFrame) {
     const auto& moved = Frame();
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_EQ(moved[1].phase, TouchPhase::Moved);
-    EXPECT_FLOAT_EQ(Spread(moved), 2.0f * MouseFingers::kPinchNear + static_cast<float>(step) * MouseFingers::kPinchStep);
+    EXPECT_FLOAT_EQ(Spread(moved),
+                    2.0f * MouseFingers::kPinchNear + static_cast<float>(step) * MouseFingers::kPinchStep);
   }
   const auto& lifted = Frame();
   ASSERT_EQ(lifted.size(), 2u);

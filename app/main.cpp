@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "native/desktop_native_layer.h"
@@ -43,8 +43,9 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   DesktopNative native(paths);
   platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer);
   StartGame(game.engine(), options);
-  const int frames = options.frames > 0 ? options.frames
-                                        : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
+  const int frames = options.frames > 0
+                         ? options.frames
+                         : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
   for (int frame = 0; frame < frames && !game.engine().quitRequested(); ++frame) {
     if (script != nullptr) {
       for (const platform::ScriptEvent& event : script->TakeDue(game.engine().time().realtimeSinceStartup())) {
@@ -78,10 +79,12 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   run.script = script;
   const platform::sdl::RunReport report = game->Run(run);
   if (options.frames > 0) {
-    const double fps = report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;
-    std::printf("brindleton: %d frames at %dx%d, first frame after %.0f ms, then %.1f frames per second, %d draw calls\n",
-                report.frames, game->engine().screen().width, game->engine().screen().height,
-                report.secondsToFirstFrame * 1000.0, fps, report.drawCalls);
+    const double fps =
+        report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;
+    std::printf(
+        "brindleton: %d frames at %dx%d, first frame after %.0f ms, then %.1f frames per second, %d draw calls\n",
+        report.frames, game->engine().screen().width, game->engine().screen().height,
+        report.secondsToFirstFrame * 1000.0, fps, report.drawCalls);
   }
   if (!options.screenshot.empty() && !report.screenshotSaved) {
     std::fprintf(stderr, "brindleton: could not write %s\n", options.screenshot.string().c_str());

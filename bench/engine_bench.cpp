@@ -14,7 +14,8 @@ platform::GameObject* BuildCubeScene(platform::Engine& engine) {
   platform::GameObject* block = engine.CreateObject("CubeBlock");
   for (int i = 0; i < 512; ++i) {
     platform::GameObject* cubie = engine.CreateObject("Cubie", block);
-    cubie->SetLocalPosition(Vec3{static_cast<float>(i % 8), static_cast<float>((i / 8) % 8), static_cast<float>(i / 64)} / 8.0f);
+    cubie->SetLocalPosition(
+        Vec3{static_cast<float>(i % 8), static_cast<float>((i / 8) % 8), static_cast<float>(i / 64)} / 8.0f);
     for (int child = 0; child < 8; ++child) engine.CreateObject("Part", cubie);
     cubie->AddComponent<platform::BoxCollider>()->size = Vec3{0.125f};
   }

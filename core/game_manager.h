@@ -23,11 +23,11 @@
 #include "core/cube_data.h"
 #include "core/move_code.h"
 #include "core/solve_check.h"
-#include "play/play_screen_actions.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
+#include "play/play_screen_actions.h"
 
 namespace platform {
 class Button;

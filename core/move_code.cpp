@@ -54,24 +54,18 @@ std::optional<int> InverseMoveCode(int code) {
 platform::Vec3 TurnAxisInCubeFrame(TurnAxis axis, bool direction) {
   const float sense = direction ? 1.0f : -1.0f;
   switch (axis) {
-    case TurnAxis::X:
-      return platform::kRight * sense;
-    case TurnAxis::Y:
-      return platform::kUp * -sense;
-    case TurnAxis::Z:
-      return platform::kForward * sense;
+    case TurnAxis::X: return platform::kRight * sense;
+    case TurnAxis::Y: return platform::kUp * -sense;
+    case TurnAxis::Z: return platform::kForward * sense;
   }
   return platform::kRight;
 }
 
 int LayerAlong(TurnAxis axis, const CubeData& cubie) {
   switch (axis) {
-    case TurnAxis::X:
-      return cubie.lineX;
-    case TurnAxis::Y:
-      return cubie.lineY;
-    case TurnAxis::Z:
-      return cubie.lineZ;
+    case TurnAxis::X: return cubie.lineX;
+    case TurnAxis::Y: return cubie.lineY;
+    case TurnAxis::Z: return cubie.lineZ;
   }
   return 0;
 }

@@ -50,18 +50,12 @@ std::string FormatShuffleString(const std::vector<int>& codes) {
 int NextShuffleKind(int previous, bool& afterX, platform::RandomSource& random) {
   switch (previous) {
     case 1:
-    case 2:
-      afterX = true;
-      return PickPair(3, random);
+    case 2: afterX = true; return PickPair(3, random);
     case 3:
-    case 4:
-      return afterX ? PickPair(5, random) : PickPair(1, random);
+    case 4: return afterX ? PickPair(5, random) : PickPair(1, random);
     case 5:
-    case 6:
-      afterX = false;
-      return PickPair(3, random);
-    default:
-      return random.Range(1, 7);
+    case 6: afterX = false; return PickPair(3, random);
+    default: return random.Range(1, 7);
   }
 }
 

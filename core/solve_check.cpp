@@ -53,22 +53,14 @@ void KindCompletion::Add(int kind, platform::Vec3 facing) {
 bool OtherMissionMet(int gameStyle, KindSet complete) {
   const int count = std::popcount(static_cast<unsigned>(complete));
   switch (gameStyle) {
-    case 2:
-      return count == 1;
-    case 3:
-      return count == 2 && !HoldsOppositePair(complete);
-    case 4:
-      return count == 2 && HoldsOppositePair(complete);
-    case 5:
-      return count == 3 && !IsModeSixSet(complete);
-    case 6:
-      return count == 3 && IsModeSixSet(complete);
-    case 7:
-      return count == 4 && EveryPairTouched(complete);
-    case 8:
-      return count == 4 && !EveryPairTouched(complete);
-    default:
-      return true;
+    case 2: return count == 1;
+    case 3: return count == 2 && !HoldsOppositePair(complete);
+    case 4: return count == 2 && HoldsOppositePair(complete);
+    case 5: return count == 3 && !IsModeSixSet(complete);
+    case 6: return count == 3 && IsModeSixSet(complete);
+    case 7: return count == 4 && EveryPairTouched(complete);
+    case 8: return count == 4 && !EveryPairTouched(complete);
+    default: return true;
   }
 }
 

@@ -13,20 +13,13 @@ constexpr int kVersusCubeSize = 3;
 template <typename Store>
 auto& StageLines(Store& store, int cubeSize) {
   switch (cubeSize) {
-    case 3:
-      return store.lines3;
-    case 4:
-      return store.lines4;
-    case 5:
-      return store.lines5;
-    case 6:
-      return store.lines6;
-    case 7:
-      return store.lines7;
-    case 8:
-      return store.lines8;
-    default:
-      return store.lines2;
+    case 3: return store.lines3;
+    case 4: return store.lines4;
+    case 5: return store.lines5;
+    case 6: return store.lines6;
+    case 7: return store.lines7;
+    case 8: return store.lines8;
+    default: return store.lines2;
   }
 }
 

@@ -91,18 +91,12 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
   if (!request) return;
   const int number = request->num1.value_or(-1);
   switch (request->kind) {
-    case MSG_FACEBOOK_LINK:
-      return OpenLink(keys::kSocialLink);
-    case MSG_YOUTUBE_LINK:
-      return OpenLink(keys::kVideoLink);
-    case MSG_REVIEW:
-      return OpenLink(keys::kReviewLink);
-    case MSG_SHARE_LINK:
-      return OpenLink(keys::kShareLink);
-    case MSG_GQUENLARLINK:
-      return OpenLink(keys::kMakerGamesLink);
-    case MSG_HELP_LINK:
-      return OpenLink(keys::kHelpLink, "language", std::string(LanguageTag(number)));
+    case MSG_FACEBOOK_LINK: return OpenLink(keys::kSocialLink);
+    case MSG_YOUTUBE_LINK: return OpenLink(keys::kVideoLink);
+    case MSG_REVIEW: return OpenLink(keys::kReviewLink);
+    case MSG_SHARE_LINK: return OpenLink(keys::kShareLink);
+    case MSG_GQUENLARLINK: return OpenLink(keys::kMakerGamesLink);
+    case MSG_HELP_LINK: return OpenLink(keys::kHelpLink, "language", std::string(LanguageTag(number)));
     case MSG_MOREGAME:
       if (IsPackageName(request->text)) OpenLink(keys::kStorePageLink, "package", request->text);
       return;
@@ -127,8 +121,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       Answer(0.0, objects::kBridge, methods::kMultiWatingShow, {}, kMatchmakingGroup);
       Answer(kMatchmakingSeconds, objects::kBridge, methods::kMatchingFailAIStart, {}, kMatchmakingGroup);
       return;
-    case MSG_MULTICANCEL:
-      return replies_.CancelGroup(kMatchmakingGroup);
+    case MSG_MULTICANCEL: return replies_.CancelGroup(kMatchmakingGroup);
     case MSG_ACHIEVEMENT_RECORD:
       if (request->num1 && request->num2) records_.RecordAchievement(*request->num1, *request->num2);
       return;

@@ -15,15 +15,11 @@ namespace {
 int AchievementTarget(int kind) {
   switch (kind) {
     case achievement_Get_50_stars:
-    case achievement_Win_multiplayer_50_times:
-      return 50;
+    case achievement_Win_multiplayer_50_times: return 50;
     case achievement_Get_100_stars:
-    case achievement_Win_multiplayer_100_times:
-      return 100;
-    case achievement_Get_500_stars:
-      return 500;
-    default:
-      return 0;
+    case achievement_Win_multiplayer_100_times: return 100;
+    case achievement_Get_500_stars: return 500;
+    default: return 0;
   }
 }
 

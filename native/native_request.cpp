@@ -11,7 +11,8 @@ std::optional<NativeRequest> ParseNativeRequest(std::string_view text) {
   const std::optional<int> kind = platform::ParseInt(text.substr(0, first));
   if (!kind) return std::nullopt;
   const std::string_view field1 = text.substr(first + 1, second - first - 1);
-  return NativeRequest{*kind, std::string(field1), platform::ParseInt(field1), platform::ParseInt(text.substr(second + 1))};
+  return NativeRequest{*kind, std::string(field1), platform::ParseInt(field1),
+                       platform::ParseInt(text.substr(second + 1))};
 }
 
 }  // namespace game

@@ -13,9 +13,7 @@ void Component::SetEnabled(bool enabled) {
   engine().RefreshActivation(gameObject_);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }
 
 void Component::StartRoutine(Routine routine) { engine().StartRoutine(this, std::move(routine)); }
 

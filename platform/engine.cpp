@@ -254,14 +254,9 @@ void Engine::ResumeRoutine(std::size_t index) {
   entry.kind = wait.kind;
   entry.suspendedFrame = time_.frameCount();
   switch (wait.kind) {
-    case WaitCondition::Kind::RealSeconds:
-      entry.wakeAt = time_.realtimeSinceStartup() + wait.seconds;
-      break;
-    case WaitCondition::Kind::ScaledSeconds:
-      entry.wakeAt = time_.time() + wait.seconds;
-      break;
-    case WaitCondition::Kind::NextFrame:
-      break;
+    case WaitCondition::Kind::RealSeconds: entry.wakeAt = time_.realtimeSinceStartup() + wait.seconds; break;
+    case WaitCondition::Kind::ScaledSeconds: entry.wakeAt = time_.time() + wait.seconds; break;
+    case WaitCondition::Kind::NextFrame: break;
   }
 }
 
@@ -327,7 +322,8 @@ std::optional<RaycastHit> Engine::Raycast(const Ray& ray, float maxDistance, std
 void Engine::RegisterCamera(Camera* camera) {
   if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end()) return;
   cameras_.push_back(camera);
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void Engine::UnregisterCamera(Camera* camera) { std::erase(cameras_, camera); }

@@ -35,7 +35,7 @@
 namespace platform {
 
 struct Screen {
-  int width = 720;   // pixels
+  int width = 720;  // pixels
   int height = 1280;
   int targetFrameRate = 40;
   bool keepScreenOn = false;
@@ -121,12 +121,10 @@ class Engine : public InboundSink {
   // --- Messages ---------------------------------------------------------------
   // Delivers to every component of the named active object that registered
   // the method. Returns false when nothing received it.
-  bool SendMessage(const std::string& objectName, const std::string& method,
-                   const std::string& text) override;
+  bool SendMessage(const std::string& objectName, const std::string& method, const std::string& text) override;
 
   // --- Physics ------------------------------------------------------------------
-  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000.0f,
-                                    std::uint32_t layerMask = ~0u) const;
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000.0f, std::uint32_t layerMask = ~0u) const;
 
   // --- Services -----------------------------------------------------------------
   Time& time() { return time_; }

@@ -128,8 +128,8 @@ void GameObject::Rotate(Vec3 worldAxis, float degrees) {
 }
 
 Mat4 GameObject::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4{1.0f}, localScale_);
+  Mat4 local =
+      glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4{1.0f}, localScale_);
   return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
 }
 

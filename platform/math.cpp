@@ -15,9 +15,7 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Quat AngleAxis(float degrees, Vec3 axis) {
-  return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-}
+Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
 Vec3 ToEulerDegrees(Quat q) {
   q = glm::normalize(q);

@@ -11,8 +11,7 @@ namespace platform {
 class InboundSink {
  public:
   virtual ~InboundSink() = default;
-  virtual bool SendMessage(const std::string& objectName, const std::string& method,
-                           const std::string& text) = 0;
+  virtual bool SendMessage(const std::string& objectName, const std::string& method, const std::string& text) = 0;
 };
 
 class NativeLayer {

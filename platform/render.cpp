@@ -35,11 +35,13 @@ float Camera::aspect() const {
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
   const Screen& screen = engine().screen();
   const Vec2 origin{viewport.x * static_cast<float>(screen.width), viewport.y * static_cast<float>(screen.height)};
-  const Vec2 size{viewport.width * static_cast<float>(screen.width), viewport.height * static_cast<float>(screen.height)};
+  const Vec2 size{viewport.width * static_cast<float>(screen.width),
+                  viewport.height * static_cast<float>(screen.height)};
   const Vec2 ndc = (screenPoint - origin) / size * 2.0f - Vec2{1.0f};
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const GameObject& object = *gameObject();
-  const Vec3 direction = object.forward() + object.right() * (ndc.x * tanHalf * aspect()) + object.up() * (ndc.y * tanHalf);
+  const Vec3 direction =
+      object.forward() + object.right() * (ndc.x * tanHalf * aspect()) + object.up() * (ndc.y * tanHalf);
   return Ray{object.position(), glm::normalize(direction)};
 }
 
@@ -52,7 +54,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
   const Vec2 ndc{glm::dot(relative, object.right()) / (safeDepth * tanHalf * aspect()),
                  glm::dot(relative, object.up()) / (safeDepth * tanHalf)};
   const Screen& screen = engine().screen();
-  const Vec2 size{viewport.width * static_cast<float>(screen.width), viewport.height * static_cast<float>(screen.height)};
+  const Vec2 size{viewport.width * static_cast<float>(screen.width),
+                  viewport.height * static_cast<float>(screen.height)};
   const Vec2 origin{viewport.x * static_cast<float>(screen.width), viewport.y * static_cast<float>(screen.height)};
   const Vec2 pixel = origin + (ndc + Vec2{1.0f}) * 0.5f * size;
   return {pixel.x, pixel.y, depthAlong};

@@ -74,17 +74,13 @@ struct WaitAwaiter {
 // Waits the given seconds of real time; runs on while the time scale is 0.
 struct WaitRealSeconds {
   double seconds;
-  detail::WaitAwaiter operator co_await() const {
-    return {{WaitCondition::Kind::RealSeconds, seconds}};
-  }
+  detail::WaitAwaiter operator co_await() const { return {{WaitCondition::Kind::RealSeconds, seconds}}; }
 };
 
 // Waits the given seconds of scaled game time; stands still while paused.
 struct WaitSeconds {
   double seconds;
-  detail::WaitAwaiter operator co_await() const {
-    return {{WaitCondition::Kind::ScaledSeconds, seconds}};
-  }
+  detail::WaitAwaiter operator co_await() const { return {{WaitCondition::Kind::ScaledSeconds, seconds}}; }
 };
 
 // Resumes on the next frame.

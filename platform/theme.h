@@ -67,11 +67,11 @@ inline constexpr const char* kHand = "ui/hand";
 inline constexpr const char* kCoin = "ui/coin";
 // Icons: strokes on the 112 circle of a secondary button.
 inline constexpr std::array<std::string_view, 15> kIcons{
-    "icon/pause", "icon/undo",     "icon/hint",    "icon/reset",     "icon/help",
+    "icon/pause", "icon/undo",     "icon/hint",      "icon/reset",    "icon/help",
     "icon/skip",  "icon/sound_on", "icon/sound_off", "icon/music_on", "icon/music_off",
-    "icon/shop",  "icon/coin",     "icon/lock",    "icon/back",      "icon/close"};
+    "icon/shop",  "icon/coin",     "icon/lock",      "icon/back",     "icon/close"};
 // Flags by nation code ("flag/kr"), and "flag/none" for no nation.
-inline constexpr std::array<std::string_view, 15> kFlagCodes{"kr", "jp", "br", "pa", "pe", "pf", "zm", "zw",
+inline constexpr std::array<std::string_view, 15> kFlagCodes{"kr", "jp", "br", "pa", "pe", "pf", "zm",  "zw",
                                                              "as", "gr", "us", "gb", "au", "ca", "none"};
 }  // namespace sprites
 

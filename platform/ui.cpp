@@ -308,8 +308,10 @@ void EventSystem::Began(const Touch& touch) {
   if (press.overUi != nullptr) {
     press.canvas = press.overUi->GetComponent<RectTransform>()->canvas();
     press.lastCanvas = press.canvas != nullptr ? press.canvas->ScreenToCanvas(touch.position) : touch.position;
-    std::tie(press.pressHandler, press.pressComponent) = HandlerFor(press.overUi, [](const PointerHandler&) { return true; });
-    std::tie(press.dragHandler, press.dragComponent) = HandlerFor(press.overUi, [](const PointerHandler& h) { return h.WantsDrag(); });
+    std::tie(press.pressHandler, press.pressComponent) =
+        HandlerFor(press.overUi, [](const PointerHandler&) { return true; });
+    std::tie(press.dragHandler, press.dragComponent) =
+        HandlerFor(press.overUi, [](const PointerHandler& h) { return h.WantsDrag(); });
     if (press.pressHandler != nullptr) {
       press.pressHandler->OnPointerDown(PointerEvent{touch.fingerId, press.lastCanvas, Vec2{0.0f}, press.lastCanvas});
     }

@@ -45,7 +45,8 @@ struct BackKeyRow {
   std::function<void()> PlayScreenActions::*action;
 };
 const std::array<BackKeyRow, 11> kBackKeyCascade{{
-    {[](const GameManager& g) { return Showing(g.PauseObject) && Showing(g._ExitPopup); }, &PlayScreenActions::ExitPopupNo},
+    {[](const GameManager& g) { return Showing(g.PauseObject) && Showing(g._ExitPopup); },
+     &PlayScreenActions::ExitPopupNo},
     {[](const GameManager& g) { return Showing(g.PauseObject) && Showing(g._RetryPopup); },
      &PlayScreenActions::RetryPopupNo},
     {[](const GameManager& g) { return Showing(g.PauseObject); }, &PlayScreenActions::ContinueBt},
@@ -97,9 +98,7 @@ void GameManager::HandleBackKey() {
   if (Store().gameStyle != eGameStyle_Multi) Run(screens.PauseBtClick);
 }
 
-platform::Camera* GameManager::ViewCamera() const {
-  return mainCamera != nullptr ? mainCamera : engine().mainCamera();
-}
+platform::Camera* GameManager::ViewCamera() const { return mainCamera != nullptr ? mainCamera : engine().mainCamera(); }
 
 void GameManager::OneFingerHandling() {
   const platform::Input& input = engine().input();
@@ -299,9 +298,7 @@ void GameManager::ZoomIn(float deltaDistance) {
 
 void GameManager::TwoTouchRotateLeft(float deltaMove, float deltaDistance) { Twist(deltaMove, deltaDistance, 1.0f); }
 
-void GameManager::TwoTouchRotateRight(float deltaMove, float deltaDistance) {
-  Twist(deltaMove, deltaDistance, -1.0f);
-}
+void GameManager::TwoTouchRotateRight(float deltaMove, float deltaDistance) { Twist(deltaMove, deltaDistance, -1.0f); }
 
 void GameManager::Twist(float deltaMove, float deltaDistance, float sense) {
   if (deltaDistance > kTwistMaxDistanceChange || tutorialStep != 0) return;

@@ -24,7 +24,8 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kBottomRow = 4.0f;  // the bottom buttons' lower edge, inside the bottom band
 
 void BuildTimer(platform::Engine& engine, platform::GameObject* group, GameManager& manager) {
-  platform::GameObject* time = ui::Node(engine, "TimerText", group, Place{kTop, {-20.0f, -40.0f}, {230.0f, 64.0f}, kTop});
+  platform::GameObject* time =
+      ui::Node(engine, "TimerText", group, Place{kTop, {-20.0f, -40.0f}, {230.0f, 64.0f}, kTop});
   platform::Label* label = ui::AddLabel(time, "00:00:00", theme::kHudNumberSize, theme::kPanelText, true);
   label->tabularDigits = true;
   auto* timer = time->AddComponent<TimerText>();
@@ -43,24 +44,28 @@ void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {
 
   platform::GameObject* moves = ui::Fill(engine, "MoveText", counter);
   select->MoveText = moves;
-  platform::GameObject* count = ui::Node(engine, "MoveCountText", moves, Place{{0.5f, 0.5f}, {0.0f, 8.0f}, {130.0f, 64.0f}});
+  platform::GameObject* count =
+      ui::Node(engine, "MoveCountText", moves, Place{{0.5f, 0.5f}, {0.0f, 8.0f}, {130.0f, 64.0f}});
   ui::AddLabel(count, "0", theme::kHudNumberSize, theme::kCounterText, true)->tabularDigits = true;
   auto* moveCount = count->AddComponent<MoveCountText>();
   platform::GameObject* bar = ui::Node(engine, "MoveTextImg", moves, Place{{0.5f, 0.0f}, {0.0f, 18.0f}, {96.0f, 8.0f}});
   ui::AddImage(bar, theme::sprites::kRounded, theme::kCounterText);
   moveCount->MoveTextImg = bar;
 
-  platform::GameObject* infinity = ui::Node(engine, "InfinityImg", counter, Place{{0.5f, 0.5f}, {0.0f, 4.0f}, {130.0f, 80.0f}});
+  platform::GameObject* infinity =
+      ui::Node(engine, "InfinityImg", counter, Place{{0.5f, 0.5f}, {0.0f, 4.0f}, {130.0f, 80.0f}});
   ui::AddLabel(infinity, "\u221E", theme::kTitleSize, theme::kCounterText, true);
   infinity->SetActive(false);
   select->InfinityImg = infinity;
 }
 
 void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  platform::GameObject* stage = ui::Node(engine, "StageImg", canvas, Place{kTop, {0.0f, -120.0f}, {300.0f, 100.0f}, kTop});
+  platform::GameObject* stage =
+      ui::Node(engine, "StageImg", canvas, Place{kTop, {0.0f, -120.0f}, {300.0f, 100.0f}, kTop});
   for (int star = 0; star < 3; ++star) {
-    platform::GameObject* image = ui::Node(engine, "Star" + std::to_string(star + 1), stage,
-                                           Place{{0.5f, 0.0f}, {static_cast<float>(star - 1) * 52.0f, 4.0f}, {48.0f, 48.0f}, {0.5f, 0.0f}});
+    platform::GameObject* image =
+        ui::Node(engine, "Star" + std::to_string(star + 1), stage,
+                 Place{{0.5f, 0.0f}, {static_cast<float>(star - 1) * 52.0f, 4.0f}, {48.0f, 48.0f}, {0.5f, 0.0f}});
     ui::AddImage(image, theme::sprites::kStar, platform::Vec4{1.0f});
   }
   platform::GameObject* number = ui::Node(engine, "StageText", stage, Place{kTop, {0.0f, 0.0f}, {300.0f, 44.0f}, kTop});
@@ -68,7 +73,8 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
   number->AddComponent<StageText>();
   manager.StageImg = stage;
 
-  platform::GameObject* mission = ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {300.0f, 56.0f}, kTop});
+  platform::GameObject* mission =
+      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {300.0f, 56.0f}, kTop});
   ui::AddImage(mission, theme::sprites::kPanel, platform::Vec4{1.0f});
   const int style = hDataManager::getInstance(engine).gameStyle;
   ui::AddLabel(ui::Fill(engine, "MissionText", mission), "Mission " + std::to_string(style), theme::kSmallSize,
@@ -78,17 +84,21 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
 
 void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
   const hDataManager& store = hDataManager::getInstance(engine);
-  platform::GameObject* bar = ui::Node(engine, "MultiObject", canvas, Place{kTop, {52.0f, -32.0f}, {560.0f, 112.0f}, kTop});
+  platform::GameObject* bar =
+      ui::Node(engine, "MultiObject", canvas, Place{kTop, {52.0f, -32.0f}, {560.0f, 112.0f}, kTop});
   ui::AddImage(bar, theme::sprites::kPanel, platform::Vec4{1.0f});
   const auto side = [&](const char* name, float x, const std::string& nation, const std::string& player) {
-    platform::GameObject* flag = ui::Node(engine, std::string(name) + "Flag", bar, Place{{x, 0.5f}, {0.0f, 14.0f}, {66.0f, 44.0f}});
+    platform::GameObject* flag =
+        ui::Node(engine, std::string(name) + "Flag", bar, Place{{x, 0.5f}, {0.0f, 14.0f}, {66.0f, 44.0f}});
     ui::AddImage(flag, "flag/" + (nation.empty() ? std::string("none") : nation), platform::Vec4{1.0f});
-    platform::GameObject* label = ui::Node(engine, std::string(name) + "Name", bar, Place{{x, 0.5f}, {0.0f, -26.0f}, {200.0f, 36.0f}});
+    platform::GameObject* label =
+        ui::Node(engine, std::string(name) + "Name", bar, Place{{x, 0.5f}, {0.0f, -26.0f}, {200.0f, 36.0f}});
     ui::AddLabel(label, player, theme::kSmallSize, theme::kPanelText);
   };
   side("My", 0.2f, store.sNation, store.sMyName.empty() ? "You" : store.sMyName);
   side("Opp", 0.8f, store.sOppNation, store.sOppName);
-  platform::GameObject* gauge = ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {520.0f, 14.0f}});
+  platform::GameObject* gauge =
+      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {520.0f, 14.0f}});
   auto* fill = ui::AddImage(gauge, theme::sprites::kRounded, theme::kGold);
   fill->filled = true;
   manager.MultiObject = bar;
@@ -101,7 +111,8 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   platform::Button* hint = ui::IconButton(engine, "HintItemBt", canvas, bottom(0.4f), "icon/hint");
   hint->AddOnClick([&manager] { manager.ItemBt(); });
   manager._hintItembt = hint->gameObject();
-  platform::GameObject* badge = ui::Node(engine, "ItemNum", hint->gameObject(), Place{kTopRight, {6.0f, 6.0f}, {48.0f, 40.0f}, kTopRight});
+  platform::GameObject* badge =
+      ui::Node(engine, "ItemNum", hint->gameObject(), Place{kTopRight, {6.0f, 6.0f}, {48.0f, 40.0f}, kTopRight});
   ui::AddImage(badge, theme::sprites::kRounded, theme::kPrimaryButton);
   platform::GameObject* count = ui::Fill(engine, "ItemNumText", badge);
   ui::AddLabel(count, "0", theme::kSmallSize, theme::kPrimaryButtonText, true);
@@ -118,7 +129,8 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   manager._helpBt = help->gameObject();
 
   // Skip: centred just above the bottom band while the opening shuffle plays.
-  platform::GameObject* skip = ui::Node(engine, "SkipBt", canvas, Place{{0.5f, 0.0f}, {0.0f, 136.0f}, {220.0f, theme::kButtonHeight}, {0.5f, 0.0f}});
+  platform::GameObject* skip = ui::Node(
+      engine, "SkipBt", canvas, Place{{0.5f, 0.0f}, {0.0f, 136.0f}, {220.0f, theme::kButtonHeight}, {0.5f, 0.0f}});
   ui::AddImage(skip, theme::sprites::kPrimaryButton, platform::Vec4{1.0f});
   ui::AddLabel(ui::Fill(engine, "SkipText", skip), "Skip", theme::kButtonTextSize, theme::kPrimaryButtonText, true);
   skip->AddComponent<platform::Button>()->AddOnClick([&manager] { manager.SkipBt(); });
@@ -129,7 +141,8 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
 }  // namespace
 
 void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  platform::Button* pause = ui::IconButton(engine, "PauseBt", canvas, Place{kTopLeft, {24.0f, -32.0f}, {}, kTopLeft}, "icon/pause");
+  platform::Button* pause =
+      ui::IconButton(engine, "PauseBt", canvas, Place{kTopLeft, {24.0f, -32.0f}, {}, kTopLeft}, "icon/pause");
   pause->AddOnClick([&manager] {
     if (manager.screens.PauseBtClick) manager.screens.PauseBtClick();
   });

@@ -14,7 +14,7 @@ class PreviewTurner : public platform::Component {
  public:
   platform::GameObject* cube = nullptr;
   int size = 3;
-  float startDelay = 1.0f;   // real seconds before the first turn
+  float startDelay = 1.0f;    // real seconds before the first turn
   float turnSeconds = 0.35f;  // per quarter turn
 
  protected:

@@ -39,8 +39,8 @@ platform::Image* AddImage(platform::GameObject* object, const std::string& sprit
   return image;
 }
 
-platform::Label* AddLabel(platform::GameObject* object, const std::string& text, float fontSize,
-                          platform::Vec4 color, bool bold) {
+platform::Label* AddLabel(platform::GameObject* object, const std::string& text, float fontSize, platform::Vec4 color,
+                          bool bold) {
   auto* label = object->AddComponent<platform::Label>();
   label->SetText(text);
   label->fontSize = fontSize;

@@ -21,8 +21,8 @@ platform::GameObject* Node(platform::Engine& engine, const std::string& name, pl
 // A node spread over its whole parent.
 platform::GameObject* Fill(platform::Engine& engine, const std::string& name, platform::GameObject* parent);
 platform::Image* AddImage(platform::GameObject* object, const std::string& sprite, platform::Vec4 color);
-platform::Label* AddLabel(platform::GameObject* object, const std::string& text, float fontSize,
-                          platform::Vec4 color, bool bold = false);
+platform::Label* AddLabel(platform::GameObject* object, const std::string& text, float fontSize, platform::Vec4 color,
+                          bool bold = false);
 // A 112-unit round icon button.
 platform::Button* IconButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                              const Place& place, const std::string& icon);

@@ -10,8 +10,8 @@ namespace {
 // Centres are binned at a quarter of the edge: neighbours land four bins apart
 // and rounding noise of the transforms stays well inside a bin.
 constexpr float kBinsPerEdge = 4.0f;
-constexpr float kAligned = 0.999f;   // |cos| between axes taken as parallel
-constexpr float kSameEdge = 1e-3f;   // relative difference of edges (and of places) taken as equal
+constexpr float kAligned = 0.999f;  // |cos| between axes taken as parallel
+constexpr float kSameEdge = 1e-3f;  // relative difference of edges (and of places) taken as equal
 constexpr float kScaleBinsPerOctave = 64.0f;
 
 }  // namespace
@@ -96,7 +96,8 @@ void BodyFaceFinder::Find(std::span<const BodyPlacement> bodies, std::vector<std
       const Vec3 outward = frame.axes[face / 2] * (face % 2 == 0 ? 1.0f : -1.0f);
       const Vec3 touching = frame.centre + outward * frame.edge;
       const int neighbour = Lookup(binOf(touching, frame.edge));
-      if (neighbour >= 0 && neighbour != static_cast<int>(i) && Covers(neighbour, static_cast<int>(i), touching, bodies)) {
+      if (neighbour >= 0 && neighbour != static_cast<int>(i) &&
+          Covers(neighbour, static_cast<int>(i), touching, bodies)) {
         shown[i] = static_cast<std::uint8_t>(shown[i] & ~(1u << face));
       }
     }

@@ -15,8 +15,7 @@ std::optional<bool> ForegroundTracker::Apply(WindowChange change) {
       if (!inBackground_) return std::nullopt;
       inBackground_ = false;
       return false;
-    case WindowChange::FocusLost:
-      return std::nullopt;
+    case WindowChange::FocusLost: return std::nullopt;
   }
   return std::nullopt;
 }

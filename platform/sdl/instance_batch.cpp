@@ -69,10 +69,12 @@ InstanceBatch::InstanceBatch(const GlApi& gl, const GpuMesh& mesh) : gl_(gl), in
     gl_.VertexAttribDivisor(3 + column, 1);
   }
   gl_.EnableVertexAttribArray(7);
-  gl_.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(offsetof(MeshInstance, color)));
+  gl_.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                          reinterpret_cast<void*>(offsetof(MeshInstance, color)));
   gl_.VertexAttribDivisor(7, 1);
   gl_.EnableVertexAttribArray(8);
-  gl_.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(offsetof(MeshInstance, params)));
+  gl_.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                          reinterpret_cast<void*>(offsetof(MeshInstance, params)));
   gl_.VertexAttribDivisor(8, 1);
   gl_.BindVertexArray(0);
 }
@@ -86,7 +88,8 @@ void InstanceBatch::Upload(std::span<const MeshInstance> instances) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   if (instances.size() > capacity_) {
     capacity_ = instances.size() * 2;
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(MeshInstance)), nullptr, GL_DYNAMIC_DRAW);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(MeshInstance)), nullptr,
+                   GL_DYNAMIC_DRAW);
     onGpu_.clear();
   }
   const auto [first, end] = FindChangedRange(instances, onGpu_);
@@ -94,15 +97,16 @@ void InstanceBatch::Upload(std::span<const MeshInstance> instances) {
   if (first == end) return;
   gl_.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(MeshInstance)),
                     static_cast<GLsizeiptr>((end - first) * sizeof(MeshInstance)), instances.data() + first);
-  std::copy(instances.begin() + static_cast<std::ptrdiff_t>(first), instances.begin() + static_cast<std::ptrdiff_t>(end),
-            onGpu_.begin() + static_cast<std::ptrdiff_t>(first));
+  std::copy(instances.begin() + static_cast<std::ptrdiff_t>(first),
+            instances.begin() + static_cast<std::ptrdiff_t>(end), onGpu_.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 void InstanceBatch::Draw(std::span<const MeshInstance> instances) {
   if (instances.empty()) return;
   Upload(instances);
   gl_.BindVertexArray(vertexArray_);
-  gl_.DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
+  gl_.DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 }  // namespace platform::sdl

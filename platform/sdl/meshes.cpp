@@ -43,14 +43,15 @@ MeshData BuildRoundedCube(float radius, int segments) {
     const auto base = static_cast<std::uint16_t>(mesh.vertices.size());
     for (int j = 0; j < n; ++j) {
       for (int i = 0; i < n; ++i) {
-        const Vec3 onCube = normal * 0.5f + uAxis * steps[static_cast<std::size_t>(i)] +
-                            vAxis * steps[static_cast<std::size_t>(j)];
+        const Vec3 onCube =
+            normal * 0.5f + uAxis * steps[static_cast<std::size_t>(i)] + vAxis * steps[static_cast<std::size_t>(j)];
         const Vec3 core = glm::clamp(onCube, Vec3{-inner}, Vec3{inner});
         const Vec3 offset = onCube - core;
         const float length = glm::length(offset);
         const Vec3 direction = length > 1e-6f ? offset / length : normal;
         const Vec3 position = radius > 0.0f ? core + direction * radius : onCube;
-        const Vec2 uv{static_cast<float>(i) / static_cast<float>(n - 1), static_cast<float>(j) / static_cast<float>(n - 1)};
+        const Vec2 uv{static_cast<float>(i) / static_cast<float>(n - 1),
+                      static_cast<float>(j) / static_cast<float>(n - 1)};
         mesh.vertices.push_back({position, radius > 0.0f ? direction : normal, uv});
       }
     }

@@ -11,7 +11,8 @@ namespace platform::sdl {
 
 std::uint32_t Picture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return (std::uint32_t{rgba[at]} << 24) | (std::uint32_t{rgba[at + 1]} << 16) | (std::uint32_t{rgba[at + 2]} << 8) |
          std::uint32_t{rgba[at + 3]};
 }
@@ -56,9 +57,9 @@ bool SavePng(const Picture& picture, const std::filesystem::path& path) {
       picture.rgba.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4) {
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()),
-                                                            picture.width, picture.height, 32, picture.width * 4,
-                                                            SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height,
+                                         32, picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (surface == nullptr) return false;
   const bool saved = IMG_SavePNG(surface, path.string().c_str()) == 0;
   SDL_FreeSurface(surface);

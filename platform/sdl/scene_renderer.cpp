@@ -19,10 +19,12 @@ const std::array<Mat4, kBodyFaces>& FaceTurns() {
   static const std::array<Mat4, kBodyFaces> turns = [] {
     const float quarter = glm::radians(90.0f);
     const Mat4 identity{1.0f};
-    return std::array<Mat4, kBodyFaces>{
-        glm::rotate(identity, quarter, Vec3{0, 1, 0}),  glm::rotate(identity, -quarter, Vec3{0, 1, 0}),
-        glm::rotate(identity, -quarter, Vec3{1, 0, 0}), glm::rotate(identity, quarter, Vec3{1, 0, 0}),
-        identity,                                       glm::rotate(identity, 2.0f * quarter, Vec3{0, 1, 0})};
+    return std::array<Mat4, kBodyFaces>{glm::rotate(identity, quarter, Vec3{0, 1, 0}),
+                                        glm::rotate(identity, -quarter, Vec3{0, 1, 0}),
+                                        glm::rotate(identity, -quarter, Vec3{1, 0, 0}),
+                                        glm::rotate(identity, quarter, Vec3{1, 0, 0}),
+                                        identity,
+                                        glm::rotate(identity, 2.0f * quarter, Vec3{0, 1, 0})};
   }();
   return turns;
 }
@@ -107,7 +109,9 @@ void SceneRenderer::DrawBackdrop(const Camera& camera) {
 
 // Whether the plane through `centre` with normal `outward` faces the eye:
 // a flat mesh turned away draws nothing, so it need not be sent.
-bool SceneRenderer::FacesEye(Vec3 centre, Vec3 outward) const { return glm::dot(eyePosition_ - centre, outward) > 0.0f; }
+bool SceneRenderer::FacesEye(Vec3 centre, Vec3 outward) const {
+  return glm::dot(eyePosition_ - centre, outward) > 0.0f;
+}
 
 void SceneRenderer::Enqueue(MeshKind kind, std::size_t look, const MeshInstance& instance, Vec3 centre) {
   const float depth = glm::dot(centre - eyePosition_, eyeForward_);
@@ -135,8 +139,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
     MeshInstance instance;
     instance.model = object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
-    instance.params = Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,
-                           body ? 1.0f : 0.0f, 0.0f};
+    instance.params = Vec4{material != nullptr ? material->gloss : 0.3f,
+                           material != nullptr ? material->emission : 0.0f, body ? 1.0f : 0.0f, 0.0f};
     const std::size_t look = ShaderLookOf(material, body);
     if (body) {
       bodies_.push_back(BodyPlacement{instance.model, instance.color.a >= 0.999f});

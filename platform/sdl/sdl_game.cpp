@@ -34,11 +34,9 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 std::optional<Key> KeyFromSdl(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Key::Return;
+    case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_TAB: return Key::Tab;
@@ -175,7 +173,8 @@ int SdlGame::FingerFor(long long sdlId, bool create) {
   }
   if (!create) return -1;
   int id = 0;
-  while (std::any_of(touchFingers_.begin(), touchFingers_.end(), [id](const TouchFinger& f) { return f.fingerId == id; })) {
+  while (std::any_of(touchFingers_.begin(), touchFingers_.end(),
+                     [id](const TouchFinger& f) { return f.fingerId == id; })) {
     ++id;
   }
   touchFingers_.push_back({sdlId, id});
@@ -186,9 +185,7 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
   const Screen& screen = engine_->screen();
   switch (event.type) {
-    case SDL_QUIT:
-      closed = true;
-      break;
+    case SDL_QUIT: closed = true; break;
     case SDL_WINDOWEVENT: {
       const std::optional<WindowChange> change = WindowChangeFromSdl(event.window.event);
       if (!change) break;
@@ -240,8 +237,7 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
       if (event.key.repeat != 0) break;
       if (const auto key = KeyFromSdl(event.key.keysym.sym)) pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -305,7 +301,8 @@ RunReport SdlGame::Run(const RunOptions& options) {
     DrawFrame();
     ++report.frames;
     const bool lastFrame = counted && report.frames >= options.frames;
-    if (lastFrame && !options.screenshot.empty()) report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+    if (lastFrame && !options.screenshot.empty())
+      report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
     window_->Swap();
     if (report.frames == 1) {
       window_->gl().Finish();

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace platform::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {

@@ -113,9 +113,7 @@ Picture Icon(const IconStrokes& strokes) {
 constexpr float kStroke = t::kIconStroke;
 const Vec2 kMiddle{56.0f};
 
-void Speaker(Painter& p) {
-  p.FillPolygon({{30, 46}, {42, 46}, {56, 34}, {56, 78}, {42, 66}, {30, 66}}, kInk);
-}
+void Speaker(Painter& p) { p.FillPolygon({{30, 46}, {42, 46}, {56, 34}, {56, 78}, {42, 66}, {30, 66}}, kInk); }
 
 void Note(Painter& p) {
   p.StrokeLine({62, 32}, {62, 72}, kStroke, kInk);

@@ -46,7 +46,8 @@ void SpriteAtlas::Pack() {
   }
   int height = 1;
   while (height < y + shelf + kPadding) height *= 2;
-  atlas_ = Picture{kAtlasWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0)};
+  atlas_ =
+      Picture{kAtlasWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0)};
   frames_.clear();
   for (std::size_t i = 0; i < order.size(); ++i) {
     const Picture& picture = order[i]->second.picture;

@@ -68,7 +68,8 @@ const std::pair<const char*, std::function<void(Painter&)>> kFlags[] = {
        p.FillCircle({55.5f, 32}, 7.5f, Rgb(0x0047A0));
        for (const Vec2 at : {Vec2{16, 13}, Vec2{80, 13}, Vec2{16, 51}, Vec2{80, 51}}) {
          for (int bar = -1; bar <= 1; ++bar) {
-           p.StrokeLine(at + Vec2{-6, 3.5f * static_cast<float>(bar) - 2}, at + Vec2{6, 3.5f * static_cast<float>(bar) + 2}, 2.2f, kBlack);
+           p.StrokeLine(at + Vec2{-6, 3.5f * static_cast<float>(bar) - 2},
+                        at + Vec2{6, 3.5f * static_cast<float>(bar) + 2}, 2.2f, kBlack);
          }
        }
      }},
@@ -92,7 +93,10 @@ const std::pair<const char*, std::function<void(Painter&)>> kFlags[] = {
        p.FillStar({24, 16}, 8.0f, 3.3f, Rgb(0x072357));
        p.FillStar({72, 48}, 8.0f, 3.3f, Rgb(0xDA121A));
      }},
-    {"pe", [](Painter& p) { VerticalStripes(p, {{1.0f / 3, Rgb(0xD91023)}, {1.0f / 3, kWhite}, {1.0f / 3, Rgb(0xD91023)}}); }},
+    {"pe",
+     [](Painter& p) {
+       VerticalStripes(p, {{1.0f / 3, Rgb(0xD91023)}, {1.0f / 3, kWhite}, {1.0f / 3, Rgb(0xD91023)}});
+     }},
     {"pf",
      [](Painter& p) {
        HorizontalStripes(p, {Rgb(0xCE1126), kWhite, kWhite, Rgb(0xCE1126)});
@@ -139,11 +143,16 @@ const std::pair<const char*, std::function<void(Painter&)>> kFlags[] = {
        p.FillRect({0, 0}, {kW * 0.4f, canton}, Rgb(0x3C3B6E));
        for (int row = 0; row < 4; ++row) {
          for (int column = 0; column < 5; ++column) {
-           p.FillCircle({5.0f + 7.0f * static_cast<float>(column) + 3.5f * static_cast<float>(row % 2), 5.0f + 7.5f * static_cast<float>(row)}, 1.6f, kWhite);
+           p.FillCircle({5.0f + 7.0f * static_cast<float>(column) + 3.5f * static_cast<float>(row % 2),
+                         5.0f + 7.5f * static_cast<float>(row)},
+                        1.6f, kWhite);
          }
        }
      }},
-    {"gb", [](Painter& p) { UnionJack(p, {0, 0}, {kW, kH}); }},
+    {"gb",
+     [](Painter& p) {
+       UnionJack(p, {0, 0}, {kW, kH});
+     }},
     {"au",
      [](Painter& p) {
        p.FillRect({0, 0}, {kW, kH}, Rgb(0x012169));
@@ -156,9 +165,9 @@ const std::pair<const char*, std::function<void(Painter&)>> kFlags[] = {
     {"ca",
      [](Painter& p) {
        VerticalStripes(p, {{0.25f, Rgb(0xD80621)}, {0.5f, kWhite}, {0.25f, Rgb(0xD80621)}});
-       p.FillPolygon({{48, 12}, {52, 20}, {58, 17}, {56, 30}, {64, 24}, {66, 28}, {62, 36}, {66, 38}, {54, 44},
-                      {50, 44}, {50, 52}, {46, 52}, {46, 44}, {42, 44}, {30, 38}, {34, 36}, {30, 28}, {32, 24},
-                      {40, 30}, {38, 17}, {44, 20}},
+       p.FillPolygon({{48, 12}, {52, 20}, {58, 17}, {56, 30}, {64, 24}, {66, 28}, {62, 36},
+                      {66, 38}, {54, 44}, {50, 44}, {50, 52}, {46, 52}, {46, 44}, {42, 44},
+                      {30, 38}, {34, 36}, {30, 28}, {32, 24}, {40, 30}, {38, 17}, {44, 20}},
                      Rgb(0xD80621));
      }},
     {"none",

@@ -26,14 +26,11 @@ FontFace ScriptFace(UScriptCode script, CjkVariant cjk) {
 // Han, kana and Hangul mix freely inside one CJK run.
 std::string ScriptTag(UScriptCode script, FontFace face) {
   switch (face) {
-    case FontFace::CjkKorean:
-      return "Hang";
+    case FontFace::CjkKorean: return "Hang";
     case FontFace::CjkJapanese:
     case FontFace::CjkSimplified:
-    case FontFace::CjkTraditional:
-      return "Hani";
-    default:
-      break;
+    case FontFace::CjkTraditional: return "Hani";
+    default: break;
   }
   if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
     return face == FontFace::Thai ? "Thai" : face == FontFace::Devanagari ? "Deva" : "Latn";

@@ -17,7 +17,8 @@ Vec2 UvAt(const Rect& area, const SpriteFrame& frame, Vec2 point) {
 
 void AppendQuad(Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh, std::vector<UiPoint>& out) {
   // uvLow belongs to the bottom-left corner, uvHigh to the top-right.
-  const UiPoint a{low, uvLow}, b{{high.x, low.y}, {uvHigh.x, uvLow.y}}, c{high, uvHigh}, d{{low.x, high.y}, {uvLow.x, uvHigh.y}};
+  const UiPoint a{low, uvLow}, b{{high.x, low.y}, {uvHigh.x, uvLow.y}}, c{high, uvHigh},
+      d{{low.x, high.y}, {uvLow.x, uvHigh.y}};
   out.insert(out.end(), {a, b, c, a, c, d});
 }
 

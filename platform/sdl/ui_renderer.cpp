@@ -35,8 +35,8 @@ constexpr float kPlaceholderAlpha = 0.45f;
 constexpr long kPictureRetryFrames = 80;
 
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name != "." && name != "..";
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." &&
+         name != "..";
 }
 
 Rect ToPixels(const Rect& canvasRect, float scale) { return Rect{canvasRect.min * scale, canvasRect.max * scale}; }
@@ -187,8 +187,9 @@ const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name
 
 void UiRenderer::Use(GLuint texture, const Clip& clip) {
   const GLuint wanted = texture == 0 ? atlasTexture_.id() : texture;
-  const bool sameClip = clip.active == batchClip_.active &&
-                        (!clip.active || (clip.pixels.min == batchClip_.pixels.min && clip.pixels.max == batchClip_.pixels.max));
+  const bool sameClip =
+      clip.active == batchClip_.active &&
+      (!clip.active || (clip.pixels.min == batchClip_.pixels.min && clip.pixels.max == batchClip_.pixels.max));
   if (wanted == batchTexture_ && sameClip) return;
   Flush();
   batchTexture_ = wanted;

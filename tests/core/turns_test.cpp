@@ -149,15 +149,9 @@ TEST_F(TurnTest, TurnsFollowTheCubeWhenItIsTurnedAsAWhole) {
     const bool direction = moves[2] == '+';
     const int layer = moves[1] - '0';
     switch (moves[0]) {
-      case 'X':
-        manager->RotateXCube_MapTool(layer, direction);
-        break;
-      case 'Y':
-        manager->RotateYCube_MapTool(layer, direction);
-        break;
-      default:
-        manager->RotateZCube_MapTool(layer, direction);
-        break;
+      case 'X': manager->RotateXCube_MapTool(layer, direction); break;
+      case 'Y': manager->RotateYCube_MapTool(layer, direction); break;
+      default: manager->RotateZCube_MapTool(layer, direction); break;
     }
     ExpectGeometryMatchesLayerNumbers();
   }

@@ -72,7 +72,7 @@ TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
   EXPECT_TRUE(Shown(manager->_SkipObject));
   EXPECT_FALSE(Shown(manager->_hintItembt));
   EXPECT_FALSE(Shown(manager->_helpBt));  // help only for the whole-cube mission
-  RunFrames(2);                            // the shuffle's first turn is under way
+  RunFrames(2);                           // the shuffle's first turn is under way
   manager->SkipBt();
   TurnOnce();
   // A swipe onto the opposite face turns nothing but still counts.

@@ -87,8 +87,9 @@ TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
   StartStillStage();
   // Both faces in view, from between their normals and a little off the third axis.
   const Vec3 between = Normal(row.startFace) + Normal(row.currentFace);
-  LookFrom(row.startFace == row.currentFace ? Normal(row.startFace) + Vec3{0.15f, 0.2f, 0.1f}
-                                            : between + glm::cross(Normal(row.startFace), Normal(row.currentFace)) * 0.3f);
+  LookFrom(row.startFace == row.currentFace
+               ? Normal(row.startFace) + Vec3{0.15f, 0.2f, 0.1f}
+               : between + glm::cross(Normal(row.startFace), Normal(row.currentFace)) * 0.3f);
   Swipe(Tile(row.startFace, row.start1, row.start2), Tile(row.currentFace, row.current1, row.current2));
   RunUntilIdle();
   ASSERT_EQ(manager->moveList.size(), 1u);
@@ -226,7 +227,8 @@ TEST_F(GestureTest, PinchZoomStopsExactlyAtThirtyAndEighty) {
   const auto pinch = [&](float from, float to) {
     PlaceTwo(from, 0.0f);
     const float step = from < to ? 20.0f : -20.0f;
-    for (float spread = from + step; from < to ? spread <= to : spread >= to; spread += step) MoveTwo(spread, 0.0f, 0.05);
+    for (float spread = from + step; from < to ? spread <= to : spread >= to; spread += step)
+      MoveTwo(spread, 0.0f, 0.05);
     LiftTwo();
   };
   pinch(100.0f, 700.0f);  // spread: narrower, 30 more than enough
@@ -239,7 +241,8 @@ TEST_F(GestureTest, PinchZoomStopsExactlyAtThirtyAndEighty) {
 
 TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwentyPixels) {
   PlaceTwo(300.0f, 0.0f);
-  for (int step = 1; step <= 10; ++step) MoveTwo(300.0f + 30.0f * static_cast<float>(step), 3.0f * static_cast<float>(step));
+  for (int step = 1; step <= 10; ++step)
+    MoveTwo(300.0f + 30.0f * static_cast<float>(step), 3.0f * static_cast<float>(step));
   EXPECT_LT(FieldOfView(), 60.0f);
   EXPECT_GT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
   for (int step = 11; step <= 20; ++step) MoveTwo(600.0f, 3.0f * static_cast<float>(step));
@@ -278,7 +281,8 @@ TEST_F(GestureTest, BackKeyClosesTheTopmostScreenFirst) {
   back();
   manager->ContinuePopup->SetActive(false);
   back();
-  EXPECT_EQ(calls, (std::vector<std::string>{"PauseBtClick", "ExitPopupNo", "ContinueBt", "ContinuePopupClose", "GoMainBt"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"PauseBtClick", "ExitPopupNo", "ContinueBt", "ContinuePopupClose", "GoMainBt"}));
 }
 
 }  // namespace

@@ -25,9 +25,7 @@ TEST(ClockTextTest, FormatsPartsWithTwoDigits) {
   EXPECT_EQ(FormatHundredths(105), ".05");
 }
 
-const platform::Label& LabelOf(const platform::GameObject* object) {
-  return *object->GetComponent<platform::Label>();
-}
+const platform::Label& LabelOf(const platform::GameObject* object) { return *object->GetComponent<platform::Label>(); }
 
 TEST_F(PlayTest, AResumedClassicClockRollsToTheHourAndStoresIt) {
   Store().gameStyle = eGameStyle_Simul_1;

@@ -33,7 +33,8 @@ struct GridCube {
         for (int z = 0; z < n; ++z) {
           Mat4 turn{1.0f};
           if (x == turnedLayer) turn = glm::rotate(Mat4{1.0f}, glm::radians(turnDegrees), Vec3{1, 0, 0});
-          const Vec3 cell{static_cast<float>(x) - middle, static_cast<float>(y) - middle, static_cast<float>(z) - middle};
+          const Vec3 cell{static_cast<float>(x) - middle, static_cast<float>(y) - middle,
+                          static_cast<float>(z) - middle};
           bodies.push_back(BodyPlacement{cube * turn * glm::translate(Mat4{1.0f}, cell), true});
         }
       }
@@ -136,7 +137,10 @@ TEST(BodyFaceFinderTest, OnlyANeighbourOfTheSameSizeAndOpacityHidesAFace) {
       {"a gap between them", {glm::translate(Mat4{1.0f}, Vec3{0.6f, 0, 0}), true}, true, all},
       {"a tilted neighbour", {glm::rotate(right, glm::radians(10.0f), Vec3{1, 0, 0}), true}, true, all},
       // A body a quarter turned fills the same space.
-      {"a quarter-turned neighbour", {glm::rotate(right, glm::radians(90.0f), Vec3{0, 0, 1}), true}, true, all & ~kPlusX},
+      {"a quarter-turned neighbour",
+       {glm::rotate(right, glm::radians(90.0f), Vec3{0, 0, 1}), true},
+       true,
+       all & ~kPlusX},
   };
   for (const auto& c : cases) {
     const std::vector<std::uint8_t> shown = Find({BodyPlacement{left, c.leftOpaque}, c.neighbour});

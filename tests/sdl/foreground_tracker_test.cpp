@@ -22,7 +22,9 @@ TEST(ForegroundTrackerTest, TellsEachTripToTheBackgroundAndBackOnce) {
       {"hidden and shown", {C::Hidden, C::Shown}, {true, false}},
       {"brought back by focus alone", {C::Minimised, C::FocusGained}, {true, false}},
       // Restoring also sends shown and focus: the game hears of the return once.
-      {"one return, three events", {C::Minimised, C::Hidden, C::Restored, C::Shown, C::FocusGained}, {true, none, false, none, none}},
+      {"one return, three events",
+       {C::Minimised, C::Hidden, C::Restored, C::Shown, C::FocusGained},
+       {true, none, false, none, none}},
       {"focus moving to another window", {C::FocusLost, C::FocusGained}, {none, none}},
       {"shown at start", {C::Shown, C::FocusGained}, {none, none}},
   };

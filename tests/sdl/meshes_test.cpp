@@ -12,7 +12,8 @@ using platform::sdl::MeshData;
 
 Vec3 Centroid(const MeshData& mesh, std::size_t triangle, const Mat4& turn = Mat4{1.0f}) {
   Vec3 sum{0.0f};
-  for (std::size_t c = 0; c < 3; ++c) sum += Vec3{turn * platform::Vec4{mesh.vertices[mesh.indices[triangle + c]].position, 1.0f}};
+  for (std::size_t c = 0; c < 3; ++c)
+    sum += Vec3{turn * platform::Vec4{mesh.vertices[mesh.indices[triangle + c]].position, 1.0f}};
   return sum / 3.0f;
 }
 

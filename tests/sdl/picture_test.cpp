@@ -29,7 +29,7 @@ TEST(PictureTest, PngRoundTripKeepsPixelsAndRejectsDamage) {
   EXPECT_EQ(decoded->width, 3);
   EXPECT_EQ(decoded->rgba, picture.rgba);
   EXPECT_EQ(decoded->PixelAt(1, 0), 0x28323C46u);  // bytes 40, 50, 60, 70
-  EXPECT_EQ(decoded->PixelAt(3, 0), 0u);  // outside
+  EXPECT_EQ(decoded->PixelAt(3, 0), 0u);           // outside
 
   const std::vector<std::uint8_t> truncated(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
   std::vector<std::uint8_t> garbage(bytes.size(), 0x5A);

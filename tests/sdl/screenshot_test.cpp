@@ -4,16 +4,15 @@
 // headless backend.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "core/game_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
-#include "core/game_manager.h"
 #include "scenes/play_launcher.h"
 
 namespace {
@@ -31,9 +30,10 @@ constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cu
 class ScreenshotTest : public ::testing::Test {
  protected:
   // One folder per test and process, so that test runs side by side (other worktrees too) do not share it.
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 (std::string("brindleton-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  "-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (std::string("brindleton-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+       std::to_string(::getpid()));
 
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override {
@@ -49,8 +49,9 @@ class ScreenshotTest : public ::testing::Test {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
       command += "SDL_VIDEODRIVER=offscreen ";
     }
-    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames " + std::to_string(kFramesBeforeShuffle) +
-               " --play " + play + " --screenshot " + shot.string() + " > " + (folder / "log.txt").string() + " 2>&1";
+    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames " +
+               std::to_string(kFramesBeforeShuffle) + " --play " + play + " --screenshot " + shot.string() + " > " +
+               (folder / "log.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     auto picture = platform::sdl::LoadPicture(shot);
     EXPECT_TRUE(picture) << "no screenshot";

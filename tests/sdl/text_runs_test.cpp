@@ -21,14 +21,10 @@ using platform::sdl::TextRun;
 bool FakeProvides(FontFace face, char32_t c) {
   const bool ascii = c >= 0x20 && c < 0x7F;
   switch (face) {
-    case FontFace::Latin:
-      return ascii || (c >= 0xA0 && c < 0x250) || (c >= 0x400 && c < 0x500);
-    case FontFace::Thai:
-      return c == ' ' || (c >= 0x0E00 && c < 0x0E80);
-    case FontFace::Devanagari:
-      return c == ' ' || (c >= '0' && c <= '9') || (c >= 0x0900 && c < 0x0980);
-    default:
-      return ascii || (c >= 0x3000 && c < 0xA000) || (c >= 0xAC00 && c < 0xD7B0) || (c >= 0xFF00 && c < 0xFFF0);
+    case FontFace::Latin: return ascii || (c >= 0xA0 && c < 0x250) || (c >= 0x400 && c < 0x500);
+    case FontFace::Thai: return c == ' ' || (c >= 0x0E00 && c < 0x0E80);
+    case FontFace::Devanagari: return c == ' ' || (c >= '0' && c <= '9') || (c >= 0x0900 && c < 0x0980);
+    default: return ascii || (c >= 0x3000 && c < 0xA000) || (c >= 0xAC00 && c < 0xD7B0) || (c >= 0xFF00 && c < 0xFFF0);
   }
 }
 

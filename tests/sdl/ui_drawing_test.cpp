@@ -58,7 +58,9 @@ class UiDrawingTest : public ::testing::Test {
   }
 
   // Pixel at canvas point (x, y up).
-  static std::uint32_t At(const Picture& picture, int x, int y) { return picture.PixelAt(x, picture.height - 1 - y) >> 8; }
+  static std::uint32_t At(const Picture& picture, int x, int y) {
+    return picture.PixelAt(x, picture.height - 1 - y) >> 8;
+  }
 
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
@@ -104,7 +106,8 @@ TEST_F(UiDrawingTest, FillAmountsShowTheRightPart) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const int left = static_cast<int>(i) * 120;
     EXPECT_EQ(At(shot, left + static_cast<int>(cases[i].shown.x), static_cast<int>(cases[i].shown.y)), 0xFFFFFFu) << i;
-    EXPECT_EQ(At(shot, left + static_cast<int>(cases[i].hidden.x), static_cast<int>(cases[i].hidden.y)), 0x000000u) << i;
+    EXPECT_EQ(At(shot, left + static_cast<int>(cases[i].hidden.x), static_cast<int>(cases[i].hidden.y)), 0x000000u)
+        << i;
   }
 }
 

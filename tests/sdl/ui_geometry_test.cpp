@@ -15,9 +15,9 @@ TEST(UiGeometryTest, AlignPlacesABlockAtEachAnchor) {
     TextAnchor anchor;
     Vec2 low;
   } cases[] = {
-      {TextAnchor::UpperLeft, {0, 40}},    {TextAnchor::UpperCenter, {40, 40}}, {TextAnchor::UpperRight, {80, 40}},
-      {TextAnchor::MiddleLeft, {0, 20}},   {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {80, 20}},
-      {TextAnchor::LowerLeft, {0, 0}},     {TextAnchor::LowerCenter, {40, 0}},  {TextAnchor::LowerRight, {80, 0}},
+      {TextAnchor::UpperLeft, {0, 40}},  {TextAnchor::UpperCenter, {40, 40}},  {TextAnchor::UpperRight, {80, 40}},
+      {TextAnchor::MiddleLeft, {0, 20}}, {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {80, 20}},
+      {TextAnchor::LowerLeft, {0, 0}},   {TextAnchor::LowerCenter, {40, 0}},   {TextAnchor::LowerRight, {80, 0}},
   };
   for (const auto& c : cases) {
     const Rect placed = platform::sdl::Align(area, {20, 10}, c.anchor);

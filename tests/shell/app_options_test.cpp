@@ -18,10 +18,8 @@ TEST(AppOptionsTest, PlayChoicesOfEachKind) {
     const char* text;
     PlayChoice expected;
   } cases[] = {
-      {"stage:2:1", {PlayChoice::Kind::Stage, 2, 1, 1}},
-      {"stage:8:500", {PlayChoice::Kind::Stage, 8, 500, 1}},
-      {"classic:3:1", {PlayChoice::Kind::Classic, 3, 1, 1}},
-      {"classic:5:8", {PlayChoice::Kind::Classic, 5, 1, 8}},
+      {"stage:2:1", {PlayChoice::Kind::Stage, 2, 1, 1}},     {"stage:8:500", {PlayChoice::Kind::Stage, 8, 500, 1}},
+      {"classic:3:1", {PlayChoice::Kind::Classic, 3, 1, 1}}, {"classic:5:8", {PlayChoice::Kind::Classic, 5, 1, 8}},
       {"versus", {PlayChoice::Kind::Versus, 3, 1, 1}},
   };
   for (const auto& c : cases) {

@@ -21,6 +21,7 @@
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_game.h"
 #include "scenes/play_launcher.h"
+#include "tests/sdl/test_window.h"
 
 namespace {
 
@@ -46,13 +47,8 @@ struct Moment {
 class MouseScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Paths paths = platform::DefaultPaths();
-    paths.dataDir = folder / "data";
-    paths.cacheDir = folder / "cache";
-    std::filesystem::create_directories(paths.cacheDir);
     std::string error;
-    game = platform::sdl::SdlGame::Create(paths, 7, platform::sdl::WindowOptions{}, error);
+    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
     ASSERT_NE(game, nullptr) << error;
     const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
                                              "play_mouse_turn_zoom_twist.txt");

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_game.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/theme.h"
+#include "tests/sdl/test_window.h"
 
 namespace {
 
@@ -19,13 +20,8 @@ using platform::sdl::Picture;
 class UiDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::Paths paths = platform::DefaultPaths();
-    paths.dataDir = folder / "data";
-    paths.cacheDir = folder / "cache";
-    std::filesystem::create_directories(paths.cacheDir);
     std::string error;
-    game = platform::sdl::SdlGame::Create(paths, 1, platform::sdl::WindowOptions{}, error);
+    game = platform::sdl::testing::OpenTestWindow(folder, 1, error);
     ASSERT_NE(game, nullptr) << error;
     platform::Engine& engine = game->engine();
     // A canvas of one unit per pixel, so canvas rectangles are screen rectangles.

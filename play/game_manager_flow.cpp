@@ -102,9 +102,11 @@ void GameManager::SetUpStep() {
     SetShown(SimulImg, false);
     SetShown(_hintItembt, false);
     SetShown(MultiObject, true);
+    SetShown(opponent, true);
     // Both sides race on the same 3x3x3 shuffle.
     cubeMaxSize = kVersusCubeSize;
     CreateCube(cubeMaxSize);
+    CreateOppCube(kVersusCubeSize);
     StartRoutine(MultiSetting());
   }
 }

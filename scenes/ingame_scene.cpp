@@ -6,6 +6,7 @@
 #include "play/play_screen_steps.h"
 #include "scenes/cube_templates.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -20,9 +21,13 @@ constexpr float kCameraDistance = 2.9f;
 constexpr float kStartFieldOfView = 60.0f;
 // Aiming a little above the cube puts it in the middle of the swipe band, below the screen's centre.
 constexpr Vec3 kAimPoint{0.0f, 0.21f, 0.0f};
-// The miniature lives far from the player's cube; only its own camera sees it.
-constexpr Vec3 kOpponentOrigin{0.0f, 100.0f, 0.0f};
-constexpr float kOpponentCameraDistance = 0.16f;
+// The miniature (a twentieth of the player's cube) sits inside the player's
+// cube at the origin, where its turns pivot; the cameras' layer masks keep
+// each cube to its own camera.
+constexpr float kOpponentCameraDistance = 0.18f;
+constexpr float kOpponentFieldOfView = 40.0f;
+// Top-right corner, under the versus bar and its gauge, beside the top of the player's cube.
+constexpr platform::ViewportRect kOpponentViewport{0.74f, 0.70f, 0.24f, 0.16f};
 
 platform::Camera* AddCamera(platform::Engine& engine, const char* name, Vec3 position, Vec3 target) {
   platform::GameObject* object = engine.CreateObject(name);
@@ -32,18 +37,21 @@ platform::Camera* AddCamera(platform::Engine& engine, const char* name, Vec3 pos
 }
 
 void BuildOpponentCorner(platform::Engine& engine, GameManager& manager) {
-  platform::GameObject* root = engine.CreateObject("OppCubeRoot");
-  root->SetPosition(kOpponentOrigin);
-  manager.OppCubeBlock = engine.CreateObject("OppCubeBlock", root);
-  manager.OppCubeBlock->SetLocalPosition(Vec3{0.0f});
-  const Vec3 eye = kOpponentOrigin + glm::normalize(kViewDirection) * kOpponentCameraDistance;
-  platform::Camera* camera = AddCamera(engine, "OppCamera", eye, kOpponentOrigin);
-  camera->gameObject()->SetParent(root, true);
-  camera->fieldOfView = 40.0f;
+  // The opponent controller's object: it spins, and the miniature with it.
+  platform::GameObject* controller = engine.CreateObject("OppCubeRoot");
+  controller->AddComponent<MiniatureSpin>();
+  manager.OppCubeBlock = engine.CreateObject("OppCubeBlock", controller);
+
+  // Not below the spinning object, or the miniature would seem to stand still.
+  platform::Camera* camera =
+      AddCamera(engine, "OppCamera", glm::normalize(kViewDirection) * kOpponentCameraDistance, Vec3{0.0f});
+  camera->fieldOfView = kOpponentFieldOfView;
+  camera->nearClip = 0.02f;
+  camera->farClip = 1.0f;
   camera->depth = 1;
   camera->clearColor = false;
   camera->cullingMask = platform::layers::Mask(platform::layers::kOppCubes);
-  camera->viewport = platform::ViewportRect{0.70f, 0.70f, 0.28f, 0.16f};
+  camera->viewport = kOpponentViewport;
 }
 
 }  // namespace

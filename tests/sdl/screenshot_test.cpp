@@ -107,6 +107,49 @@ class ScreenshotTest : public ::testing::Test {
     }
     EXPECT_EQ(checked, 3 * size * size);  // front, right and top
   }
+  // Pixels inside the opponent camera's viewport, counted by the miniature's
+  // sticker colour they show; dark body and backdrop pixels count for none.
+  std::vector<int> OpponentCornerStickerPixels(const Picture& shot) {
+    platform::headless::HeadlessGame reference;
+    platform::Engine& engine = reference.engine();
+    engine.screen().width = kWindowWidth;
+    engine.screen().height = kWindowHeight;
+    game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Versus, 3, 1, 1});
+    reference.RunFrames(kFramesBeforeShuffle);
+    const game::GameManager* manager = engine.FindObjectOfType<game::GameManager>();
+    const platform::GameObject* cameraObject = engine.Find("OppCamera");
+    if (manager == nullptr || cameraObject == nullptr) {
+      ADD_FAILURE() << "no opponent corner in the versus scene";
+      return {};
+    }
+    std::vector<platform::MeshRenderer*> renderers;
+    manager->OppCubeBlock->GetComponentsInChildren(renderers);
+    std::vector<const platform::Material*> faces;
+    for (const platform::MeshRenderer* renderer : renderers) {
+      if (renderer->mesh == platform::MeshKind::Sticker &&
+          std::find(faces.begin(), faces.end(), renderer->material) == faces.end()) {
+        faces.push_back(renderer->material);
+      }
+    }
+    EXPECT_EQ(faces.size(), 6u);
+    const platform::ViewportRect view = cameraObject->GetComponent<platform::Camera>()->viewport;
+    const auto left = static_cast<int>(view.x * kWindowWidth);
+    const auto right = static_cast<int>((view.x + view.width) * kWindowWidth);
+    const auto top = static_cast<int>((1.0f - view.y - view.height) * kWindowHeight);
+    const auto bottom = static_cast<int>((1.0f - view.y) * kWindowHeight);
+    std::vector<int> counts(faces.size(), 0);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const Vec3 color = Rgb(shot.PixelAt(x, y));
+        if (std::max({color.r, color.g, color.b}) < 0.35f) continue;
+        const Vec3 seen = Chroma(color);
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+          if (glm::length(Chroma(Vec3{faces[face]->color}) - seen) < 0.15f) ++counts[face];
+        }
+      }
+    }
+    return counts;
+  }
 };
 
 TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderTheClock) {
@@ -124,12 +167,23 @@ TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderTheCl
     for (int x = 160; x < 350; ++x) ink += Rgb(shot.PixelAt(x, y)).b > 0.85f ? 1 : 0;
   }
   EXPECT_GT(ink, 200);
+  // No opponent outside versus play.
+  for (const int pixels : OpponentCornerStickerPixels(shot)) EXPECT_LT(pixels, 10);
 }
 
 TEST_F(ScreenshotTest, EightByEightShowsEveryVisibleStickerInItsColour) {
   const Picture shot = Shoot("stage:8:" + std::to_string(kStage));
   ASSERT_EQ(shot.width, kWindowWidth);
   ExpectStickersInTheirColours(shot, 8);
+}
+
+TEST_F(ScreenshotTest, VersusShowsTheOpponentsMiniatureInTheTopRightCorner) {
+  const Picture shot = Shoot("versus");
+  ASSERT_EQ(shot.width, kWindowWidth);
+  const std::vector<int> pixels = OpponentCornerStickerPixels(shot);
+  // Seen from above: its top and at least one side, each large enough to read.
+  const auto readable = std::count_if(pixels.begin(), pixels.end(), [](int count) { return count > 300; });
+  EXPECT_GE(readable, 2) << ::testing::PrintToString(pixels);
 }
 
 }  // namespace

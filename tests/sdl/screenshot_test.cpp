@@ -66,6 +66,18 @@ class ScreenshotTest : public ::testing::Test {
   // Colour with the lighting divided out: each channel over the brightest.
   static Vec3 Chroma(Vec3 color) { return color / std::max({color.r, color.g, color.b, 1e-3f}); }
 
+  // The sticker materials among the renderers, once each, in order of first use.
+  static std::vector<const platform::Material*> StickerLooks(const std::vector<platform::MeshRenderer*>& renderers) {
+    std::vector<const platform::Material*> faces;
+    for (const platform::MeshRenderer* renderer : renderers) {
+      if (renderer->mesh == platform::MeshKind::Sticker &&
+          std::find(faces.begin(), faces.end(), renderer->material) == faces.end()) {
+        faces.push_back(renderer->material);
+      }
+    }
+    return faces;
+  }
+
   // Every sticker facing the camera shows its own colour, of the six, at its centre.
   void ExpectStickersInTheirColours(const Picture& shot, int size) {
     platform::headless::HeadlessGame reference;
@@ -79,13 +91,7 @@ class ScreenshotTest : public ::testing::Test {
     const platform::Camera* camera = manager->mainCamera;
     std::vector<platform::MeshRenderer*> renderers;
     manager->CubeBlock->GetComponentsInChildren(renderers);
-    std::vector<const platform::Material*> faces;
-    for (const platform::MeshRenderer* renderer : renderers) {
-      if (renderer->mesh == platform::MeshKind::Sticker &&
-          std::find(faces.begin(), faces.end(), renderer->material) == faces.end()) {
-        faces.push_back(renderer->material);
-      }
-    }
+    const std::vector<const platform::Material*> faces = StickerLooks(renderers);
     ASSERT_EQ(faces.size(), 6u);
     const Vec3 eye = camera->gameObject()->position();
     int checked = 0;
@@ -124,13 +130,7 @@ class ScreenshotTest : public ::testing::Test {
     }
     std::vector<platform::MeshRenderer*> renderers;
     manager->OppCubeBlock->GetComponentsInChildren(renderers);
-    std::vector<const platform::Material*> faces;
-    for (const platform::MeshRenderer* renderer : renderers) {
-      if (renderer->mesh == platform::MeshKind::Sticker &&
-          std::find(faces.begin(), faces.end(), renderer->material) == faces.end()) {
-        faces.push_back(renderer->material);
-      }
-    }
+    const std::vector<const platform::Material*> faces = StickerLooks(renderers);
     EXPECT_EQ(faces.size(), 6u);
     const platform::ViewportRect view = cameraObject->GetComponent<platform::Camera>()->viewport;
     const auto left = static_cast<int>(view.x * kWindowWidth);

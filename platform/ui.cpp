@@ -143,11 +143,10 @@ Vec2 ScrollRect::OutOfBounds(Vec2 contentPosition) const {
   // Content anchored at the top-left of the viewport scrolls up (y grows) and left.
   const Vec2 slack = glm::max(contentSize - viewSize, Vec2{0.0f});
   Vec2 out{0.0f};
-  const Vec2 shift = contentPosition;
-  if (shift.y < 0.0f) out.y = shift.y;
-  if (shift.y > slack.y) out.y = shift.y - slack.y;
-  if (shift.x > 0.0f) out.x = shift.x;
-  if (shift.x < -slack.x) out.x = shift.x + slack.x;
+  if (contentPosition.y < 0.0f) out.y = contentPosition.y;
+  if (contentPosition.y > slack.y) out.y = contentPosition.y - slack.y;
+  if (contentPosition.x > 0.0f) out.x = contentPosition.x;
+  if (contentPosition.x < -slack.x) out.x = contentPosition.x + slack.x;
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
+#include "play/shown.h"
 #include "play/timer_text.h"
 #include "shell/sound_manager.h"
 
@@ -20,12 +21,6 @@ constexpr int kShuffleSpeed = 30;
 constexpr int kClassicShuffleMoves = 30;
 constexpr double kSetUpWaitSeconds = 0.2;
 constexpr int kBoughtMovesBelow = -49;  // moves left after a continue
-
-void SetShown(platform::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-bool Showing(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 bool IsPlayableSize(int size) { return size >= 2 && size <= 8; }
 

@@ -8,6 +8,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
+#include "play/shown.h"
 #include "play/swipe_turns.h"
 #include "play/timer_text.h"
 #include "shell/sound_manager.h"
@@ -24,8 +25,6 @@ constexpr float kDragDegreesPerPixel = 5.0f;  // times the frame time
 constexpr float kTwistDegreesPerPixel = 3.0f;
 constexpr float kTwistMaxDistanceChange = 20.0f;  // a larger pinch in one frame is a zoom, not a twist
 constexpr float kReturnButtonAngle = 5.0f;
-
-bool Showing(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 bool AnyChildShowing(const platform::GameObject* object) {
   if (!Showing(object)) return false;

@@ -6,6 +6,7 @@
 #include "core/shuffle_string.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
+#include "play/shown.h"
 #include "play/ui_loop_animation.h"
 #include "shell/sound_manager.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kItemScrambleMoves = 20;  // also the pacing count: no pauses between turns
 constexpr int kAchievementUseHintItems = 7;
-
-bool Showing(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 }  // namespace
 

@@ -3,15 +3,12 @@
 
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "play/shown.h"
 
 namespace game {
 namespace {
 
 constexpr double kPollSeconds = 0.1;
-
-void SetShown(platform::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "platform/theme.h"
+#include "play/shown.h"
 #include "play/tutorial_hands.h"
 #include "play/ui_loop_animation.h"
 #include "scenes/ingame_parts.h"
@@ -100,21 +101,12 @@ class PausesTime : public platform::Component {
   void OnDisable() override { engine().time().SetTimeScale(1.0f); }
 };
 
-void Hide(platform::GameObject* object) {
-  if (object != nullptr) object->SetActive(false);
-}
-
-void Show(platform::GameObject* layer, platform::GameObject* panel) {
-  if (panel != nullptr) panel->SetActive(true);
-  if (layer != nullptr) layer->SetActive(true);
-}
-
 // A veil over the screen with a titled panel; hidden. Until the real popup
 // exists, a tap anywhere on it closes it, so a player is never stuck behind it.
 platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
   platform::GameObject* layer = ui::Fill(engine, name, parent);
   ui::AddImage(layer, theme::sprites::kRounded, theme::kVeil);
-  layer->AddComponent<platform::Button>()->AddOnClick([layer] { Hide(layer); });
+  layer->AddComponent<platform::Button>()->AddOnClick([layer] { SetShown(layer, false); });
   layer->SetActive(false);
   return layer;
 }
@@ -123,19 +115,22 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 // handlers (the back key and the pause button reach them through these).
 void WirePlaceholderScreens(GameManager& manager, platform::GameObject* pausePopup) {
   PlayScreenActions& screens = manager.screens;
-  screens.PauseBtClick = [&manager, pausePopup] { Show(manager.PauseObject, pausePopup); };
-  screens.ContinueBt = [&manager] { Hide(manager.PauseObject); };
-  screens.ExitPopupNo = [&manager] { Hide(manager._ExitPopup); };
-  screens.RetryPopupNo = [&manager] { Hide(manager._RetryPopup); };
-  screens.ShopClose = [&manager] { Hide(manager.shopObject); };
-  screens.goldBuyCloseBt = [&manager] { Hide(manager.goldBuyObject); };
-  screens.CloseBt = [&manager] { Hide(manager.goldBuyObject); };
-  screens.ReviewNoBt = [&manager] { Hide(manager._ReviewObject); };
-  screens.ContinuePopupClose = [&manager] { Hide(manager.ResultObject); };
-  screens.GoMainBt = [&manager] { Hide(manager.ResultObject); };
-  screens.PopupClose = [&manager] { Hide(manager._SimulCubeTypeObject); };
+  screens.PauseBtClick = [&manager, pausePopup] {
+    SetShown(pausePopup, true);
+    SetShown(manager.PauseObject, true);
+  };
+  screens.ContinueBt = [&manager] { SetShown(manager.PauseObject, false); };
+  screens.ExitPopupNo = [&manager] { SetShown(manager._ExitPopup, false); };
+  screens.RetryPopupNo = [&manager] { SetShown(manager._RetryPopup, false); };
+  screens.ShopClose = [&manager] { SetShown(manager.shopObject, false); };
+  screens.goldBuyCloseBt = [&manager] { SetShown(manager.goldBuyObject, false); };
+  screens.CloseBt = [&manager] { SetShown(manager.goldBuyObject, false); };
+  screens.ReviewNoBt = [&manager] { SetShown(manager._ReviewObject, false); };
+  screens.ContinuePopupClose = [&manager] { SetShown(manager.ResultObject, false); };
+  screens.GoMainBt = [&manager] { SetShown(manager.ResultObject, false); };
+  screens.PopupClose = [&manager] { SetShown(manager._SimulCubeTypeObject, false); };
   screens.ErasePopup = [&manager] {
-    for (platform::GameObject* page : manager._helpManager->children()) Hide(page);
+    for (platform::GameObject* page : manager._helpManager->children()) SetShown(page, false);
   };
 }
 

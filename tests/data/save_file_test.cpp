@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "bridge/native_protocol.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace {
 
 using testing::ReadFixture;
 using testing::StoreTest;
+
+namespace objects = native_objects;
+namespace methods = native_methods;
 
 std::vector<std::string> ElementNames(const std::string& text) {
   pugi::xml_document document;
@@ -139,7 +143,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   hDataManager& store = StartedStore();
   store.bIsGoogleSign = true;
   const std::string copy = "<DataInfo><Data><Gold>50</Gold><NextStage5>3</NextStage5></Data></DataInfo>";
-  game.native().QueueInbound("hDataManager", "NativeLoadData", copy);
+  game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, copy);
   game.RunFrames(1);
   EXPECT_EQ(FileText("basicData_native.xml"), copy);
   EXPECT_EQ(store.iGold, 50);
@@ -149,7 +153,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
 
   // A copy that is not a save file merges nothing.
-  game.native().QueueInbound("hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>900");
+  game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, "<DataInfo><Data><Gold>900");
   game.RunFrames(1);
   EXPECT_EQ(store.iGold, 50);
 }

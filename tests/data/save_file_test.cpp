@@ -78,6 +78,8 @@ struct DamagedFileCase {
   int clearTime3;
 };
 
+void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.label; }
+
 class DamagedSaveFileTest : public StoreTest, public ::testing::WithParamInterface<DamagedFileCase> {};
 
 TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "<stageStar2>a|b|c</stageStar2><cubeBuyData>||||</cubeBuyData><bestTimeHour2>x</bestTimeHour2>"
                         "<SimulBestTimeHour20>soon</SimulBestTimeHour20><isSound>maybe</isSound></Data></DataInfo>",
                         9, 5000}),
-    [](const ::testing::TestParamInfo<DamagedFileCase>& param) { return std::string(param.param.label); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(StoreTest, ASaveThatCannotFinishLeavesThePreviousFileWhole) {
   hDataManager& store = StartedStore();

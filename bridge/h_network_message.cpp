@@ -43,8 +43,10 @@ constexpr Inbound kInbound[] = {
 };
 
 // Messages the native layer may send that the game has no use for.
-constexpr const char* kAcceptedAndIgnored[] = {"NativeMultiMsg",    "OppIcon",     "MyIcon",        "FullAdSoundOff",
-                                               "SavedGameSave_IOS", "RewardCheck", "InappPriceCall"};
+constexpr const char* kAcceptedAndIgnored[] = {
+    methods::kNativeMultiMsg,    methods::kOppIcon,     methods::kMyIcon,         methods::kFullAdSoundOff,
+    methods::kSavedGameSave_IOS, methods::kRewardCheck, methods::kInappPriceCall,
+};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 // What passes between the game and the native layer: the outbound message
 // kinds, the achievement numbers, and the object and method names that inbound
-// messages are addressed to. Header only, so the desktop native layer shares
-// these names without linking the game.
+// messages are addressed to, and the few methods the game calls on its own
+// screens by name. Header only, so the desktop native layer shares
+// these names without linking the game. Every message name is written here
+// once, so a misspelt one fails the build instead of going nowhere.
 
 namespace game {
 
@@ -94,14 +96,15 @@ namespace native_objects {
 inline constexpr const char* kBridge = "hNetworkMessage";
 inline constexpr const char* kDataStore = "hDataManager";
 inline constexpr const char* kCrossPromotion = "MoreManager";
-// The versus opponent's controller (CubeAIMove): OppMoveCube, OppItem, OppSuccess.
+// The versus opponent's controller (CubeAIMove).
 inline constexpr const char* kOpponent = "CubeAIMove";
-// The play screen's controller (GameManager): onResumeCheck.
+// The play screen's controller (GameManager).
 inline constexpr const char* kPlayController = "GameManager";
 }  // namespace native_objects
 
-// Inbound methods: on the bridge unless noted.
+// Inbound methods, grouped by the object that receives them.
 namespace native_methods {
+// On the bridge.
 inline constexpr const char* kNativeNationAndLanguage = "NativeNationAndLanguage";
 inline constexpr const char* kGetNationFromIOS = "GetNationFromIOS";
 inline constexpr const char* kGetLanguageFromIOS = "GetLanguageFromIOS";
@@ -122,10 +125,33 @@ inline constexpr const char* kRewardAdLoaded = "RewardAdLoaded";
 inline constexpr const char* kRewardAdOnRewarded = "RewardAdOnRewarded";
 inline constexpr const char* kNativeRewardResult = "NativeRewardResult";
 inline constexpr const char* kGoogleSignResult = "GoogleSignResult";
+// On the bridge, accepted and ignored: the game has no use for them.
+inline constexpr const char* kNativeMultiMsg = "NativeMultiMsg";
+inline constexpr const char* kOppIcon = "OppIcon";
+inline constexpr const char* kMyIcon = "MyIcon";
+inline constexpr const char* kFullAdSoundOff = "FullAdSoundOff";
+inline constexpr const char* kSavedGameSave_IOS = "SavedGameSave_IOS";
+inline constexpr const char* kRewardCheck = "RewardCheck";
+inline constexpr const char* kInappPriceCall = "InappPriceCall";
 // On the data store.
 inline constexpr const char* kNativeLoadData = "NativeLoadData";
+inline constexpr const char* kSetVersionCode = "SetVersionCode";
+inline constexpr const char* kGetStageDataKind = "GetStageDataKind";
+// On the versus opponent's controller, for the AI and a human opponent alike.
+inline constexpr const char* kOppMoveCube = "OppMoveCube";
+inline constexpr const char* kOppItem = "OppItem";
+inline constexpr const char* kOppSuccess = "OppSuccess";
+// On the cross-promotion manager.
+inline constexpr const char* kNativeMoreSet = "NativeMoreSet";
+inline constexpr const char* kNativeInstallPackage = "NativeInstallPackage";
 // On the play controller.
 inline constexpr const char* kOnResumeCheck = "onResumeCheck";
 }  // namespace native_methods
+
+// Methods the game itself calls by name on one of its screen objects.
+namespace screen_methods {
+// On the star display of the play screen, after the moves left changed.
+inline constexpr const char* kStarCheck = "StarCheck";
+}  // namespace screen_methods
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "data/h_data_manager.h"
 
 #include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
 #include "data/save_elements.h"
 #include "data/save_file.h"
 #include "data/text_values.h"
@@ -12,7 +13,7 @@ constexpr int kTargetFrameRate = 40;
 }  // namespace
 
 hDataManager& hDataManager::getInstance(platform::Engine& engine) {
-  return engine.FindOrCreateSingleton<hDataManager>("hDataManager");
+  return engine.FindOrCreateSingleton<hDataManager>(native_objects::kDataStore);
 }
 
 void hDataManager::Awake() {
@@ -24,9 +25,10 @@ void hDataManager::Awake() {
   host.DontDestroyOnLoad(gameObject());
   host.screen().targetFrameRate = kTargetFrameRate;
 
-  RegisterMessage("SetVersionCode", [this](const std::string& text) { SetVersionCode(text); });
-  RegisterMessage("GetStageDataKind", [this](const std::string& text) { GetStageDataKind(text); });
-  RegisterMessage("NativeLoadData", [this](const std::string& text) { NativeLoadData(text); });
+  namespace methods = native_methods;
+  RegisterMessage(methods::kSetVersionCode, [this](const std::string& text) { SetVersionCode(text); });
+  RegisterMessage(methods::kGetStageDataKind, [this](const std::string& text) { GetStageDataKind(text); });
+  RegisterMessage(methods::kNativeLoadData, [this](const std::string& text) { NativeLoadData(text); });
 }
 
 void hDataManager::Start() {

@@ -40,7 +40,7 @@ void GameManager::CreationStep() {
   hooks.startTutorial = [this] { StartTutorial(); };
   hooks.restartTutorialStep = [this](int step) { RestartTutorialStep(step); };
   hooks.saveCubeData = [this] { StartRoutine(SaveCubeData()); };
-  RegisterMessage("onResumeCheck", [this](const std::string&) { onResumeCheck(); });
+  RegisterMessage(native_methods::kOnResumeCheck, [this](const std::string&) { onResumeCheck(); });
 }
 
 void GameManager::SetUpStep() {
@@ -156,7 +156,7 @@ void GameManager::StageMoveCountCheck() {
 }
 
 void GameManager::SendStarCheck() {
-  if (StageImg != nullptr) engine().SendMessage(StageImg->name(), "StarCheck", "");
+  if (StageImg != nullptr) engine().SendMessage(StageImg->name(), screen_methods::kStarCheck, "");
 }
 
 void GameManager::onResumeCheck() {

@@ -1,5 +1,6 @@
 #include "scenes/ingame_scene.h"
 
+#include "bridge/native_protocol.h"
 #include "core/game_manager.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
@@ -62,7 +63,7 @@ void RegisterInGameScene(platform::Engine& engine) {
 }
 
 GameManager* BuildInGameScene(platform::Engine& engine) {
-  platform::GameObject* managerObject = engine.CreateObject("GameManager");
+  platform::GameObject* managerObject = engine.CreateObject(native_objects::kPlayController);
   auto* manager = managerObject->AddComponent<GameManager>();
 
   manager->mainCamera = AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
 #include "bridge/native_screens.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
@@ -16,6 +17,9 @@
 #include "platform/headless/headless_game.h"
 
 namespace game::testing {
+
+namespace objects = native_objects;
+namespace methods = native_methods;
 
 using Log = std::vector<std::string>;
 
@@ -72,7 +76,7 @@ class InboundTest : public ::testing::Test {
 
   // Delivered the way the native layer does it: by object name, at the start of a frame.
   void Deliver(const std::string& method, const std::string& text = "") {
-    game.native().QueueInbound("hNetworkMessage", method, text);
+    game.native().QueueInbound(objects::kBridge, method, text);
     game.RunFrames(1);
   }
   template <typename Screen>

@@ -16,20 +16,20 @@ TEST_F(BridgeStoreMessageTest, CountryAndLanguage) {
   };
   // Every case starts from "kr" and language 5.
   const Case cases[] = {
-      {"NativeNationAndLanguage", "de|7", "de", 7},
-      {"NativeNationAndLanguage", "de|7|x", "de", 7},
-      {"NativeNationAndLanguage", "tr|15|3|9", "tr", 15},
-      {"NativeNationAndLanguage", "jp|0", "jp", 0},
-      {"NativeNationAndLanguage", "jp|abc", "jp", 5},
-      {"NativeNationAndLanguage", "fr|16", "fr", 5},  // no language 16
-      {"NativeNationAndLanguage", "fr|-1", "fr", 5},
-      {"NativeNationAndLanguage", "fr|2147483648", "fr", 5},
-      {"NativeNationAndLanguage", "us", "us", 5},
-      {"NativeNationAndLanguage", "|3", "", 3},
-      {"GetNationFromIOS", "br", "br", 5},
-      {"GetLanguageFromIOS", "11", "kr", 11},
-      {"GetLanguageFromIOS", "3.5", "kr", 5},
-      {"GetLanguageFromIOS", "", "kr", 5},
+      {methods::kNativeNationAndLanguage, "de|7", "de", 7},
+      {methods::kNativeNationAndLanguage, "de|7|x", "de", 7},
+      {methods::kNativeNationAndLanguage, "tr|15|3|9", "tr", 15},
+      {methods::kNativeNationAndLanguage, "jp|0", "jp", 0},
+      {methods::kNativeNationAndLanguage, "jp|abc", "jp", 5},
+      {methods::kNativeNationAndLanguage, "fr|16", "fr", 5},  // no language 16
+      {methods::kNativeNationAndLanguage, "fr|-1", "fr", 5},
+      {methods::kNativeNationAndLanguage, "fr|2147483648", "fr", 5},
+      {methods::kNativeNationAndLanguage, "us", "us", 5},
+      {methods::kNativeNationAndLanguage, "|3", "", 3},
+      {methods::kGetNationFromIOS, "br", "br", 5},
+      {methods::kGetLanguageFromIOS, "11", "kr", 11},
+      {methods::kGetLanguageFromIOS, "3.5", "kr", 5},
+      {methods::kGetLanguageFromIOS, "", "kr", 5},
   };
   for (const Case& c : cases) {
     store.sNation = "kr";
@@ -41,15 +41,15 @@ TEST_F(BridgeStoreMessageTest, CountryAndLanguage) {
 }
 
 TEST_F(BridgeStoreMessageTest, IdentityAndNames) {
-  Deliver("RecvUUIDfromIOS", "11111111-2222-4333-8444-555555555555");
-  Deliver("PlayerName", "Me|Myself");
-  Deliver("OppName", "Rival");
+  Deliver(methods::kRecvUUIDfromIOS, "11111111-2222-4333-8444-555555555555");
+  Deliver(methods::kPlayerName, "Me|Myself");
+  Deliver(methods::kOppName, "Rival");
   EXPECT_EQ(store.uuid, "11111111-2222-4333-8444-555555555555");
   EXPECT_EQ(store.shortUUID, "555555555555");
   EXPECT_EQ(store.sMyName, "Me|Myself");
   EXPECT_EQ(store.sOppName, "Rival");
 
-  Deliver("RecvUUIDfromIOS", "1-2-3");
+  Deliver(methods::kRecvUUIDfromIOS, "1-2-3");
   EXPECT_EQ(store.uuid, "1-2-3");
   EXPECT_EQ(store.shortUUID, "") << "a short form left from the old identifier would not belong to the new one";
 }
@@ -63,7 +63,7 @@ TEST_F(BridgeStoreMessageTest, PurchaseOfAPackAddsItsGoldPlaysTheSoundAndSaves) 
   for (const Case& c : cases) {
     store.iGold = 7;
     const std::size_t heardBefore = game.audio().Heard().size();
-    Deliver("RecvInappPurchase", c.index);
+    Deliver(methods::kRecvInappPurchase, c.index);
     EXPECT_EQ(store.iGold, 7 + c.gold) << c.index;
     EXPECT_EQ(SavedGold(), std::to_string(7 + c.gold)) << c.index;
     const std::vector<std::string> heard = game.audio().Heard();
@@ -76,7 +76,7 @@ TEST_F(BridgeStoreMessageTest, PurchaseOfNoPackChangesNothing) {
   store.iGold = 7;
   store.SaveData();
   for (const char* index : {"6", "-1", "abc", "", "5|5", "1e3", "0x1", "99999999999"}) {
-    Deliver("RecvInappPurchase", index);
+    Deliver(methods::kRecvInappPurchase, index);
     EXPECT_EQ(store.iGold, 7) << index;
   }
   EXPECT_EQ(SavedGold(), "7");
@@ -85,10 +85,10 @@ TEST_F(BridgeStoreMessageTest, PurchaseOfNoPackChangesNothing) {
 
 TEST_F(BridgeStoreMessageTest, GoldStopsAtTheLargestNumberInsteadOfWrapping) {
   store.iGold = INT_MAX - 100;
-  Deliver("RecvInappPurchase", "5");
+  Deliver(methods::kRecvInappPurchase, "5");
   EXPECT_EQ(store.iGold, INT_MAX);
-  Deliver("RewardAdOnRewarded");
-  Deliver("NativeRewardResult", "2147483647");
+  Deliver(methods::kRewardAdOnRewarded);
+  Deliver(methods::kNativeRewardResult, "2147483647");
   EXPECT_EQ(store.iGold, INT_MAX);
 }
 
@@ -105,16 +105,16 @@ TEST_F(BridgeStoreMessageTest, PriceListIsAlwaysSixTexts) {
       {"||||||", {"", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {
-    Deliver("RecvInappList", c.text);
+    Deliver(methods::kRecvInappList, c.text);
     EXPECT_EQ(store.sInappList, c.list) << c.text;
   }
 }
 
 TEST_F(BridgeStoreMessageTest, RewardedAdvertLoadsThenPaysThirtyGold) {
   store.iGold = 10;
-  Deliver("RewardAdLoaded");
+  Deliver(methods::kRewardAdLoaded);
   EXPECT_TRUE(store.bIsRewardADLoad);
-  Deliver("RewardAdOnRewarded");
+  Deliver(methods::kRewardAdOnRewarded);
   EXPECT_EQ(store.iGold, 40);
   EXPECT_EQ(SavedGold(), "40");
 }
@@ -134,7 +134,7 @@ TEST_F(BridgeStoreMessageTest, RewardResultPaysAndTellsTheRewardPopup) {
     store.iGold = 10;
     store.SaveData();
     log.clear();
-    Deliver("NativeRewardResult", c.text);
+    Deliver(methods::kNativeRewardResult, c.text);
     EXPECT_EQ(store.iGold, c.goldAfter) << c.text;
     EXPECT_EQ(SavedGold(), std::to_string(c.goldAfter)) << c.text;
     EXPECT_EQ(log, (Log{c.shown})) << c.text;
@@ -144,7 +144,7 @@ TEST_F(BridgeStoreMessageTest, RewardResultPaysAndTellsTheRewardPopup) {
 TEST_F(BridgeStoreMessageTest, RewardResultWithNoPopupStillPays) {
   AddScreen<FakeRewardScreen>("Hidden").gameObject()->SetActive(false);
   store.iGold = 1;
-  Deliver("NativeRewardResult", "20");
+  Deliver(methods::kNativeRewardResult, "20");
   EXPECT_EQ(store.iGold, 21);
   EXPECT_TRUE(log.empty());
 }
@@ -163,41 +163,41 @@ TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {
   for (const Case& c : cases) {
     store.bIsGoogleSign = c.before;
     log.clear();
-    Deliver("GoogleSignResult", c.text);
+    Deliver(methods::kGoogleSignResult, c.text);
     EXPECT_EQ(store.bIsGoogleSign, c.after) << c.text;
     EXPECT_EQ(log.size(), c.refreshed ? 1u : 0u) << c.text;
   }
 }
 
 TEST_F(BridgeStoreMessageTest, EveryInboundNameReachesTheBridge) {
-  for (const char* method : {"NativeNationAndLanguage",
-                             "GetNationFromIOS",
-                             "GetLanguageFromIOS",
-                             "RecvUUIDfromIOS",
-                             "PlayerName",
-                             "OppName",
-                             "OppNation",
-                             "MultiWatingShow",
-                             "MultiPlayStart",
-                             "NativeMatchingFail",
-                             "MatchingFailAIStart",
-                             "NativeOppExit",
-                             "NativeMeExit",
-                             "RecvMultiRematch",
-                             "NativeMultiMsg",
-                             "OppIcon",
-                             "MyIcon",
-                             "RecvInappPurchase",
-                             "RecvInappList",
-                             "RewardAdLoaded",
-                             "RewardAdOnRewarded",
-                             "NativeRewardResult",
-                             "GoogleSignResult",
-                             "FullAdSoundOff",
-                             "SavedGameSave_IOS",
-                             "RewardCheck",
-                             "InappPriceCall"}) {
-    EXPECT_TRUE(game.engine().SendMessage("hNetworkMessage", method, "x|y")) << method;
+  for (const char* method : {methods::kNativeNationAndLanguage,
+                             methods::kGetNationFromIOS,
+                             methods::kGetLanguageFromIOS,
+                             methods::kRecvUUIDfromIOS,
+                             methods::kPlayerName,
+                             methods::kOppName,
+                             methods::kOppNation,
+                             methods::kMultiWatingShow,
+                             methods::kMultiPlayStart,
+                             methods::kNativeMatchingFail,
+                             methods::kMatchingFailAIStart,
+                             methods::kNativeOppExit,
+                             methods::kNativeMeExit,
+                             methods::kRecvMultiRematch,
+                             methods::kNativeMultiMsg,
+                             methods::kOppIcon,
+                             methods::kMyIcon,
+                             methods::kRecvInappPurchase,
+                             methods::kRecvInappList,
+                             methods::kRewardAdLoaded,
+                             methods::kRewardAdOnRewarded,
+                             methods::kNativeRewardResult,
+                             methods::kGoogleSignResult,
+                             methods::kFullAdSoundOff,
+                             methods::kSavedGameSave_IOS,
+                             methods::kRewardCheck,
+                             methods::kInappPriceCall}) {
+    EXPECT_TRUE(game.engine().SendMessage(objects::kBridge, method, "x|y")) << method;
   }
 }
 

@@ -21,7 +21,7 @@ TEST_F(BridgeVersusMessageTest, OpponentCountryAndWhoStartsFirst) {
     store.bMultiIsFirst = c.firstBefore;
     store.sOppNation = "old";
     store.bIsOppNationRecv = false;
-    Deliver("OppNation", c.text);
+    Deliver(methods::kOppNation, c.text);
     EXPECT_EQ(store.bMultiIsFirst, c.firstAfter) << c.text;
     EXPECT_EQ(store.sOppNation, c.nation != nullptr ? c.nation : "old") << c.text;
     EXPECT_EQ(store.bIsOppNationRecv, c.nation != nullptr) << c.text;
@@ -30,11 +30,11 @@ TEST_F(BridgeVersusMessageTest, OpponentCountryAndWhoStartsFirst) {
 
 TEST_F(BridgeVersusMessageTest, MatchmakingStepsReachTheWaitScreen) {
   AddScreen<FakeWaitScreen>("MultiWaitingObject");
-  Deliver("MultiWatingShow");
-  Deliver("MultiPlayStart");
-  Deliver("NativeMatchingFail");
+  Deliver(methods::kMultiWatingShow);
+  Deliver(methods::kMultiPlayStart);
+  Deliver(methods::kNativeMatchingFail);
   store.iMultiDataKind = -5;
-  Deliver("MatchingFailAIStart");
+  Deliver(methods::kMatchingFailAIStart);
   EXPECT_EQ(log, (Log{"PopupOn", "MatchingSuccess", "MatchingFail", "AIMatching"}));
   EXPECT_GE(store.iMultiDataKind, 0);
   EXPECT_LT(store.iMultiDataKind, 100);
@@ -63,21 +63,21 @@ class BridgeExitTest : public InboundTest {
 };
 
 TEST_F(BridgeExitTest, OpponentLeavingDuringPlayEndsTheGame) {
-  Deliver("NativeOppExit");
+  Deliver(methods::kNativeOppExit);
   EXPECT_TRUE(bridge.isOppLeft);
   EXPECT_EQ(log, (Log{"OppExit"}));
 }
 
 TEST_F(BridgeExitTest, OpponentLeavingOnTheResultOnlyStopsTheRematch) {
   result.open = true;
-  Deliver("NativeOppExit");
+  Deliver(methods::kNativeOppExit);
   EXPECT_TRUE(bridge.isOppLeft);
   EXPECT_EQ(log, (Log{"OppLeft"}));
 }
 
 TEST_F(BridgeExitTest, OwnDisconnectEndsTheGameThenDisablesTheRematch) {
   store.gameStyle = eGameStyle_Multi;
-  Deliver("NativeMeExit");
+  Deliver(methods::kNativeMeExit);
   EXPECT_TRUE(bridge.isOppLeft);
   EXPECT_EQ(log, (Log{"MyExit", "RetryButtonInter"}));
 }
@@ -85,7 +85,7 @@ TEST_F(BridgeExitTest, OwnDisconnectEndsTheGameThenDisablesTheRematch) {
 TEST_F(BridgeExitTest, OwnDisconnectOutsideVersusPlayIsIgnored) {
   for (int style : {eGameStyle_Stage, eGameStyle_Simul_1, eGameStyle_Simul_8}) {
     store.gameStyle = style;
-    Deliver("NativeMeExit");
+    Deliver(methods::kNativeMeExit);
   }
   EXPECT_FALSE(bridge.isOppLeft);
   EXPECT_TRUE(log.empty());
@@ -95,15 +95,15 @@ TEST(BridgeExitWithoutScreensTest, ExitsOnlyMarkTheOpponentGone) {
   platform::headless::HeadlessGame game;
   hNetworkMessage& bridge = hNetworkMessage::getInstance(game.engine());
   hDataManager::getInstance(game.engine()).gameStyle = eGameStyle_Multi;
-  for (const char* method : {"NativeOppExit", "NativeMeExit"}) {
+  for (const char* method : {methods::kNativeOppExit, methods::kNativeMeExit}) {
     bridge.isOppLeft = false;
-    EXPECT_TRUE(game.engine().SendMessage("hNetworkMessage", method, ""));
+    EXPECT_TRUE(game.engine().SendMessage(objects::kBridge, method, ""));
     EXPECT_TRUE(bridge.isOppLeft) << method;
   }
 }
 
 TEST_F(BridgeExitTest, RematchRequestReachesTheResultWithItsRow) {
-  for (const char* text : {"37", "-1", "99", "100", "abc", "", "12|13"}) Deliver("RecvMultiRematch", text);
+  for (const char* text : {"37", "-1", "99", "100", "abc", "", "12|13"}) Deliver(methods::kRecvMultiRematch, text);
   EXPECT_EQ(log, (Log{"RecvOppRetry 37", "RecvOppRetry -1", "RecvOppRetry 99"}));
   EXPECT_EQ(store.iMultiDataKind, 0) << "the result screen, not the bridge, takes the row";
 }

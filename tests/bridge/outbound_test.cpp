@@ -2,12 +2,15 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_message_text.h"
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "platform/headless/headless_game.h"
 #include "tests/bridge/scripted_random.h"
 
 namespace game {
 namespace {
+
+namespace objects = native_objects;
 
 class BridgeOutboundTest : public ::testing::Test {
  protected:
@@ -47,8 +50,8 @@ TEST_F(BridgeOutboundTest, IsOneObjectThatOutlivesSceneChanges) {
   engine.LoadScene(1);
   game.RunFrames(1);
   EXPECT_EQ(&hNetworkMessage::getInstance(engine), &bridge);
-  ASSERT_NE(engine.Find("hNetworkMessage"), nullptr);
-  EXPECT_EQ(engine.Find("hNetworkMessage")->GetComponent<hNetworkMessage>(), &bridge);
+  ASSERT_NE(engine.Find(objects::kBridge), nullptr);
+  EXPECT_EQ(engine.Find(objects::kBridge)->GetComponent<hNetworkMessage>(), &bridge);
 }
 
 TEST(BridgeSceneTest, ABridgePlacedInASceneIsTheInstanceAndSurvives) {
@@ -56,7 +59,7 @@ TEST(BridgeSceneTest, ABridgePlacedInASceneIsTheInstanceAndSurvives) {
   platform::Engine& engine = game.engine();
   hNetworkMessage* placed = nullptr;
   engine.RegisterScene(0, [&placed](platform::Engine& e) {
-    placed = e.CreateObject("hNetworkMessage")->AddComponent<hNetworkMessage>();
+    placed = e.CreateObject(objects::kBridge)->AddComponent<hNetworkMessage>();
   });
   engine.RegisterScene(1, [](platform::Engine&) {});
   engine.LoadScene(0);

@@ -50,7 +50,9 @@ TEST_P(ConstructionTest, BuildsEveryCubieInOrderOnTheCentredGrid) {
   EXPECT_EQ(manager->basicPos.back(), manager->cubes.back().cubeObject->position());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ConstructionTest, ::testing::Values(2, 3, 8));
+std::string SizeName(const ::testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ConstructionTest, ::testing::Values(2, 3, 8), SizeName);
 
 TEST_F(CubeTest, TwoCubeOrderAndThreeStickersOnEveryCubie) {
   Build(2);
@@ -98,6 +100,10 @@ struct SkinCase {
   const char* bodyMaterial;
 };
 
+void PrintTo(const SkinCase& c, std::ostream* out) {
+  *out << "Skin" << (c.skin < 0 ? "Minus" : "") << (c.skin < 0 ? -c.skin : c.skin);
+}
+
 class SkinTemplateTest : public CubeTest, public ::testing::WithParamInterface<SkinCase> {};
 
 TEST_P(SkinTemplateTest, CubiesComeFromTheSkinInUseOrSkinZero) {
@@ -113,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Skins, SkinTemplateTest,
                          ::testing::Values(SkinCase{5, "CubeObject5(Clone)", "CubeSkin5/Body"},
                                            SkinCase{16, "CubeObject16(Clone)", "CubeSkin16/Body"},
                                            SkinCase{17, "CubeObject0(Clone)", "CubeSkin0/Body"},
-                                           SkinCase{-3, "CubeObject0(Clone)", "CubeSkin0/Body"}));
+                                           SkinCase{-3, "CubeObject0(Clone)", "CubeSkin0/Body"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CubeTest, ASizeWithoutTouchTilesStillBuildsTheCubies) {
   Build(9);
@@ -222,7 +229,7 @@ TEST_P(TouchTileTest, ARayThroughATileHitsItAndItNamesTheCubieBelow) {
   EXPECT_EQ(perFace.size(), 6u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TouchTileTest, ::testing::Values(2, 3, 6));
+INSTANTIATE_TEST_SUITE_P(Sizes, TouchTileTest, ::testing::Values(2, 3, 6), SizeName);
 
 }  // namespace
 }  // namespace game::testing

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "tests/bridge/scripted_random.h"
 #include "tests/core/cube_fixture.h"
+#include "tests/data/game_style_name.h"
 
 namespace game::testing {
 namespace {
@@ -137,6 +138,10 @@ struct PacingCase {
   double stretch;
 };
 
+void PrintTo(const PacingCase& c, std::ostream* out) {
+  *out << "At" << static_cast<int>(1.0 / c.frameSeconds + 0.5) << "Fps";
+}
+
 class ShufflePacingTest : public ShuffleTest, public ::testing::WithParamInterface<PacingCase> {};
 
 TEST_P(ShufflePacingTest, PausesShrinkAsTheShuffleGoesOn) {
@@ -163,7 +168,8 @@ TEST_P(ShufflePacingTest, PausesShrinkAsTheShuffleGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ShufflePacingTest,
-                         ::testing::Values(PacingCase{1.0 / 60.0, 1.0}, PacingCase{1.0 / 30.0, 2.0}));
+                         ::testing::Values(PacingCase{1.0 / 60.0, 1.0}, PacingCase{1.0 / 30.0, 2.0}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ShuffleTest, PauseFreezesTheShuffleBetweenTurnsUntilTimeRunsAgain) {
   Build(3);
@@ -245,6 +251,8 @@ struct HintCase {
   bool onlyX;
 };
 
+void PrintTo(const HintCase& c, std::ostream* out) { *out << GameStyleName(c.gameStyle); }
+
 class HintEndingTest : public ShuffleTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintEndingTest, EndsOneQuarterTurnFromSolvedAndNeverReportsASolve) {
@@ -285,7 +293,8 @@ TEST_P(HintEndingTest, EndsOneQuarterTurnFromSolvedAndNeverReportsASolve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HintEndingTest,
-                         ::testing::Values(HintCase{eGameStyle_Stage, false}, HintCase{eGameStyle_Multi, true}));
+                         ::testing::Values(HintCase{eGameStyle_Stage, false}, HintCase{eGameStyle_Multi, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ShuffleTest, TestShuffleRecordsItsFirstMoveAndEndsInTheMapToolWriter) {
   Build(3);

@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "tests/core/cube_fixture.h"
+#include "tests/data/game_style_name.h"
 
 namespace game::testing {
 namespace {
@@ -195,6 +196,10 @@ struct ConsequenceCase {
   std::vector<std::string> events;
 };
 
+void PrintTo(const ConsequenceCase& c, std::ostream* out) {
+  *out << GameStyleName(c.gameStyle) << (c.isAi ? "AgainstTheAI" : "") << (c.isSound ? "" : "Silent");
+}
+
 class SolveConsequenceTest : public SolveCheckTest, public ::testing::WithParamInterface<ConsequenceCase> {};
 
 TEST_P(SolveConsequenceTest, ASolveStopsTheClockShowsTheShineAndClearsTheMoves) {
@@ -213,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SolveConsequenceTest,
                          ::testing::Values(ConsequenceCase{eGameStyle_Stage, false, true, {"timer"}},
                                            ConsequenceCase{eGameStyle_Simul_1, false, false, {"timer"}},
                                            ConsequenceCase{eGameStyle_Multi, false, true, {"timer", "race"}},
-                                           ConsequenceCase{eGameStyle_Multi, true, true, {"timer", "ai", "race"}}));
+                                           ConsequenceCase{eGameStyle_Multi, true, true, {"timer", "ai", "race"}}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

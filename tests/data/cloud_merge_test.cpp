@@ -41,6 +41,8 @@ int& Stars4At10(hDataManager& s) { return s.iStageStars[2][10]; }
 int& Stars8At0(hDataManager& s) { return s.iStageStars[6][0]; }
 int& ClearTime6(hDataManager& s) { return s.i6x6ClearTime; }
 
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.label; }
+
 class MergeNumberTest : public StoreTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(MergeNumberTest, KeepsTheBetterValue) {
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"MaxGoldIsNotMerged", MaxGold, 10, "<MaxGold>500</MaxGold>", 10},
         NumberCase{"ReviewIsNotMerged", Review, 0, "<ReviewCount>25000</ReviewCount>", 0},
         NumberCase{"SkinsAreNotMerged", Skin5, 2, "<cubeBuyData>0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|</cubeBuyData>", 2}),
-    [](const ::testing::TestParamInfo<NumberCase>& param) { return std::string(param.param.label); });
+    ::testing::PrintToStringParamName());
 
 // A best-time slot: stage slot (size 4, stage 10) or classic slot (size 4, mission 7).
 enum class Slot { kStage, kClassic };
@@ -93,6 +95,9 @@ struct TimeCase {
   std::array<std::string, 4> copy;  // texts of the copy's four parts; "-" leaves the element out
   BestTime expected;
 };
+
+void PrintTo(Slot slot, std::ostream* out) { *out << (slot == Slot::kStage ? "Stage" : "Classic"); }
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.label; }
 
 constexpr BestTime kEmpty{kEmptyBestHour, 0, 0, 0};
 
@@ -155,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             TimeCase{"CopyPartMissing", {0, 3, 0, 0}, {"0", "1", "0", "-"}, {0, 3, 0, 0}},
             TimeCase{"CopyPartMissingIntoEmpty", kEmpty, {"0", "1", "-", "0"}, kEmpty})),
     [](const ::testing::TestParamInfo<std::tuple<Slot, TimeCase>>& param) {
-      return std::string(std::get<0>(param.param) == Slot::kStage ? "Stage" : "Classic") +
-             std::get<1>(param.param).label;
+      return ::testing::PrintToString(std::get<0>(param.param)) + ::testing::PrintToString(std::get<1>(param.param));
     });
 
 TEST_F(StoreTest, ACopyThatIsNoSaveFileMergesNothing) {

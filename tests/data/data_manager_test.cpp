@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "data/save_file.h"
 #include "tests/data/store_fixture.h"
@@ -9,6 +10,9 @@ namespace {
 
 using testing::ReadFixture;
 using testing::StoreTest;
+
+namespace objects = native_objects;
+namespace methods = native_methods;
 
 TEST_F(StoreTest, FirstRunStartsFromTheStartValuesAndWritesANewFile) {
   hDataManager& store = StartedStore();
@@ -36,7 +40,7 @@ TEST_F(StoreTest, CreationKeepsTheScreenOnAsksFortyFramesAndSurvivesScenes) {
   hDataManager& store = Store();
   EXPECT_TRUE(game.system().keepScreenOn);
   EXPECT_EQ(game.engine().screen().targetFrameRate, 40);
-  ASSERT_EQ(game.engine().Find("hDataManager"), store.gameObject());
+  ASSERT_EQ(game.engine().Find(objects::kDataStore), store.gameObject());
   EXPECT_TRUE(store.gameObject()->surviveSceneChange());
   EXPECT_EQ(store._fullPath, (game.dataDir() / "basicData.xml").string());
   EXPECT_EQ(store._fullPath_native, (game.dataDir() / "basicData_native.xml").string());
@@ -110,15 +114,15 @@ TEST_F(StoreTest, AnIdentifierOfFewerThanFiveGroupsHasNoShortForm) {
 
 TEST_F(StoreTest, InboundMessagesSetTheVersionAndTheVersusRow) {
   hDataManager& store = StartedStore();
-  game.native().QueueInbound("hDataManager", "SetVersionCode", "1.4.2");
-  game.native().QueueInbound("hDataManager", "GetStageDataKind", "42");
+  game.native().QueueInbound(objects::kDataStore, methods::kSetVersionCode, "1.4.2");
+  game.native().QueueInbound(objects::kDataStore, methods::kGetStageDataKind, "42");
   game.RunFrames(1);
   EXPECT_EQ(store.versionCode, "1.4.2");
   EXPECT_EQ(store.iMultiDataKind, 42);
 
   // Rows the table does not have, or no number at all, are ignored.
   for (const char* text : {"100", "-1", "seven", "", "4x"}) {
-    game.native().QueueInbound("hDataManager", "GetStageDataKind", text);
+    game.native().QueueInbound(objects::kDataStore, methods::kGetStageDataKind, text);
     game.RunFrames(1);
     EXPECT_EQ(store.iMultiDataKind, 42) << text;
   }

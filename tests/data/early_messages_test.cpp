@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "tests/data/store_fixture.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 using testing::ReadFixture;
 using testing::StoreTest;
+
+namespace objects = native_objects;
+namespace methods = native_methods;
 
 struct EarlyMessage {
   const char* object;
@@ -25,11 +29,11 @@ struct EarlyMessage {
 // over the player's progress, and must still happen once the file is read.
 TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
   const std::vector<EarlyMessage> messages{
-      {"hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>10</Gold><NextStage5>3</NextStage5></Data></DataInfo>",
-       1234},
-      {"hNetworkMessage", "RecvInappPurchase", "0", 1234 + 300},
-      {"hNetworkMessage", "RewardAdOnRewarded", "", 1234 + 30},
-      {"hNetworkMessage", "NativeRewardResult", "50", 1234 + 50},
+      {objects::kDataStore, methods::kNativeLoadData,
+       "<DataInfo><Data><Gold>10</Gold><NextStage5>3</NextStage5></Data></DataInfo>", 1234},
+      {objects::kBridge, methods::kRecvInappPurchase, "0", 1234 + 300},
+      {objects::kBridge, methods::kRewardAdOnRewarded, "", 1234 + 30},
+      {objects::kBridge, methods::kNativeRewardResult, "50", 1234 + 50},
   };
   for (const EarlyMessage& message : messages) {
     SCOPED_TRACE(message.method);
@@ -61,7 +65,7 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
 TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress) {
   PutFile("basicData.xml", ReadFixture("returning_player_basicData.xml"));
   hDataManager& store = Store();
-  game.native().QueueInbound("hDataManager", "NativeLoadData",
+  game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData,
                              "<DataInfo><Data><Gold>5000</Gold><NextStage5>3</NextStage5></Data></DataInfo>");
   game.RunFrames(1);
   EXPECT_EQ(store.iGold, 5000);
@@ -76,7 +80,7 @@ TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress)
 TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   hDataManager& store = Store();
   hNetworkMessage::getInstance(game.engine());
-  game.native().QueueInbound("hNetworkMessage", "RewardAdOnRewarded", "");
+  game.native().QueueInbound(objects::kBridge, methods::kRewardAdOnRewarded, "");
   game.RunFrames(1);
   EXPECT_TRUE(store.isFirstUse);
   // Start-up ran before the reward arrived, so the reward is not reset away; its

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "bridge/native_protocol.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace {
 
 using testing::ReadFixture;
 using testing::StoreTest;
+
+namespace objects = native_objects;
+namespace methods = native_methods;
 
 std::vector<std::string> ElementNames(const std::string& text) {
   pugi::xml_document document;
@@ -74,6 +78,8 @@ struct DamagedFileCase {
   int clearTime3;
 };
 
+void PrintTo(const DamagedFileCase& c, std::ostream* out) { *out << c.label; }
+
 class DamagedSaveFileTest : public StoreTest, public ::testing::WithParamInterface<DamagedFileCase> {};
 
 TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "<stageStar2>a|b|c</stageStar2><cubeBuyData>||||</cubeBuyData><bestTimeHour2>x</bestTimeHour2>"
                         "<SimulBestTimeHour20>soon</SimulBestTimeHour20><isSound>maybe</isSound></Data></DataInfo>",
                         9, 5000}),
-    [](const ::testing::TestParamInfo<DamagedFileCase>& param) { return std::string(param.param.label); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(StoreTest, ASaveThatCannotFinishLeavesThePreviousFileWhole) {
   hDataManager& store = StartedStore();
@@ -139,7 +145,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   hDataManager& store = StartedStore();
   store.bIsGoogleSign = true;
   const std::string copy = "<DataInfo><Data><Gold>50</Gold><NextStage5>3</NextStage5></Data></DataInfo>";
-  game.native().QueueInbound("hDataManager", "NativeLoadData", copy);
+  game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, copy);
   game.RunFrames(1);
   EXPECT_EQ(FileText("basicData_native.xml"), copy);
   EXPECT_EQ(store.iGold, 50);
@@ -149,7 +155,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
 
   // A copy that is not a save file merges nothing.
-  game.native().QueueInbound("hDataManager", "NativeLoadData", "<DataInfo><Data><Gold>900");
+  game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, "<DataInfo><Data><Gold>900");
   game.RunFrames(1);
   EXPECT_EQ(store.iGold, 50);
 }

@@ -12,9 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "bridge/native_protocol.h"
 #include "native/desktop_native_layer.h"
 
 namespace game::testing {
+
+namespace objects = native_objects;
+namespace methods = native_methods;
+
+// One delivery as the sink records it: "object method text".
+inline std::string Delivered(const std::string& objectName, const std::string& method, const std::string& text = "") {
+  return objectName + " " + method + (text.empty() ? "" : " " + text);
+}
 
 class TemporaryFolder {
  public:
@@ -40,7 +49,7 @@ class RecordingSink : public platform::InboundSink {
  public:
   bool SendMessage(const std::string& objectName, const std::string& method, const std::string& text) override {
     if (absent.contains(objectName)) return false;
-    received.push_back(objectName + " " + method + (text.empty() ? "" : " " + text));
+    received.push_back(Delivered(objectName, method, text));
     return true;
   }
   std::set<std::string> absent;

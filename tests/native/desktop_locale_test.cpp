@@ -69,26 +69,27 @@ TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
     LocaleEnvironment environment;
     const char* nationSetting;
     const char* languageSetting;
-    const char* told;
+    const char* toldMethod;
+    const char* toldText;
   };
   const Case cases[] = {
-      {{"", "", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage de|7"},
-      {{"fr_FR.UTF-8", "", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage fr|8"},  // LC_ALL first
-      {{"", "ja_JP.UTF-8", "de_DE.UTF-8"}, "", "", "NativeNationAndLanguage jp|2"},
-      {{"", "", "de_DE.UTF-8"}, "KR", "ko", "NativeNationAndLanguage kr|1"},
-      {{"", "", "de_DE.UTF-8"}, "korea", "klingon", "NativeNationAndLanguage de|7"},  // unusable settings
-      {{"", "", "C.UTF-8"}, "", "", "GetLanguageFromIOS 0"},                          // no country to claim
-      {{"", "", "C.UTF-8"}, "br", "pt-br", "NativeNationAndLanguage br|6"},
+      {{"", "", "de_DE.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "de|7"},
+      {{"fr_FR.UTF-8", "", "de_DE.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "fr|8"},  // LC_ALL first
+      {{"", "ja_JP.UTF-8", "de_DE.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "jp|2"},
+      {{"", "", "de_DE.UTF-8"}, "KR", "ko", methods::kNativeNationAndLanguage, "kr|1"},
+      {{"", "", "de_DE.UTF-8"}, "korea", "klingon", methods::kNativeNationAndLanguage, "de|7"},  // unusable settings
+      {{"", "", "C.UTF-8"}, "", "", methods::kGetLanguageFromIOS, "0"},                          // no country to claim
+      {{"", "", "C.UTF-8"}, "br", "pt-br", methods::kNativeNationAndLanguage, "br|6"},
   };
   for (const Case& c : cases) {
     settings.SetString(desktop_settings::kNation, c.nationSetting);
     settings.SetString(desktop_settings::kLanguage, c.languageSetting);
     Make(c.environment);
     Run(kFrame);
-    EXPECT_EQ(Received(), (std::vector<std::string>{std::string("hNetworkMessage ") + c.told,
-                                                    "hNetworkMessage RecvInappList \u2014|\u2014|\u2014|\u2014|"
-                                                    "\u2014|\u2014"}))
-        << c.told;
+    EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, c.toldMethod, c.toldText),
+                                                    Delivered(objects::kBridge, methods::kRecvInappList,
+                                                              "\u2014|\u2014|\u2014|\u2014|\u2014|\u2014")}))
+        << c.toldMethod << " " << c.toldText;
   }
 }
 
@@ -97,13 +98,14 @@ TEST_F(DesktopStartTest, SandboxesShowPricesAndAReadyAdvert) {
   settings.SetInt(desktop_settings::kSandboxAdverts, 1);
   Make();
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage NativeNationAndLanguage us|0",
-                                                  "hNetworkMessage RecvInappList Free|Free|Free|Free|Free|Free",
-                                                  "hNetworkMessage RewardAdLoaded"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{
+                            Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "us|0"),
+                            Delivered(objects::kBridge, methods::kRecvInappList, "Free|Free|Free|Free|Free|Free"),
+                            Delivered(objects::kBridge, methods::kRewardAdLoaded)}));
 }
 
 TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
-  sink.absent = {"hNetworkMessage"};
+  sink.absent = {objects::kBridge};
   Make();
   Run(1.0);
   EXPECT_TRUE(Received().empty());

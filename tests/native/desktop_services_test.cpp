@@ -58,7 +58,7 @@ TEST_F(DesktopStoreTest, SandboxCreditsAPurchaseAfterAMoment) {
   Run(DesktopNativeLayer::kPurchaseSeconds - kFrame);
   EXPECT_TRUE(Received().empty());
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage RecvInappPurchase 5"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kRecvInappPurchase, "5")}));
   for (const char* request : {"125|6|0", "125|-1|0", "125|x|0", "125|1|0|1", "125|1"}) layer->GetCSMessage(request);
   Run(2.0);
   EXPECT_TRUE(Received().empty());
@@ -77,8 +77,8 @@ TEST_F(DesktopStoreTest, SandboxAdvertRewardsAndLoadsTheNextOne) {
   Started();
   layer->GetCSMessage("509|0|0");
   Run(DesktopNativeLayer::kAdvertSeconds);
-  EXPECT_EQ(Received(),
-            (std::vector<std::string>{"hNetworkMessage RewardAdOnRewarded", "hNetworkMessage RewardAdLoaded"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kRewardAdOnRewarded),
+                                                  Delivered(objects::kBridge, methods::kRewardAdLoaded)}));
 }
 
 TEST_F(DesktopStoreTest, RewardRedemptionFindsNothingWaiting) {
@@ -86,8 +86,8 @@ TEST_F(DesktopStoreTest, RewardRedemptionFindsNothingWaiting) {
   layer->GetCSMessage("116|426614174000|99");
   layer->GetCSMessage("116|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage NativeRewardResult -1",
-                                                  "hNetworkMessage NativeRewardResult -1"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kNativeRewardResult, "-1"),
+                                                  Delivered(objects::kBridge, methods::kNativeRewardResult, "-1")}));
 }
 
 using DesktopMatchmakingTest = DesktopLayerTest;
@@ -96,11 +96,11 @@ TEST_F(DesktopMatchmakingTest, WaitsThreeSecondsThenOffersTheAI) {
   Started();
   layer->GetCSMessage("109|0|0");
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage MultiWatingShow"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow)}));
   Run(DesktopNativeLayer::kMatchmakingSeconds - 2 * kFrame);
   EXPECT_TRUE(Received().empty());
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage MatchingFailAIStart"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMatchingFailAIStart)}));
 }
 
 TEST_F(DesktopMatchmakingTest, CancelStopsTheWait) {
@@ -109,7 +109,7 @@ TEST_F(DesktopMatchmakingTest, CancelStopsTheWait) {
   Run(1.0);
   layer->GetCSMessage("503|0|0");
   Run(5.0);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage MultiWatingShow"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow)}));
 }
 
 TEST_F(DesktopMatchmakingTest, ASecondRequestStartsTheWaitAgain) {
@@ -118,10 +118,10 @@ TEST_F(DesktopMatchmakingTest, ASecondRequestStartsTheWaitAgain) {
   Run(2.0);
   layer->GetCSMessage("109|0|0");
   Run(2.0);
-  EXPECT_EQ(Received(),
-            (std::vector<std::string>{"hNetworkMessage MultiWatingShow", "hNetworkMessage MultiWatingShow"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow),
+                                                  Delivered(objects::kBridge, methods::kMultiWatingShow)}));
   Run(1.0);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage MatchingFailAIStart"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMatchingFailAIStart)}));
 }
 
 TEST_F(DesktopMatchmakingTest, VersusRelayAndOtherRequestsAnswerNothing) {
@@ -146,7 +146,7 @@ TEST_F(DesktopMatchmakingTest, ComingBackAfterMinimisingAsksThePlayScreen) {
   layer->OnApplicationPause(false);
   layer->OnApplicationPause(false);
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"GameManager onResumeCheck"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kPlayController, methods::kOnResumeCheck)}));
 }
 
 }  // namespace

@@ -129,34 +129,35 @@ TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolder) {
   Started();
   layer->GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult -1"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "-1")}));
   layer->mySavedGameSave("text");
   EXPECT_FALSE(fs::exists(CloudFile()));
 
   settings.SetString(desktop_settings::kCloudFolder, "relative/folder");
   Started().GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult -1"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "-1")}));
 
   UseCloud();
   Make();
   Run(kFrame);
-  EXPECT_EQ(Received().back(), "hNetworkMessage GoogleSignResult 1") << "signed in from the start";
+  EXPECT_EQ(Received().back(), Delivered(objects::kBridge, methods::kGoogleSignResult, "1"))
+      << "signed in from the start";
   layer->GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hNetworkMessage GoogleSignResult 1"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "1")}));
 }
 
 TEST_F(DesktopCloudTest, ANewerCloudCopyIsHandedToTheStoreAfterItHasStarted) {
   UseCloud();
   PutSaves("local", "cloud", -60);
-  sink.absent = {"hDataManager"};
+  sink.absent = {objects::kDataStore};
   Make();
   Run(DesktopNativeLayer::kCloudCopySeconds);
   Received();
   sink.absent.clear();
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{"hDataManager NativeLoadData cloud"}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, "cloud")}));
 }
 
 TEST_F(DesktopCloudTest, OlderOrSameCopiesStayInTheCloud) {
@@ -170,7 +171,7 @@ TEST_F(DesktopCloudTest, OlderOrSameCopiesStayInTheCloud) {
     PutSaves(c.local, c.copy, c.cloudAge);
     Make();
     Run(DesktopNativeLayer::kCloudCopySeconds + 1.0);
-    for (const std::string& message : Received()) EXPECT_EQ(message.find("NativeLoadData"), std::string::npos);
+    for (const std::string& message : Received()) EXPECT_EQ(message.find(methods::kNativeLoadData), std::string::npos);
   }
 }
 
@@ -179,7 +180,7 @@ TEST_F(DesktopCloudTest, ACopyWithNoLocalSaveIsHandedOver) {
   ASSERT_TRUE(platform::WriteFileAtomic(CloudFile(), "from another machine"));
   Make();
   Run(DesktopNativeLayer::kCloudCopySeconds);
-  EXPECT_EQ(Received().back(), "hDataManager NativeLoadData from another machine");
+  EXPECT_EQ(Received().back(), Delivered(objects::kDataStore, methods::kNativeLoadData, "from another machine"));
 }
 
 }  // namespace

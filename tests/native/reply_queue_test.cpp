@@ -6,7 +6,7 @@ namespace game::testing {
 namespace {
 
 NativeReply To(const char* method, int group = ReplyQueue::kNoGroup) {
-  return {"hNetworkMessage", method, "", false, group};
+  return {objects::kBridge, method, "", false, group};
 }
 
 TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
@@ -17,13 +17,14 @@ TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
   queue.Schedule(1.0, To("second"));
   queue.Schedule(-5.0, To("now"));
   queue.DeliverDue(sink);
-  EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage now"}));
+  EXPECT_EQ(sink.received, (std::vector<std::string>{Delivered(objects::kBridge, "now")}));
   for (int frame = 0; frame < 80; ++frame) {
     queue.Advance(0.025);
     queue.DeliverDue(sink);
   }
-  EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage now", "hNetworkMessage first",
-                                                     "hNetworkMessage second", "hNetworkMessage late"}));
+  EXPECT_EQ(sink.received,
+            (std::vector<std::string>{Delivered(objects::kBridge, "now"), Delivered(objects::kBridge, "first"),
+                                      Delivered(objects::kBridge, "second"), Delivered(objects::kBridge, "late")}));
 }
 
 TEST(ReplyQueueTest, CancelDropsOnlyItsGroup) {
@@ -34,7 +35,7 @@ TEST(ReplyQueueTest, CancelDropsOnlyItsGroup) {
   queue.CancelGroup(1);
   queue.Advance(1.0);
   queue.DeliverDue(sink);
-  EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage purchase"}));
+  EXPECT_EQ(sink.received, (std::vector<std::string>{Delivered(objects::kBridge, "purchase")}));
 }
 
 // A receiver that asks again while its answer is being delivered, as a screen may.
@@ -55,7 +56,7 @@ TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
   AskingAgainSink sink(queue);
   queue.Schedule(0.0, To("answer"));
   queue.DeliverDue(sink);
-  EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage answer"}));
+  EXPECT_EQ(sink.received, (std::vector<std::string>{Delivered(objects::kBridge, "answer")}));
   queue.DeliverDue(sink);
   EXPECT_EQ(sink.received.size(), 2u);
 }
@@ -63,14 +64,14 @@ TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
 TEST(ReplyQueueTest, OnlyHeldRepliesWaitForTheirObject) {
   ReplyQueue queue;
   RecordingSink sink;
-  sink.absent = {"hNetworkMessage"};
-  queue.Schedule(0.0, {"hNetworkMessage", "told", "", true, ReplyQueue::kNoGroup});
+  sink.absent = {objects::kBridge};
+  queue.Schedule(0.0, {objects::kBridge, "told", "", true, ReplyQueue::kNoGroup});
   queue.Schedule(0.0, To("answered"));
   queue.DeliverDue(sink);
   sink.absent.clear();
   queue.DeliverDue(sink);
   queue.DeliverDue(sink);
-  EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage told"}));
+  EXPECT_EQ(sink.received, (std::vector<std::string>{Delivered(objects::kBridge, "told")}));
 }
 
 }  // namespace

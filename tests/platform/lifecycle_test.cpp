@@ -87,7 +87,7 @@ TEST(LifeCycle, ScenesReplaceTheirObjectsAndSurvivorsStay) {
   platform::Engine& engine = game.engine();
   engine.RegisterScene(3, [](platform::Engine& e) { e.CreateObject("menu"); });
   engine.RegisterScene(4, [](platform::Engine& e) { e.CreateObject("ingame"); });
-  engine.DontDestroyOnLoad(engine.CreateObject("hDataManager"));
+  engine.DontDestroyOnLoad(engine.CreateObject("survivor"));
   engine.LoadScene(3);
   game.RunFrames(1);
   EXPECT_EQ(engine.activeScene(), 3);
@@ -96,7 +96,7 @@ TEST(LifeCycle, ScenesReplaceTheirObjectsAndSurvivorsStay) {
   game.RunFrames(1);
   EXPECT_EQ(engine.Find("menu"), nullptr);
   EXPECT_NE(engine.Find("ingame"), nullptr);
-  EXPECT_NE(engine.Find("hDataManager"), nullptr);
+  EXPECT_NE(engine.Find("survivor"), nullptr);
 }
 
 TEST(LifeCycle, TemplatesBuildCompleteBeforeAwake) {
@@ -126,16 +126,16 @@ TEST(LifeCycle, MessagesReachTheNamedObjectsRegisteredMethods) {
   struct Listener : platform::Component {
     std::string got;
     void Awake() override {
-      RegisterMessage("SetVersionCode", [this](const std::string& text) { got = text; });
+      RegisterMessage("SetVersion", [this](const std::string& text) { got = text; });
     }
   };
-  Listener& listener = *engine.CreateObject("hDataManager")->AddComponent<Listener>();
-  EXPECT_TRUE(engine.SendMessage("hDataManager", "SetVersionCode", "1.2.3"));
+  Listener& listener = *engine.CreateObject("store")->AddComponent<Listener>();
+  EXPECT_TRUE(engine.SendMessage("store", "SetVersion", "1.2.3"));
   EXPECT_EQ(listener.got, "1.2.3");
-  EXPECT_FALSE(engine.SendMessage("hDataManager", "NoSuchMethod", "x"));
-  EXPECT_FALSE(engine.SendMessage("Nobody", "SetVersionCode", "x"));
+  EXPECT_FALSE(engine.SendMessage("store", "NoSuchMethod", "x"));
+  EXPECT_FALSE(engine.SendMessage("Nobody", "SetVersion", "x"));
   // Inbound native messages arrive at the start of the next frame.
-  game.native().QueueInbound("hDataManager", "SetVersionCode", "2.0");
+  game.native().QueueInbound("store", "SetVersion", "2.0");
   EXPECT_EQ(listener.got, "1.2.3");
   game.RunFrames(1);
   EXPECT_EQ(listener.got, "2.0");
@@ -146,10 +146,10 @@ TEST(LifeCycle, SingletonsAreFoundOrCreatedOnceAndSurvive) {
   platform::Engine& engine = game.engine();
   struct Store : platform::Component {};
   engine.RegisterScene(1, [](platform::Engine&) {});
-  Store& first = engine.FindOrCreateSingleton<Store>("hDataManager");
+  Store& first = engine.FindOrCreateSingleton<Store>("store");
   engine.LoadScene(1);
   game.RunFrames(1);
-  EXPECT_EQ(&engine.FindOrCreateSingleton<Store>("hDataManager"), &first);
+  EXPECT_EQ(&engine.FindOrCreateSingleton<Store>("store"), &first);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The play flow of each mode on the real in-game scene.
 
+#include "bridge/native_protocol.h"
 #include "core/move_code.h"
 #include "play/play_mode.h"
 #include "play/timer_text.h"
@@ -157,7 +158,7 @@ TEST_F(PlayTest, ResumeOpensThePauseUnlessTheResultShowsAndLosesARace) {
   StartStillStage();
   int pauses = 0;
   manager->screens.PauseBtClick = [&] { ++pauses; };
-  engine.SendMessage("GameManager", "onResumeCheck", "");
+  engine.SendMessage(native_objects::kPlayController, native_methods::kOnResumeCheck, "");
   EXPECT_EQ(pauses, 1);
   manager->ResultObject->SetActive(true);
   manager->onResumeCheck();

@@ -80,6 +80,10 @@ const SwipeCase kSwipes[] = {
     {"Bottom", 1, 1, "Bottom", 3, 3, TurnAxis::X, 3, false},  // diagonal: the current tile's X layer
 };
 
+void PrintTo(const SwipeCase& row, std::ostream* out) {
+  *out << row.startFace << row.start1 << row.start2 << "To" << row.currentFace << row.current1 << row.current2;
+}
+
 class SwipeTest : public PlayTest, public ::testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
@@ -96,11 +100,7 @@ TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
   EXPECT_EQ(manager->moveList.back(), EncodeMoveCode(LayerTurn{row.axis, row.direction, row.layer}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), [](const auto& param) {
-  const SwipeCase& row = param.param;
-  return row.startFace + std::to_string(row.start1) + std::to_string(row.start2) + "To" + row.currentFace +
-         std::to_string(row.current1) + std::to_string(row.current2);
-});
+INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), ::testing::PrintToStringParamName());
 
 class GestureTest : public PlayTest {
  protected:

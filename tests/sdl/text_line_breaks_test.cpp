@@ -33,6 +33,8 @@ struct WrapCase {
   std::vector<std::string> expected;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
 class WrapParagraphTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapParagraphTest, BreaksWhereTheScriptAllows) {
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  CjkVariant::Japanese,
                  {"面白く楽しんで", "いらっしゃるんで", "しょうか？"}},
         WrapCase{"Empty", "", 100, CjkVariant::Korean, {""}}),
-    [](const ::testing::TestParamInfo<WrapCase>& param) { return std::string(param.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(WrapParagraphTest, EveryLineFitsAndNothingIsLost) {
   const std::string text = "Chúng tôi mong nhận được ý kiến đánh giá quý báu của các bạn.";

@@ -78,6 +78,8 @@ struct RunCase {
   std::vector<Piece> expected;
 };
 
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
 class SplitIntoRunsTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(SplitIntoRunsTest, GivesEachCharacterAFontThatHasIt) {
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Gold ", FontFace::Latin, "Latn"}, {"金", FontFace::CjkSimplified, "Hani"}}},
         RunCase{"BrokenUtf8StaysInOneRun", "a\xC3(b", CjkVariant::Korean, {{"a\xC3(b", FontFace::Latin, "Latn"}}},
         RunCase{"Empty", "", CjkVariant::Korean, {}}),
-    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(WithoutControlCharactersTest, KeepsNewlinesAndTurnsTabsIntoSpaces) {
   EXPECT_EQ(platform::sdl::WithoutControlCharacters(std::string("a\tb\r\nc\x01\x7F"

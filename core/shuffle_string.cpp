@@ -61,4 +61,16 @@ int NextShuffleKind(int previous, bool& afterX, platform::RandomSource& random) 
 
 int ShuffleKindCode(int kind, int layer) { return layer + 9 * (kind - 1); }
 
+std::string MakeShuffleString(int cubeSize, int moves, platform::RandomSource& random) {
+  std::string shuffle;
+  int previous = 0;
+  bool afterX = false;
+  for (int move = 0; move < moves; ++move) {
+    const int kind = NextShuffleKind(previous, afterX, random);
+    AppendMoveCode(shuffle, ShuffleKindCode(kind, random.Range(1, cubeSize + 1)));
+    previous = kind;
+  }
+  return shuffle;
+}
+
 }  // namespace game

@@ -31,5 +31,7 @@ std::string FormatShuffleString(const std::vector<int>& codes);
 int NextShuffleKind(int previous, bool& afterX, platform::RandomSource& random);
 // The move code of a generated kind on a layer.
 int ShuffleKindCode(int kind, int layer);
+// A fresh random shuffle string of `moves` moves on an N-cube, by the rules above.
+std::string MakeShuffleString(int cubeSize, int moves, platform::RandomSource& random);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "play/play_screen_steps.h"
 
-#include "core/game_manager.h"
+#include "play/game_manager.h"
 
 namespace game {
 

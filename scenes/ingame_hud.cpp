@@ -2,13 +2,18 @@
 
 #include <string>
 
-#include "core/game_manager.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
+#include "play/camera_view.h"
+#include "play/game_manager.h"
+#include "play/hint_item.h"
 #include "play/hud_labels.h"
 #include "play/move_count_text.h"
+#include "play/play_popups.h"
+#include "play/swipe_gestures.h"
 #include "play/timer_text.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -23,7 +28,7 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kBottomRow = 4.0f;  // the bottom buttons' lower edge, inside the bottom band
 
-void BuildTimer(platform::Engine& engine, platform::GameObject* group, GameManager& manager) {
+void BuildTimer(platform::Engine& engine, platform::GameObject* group, const PlayScreen& screen) {
   platform::GameObject* time =
       ui::Node(engine, "TimerText", group, Place{kTop, {-20.0f, -40.0f}, {230.0f, 64.0f}, kTop});
   platform::Label* label = ui::AddLabel(time, "00:00:00", theme::kHudNumberSize, theme::kPanelText, true);
@@ -33,7 +38,9 @@ void BuildTimer(platform::Engine& engine, platform::GameObject* group, GameManag
       ui::Node(engine, "TickText", group, Place{kTop, {110.0f, -52.0f}, {70.0f, 44.0f}, Vec2{0.0f, 1.0f}});
   ui::AddLabel(tick, ".00", theme::kBodySize, theme::kSecondaryText, true)->tabularDigits = true;
   timer->_tickObject = tick;
-  manager.timerObject = time;
+  screen.manager->timerObject = time;
+  screen.manager->timer = timer;
+  screen.swipes->timer = timer;
 }
 
 void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {
@@ -104,12 +111,13 @@ void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, Game
   manager.MultiObject = bar;
 }
 
-void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  GameManager& manager = *screen.manager;
   const auto bottom = [](float x) { return Place{{x, 0.0f}, {0.0f, kBottomRow}, {}, {0.5f, 0.0f}}; };
   ui::IconButton(engine, "UndoBt", canvas, bottom(0.2f), "icon/undo")->AddOnClick([&manager] { manager.UndoBt(); });
 
   platform::Button* hint = ui::IconButton(engine, "HintItemBt", canvas, bottom(0.4f), "icon/hint");
-  hint->AddOnClick([&manager] { manager.ItemBt(); });
+  hint->AddOnClick([item = screen.hint] { item->ItemBt(); });
   manager._hintItembt = hint->gameObject();
   platform::GameObject* badge =
       ui::Node(engine, "ItemNum", hint->gameObject(), Place{kTopRight, {6.0f, 6.0f}, {48.0f, 40.0f}, kTopRight});
@@ -119,12 +127,12 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   count->AddComponent<itemNumText>();
 
   platform::Button* reset = ui::IconButton(engine, "ReturnBt", canvas, bottom(0.6f), "icon/reset");
-  reset->AddOnClick([&manager] { manager.PositionReset(); });
-  manager._returnBt = reset;
+  reset->AddOnClick([view = screen.view] { view->PositionReset(); });
+  screen.view->_returnBt = reset;
 
   platform::Button* help = ui::IconButton(engine, "HelpBt", canvas, bottom(0.8f), "icon/help");
-  help->AddOnClick([&manager] {
-    if (manager.screens.HelpBt) manager.screens.HelpBt();
+  help->AddOnClick([popups = screen.popups] {
+    if (popups->screens.HelpBt) popups->screens.HelpBt();
   });
   manager._helpBt = help->gameObject();
 
@@ -140,21 +148,22 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
 
 }  // namespace
 
-void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  GameManager& manager = *screen.manager;
   platform::Button* pause =
       ui::IconButton(engine, "PauseBt", canvas, Place{kTopLeft, {24.0f, -32.0f}, {}, kTopLeft}, "icon/pause");
-  pause->AddOnClick([&manager] {
-    if (manager.screens.PauseBtClick) manager.screens.PauseBtClick();
+  pause->AddOnClick([popups = screen.popups] {
+    if (popups->screens.PauseBtClick) popups->screens.PauseBtClick();
   });
-  manager._pauseBt = pause->gameObject();
+  screen.popups->_pauseBt = pause->gameObject();
 
   platform::GameObject* single = ui::Fill(engine, "SingleObject", canvas);
-  BuildTimer(engine, single, manager);
+  BuildTimer(engine, single, screen);
   BuildMoveCount(engine, single);
   manager.SingleObject = single;
   BuildStageBadge(engine, canvas, manager);
   BuildVersusBar(engine, canvas, manager);
-  BuildBottomButtons(engine, canvas, manager);
+  BuildBottomButtons(engine, canvas, screen);
 }
 
 }  // namespace game

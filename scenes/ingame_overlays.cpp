@@ -3,12 +3,16 @@
 
 #include <string>
 
-#include "core/game_manager.h"
 #include "platform/theme.h"
+#include "play/game_manager.h"
+#include "play/hint_item.h"
+#include "play/play_popups.h"
+#include "play/play_tutorial.h"
 #include "play/shown.h"
 #include "play/tutorial_hands.h"
 #include "play/ui_loop_animation.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -43,7 +47,7 @@ platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObje
   return group;
 }
 
-void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayTutorial& tutorial) {
   // Step 1: two fingertips spreading apart and closing again.
   platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", "Pinch to zoom");
   for (const float side : {-1.0f, 1.0f}) {
@@ -53,35 +57,35 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, GameM
     motion->toPosition = Vec2{side * 140.0f, -side * 130.0f};
     motion->periodSeconds = 1.6f;
   }
-  manager._TutorialStepOneHand = one;
+  tutorial._TutorialStepOneHand = one;
 
   // Step 2: drag beside the cube.
   platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", "Drag beside the cube to turn it");
   auto* drag = two->AddComponent<TutorialThree>();
   drag->_HandImg = Hand(engine, "Hand", two, {105.0f, -320.0f});
-  manager._TutorialStepTwoObj = two;
+  tutorial._TutorialStepTwoObj = two;
 
   // The two-finger twist hands.
   platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", "Twist with two fingers");
   auto* twist = three->AddComponent<TutorialFour>();
   twist->_HandImg = Hand(engine, "Hand", three, {-80.0f, 0.0f});
   twist->_HandImg2 = Hand(engine, "Hand2", three, {80.0f, 0.0f});
-  manager._TutorialStepThreeObj = three;
+  tutorial._TutorialStepThreeObj = three;
 
   // Step 3: swipe across the cube to turn a layer.
   platform::GameObject* four =
       TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
   auto* swipe = four->AddComponent<TutorialTwo>();
   swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
-  manager._TutorialStepFourObj = four;
+  tutorial._TutorialStepFourObj = four;
 }
 
-void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   platform::GameObject* success =
       ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
   ui::AddImage(success, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.6f))->raycastTarget = false;
   success->SetActive(false);
-  manager.SuccessShine = success;
+  SetSuccessShine(screen, success);
 
   platform::GameObject* hint =
       ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
@@ -91,7 +95,7 @@ void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, GameMa
   pulse->toScale = 1.1f;
   pulse->periodSeconds = 0.8f;
   hint->SetActive(false);
-  manager.ItemShineImg = hint;
+  screen.hint->ItemShineImg = hint;
 }
 
 // Stops the game clock while its object shows, as the pause screen does.
@@ -113,24 +117,24 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 
 // The placeholders' own open and close steps, standing in for the popups'
 // handlers (the back key and the pause button reach them through these).
-void WirePlaceholderScreens(GameManager& manager, platform::GameObject* pausePopup) {
-  PlayScreenActions& screens = manager.screens;
-  screens.PauseBtClick = [&manager, pausePopup] {
+void WirePlaceholderScreens(PlayPopups& popups, platform::GameObject* pausePopup) {
+  PlayScreenActions& screens = popups.screens;
+  screens.PauseBtClick = [&popups, pausePopup] {
     SetShown(pausePopup, true);
-    SetShown(manager.PauseObject, true);
+    SetShown(popups.PauseObject, true);
   };
-  screens.ContinueBt = [&manager] { SetShown(manager.PauseObject, false); };
-  screens.ExitPopupNo = [&manager] { SetShown(manager._ExitPopup, false); };
-  screens.RetryPopupNo = [&manager] { SetShown(manager._RetryPopup, false); };
-  screens.ShopClose = [&manager] { SetShown(manager.shopObject, false); };
-  screens.goldBuyCloseBt = [&manager] { SetShown(manager.goldBuyObject, false); };
-  screens.CloseBt = [&manager] { SetShown(manager.goldBuyObject, false); };
-  screens.ReviewNoBt = [&manager] { SetShown(manager._ReviewObject, false); };
-  screens.ContinuePopupClose = [&manager] { SetShown(manager.ResultObject, false); };
-  screens.GoMainBt = [&manager] { SetShown(manager.ResultObject, false); };
-  screens.PopupClose = [&manager] { SetShown(manager._SimulCubeTypeObject, false); };
-  screens.ErasePopup = [&manager] {
-    for (platform::GameObject* page : manager._helpManager->children()) SetShown(page, false);
+  screens.ContinueBt = [&popups] { SetShown(popups.PauseObject, false); };
+  screens.ExitPopupNo = [&popups] { SetShown(popups._ExitPopup, false); };
+  screens.RetryPopupNo = [&popups] { SetShown(popups._RetryPopup, false); };
+  screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
+  screens.goldBuyCloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
+  screens.CloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
+  screens.ReviewNoBt = [&popups] { SetShown(popups._ReviewObject, false); };
+  screens.ContinuePopupClose = [&popups] { SetShown(popups.ResultObject, false); };
+  screens.GoMainBt = [&popups] { SetShown(popups.ResultObject, false); };
+  screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
+  screens.ErasePopup = [&popups] {
+    for (platform::GameObject* page : popups._helpManager->children()) SetShown(page, false);
   };
 }
 
@@ -146,38 +150,39 @@ platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* pare
 
 }  // namespace
 
-void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  BuildEffects(engine, canvas, manager);
-  BuildTutorial(engine, canvas, manager);
+void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  BuildEffects(engine, canvas, screen);
+  BuildTutorial(engine, canvas, *screen.tutorial);
 }
 
-void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  manager.ResultObject = Layer(engine, canvas, "ResultObject");
-  manager.ResultPopup = Panel(engine, manager.ResultObject, "ResultPopup", "Result");
-  manager.ContinuePopup = Panel(engine, manager.ResultObject, "ContinuePopup", "Out of moves");
-  manager._ReviewObject = Panel(engine, manager.ResultObject, "ReviewObject", "Enjoying the game?");
+void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  PlayPopups& popups = *screen.popups;
+  popups.ResultObject = Layer(engine, canvas, "ResultObject");
+  popups.ResultPopup = Panel(engine, popups.ResultObject, "ResultPopup", "Result");
+  popups.ContinuePopup = Panel(engine, popups.ResultObject, "ContinuePopup", "Out of moves");
+  popups._ReviewObject = Panel(engine, popups.ResultObject, "ReviewObject", "Enjoying the game?");
 
-  manager.PauseObject = Layer(engine, canvas, "PauseObject");
-  manager.PauseObject->AddComponent<PausesTime>();
-  platform::GameObject* pausePopup = Panel(engine, manager.PauseObject, "PausePopup", "Paused");
-  manager._RetryPopup = Panel(engine, manager.PauseObject, "RetryPopup", "Retry?");
-  manager._ExitPopup = Panel(engine, manager.PauseObject, "ExitPopup", "Exit?");
+  popups.PauseObject = Layer(engine, canvas, "PauseObject");
+  popups.PauseObject->AddComponent<PausesTime>();
+  platform::GameObject* pausePopup = Panel(engine, popups.PauseObject, "PausePopup", "Paused");
+  popups._RetryPopup = Panel(engine, popups.PauseObject, "RetryPopup", "Retry?");
+  popups._ExitPopup = Panel(engine, popups.PauseObject, "ExitPopup", "Exit?");
 
-  manager.shopObject = Layer(engine, canvas, "ShopObject");
-  Panel(engine, manager.shopObject, "ShopPopup", "Shop")->SetActive(true);
+  popups.shopObject = Layer(engine, canvas, "ShopObject");
+  Panel(engine, popups.shopObject, "ShopPopup", "Shop")->SetActive(true);
 
-  manager.goldBuyObject = Layer(engine, canvas, "GoldBuyObject");
-  manager._goldBuyPopup = Panel(engine, manager.goldBuyObject, "GoldBuyPopup", "Gold");
-  manager._itemBuyPopup = Panel(engine, manager.goldBuyObject, "ItemBuyPopup", "Hint items");
+  popups.goldBuyObject = Layer(engine, canvas, "GoldBuyObject");
+  popups._goldBuyPopup = Panel(engine, popups.goldBuyObject, "GoldBuyPopup", "Gold");
+  popups._itemBuyPopup = Panel(engine, popups.goldBuyObject, "ItemBuyPopup", "Hint items");
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
-  manager._helpManager = ui::Fill(engine, "HelpManager", canvas);
-  Layer(engine, manager._helpManager, "HelpPopup");
+  popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
+  Layer(engine, popups._helpManager, "HelpPopup");
 
-  manager._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
-  Panel(engine, manager._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
+  popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
+  Panel(engine, popups._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
 
-  WirePlaceholderScreens(manager, pausePopup);
+  WirePlaceholderScreens(popups, pausePopup);
 }
 
 }  // namespace game

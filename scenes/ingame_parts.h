@@ -5,14 +5,14 @@
 
 namespace game {
 
-class GameManager;
+struct PlayScreen;
 
 // Top band: pause, timer, move count, stage and mission badges, versus bar.
 // Bottom band: undo, hint, orientation reset, help; skip above it.
-void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 // Tutorial hands, the success and hint effects.
-void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 // Hidden placeholders of the result, continue, pause, shop, help and size popups.
-void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager);
+void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "scenes/ingame_scene.h"
 
 #include "bridge/native_protocol.h"
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
+#include "play/camera_view.h"
+#include "play/game_manager.h"
+#include "play/layer_highlight.h"
 #include "play/play_screen_steps.h"
 #include "scenes/cube_templates.h"
 #include "scenes/ingame_parts.h"
@@ -62,29 +65,31 @@ void RegisterInGameScene(platform::Engine& engine) {
   engine.RegisterScene(eSCENE_INGAME, [](platform::Engine& host) { BuildInGameScene(host); });
 }
 
-GameManager* BuildInGameScene(platform::Engine& engine) {
-  platform::GameObject* managerObject = engine.CreateObject(native_objects::kPlayController);
-  auto* manager = managerObject->AddComponent<GameManager>();
+PlayScreen BuildInGameScene(platform::Engine& engine) {
+  platform::GameObject* controller = engine.CreateObject(native_objects::kPlayController);
+  const PlayScreen screen = AddPlayScreen(*controller);
 
-  manager->mainCamera = AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);
-  manager->mainCamera->fieldOfView = kStartFieldOfView;
-  manager->mainCamera->backgroundColor = platform::theme::kBackgroundTop;
-  manager->mainCamera->cullingMask = ~platform::layers::Mask(platform::layers::kOppCubes);
+  platform::Camera* camera =
+      AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);
+  camera->fieldOfView = kStartFieldOfView;
+  camera->backgroundColor = platform::theme::kBackgroundTop;
+  camera->cullingMask = ~platform::layers::Mask(platform::layers::kOppCubes);
+  screen.view->mainCamera = camera;
 
-  manager->CubeBlock = engine.CreateObject("CubeBlock");
-  manager->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
-  manager->testMat = CubeHighlightMaterial(engine);
-  BuildOpponentCorner(engine, *manager);
+  screen.rig->CubeBlock = engine.CreateObject("CubeBlock");
+  screen.rig->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+  screen.highlight->testMat = CubeHighlightMaterial(engine);
+  BuildOpponentCorner(engine, *screen.manager);
 
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
-  BuildInGameHud(engine, canvas, *manager);
-  BuildInGameEffects(engine, canvas, *manager);
+  BuildInGameHud(engine, canvas, screen);
+  BuildInGameEffects(engine, canvas, screen);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  BuildInGamePopups(engine, popups, *manager);
+  BuildInGamePopups(engine, popups, screen);
 
   // Last, so its creation step sees every reference set.
-  managerObject->AddComponent<PlayScreenSteps>()->gameManager = manager;
-  return manager;
+  controller->AddComponent<PlayScreenSteps>()->gameManager = screen.manager;
+  return screen;
 }
 
 }  // namespace game

@@ -7,14 +7,13 @@
 // controls above and below it.
 
 #include "platform/engine.h"
+#include "scenes/play_screen.h"
 
 namespace game {
 
-class GameManager;
-
 // The in-game scene's builder, and the cube templates it instantiates.
 void RegisterInGameScene(platform::Engine& engine);
-// Builds the scene into the engine (inside Engine::Build) and returns its controller.
-GameManager* BuildInGameScene(platform::Engine& engine);
+// Builds the scene into the engine (inside Engine::Build) and returns its play screen.
+PlayScreen BuildInGameScene(platform::Engine& engine);
 
 }  // namespace game

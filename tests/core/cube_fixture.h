@@ -1,6 +1,6 @@
 #pragma once
-// A play screen reduced to its cube: a GameManager with its scene objects on a
-// headless engine, the cube templates registered, and helpers that read the
+// A play screen reduced to its cube: the play screen's components with the
+// cube's parents on a headless engine, the cube templates registered, and helpers that read the
 // cube back.
 
 #include <gtest/gtest.h>
@@ -8,10 +8,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/headless/headless_game.h"
+#include "play/camera_view.h"
+#include "play/game_manager.h"
+#include "play/hint_item.h"
+#include "play/map_tool.h"
+#include "play/play_popups.h"
+#include "play/play_tutorial.h"
+#include "play/swipe_gestures.h"
 #include "scenes/cube_templates.h"
+#include "scenes/play_screen.h"
 
 namespace game::testing {
 
@@ -22,24 +30,46 @@ struct CubieState {
   int lineX, lineY, lineZ;
 };
 
+// What the rig reported, passed on to the play controller as in the game.
+class RecordingListener : public CubeRigListener {
+ public:
+  explicit RecordingListener(CubeRigListener& next) : next_(next) {}
+  void OnShuffleTurnStarted() override { next_.OnShuffleTurnStarted(); }
+  void OnTurnFinished(int moveCode, bool isUndo) override {
+    (isUndo ? otherTurns : playerTurns).push_back(moveCode);
+    next_.OnTurnFinished(moveCode, isUndo);
+  }
+  void OnShuffleFinished() override {
+    ++shufflesFinished;
+    next_.OnShuffleFinished();
+  }
+
+  std::vector<int> playerTurns;
+  std::vector<int> otherTurns;  // undo and shuffle turns
+  int shufflesFinished = 0;
+
+ private:
+  CubeRigListener& next_;
+};
+
 class CubeTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 0.01;  // shorter than a turn step, so each step shows
 
-  CubeTest() {
+  CubeTest() : screen(AddPlayScreen(*engine.CreateObject("GameManager"))) {
     RegisterCubeTemplates(engine);
-    manager = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    manager->CubeBlock = engine.CreateObject("CubeBlock");
+    rig->CubeBlock = engine.CreateObject("CubeBlock");
     manager->OppCubeBlock = engine.CreateObject("OppCubeBlock");
-    manager->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+    rig->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+    rig->listener = &reports;
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
 
   void Build(int size, int gameStyle = eGameStyle_Stage) {
     Store().gameStyle = gameStyle;
-    manager->cubeMaxSize = size;
-    manager->CreateCube(size);
+    rig->cubeMaxSize = size;
+    rig->CreateCube(size, Store().iCurrentCubeType);
   }
 
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
@@ -47,17 +77,17 @@ class CubeTest : public ::testing::Test {
   // shuffle player starts its first turn a frame late, so one frame always runs.
   void RunUntilIdle() {
     RunFrames(1);
-    for (int frame = 0; frame < 20000 && (manager->isTurnning || manager->isShuffling); ++frame) RunFrames(1);
-    ASSERT_FALSE(manager->isTurnning || manager->isShuffling) << "the cube never came to rest";
+    for (int frame = 0; frame < 20000 && (rig->isTurnning || rig->isShuffling); ++frame) RunFrames(1);
+    ASSERT_FALSE(rig->isTurnning || rig->isShuffling) << "the cube never came to rest";
   }
   void PlayTurn(platform::Routine routine) {
-    manager->StartRoutine(std::move(routine));
+    rig->StartRoutine(std::move(routine));
     RunUntilIdle();
   }
 
   std::vector<CubieState> Snapshot() const {
     std::vector<CubieState> states;
-    for (const CubeData& cubie : manager->cubes) {
+    for (const CubeData& cubie : rig->cubes) {
       states.push_back(
           {cubie.cubeObject->position(), cubie.cubeObject->rotation(), cubie.lineX, cubie.lineY, cubie.lineZ});
     }
@@ -82,12 +112,12 @@ class CubeTest : public ::testing::Test {
   // Each cubie's layer numbers name the grid cell it occupies, and every shown
   // sticker faces outward from the cube's surface on that cell.
   void ExpectGeometryMatchesLayerNumbers() const {
-    const int size = manager->cubeMaxSize;
-    const platform::Quat toCube = glm::inverse(manager->CubeBlock->rotation());
+    const int size = rig->cubeMaxSize;
+    const platform::Quat toCube = glm::inverse(rig->CubeBlock->rotation());
     const float outermost = 0.5f - 0.5f / static_cast<float>(size);
-    for (std::size_t i = 0; i < manager->cubes.size(); ++i) {
+    for (std::size_t i = 0; i < rig->cubes.size(); ++i) {
       SCOPED_TRACE(i);
-      const CubeData& cubie = manager->cubes[i];
+      const CubeData& cubie = rig->cubes[i];
       const platform::Vec3 local = toCube * cubie.cubeObject->position();
       const platform::Vec3 lines =
           local * static_cast<float>(size) + platform::Vec3{static_cast<float>(size + 1) * 0.5f};
@@ -104,7 +134,14 @@ class CubeTest : public ::testing::Test {
 
   platform::headless::HeadlessGame game;
   platform::Engine& engine = game.engine();
-  GameManager* manager = nullptr;
+  PlayScreen screen;
+  GameManager* manager = screen.manager;
+  CubeRig* rig = screen.rig;
+  MapTool* mapTool = screen.mapTool;
+  HintItem* hint = screen.hint;
+  PlayTutorial* tutorial = screen.tutorial;
+  CameraView* view = screen.view;
+  RecordingListener reports{*screen.manager};
 };
 
 }  // namespace game::testing

@@ -56,16 +56,16 @@ class ShuffleTest : public CubeTest {
   // The cube that a list of codes makes from home, applied instantly.
   std::vector<CubieState> CubeAfter(const std::vector<std::int32_t>& codes) {
     const auto now = Snapshot();
-    manager->RestoreHomeState();
-    manager->ApplyMoveCodesInstantly(codes);
+    rig->RestoreHomeState();
+    rig->ApplyMoveCodesInstantly(codes);
     auto after = Snapshot();
     // Put the cube back where it was: the test goes on from there.
     for (std::size_t i = 0; i < now.size(); ++i) {
-      manager->cubes[i].cubeObject->SetPosition(now[i].position);
-      manager->cubes[i].cubeObject->SetRotation(now[i].rotation);
-      manager->cubes[i].lineX = now[i].lineX;
-      manager->cubes[i].lineY = now[i].lineY;
-      manager->cubes[i].lineZ = now[i].lineZ;
+      rig->cubes[i].cubeObject->SetPosition(now[i].position);
+      rig->cubes[i].cubeObject->SetRotation(now[i].rotation);
+      rig->cubes[i].lineX = now[i].lineX;
+      rig->cubes[i].lineY = now[i].lineY;
+      rig->cubes[i].lineZ = now[i].lineZ;
     }
     return after;
   }
@@ -75,13 +75,13 @@ TEST_F(ShuffleTest, GeneratorRecordHeadAndAxisRule) {
   Build(3);
   const std::string record = manager->MakeshuffleCount(3, 4);
   ASSERT_EQ(record.rfind("1,3,100,4,10,30,50,|", 0), 0u) << record;
-  EXPECT_EQ(record, "1,3,100,4,10,30,50," + manager->shuffleData);
+  EXPECT_EQ(record, "1,3,100,4,10,30,50," + manager->record.shuffleData);
   const std::vector<int> codes = ParseShuffleString(record, ShufflePieces::FromSecond);
   ASSERT_EQ(codes.size(), 4u);
 
   // Over a long run: layers within the cube, no axis twice in a row, and the
   // X, Y, Z, Y, X ... cycle wherever it starts.
-  manager->shuffleData.clear();
+  manager->record.shuffleData.clear();
   const std::vector<int> many = ParseShuffleString(manager->MakeshuffleCount(5, 3000), ShufflePieces::FromSecond);
   ASSERT_EQ(many.size(), 3000u);
   std::array<int, 6> kinds{};
@@ -101,33 +101,30 @@ TEST_F(ShuffleTest, GeneratorRecordHeadAndAxisRule) {
   }
   for (int count : kinds) EXPECT_GT(count, 300);
   // Each call appends to what shuffleData already held.
-  EXPECT_EQ(manager->shuffleData.size(), FormatShuffleString(many).size());
+  EXPECT_EQ(manager->record.shuffleData.size(), FormatShuffleString(many).size());
 }
 
 TEST_F(ShuffleTest, ClassicShufflePlaysEveryMoveAndStoresAFreshRecord) {
   Build(3, eGameStyle_Simul_2);
   auto* skip = engine.CreateObject("SkipButton");
   manager->_SkipObject = skip;
-  int tutorials = 0;
-  manager->hooks.startTutorial = [&] { ++tutorials; };
-  manager->shuffleTimes = 12;
+  manager->record.shuffleTimes = 12;
   manager->ShuffleBt();
   RunFrames(1);  // the player starts on the next frame
-  EXPECT_TRUE(manager->isShuffling);
-  const std::vector<std::int32_t> list = manager->shuffleList;
+  EXPECT_TRUE(rig->isShuffling);
+  const std::vector<std::int32_t> list = rig->shuffleList;
   ASSERT_EQ(list.size(), 12u);
   RunUntilIdle();
 
   ExpectSameCube(Snapshot(), CubeAfter(list), 1e-7f);
   EXPECT_EQ(Count("sound/05"), 12);
-  EXPECT_TRUE(manager->moveList.empty()) << "shuffle turns are not player moves";
+  EXPECT_TRUE(rig->moveList.empty()) << "shuffle turns are not player moves";
   EXPECT_EQ(Store().stage_ShuffleData, FormatShuffleString(list)) << "the history is the shuffle";
   EXPECT_TRUE(Store().IsSimulDataExist(3, 1));
   EXPECT_EQ(Store().LoadSimulationTime(3, 1).shuffle, FormatShuffleString(list));
   EXPECT_FALSE(skip->activeSelf());
   EXPECT_TRUE(Store().bIsTutorial);
-  EXPECT_EQ(manager->tutorialStep, 1);
-  EXPECT_EQ(tutorials, 1);
+  EXPECT_EQ(tutorial->tutorialStep, 1) << "the first classic game starts the tutorial";
 }
 
 // Pause after each finished shuffle turn: 0.4 s after the first, 0.3 s after
@@ -147,10 +144,10 @@ class ShufflePacingTest : public ShuffleTest, public ::testing::WithParamInterfa
 TEST_P(ShufflePacingTest, PausesShrinkAsTheShuffleGoesOn) {
   const PacingCase pacing = GetParam();
   Build(3);
-  manager->shuffleTimes = 24;
+  manager->record.shuffleTimes = 24;
   manager->ShuffleBt();
   std::vector<double> starts;
-  for (int frame = 0; frame < 5000 && (starts.size() < 24 || manager->isShuffling); ++frame) {
+  for (int frame = 0; frame < 5000 && (starts.size() < 24 || rig->isShuffling); ++frame) {
     const long before = Count("sound/05");
     game.RunFrames(1, pacing.frameSeconds);
     if (Count("sound/05") > before) starts.push_back(engine.time().realtimeSinceStartup());
@@ -173,15 +170,15 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, ShufflePacingTest,
 
 TEST_F(ShuffleTest, PauseFreezesTheShuffleBetweenTurnsUntilTimeRunsAgain) {
   Build(3);
-  manager->shuffleTimes = 6;
+  manager->record.shuffleTimes = 6;
   manager->ShuffleBt();
   RunFrames(1);
-  const std::vector<std::int32_t> list = manager->shuffleList;
+  const std::vector<std::int32_t> list = rig->shuffleList;
   engine.time().SetTimeScale(0.0f);
   RunFrames(300);  // the turn under way finishes in real time, then nothing moves
   EXPECT_EQ(Count("sound/05"), 1);
-  EXPECT_FALSE(manager->isTurnning);
-  EXPECT_TRUE(manager->isShuffling);
+  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_TRUE(rig->isShuffling);
   ExpectSameCube(Snapshot(), CubeAfter({list[0]}), 1e-7f);
 
   engine.time().SetTimeScale(1.0f);
@@ -194,39 +191,44 @@ TEST_F(ShuffleTest, SkipMidTurnGivesExactlyTheCubeOfTheWholeAnimatedShuffle) {
   Build(4, eGameStyle_Simul_1);
   auto* skip = engine.CreateObject("SkipButton");
   manager->_SkipObject = skip;
-  std::vector<int> restarted;
-  manager->hooks.restartTutorialStep = [&](int step) { restarted.push_back(step); };
-  manager->tutorialStep = 2;
+  auto* turnStepHand = engine.CreateObject("TurnStepHand");
+  turnStepHand->SetActive(false);
+  tutorial->_TutorialStepFourObj = turnStepHand;
+  tutorial->tutorialStep = 2;
+  tutorial->StartRoutine(tutorial->tutorialStepTwo());
 
-  manager->shuffleTimes = 9;
+  manager->record.shuffleTimes = 9;
   manager->ShuffleBt();
-  const std::vector<std::int32_t> list = manager->shuffleList;
+  const std::vector<std::int32_t> list = rig->shuffleList;
   while (Count("sound/05") < 3) RunFrames(1);
   RunFrames(1);
-  ASSERT_TRUE(manager->isTurnning) << "skip must land in the middle of a turn";
+  ASSERT_TRUE(rig->isTurnning) << "skip must land in the middle of a turn";
   manager->SkipBt();
   const auto skipped = Snapshot();
 
-  EXPECT_FALSE(manager->isTurnning);
-  EXPECT_FALSE(manager->isShuffling);
+  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isShuffling);
   EXPECT_FALSE(skip->activeSelf());
-  EXPECT_EQ(restarted, std::vector<int>{2});
-  EXPECT_EQ(Store().stage_ShuffleData, manager->shuffleData) << "the history becomes the whole shuffle";
+  EXPECT_EQ(Store().stage_ShuffleData, manager->record.shuffleData) << "the history becomes the whole shuffle";
   EXPECT_FALSE(Store().IsSimulDataExist(4, 0)) << "skip leaves the record to the animated ending";
+  // The tutorial's step goes on through a skip.
+  tutorial->tutorialStep = 3;
+  game.RunSeconds(0.2, kFrame);
+  EXPECT_TRUE(turnStepHand->activeSelf());
   EXPECT_TRUE(Store().bIsTutorial);
   RunFrames(200);
   ExpectSameCube(Snapshot(), skipped, 0.0f);
 
   // The same shuffle, animated to its end.
-  manager->RestoreHomeState();
-  manager->StartRoutine(manager->MakeshuffleCube(0, 45));
+  rig->RestoreHomeState();
+  rig->StartRoutine(rig->MakeshuffleCube(0, 45));
   RunUntilIdle();
   ExpectSameCube(Snapshot(), skipped, 0.0f);
 }
 
 TEST_F(ShuffleTest, SkipOutsideAShuffleDoesNothing) {
   Build(3);
-  manager->RotateXCube_MapTool(1, true);
+  rig->RotateXCube_MapTool(1, true);
   const auto before = Snapshot();
   manager->SkipBt();
   ExpectSameCube(Snapshot(), before, 0.0f);
@@ -234,14 +236,14 @@ TEST_F(ShuffleTest, SkipOutsideAShuffleDoesNothing) {
 
 TEST_F(ShuffleTest, ACodeAbove53StopsTheAnimatedShuffleAndSkipCompletesIt) {
   Build(3);
-  manager->shuffleList = {12, 60, 25};
-  manager->StartRoutine(manager->MakeshuffleCube(0, 30));
+  rig->shuffleList = {12, 60, 25};
+  rig->StartRoutine(rig->MakeshuffleCube(0, 30));
   RunFrames(400);
-  EXPECT_TRUE(manager->isShuffling) << "stuck: only skip ends it";
+  EXPECT_TRUE(rig->isShuffling) << "stuck: only skip ends it";
   EXPECT_EQ(Count("sound/05"), 2);
   ExpectSameCube(Snapshot(), CubeAfter({12}), 1e-7f);
   manager->SkipBt();
-  EXPECT_FALSE(manager->isShuffling);
+  EXPECT_FALSE(rig->isShuffling);
   ExpectSameCube(Snapshot(), CubeAfter({12, 25}), 1e-7f);
 }
 
@@ -262,22 +264,22 @@ TEST_P(HintEndingTest, EndsOneQuarterTurnFromSolvedAndNeverReportsASolve) {
   manager->SuccessShine = shine;
   std::map<int, int> endings;
   for (int round = 0; round < 12; ++round) {
-    manager->shuffleMoveCount = 20;
-    manager->isItem = true;
-    manager->shuffleData.clear();
+    rig->shuffleMoveCount = 20;
+    hint->isItem = true;
+    manager->record.shuffleData.clear();
     manager->MakeshuffleCount(3, 20);
-    manager->shuffleList = ParseShuffleString(manager->shuffleData, ShufflePieces::FromSecond);
-    manager->StartRoutine(manager->MakeshuffleCube(0, 30));
+    rig->shuffleList = ParseShuffleString(manager->record.shuffleData, ShufflePieces::FromSecond);
+    rig->StartRoutine(rig->MakeshuffleCube(0, 30));
     RunUntilIdle();
-    EXPECT_FALSE(manager->isItem);
+    EXPECT_FALSE(hint->isItem);
     EXPECT_FALSE(shine->activeSelf());
 
     const auto hinted = Snapshot();
     int solvingAxis = -1;
     for (TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
-      manager->RotateCube_MapTool(LayerTurn{axis, false, 1});
-      if (manager->Mission_One_SuccessCheck()) solvingAxis = static_cast<int>(axis);
-      manager->RotateCube_MapTool(LayerTurn{axis, true, 1});
+      rig->RotateCube_MapTool(LayerTurn{axis, false, 1});
+      if (rig->Mission_One_SuccessCheck()) solvingAxis = static_cast<int>(axis);
+      rig->RotateCube_MapTool(LayerTurn{axis, true, 1});
     }
     ExpectSameCube(Snapshot(), hinted);
     ASSERT_GE(solvingAxis, 0) << "round " << round;
@@ -288,7 +290,7 @@ TEST_P(HintEndingTest, EndsOneQuarterTurnFromSolvedAndNeverReportsASolve) {
   } else {
     EXPECT_GT(endings.size(), 1u);
   }
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
   EXPECT_EQ(Count("sound/06"), 0);
 }
 
@@ -298,17 +300,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, HintEndingTest,
 
 TEST_F(ShuffleTest, TestShuffleRecordsItsFirstMoveAndEndsInTheMapToolWriter) {
   Build(3);
-  int writes = 0;
-  manager->hooks.saveCubeData = [&] { ++writes; };
-  manager->shuffleList = {14, 25};
-  manager->StartRoutine(manager->TestShuffle(0, 30));
+  rig->shuffleList = {14, 25};
+  mapTool->StartRoutine(mapTool->TestShuffle(0, 30));
   RunUntilIdle();
-  EXPECT_EQ(manager->moveList, std::vector<std::int32_t>{14});
+  EXPECT_EQ(rig->moveList, std::vector<std::int32_t>{14});
   ExpectSameCube(Snapshot(), CubeAfter({14, 25}), 1e-7f);
-  manager->StartRoutine(manager->TestShuffle(2, 30));
+  mapTool->StartRoutine(mapTool->TestShuffle(2, 30));
   RunFrames(10);
-  EXPECT_EQ(writes, 1);
-  EXPECT_FALSE(manager->isShuffling);
+  EXPECT_FALSE(rig->isShuffling);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "play/timer_text.h"
 #include "tests/core/cube_fixture.h"
 #include "tests/data/game_style_name.h"
 
@@ -110,15 +111,17 @@ class SolveCheckTest : public CubeTest {
     shine = engine.CreateObject("SuccessShine");
     shine->SetActive(false);
     manager->SuccessShine = shine;
-    manager->hooks.stopTimer = [this] { events.push_back("timer"); };
+    timer = engine.CreateObject("TimerText")->AddComponent<TimerText>();
+    manager->timer = timer;
     manager->hooks.stopOpponentAi = [this] { events.push_back("ai"); };
     manager->hooks.endVersusProgress = [this] { events.push_back("race"); };
   }
   void TurnWholeCube(float degrees, Vec3 axis) {
-    manager->CubeBlock->RotateAround(Vec3{0.0f}, axis, degrees);
-    manager->TouchCheckParent->RotateAround(Vec3{0.0f}, axis, degrees);
+    rig->CubeBlock->RotateAround(Vec3{0.0f}, axis, degrees);
+    rig->TouchCheckParent->RotateAround(Vec3{0.0f}, axis, degrees);
   }
   platform::GameObject* shine = nullptr;
+  TimerText* timer = nullptr;
   std::vector<std::string> events;
 };
 
@@ -146,13 +149,13 @@ TEST_F(SolveCheckTest, TurnedCubesMeetTheMissionsTheirCompleteFacesFit) {
   Build(3, eGameStyle_Simul_1);
   for (const Case& row : cases) {
     SCOPED_TRACE(::testing::PrintToString(row.codes));
-    manager->RestoreHomeState();
-    manager->ApplyMoveCodesInstantly(row.codes);
+    rig->RestoreHomeState();
+    rig->ApplyMoveCodesInstantly(row.codes);
     TurnWholeCube(-71.0f, Vec3{0.2f, -1.0f, 0.4f});
-    EXPECT_EQ(manager->Mission_One_SuccessCheck(), row.complete == kAllKinds);
+    EXPECT_EQ(rig->Mission_One_SuccessCheck(), row.complete == kAllKinds);
     for (int style = 2; style <= 8; ++style) {
       Store().gameStyle = style;
-      EXPECT_EQ(manager->OtherMissionSuccessCheck(), OtherMissionMet(style, row.complete)) << "mode " << style;
+      EXPECT_EQ(rig->MissionMet(style), OtherMissionMet(style, row.complete)) << "mode " << style;
     }
   }
 }
@@ -161,26 +164,26 @@ TEST_F(SolveCheckTest, CentreCubiesTurnedInPlaceStillCountAsSolved) {
   Build(3);
   // The centre of the +X face is cubie (3, 2, 2): index 14. Turning it about
   // its face normal keeps its sticker facing out; about another axis it does not.
-  platform::GameObject& centre = *manager->cubes[14].cubeObject;
+  platform::GameObject& centre = *rig->cubes[14].cubeObject;
   centre.Rotate(Vec3{1, 0, 0}, 90.0f);
-  manager->cubes[4].cubeObject->Rotate(Vec3{0, 0, -1}, 180.0f);  // the -Z centre, (2, 2, 1)
-  EXPECT_TRUE(manager->Mission_One_SuccessCheck());
+  rig->cubes[4].cubeObject->Rotate(Vec3{0, 0, -1}, 180.0f);  // the -Z centre, (2, 2, 1)
+  EXPECT_TRUE(rig->Mission_One_SuccessCheck());
   centre.Rotate(Vec3{0, 1, 0}, 90.0f);
-  EXPECT_FALSE(manager->Mission_One_SuccessCheck());
+  EXPECT_FALSE(rig->Mission_One_SuccessCheck());
 }
 
 TEST_F(SolveCheckTest, ShufflesAndTheHintItemNeverReportASolve) {
   Build(3, eGameStyle_Simul_1);
-  manager->isShuffling = true;
+  rig->isShuffling = true;
   EXPECT_FALSE(manager->SuccessCheck(true));
-  manager->isShuffling = false;
-  manager->isItem = true;
+  rig->isShuffling = false;
+  hint->isItem = true;
   EXPECT_FALSE(manager->SuccessCheck(true));
-  manager->isItem = false;
+  hint->isItem = false;
 
   // A shuffle that passes through the solved cube on its way.
-  manager->shuffleList = {12, 3, 20};
-  manager->StartRoutine(manager->MakeshuffleCube(0, 30));
+  rig->shuffleList = {12, 3, 20};
+  rig->StartRoutine(rig->MakeshuffleCube(0, 30));
   RunUntilIdle();
   EXPECT_EQ(Store().stage_ShuffleData, "|12|3|20");
   EXPECT_FALSE(shine->activeSelf());
@@ -206,19 +209,21 @@ TEST_P(SolveConsequenceTest, ASolveStopsTheClockShowsTheShineAndClearsTheMoves) 
   const ConsequenceCase& row = GetParam();
   Build(2, row.gameStyle);
   Store().bIsAI = row.isAi;
-  manager->moveList = {3, 12};
+  rig->moveList = {3, 12};
+  timer->TimerStart();
   ASSERT_TRUE(manager->SuccessCheck(row.isSound));
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_FALSE(timer->isStart) << "a solve stops the clock";
+  EXPECT_TRUE(rig->moveList.empty());
   EXPECT_TRUE(shine->activeSelf());
   EXPECT_EQ(events, row.events);
   EXPECT_EQ(game.audio().Heard(), row.isSound ? std::vector<std::string>{"sound/06"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SolveConsequenceTest,
-                         ::testing::Values(ConsequenceCase{eGameStyle_Stage, false, true, {"timer"}},
-                                           ConsequenceCase{eGameStyle_Simul_1, false, false, {"timer"}},
-                                           ConsequenceCase{eGameStyle_Multi, false, true, {"timer", "race"}},
-                                           ConsequenceCase{eGameStyle_Multi, true, true, {"timer", "ai", "race"}}),
+                         ::testing::Values(ConsequenceCase{eGameStyle_Stage, false, true, {}},
+                                           ConsequenceCase{eGameStyle_Simul_1, false, false, {}},
+                                           ConsequenceCase{eGameStyle_Multi, false, true, {"race"}},
+                                           ConsequenceCase{eGameStyle_Multi, true, true, {"ai", "race"}}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -19,55 +19,53 @@ class UndoTest : public CubeTest {
 
 TEST_F(UndoTest, UndoingOneAndThenTwoMovesStepsTheCubeBack) {
   Build(3, eGameStyle_Stage);
-  int checks = 0;
-  manager->hooks.stageMoveCountCheck = [&] { ++checks; };
-  manager->ApplyMoveCodesInstantly({3, 41});  // a shuffled cube, so no undo solves it
+  rig->ApplyMoveCodesInstantly({3, 41});  // a shuffled cube, so no undo solves it
   const auto start = Snapshot();
-  PlayerTurn(manager->RotateXCube(1, 90, true, 30, 0, false));
+  PlayerTurn(rig->RotateXCube(1, 90, true, 30, 0, false));
   const auto afterOne = Snapshot();
-  PlayerTurn(manager->RotateZCube(2, 90, false, 30, 0, false));
-  ASSERT_EQ(manager->moveList, (std::vector<std::int32_t>{1, 47}));
+  PlayerTurn(rig->RotateZCube(2, 90, false, 30, 0, false));
+  ASSERT_EQ(rig->moveList, (std::vector<std::int32_t>{1, 47}));
 
   Undo();
   ExpectSameCube(Snapshot(), afterOne, 1e-7f);
-  EXPECT_EQ(manager->moveList, std::vector<std::int32_t>{1});
+  EXPECT_EQ(rig->moveList, std::vector<std::int32_t>{1});
   Undo();
   ExpectSameCube(Snapshot(), start, 1e-7f);
-  EXPECT_TRUE(manager->moveList.empty());
-  EXPECT_EQ(checks, 2) << "undo turns are not counted in stage play";
+  EXPECT_TRUE(rig->moveList.empty());
+  EXPECT_EQ(reports.playerTurns.size(), 2u) << "undo turns are not the player's own";
 }
 
 TEST_F(UndoTest, AnEmptyListOnlyPlaysTheSound) {
   Build(3);
   manager->UndoBt();
   EXPECT_EQ(game.audio().Heard(), std::vector<std::string>{"sound/02"});
-  EXPECT_FALSE(manager->isTurnning);
+  EXPECT_FALSE(rig->isTurnning);
 }
 
 TEST_F(UndoTest, NothingIsUndoneWhileATurnOrShuffleRunsOrDuringTheTutorial) {
   Build(3);
-  PlayerTurn(manager->RotateYCube(1, 90, true, 30, 0, false));
+  PlayerTurn(rig->RotateYCube(1, 90, true, 30, 0, false));
   const auto turned = Snapshot();
   const auto tryUndo = [&](const char* when) {
     manager->UndoBt();
     RunFrames(10);
-    EXPECT_EQ(manager->moveList, std::vector<std::int32_t>{19}) << when;
+    EXPECT_EQ(rig->moveList, std::vector<std::int32_t>{19}) << when;
   };
-  manager->isShuffling = true;
+  rig->isShuffling = true;
   tryUndo("shuffling");
-  manager->isShuffling = false;
-  manager->tutorialStep = 3;
+  rig->isShuffling = false;
+  tutorial->tutorialStep = 3;
   tryUndo("tutorial");
-  manager->tutorialStep = 0;
-  manager->isTurnning = true;
+  tutorial->tutorialStep = 0;
+  rig->isTurnning = true;
   tryUndo("turning");
   ExpectSameCube(Snapshot(), turned, 1e-7f);
 }
 
 TEST_F(UndoTest, VersusUndoSendsTheInverseMoveOnce) {
   Build(3, eGameStyle_Multi);
-  manager->ApplyMoveCodesInstantly({5});
-  PlayerTurn(manager->RotateYCube(2, 90, false, 30, 0, false));
+  rig->ApplyMoveCodesInstantly({5});
+  PlayerTurn(rig->RotateYCube(2, 90, false, 30, 0, false));
   Undo();
   EXPECT_EQ(game.native().messages, (std::vector<std::string>{"505|29|0", "505|20|0"}));
 }

@@ -15,7 +15,7 @@ TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
   StartStillStage(3, 7, 2);
   TurnOnce();
   EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
-  EXPECT_FALSE(Shown(manager->ResultObject));
+  EXPECT_FALSE(Shown(popups->ResultObject));
   // An undo turn is not counted.
   manager->UndoBt();
   RunUntilIdle();
@@ -23,9 +23,9 @@ TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
   manager->timer->TimerStart();
   TurnOnce();
   EXPECT_EQ(Store().stage_CurrentMoveCount, 0);
-  EXPECT_TRUE(Shown(manager->ResultObject));
-  EXPECT_TRUE(Shown(manager->ContinuePopup));
-  EXPECT_FALSE(Shown(manager->ResultPopup));
+  EXPECT_TRUE(Shown(popups->ResultObject));
+  EXPECT_TRUE(Shown(popups->ContinuePopup));
+  EXPECT_FALSE(Shown(popups->ResultPopup));
   EXPECT_FALSE(manager->timer->isStart);
 }
 
@@ -34,31 +34,31 @@ TEST_F(PlayTest, AfterAContinueTheOfferNeverShowsAgain) {
   Store().stage_CurrentMoveCount = -200;
   for (int turn = 0; turn < 3; ++turn) TurnOnce();
   EXPECT_EQ(Store().stage_CurrentMoveCount, -203);
-  EXPECT_FALSE(Shown(manager->ContinuePopup));
-  EXPECT_FALSE(Shown(manager->ResultObject));
+  EXPECT_FALSE(Shown(popups->ContinuePopup));
+  EXPECT_FALSE(Shown(popups->ResultObject));
 }
 
 TEST_F(PlayTest, StageOneNeverDropsAndAlwaysStartsTheTutorial) {
   StartStillStage(4, 1, 1);
-  EXPECT_EQ(manager->tutorialStep, 1);
-  EXPECT_TRUE(Shown(manager->_TutorialStepOneHand));
-  manager->tutorialStep = 0;  // past the tutorial
+  EXPECT_EQ(tutorial->tutorialStep, 1);
+  EXPECT_TRUE(Shown(tutorial->_TutorialStepOneHand));
+  tutorial->tutorialStep = 0;  // past the tutorial
   for (int turn = 0; turn < 3; ++turn) TurnOnce();
-  EXPECT_EQ(manager->moveList.size(), 3u);
+  EXPECT_EQ(rig->moveList.size(), 3u);
   EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
-  EXPECT_FALSE(Shown(manager->ResultObject));
+  EXPECT_FALSE(Shown(popups->ResultObject));
 }
 
 TEST_F(PlayTest, StageShufflePlaysTheRecordAndShowsSkip) {
   PrepareStage(3, 5, "|1|20|40", 20);
   StartScene();
-  EXPECT_TRUE(manager->isShuffling);
+  EXPECT_TRUE(rig->isShuffling);
   game.RunSeconds(0.25, kFrame);
   EXPECT_TRUE(Shown(manager->_SkipObject));
-  EXPECT_EQ(manager->shuffleList, (std::vector<int>{1, 20, 40}));
+  EXPECT_EQ(rig->shuffleList, (std::vector<int>{1, 20, 40}));
   RunUntilIdle();
   EXPECT_FALSE(Shown(manager->_SkipObject));
-  EXPECT_FALSE(manager->Mission_One_SuccessCheck());
+  EXPECT_FALSE(rig->Mission_One_SuccessCheck());
   EXPECT_TRUE(Shown(manager->SingleObject));
   EXPECT_TRUE(Shown(manager->StageImg));
   EXPECT_FALSE(Shown(manager->MultiObject));
@@ -79,7 +79,7 @@ TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
   // A swipe onto the opposite face turns nothing but still counts.
   game.TouchDown(0, ScreenOf(Tile("Front", 2, 2)));
   RunFrames(1);
-  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+  for (platform::GameObject* frame : {rig->TouchCheckParent, rig->CubeBlock}) {
     frame->SetLocalRotation(platform::AngleAxis(180.0f, platform::kUp));
   }
   game.TouchMove(0, ScreenOf(Tile("Back", 2, 2)));
@@ -87,7 +87,7 @@ TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
   game.TouchUp(0, ScreenOf(Tile("Back", 2, 2)));
   RunUntilIdle();
   EXPECT_EQ(Store().stage_CurrentMoveCount, 2);
-  EXPECT_EQ(manager->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.size(), 1u);
 }
 
 TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
@@ -96,12 +96,12 @@ TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
   Store().stage_cubeSize = 3;
   Store().stage_ShuffleData = "|12|21";
   StartScene();
-  EXPECT_FALSE(manager->isShuffling);
+  EXPECT_FALSE(rig->isShuffling);
   EXPECT_FALSE(Shown(manager->_SkipObject));
   // Undoing the two moves by hand solves the cube: it was replayed.
-  manager->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(21)));
-  manager->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(12)));
-  EXPECT_TRUE(manager->Mission_One_SuccessCheck());
+  rig->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(21)));
+  rig->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(12)));
+  EXPECT_TRUE(rig->Mission_One_SuccessCheck());
 }
 
 TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
@@ -110,16 +110,16 @@ TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
   Store().multiData[4] = "4,x,3,y,|3|22|41";
   Store().iMultiDataKind = 4;
   StartScene();
-  EXPECT_EQ(manager->cubes.size(), 27u);
+  EXPECT_EQ(rig->cubes.size(), 27u);
   game.RunSeconds(0.25, kFrame);
-  EXPECT_EQ(manager->shuffleList, (std::vector<int>{3, 22, 41}));
+  EXPECT_EQ(rig->shuffleList, (std::vector<int>{3, 22, 41}));
   EXPECT_EQ(Store().stage_cubeSize, 3);
   EXPECT_FALSE(Shown(manager->_SkipObject));
   EXPECT_TRUE(Shown(manager->MultiObject));
   EXPECT_FALSE(Shown(manager->SingleObject));
   // The back key never pauses a race.
   bool paused = false;
-  manager->screens.PauseBtClick = [&] { paused = true; };
+  popups->screens.PauseBtClick = [&] { paused = true; };
   game.TapKey(platform::Key::Escape);
   EXPECT_FALSE(paused);
 }
@@ -127,50 +127,50 @@ TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
 TEST_F(PlayTest, HintItemIsSpentAndSavedBeforeTheScrambleAndEndsOneTurnFromSolved) {
   StartStillStage(3, 7, 20);
   Store().iHintItem = 3;
-  manager->ItemBt();
+  hint->ItemBt();
   EXPECT_EQ(Store().iHintItem, 2);
-  EXPECT_TRUE(manager->isItem);
+  EXPECT_TRUE(hint->isItem);
   RunFrames(2);
   RunUntilIdle();
-  EXPECT_FALSE(manager->isItem);
+  EXPECT_FALSE(hint->isItem);
   bool oneTurnSolves = false;
   for (const TurnAxis axis : {TurnAxis::X, TurnAxis::Y, TurnAxis::Z}) {
-    manager->RotateCube_MapTool(LayerTurn{axis, false, 1});
-    oneTurnSolves = oneTurnSolves || manager->Mission_One_SuccessCheck();
-    manager->RotateCube_MapTool(LayerTurn{axis, true, 1});
+    rig->RotateCube_MapTool(LayerTurn{axis, false, 1});
+    oneTurnSolves = oneTurnSolves || rig->Mission_One_SuccessCheck();
+    rig->RotateCube_MapTool(LayerTurn{axis, true, 1});
   }
   EXPECT_TRUE(oneTurnSolves);
   EXPECT_EQ(Store().stage_CurrentMoveCount, 20);
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
   game.RunSeconds(2.5, kFrame);
-  EXPECT_FALSE(Shown(manager->ItemShineImg));
+  EXPECT_FALSE(Shown(hint->ItemShineImg));
 }
 
 TEST_F(PlayTest, HintWithNoItemsOpensTheShop) {
   StartStillStage();
   Store().iHintItem = 0;
-  manager->ItemBt();
-  EXPECT_TRUE(Shown(manager->shopObject));
-  EXPECT_FALSE(manager->isShuffling);
+  hint->ItemBt();
+  EXPECT_TRUE(Shown(popups->shopObject));
+  EXPECT_FALSE(rig->isShuffling);
 }
 
 TEST_F(PlayTest, ResumeOpensThePauseUnlessTheResultShowsAndLosesARace) {
   StartStillStage();
   int pauses = 0;
-  manager->screens.PauseBtClick = [&] { ++pauses; };
+  popups->screens.PauseBtClick = [&] { ++pauses; };
   engine.SendMessage(native_objects::kPlayController, native_methods::kOnResumeCheck, "");
   EXPECT_EQ(pauses, 1);
-  manager->ResultObject->SetActive(true);
+  popups->ResultObject->SetActive(true);
   manager->onResumeCheck();
   EXPECT_EQ(pauses, 1);
 
   Store().gameStyle = eGameStyle_Multi;
-  manager->ResultObject->SetActive(false);
+  popups->ResultObject->SetActive(false);
   int result = -1;
-  manager->screens.SetResultPopup = [&](int code) { result = code; };
+  popups->screens.SetResultPopup = [&](int code) { result = code; };
   manager->onResumeCheck();
   EXPECT_EQ(result, 1);
-  EXPECT_TRUE(Shown(manager->ResultObject));
+  EXPECT_TRUE(Shown(popups->ResultObject));
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
                : between + glm::cross(Normal(row.startFace), Normal(row.currentFace)) * 0.3f);
   Swipe(Tile(row.startFace, row.start1, row.start2), Tile(row.currentFace, row.current1, row.current2));
   RunUntilIdle();
-  ASSERT_EQ(manager->moveList.size(), 1u);
-  EXPECT_EQ(manager->moveList.back(), EncodeMoveCode(LayerTurn{row.axis, row.direction, row.layer}));
+  ASSERT_EQ(rig->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.back(), EncodeMoveCode(LayerTurn{row.axis, row.direction, row.layer}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), ::testing::PrintToStringParamName());
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), ::te
 class GestureTest : public PlayTest {
  protected:
   void SetUp() override { StartStillStage(); }
-  float FieldOfView() const { return manager->mainCamera->fieldOfView; }
+  float FieldOfView() const { return view->mainCamera->fieldOfView; }
   // Two fingers about the screen's centre, `spread` pixels apart, turned by `degrees`.
   static std::pair<Vec2, Vec2> Fingers(float spread, float degrees) {
     const Vec2 centre{360.0f, 640.0f};
@@ -139,41 +139,41 @@ TEST_F(GestureTest, AFrontSwipeToTheRightMovesTheLayerRightOnScreen) {
   ASSERT_GT(ScreenOf(to).x, ScreenOf(from).x);
   // The cubie under the start tile, followed through the turn.
   const CubeData* cubie = nullptr;
-  for (const CubeData& candidate : manager->cubes) {
+  for (const CubeData& candidate : rig->cubes) {
     if (candidate.lineX == 3 && candidate.lineY == 2 && candidate.lineZ == 1) cubie = &candidate;
   }
   ASSERT_NE(cubie, nullptr);
   platform::GameObject* object = cubie->cubeObject;
-  const float before = manager->mainCamera->WorldToScreenPoint(object->position()).x;
+  const float before = view->mainCamera->WorldToScreenPoint(object->position()).x;
   Swipe(from, to);
   RunUntilIdle();
-  EXPECT_GT(manager->mainCamera->WorldToScreenPoint(object->position()).x, before + 50.0f);
+  EXPECT_GT(view->mainCamera->WorldToScreenPoint(object->position()).x, before + 50.0f);
 }
 
 TEST_F(GestureTest, TheOppositeFaceTurnsNothingAndEndsThePress) {
   game.TouchDown(0, ScreenOf(Tile("Front", 2, 2)));
   RunFrames(1);
   // Spin the cube half round under the held finger, so the back face shows there.
-  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+  for (platform::GameObject* frame : {rig->TouchCheckParent, rig->CubeBlock}) {
     frame->SetLocalRotation(platform::AngleAxis(180.0f, platform::kUp));
   }
   game.TouchMove(0, ScreenOf(Tile("Back", 2, 1)));
   RunFrames(1);
-  for (platform::GameObject* frame : {manager->TouchCheckParent, manager->CubeBlock}) {
+  for (platform::GameObject* frame : {rig->TouchCheckParent, rig->CubeBlock}) {
     frame->SetLocalRotation(platform::IdentityQuat());
   }
   game.TouchMove(0, ScreenOf(Tile("Front", 2, 3)));
   RunFrames(1);
   game.TouchUp(0, ScreenOf(Tile("Front", 2, 3)));
   RunUntilIdle();
-  EXPECT_TRUE(manager->moveList.empty());
-  EXPECT_EQ(manager->_lastPick.cubeObject, nullptr);
+  EXPECT_TRUE(rig->moveList.empty());
+  EXPECT_EQ(swipes->_lastPick.cubeObject, nullptr);
 }
 
 TEST_F(GestureTest, ASwipeInTheTopBandWaitsUntilTheFingerEntersTheMiddleBand) {
   // Zoomed in and aimed low, so the top face reaches into the top band.
-  manager->mainCamera->fieldOfView = 30.0f;
-  platform::GameObject* eye = manager->mainCamera->gameObject();
+  view->mainCamera->fieldOfView = 30.0f;
+  platform::GameObject* eye = view->mainCamera->gameObject();
   eye->SetPosition(eye->position() - eye->up() * 0.35f);
   const CubeData& high = Tile("Top", 1, 1);
   const CubeData& higher = Tile("Top", 1, 2);
@@ -184,8 +184,8 @@ TEST_F(GestureTest, ASwipeInTheTopBandWaitsUntilTheFingerEntersTheMiddleBand) {
   RunFrames(1);
   game.TouchMove(0, ScreenOf(higher));
   RunFrames(3);
-  EXPECT_FALSE(manager->isTurnning);
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_TRUE(rig->moveList.empty());
   const CubeData& inside = Tile("Front", 1, 1);
   ASSERT_LT(ScreenOf(inside).y, band);
   game.TouchMove(0, ScreenOf(inside));
@@ -193,24 +193,24 @@ TEST_F(GestureTest, ASwipeInTheTopBandWaitsUntilTheFingerEntersTheMiddleBand) {
   game.TouchUp(0, ScreenOf(inside));
   RunUntilIdle();
   // Top onto Front: the start tile's Z layer, direction false.
-  ASSERT_EQ(manager->moveList.size(), 1u);
-  EXPECT_EQ(manager->moveList.back(), EncodeMoveCode(LayerTurn{TurnAxis::Z, false, 1}));
+  ASSERT_EQ(rig->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.back(), EncodeMoveCode(LayerTurn{TurnAxis::Z, false, 1}));
 }
 
 TEST_F(GestureTest, DragBesideTheCubeTurnsBothFramesAndWakesTheResetButton) {
-  ASSERT_FALSE(manager->_returnBt->interactable());
+  ASSERT_FALSE(view->_returnBt->interactable());
   const Vec2 beside{20.0f, 500.0f};
   game.TouchDown(0, beside);
   RunFrames(1);
-  ASSERT_TRUE(manager->isOutTouch);
+  ASSERT_TRUE(view->isOutTouch);
   game.TouchMove(0, beside + Vec2{120.0f, 0.0f});
   RunFrames(1);
   game.TouchUp(0, beside + Vec2{120.0f, 0.0f});
   RunFrames(1);
-  const platform::Quat turned = manager->TouchCheckParent->rotation();
+  const platform::Quat turned = rig->TouchCheckParent->rotation();
   EXPECT_LT(std::abs(glm::dot(turned, platform::IdentityQuat())), 0.999f);
-  EXPECT_GT(std::abs(glm::dot(turned, manager->CubeBlock->rotation())), 0.99999f);
-  EXPECT_TRUE(manager->_returnBt->interactable());
+  EXPECT_GT(std::abs(glm::dot(turned, rig->CubeBlock->rotation())), 0.99999f);
+  EXPECT_TRUE(view->_returnBt->interactable());
 }
 
 TEST_F(GestureTest, DragBeginningInTheTopBandDoesNothing) {
@@ -219,7 +219,7 @@ TEST_F(GestureTest, DragBeginningInTheTopBandDoesNothing) {
   RunFrames(1);
   game.TouchMove(0, top + Vec2{150.0f, -600.0f});
   RunFrames(2);
-  EXPECT_GT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
+  EXPECT_GT(std::abs(glm::dot(rig->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
 }
 
 TEST_F(GestureTest, PinchZoomStopsExactlyAtThirtyAndEighty) {
@@ -244,42 +244,42 @@ TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwen
   for (int step = 1; step <= 10; ++step)
     MoveTwo(300.0f + 30.0f * static_cast<float>(step), 3.0f * static_cast<float>(step));
   EXPECT_LT(FieldOfView(), 60.0f);
-  EXPECT_GT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
+  EXPECT_GT(std::abs(glm::dot(rig->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.99999f);
   for (int step = 11; step <= 20; ++step) MoveTwo(600.0f, 3.0f * static_cast<float>(step));
-  EXPECT_LT(std::abs(glm::dot(manager->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.9999f);
+  EXPECT_LT(std::abs(glm::dot(rig->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.9999f);
   LiftTwo();
 }
 
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
-  for (platform::GameObject* screen : {manager->PauseObject, manager->_helpManager->GetChild(0)}) {
-    screen->SetActive(true);
+  for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
+    popup->SetActive(true);
     Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
-    EXPECT_FALSE(manager->isTurnning) << screen->name();
-    screen->SetActive(false);
+    EXPECT_FALSE(rig->isTurnning) << popup->name();
+    popup->SetActive(false);
   }
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
 }
 
 TEST_F(GestureTest, BackKeyClosesTheTopmostScreenFirst) {
   std::vector<std::string> calls;
-  manager->screens.ExitPopupNo = [&] { calls.push_back("ExitPopupNo"); };
-  manager->screens.ContinueBt = [&] { calls.push_back("ContinueBt"); };
-  manager->screens.ContinuePopupClose = [&] { calls.push_back("ContinuePopupClose"); };
-  manager->screens.GoMainBt = [&] { calls.push_back("GoMainBt"); };
-  manager->screens.PauseBtClick = [&] { calls.push_back("PauseBtClick"); };
+  popups->screens.ExitPopupNo = [&] { calls.push_back("ExitPopupNo"); };
+  popups->screens.ContinueBt = [&] { calls.push_back("ContinueBt"); };
+  popups->screens.ContinuePopupClose = [&] { calls.push_back("ContinuePopupClose"); };
+  popups->screens.GoMainBt = [&] { calls.push_back("GoMainBt"); };
+  popups->screens.PauseBtClick = [&] { calls.push_back("PauseBtClick"); };
   const auto back = [&] { game.TapKey(platform::Key::Escape); };
 
   back();
-  manager->PauseObject->SetActive(true);
-  manager->_ExitPopup->SetActive(true);
+  popups->PauseObject->SetActive(true);
+  popups->_ExitPopup->SetActive(true);
   back();
-  manager->_ExitPopup->SetActive(false);
+  popups->_ExitPopup->SetActive(false);
   back();
-  manager->PauseObject->SetActive(false);
-  manager->ResultObject->SetActive(true);
-  manager->ContinuePopup->SetActive(true);
+  popups->PauseObject->SetActive(false);
+  popups->ResultObject->SetActive(true);
+  popups->ContinuePopup->SetActive(true);
   back();
-  manager->ContinuePopup->SetActive(false);
+  popups->ContinuePopup->SetActive(false);
   back();
   EXPECT_EQ(calls,
             (std::vector<std::string>{"PauseBtClick", "ExitPopupNo", "ContinueBt", "ContinuePopupClose", "GoMainBt"}));

@@ -70,7 +70,7 @@ class MapToolTest : public CubeTest {
 
   std::string CurrentKey() const {
     std::vector<CubiePlacement> placements;
-    for (const platform::GameObject* child : manager->CubeBlock->children()) {
+    for (const platform::GameObject* child : rig->CubeBlock->children()) {
       placements.push_back({child->position(), child->rotation()});
     }
     return LayoutKey(placements);
@@ -80,14 +80,14 @@ class MapToolTest : public CubeTest {
   std::vector<std::pair<int, std::string>> SingleMoveKeys() {
     std::vector<std::pair<int, std::string>> keys;
     for (int kind = 1; kind <= 6; ++kind) {
-      for (int layer = 1; layer <= manager->cubeMaxSize; ++layer) {
+      for (int layer = 1; layer <= rig->cubeMaxSize; ++layer) {
         const int code = ShuffleKindCode(kind, layer);
-        manager->RestoreHomeState();
-        manager->ApplyMoveCodesInstantly({code});
+        rig->RestoreHomeState();
+        rig->ApplyMoveCodesInstantly({code});
         keys.emplace_back(code, CurrentKey());
       }
     }
-    manager->RestoreHomeState();
+    rig->RestoreHomeState();
     return keys;
   }
 
@@ -104,42 +104,43 @@ TEST_F(MapToolTest, SaveThenLoadRestoresEveryCubieAndTheRecord) {
   engine.settings().SetString("MapToolFolder", (game.dataDir() / "tool").string());
   Build(3);
   const std::vector<int> shuffle{1, 20, 39, 46, 14, 33};
-  manager->ApplyMoveCodesInstantly(shuffle);
-  manager->CubeBlock->SetRotation(platform::AngleAxis(35.0f, platform::Vec3{0.3f, 1.0f, 0.0f}));
-  manager->stageNum = 7;
-  manager->shuffleTimes = 6;
-  manager->roundMove = 40;
-  manager->shuffleData = FormatShuffleString(shuffle);
-  manager->SaveBt();
+  rig->ApplyMoveCodesInstantly(shuffle);
+  rig->CubeBlock->SetRotation(platform::AngleAxis(35.0f, platform::Vec3{0.3f, 1.0f, 0.0f}));
+  manager->record.stageNum = 7;
+  manager->record.shuffleTimes = 6;
+  manager->record.roundMove = 40;
+  manager->record.shuffleData = FormatShuffleString(shuffle);
+  mapTool->SaveBt();
   ASSERT_TRUE(std::filesystem::exists(game.dataDir() / "tool" / "CubeSaveFile" / "3_6.csv"));
-  EXPECT_EQ(manager->stageData, "7,3,40,6,10,30,50,|1|20|39|46|14|33");
+  EXPECT_EQ(manager->record.stageData, "7,3,40,6,10,30,50,|1|20|39|46|14|33");
   const std::vector<CubieState> saved = Snapshot();  // SaveBt turned the whole cube back to the world axes
-  manager->ApplyMoveCodesInstantly({5});
+  rig->ApplyMoveCodesInstantly({5});
   const std::vector<CubieState> savedThenTurned = Snapshot();
 
-  manager->RestoreHomeState();
-  manager->CubeBlock->SetRotation(platform::AngleAxis(-80.0f, platform::Vec3{1.0f, 0.0f, 0.0f}));
-  manager->stageNum = 1;
-  manager->shuffleTimes = 0;
-  manager->roundMove = 100;
-  manager->stageData.clear();
-  manager->saveFileName = "3_6";
-  manager->LoadCubeData();
+  rig->RestoreHomeState();
+  rig->CubeBlock->SetRotation(platform::AngleAxis(-80.0f, platform::Vec3{1.0f, 0.0f, 0.0f}));
+  manager->record.stageNum = 1;
+  manager->record.shuffleTimes = 0;
+  manager->record.roundMove = 100;
+  manager->record.stageData.clear();
+  mapTool->saveFileName = "3_6";
+  mapTool->LoadCubeData();
   ExpectSameCube(Snapshot(), saved);
   ExpectGeometryMatchesLayerNumbers();
-  EXPECT_EQ((std::array{manager->stageNum, manager->cubeMaxSize, manager->roundMove, manager->shuffleTimes}),
-            (std::array{7, 3, 40, 6}));
-  EXPECT_EQ(manager->stageData, "7,3,40,6,10,30,50,|1|20|39|46|14|33");
+  EXPECT_EQ(
+      (std::array{manager->record.stageNum, rig->cubeMaxSize, manager->record.roundMove, manager->record.shuffleTimes}),
+      (std::array{7, 3, 40, 6}));
+  EXPECT_EQ(manager->record.stageData, "7,3,40,6,10,30,50,|1|20|39|46|14|33");
   // The loaded cube turns like the one that was saved.
-  manager->ApplyMoveCodesInstantly({5});
+  rig->ApplyMoveCodesInstantly({5});
   ExpectSameCube(Snapshot(), savedThenTurned);
 }
 
 TEST_F(MapToolTest, AFileThatDoesNotFitTheCubeChangesNothing) {
   Build(3);
-  manager->ApplyMoveCodesInstantly({1, 20, 39});
-  manager->shuffleTimes = 3;
-  manager->SaveBt();
+  rig->ApplyMoveCodesInstantly({1, 20, 39});
+  manager->record.shuffleTimes = 3;
+  mapTool->SaveBt();
   const std::string good = platform::ReadTextFile(Folder() / "3_3.csv").value();
   std::vector<std::string> lines;
   for (std::string_view line : Split(good, '\n')) lines.emplace_back(line);
@@ -170,26 +171,26 @@ TEST_F(MapToolTest, AFileThatDoesNotFitTheCubeChangesNothing) {
       {"bytes that are no text", std::string("\x00\xff\xfe,\n\x01", 6)},
   };
   const std::vector<CubieState> home = [&] {
-    manager->RestoreHomeState();
+    rig->RestoreHomeState();
     return Snapshot();
   }();
-  manager->stageNum = 1;
+  manager->record.stageNum = 1;
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(platform::WriteFileAtomic(Folder() / "hostile.csv", row.text));
-    manager->saveFileName = "hostile";
-    manager->LoadCubeData();
+    mapTool->saveFileName = "hostile";
+    mapTool->LoadCubeData();
     ExpectSameCube(Snapshot(), home);
-    EXPECT_EQ(manager->stageNum, 1);
-    EXPECT_EQ(manager->cubeMaxSize, 3);
+    EXPECT_EQ(manager->record.stageNum, 1);
+    EXPECT_EQ(rig->cubeMaxSize, 3);
   }
 
   // Names that leave the folder, or name nothing, read nothing.
   ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / "outside.csv", good));
   for (const char* name : {"../outside", "", "..", "sub/3_3", "missing"}) {
     SCOPED_TRACE(name);
-    manager->saveFileName = name;
-    manager->LoadCubeData();
+    mapTool->saveFileName = name;
+    mapTool->LoadCubeData();
     ExpectSameCube(Snapshot(), home);
   }
 }
@@ -197,14 +198,14 @@ TEST_F(MapToolTest, AFileThatDoesNotFitTheCubeChangesNothing) {
 TEST_F(MapToolTest, OnAThreeCubeCasesComeInOrderAndNoTwoShareALayout) {
   Build(3);
   WriteHomeLayout(3);
-  manager->shuffleTimes = 1;
-  manager->MakeBt();
+  manager->record.shuffleTimes = 1;
+  mapTool->MakeBt();
   constexpr int kCases = 30;
-  RunToolUntil([&] { return manager->saveNumber > kCases; });
+  RunToolUntil([&] { return mapTool->saveNumber > kCases; });
 
   const std::vector<CaseLine> lines = CaseList(3);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(kCases));
-  ASSERT_EQ(manager->maptoolCheck.size(), static_cast<std::size_t>(kCases));
+  ASSERT_EQ(mapTool->maptoolCheck.size(), static_cast<std::size_t>(kCases));
   std::vector<std::vector<CubieState>> layouts;
   for (int n = 1; n <= kCases; ++n) {
     SCOPED_TRACE(n);
@@ -214,9 +215,9 @@ TEST_F(MapToolTest, OnAThreeCubeCasesComeInOrderAndNoTwoShareALayout) {
               (std::array{n, 3, length, (n - 1) % 10 + 1}));
     EXPECT_EQ(line.shuffle.size(), static_cast<std::size_t>(length));
     // The written shuffle, played from the solved cube, is the layout the tool kept.
-    manager->RestoreHomeState();
-    manager->ApplyMoveCodesInstantly(line.shuffle);
-    EXPECT_EQ(CurrentKey(), manager->maptoolCheck[static_cast<std::size_t>(n - 1)]);
+    rig->RestoreHomeState();
+    rig->ApplyMoveCodesInstantly(line.shuffle);
+    EXPECT_EQ(CurrentKey(), mapTool->maptoolCheck[static_cast<std::size_t>(n - 1)]);
     for (std::size_t earlier = 0; earlier < layouts.size(); ++earlier) {
       EXPECT_FALSE(SameLayout(Snapshot(), layouts[earlier])) << "the layout of case " << earlier + 1;
     }
@@ -230,39 +231,39 @@ TEST_F(MapToolTest, ARepeatedLayoutIsShuffledAgainUntilItIsNew) {
   // Every single move but one is known already: the one case must come out as that move.
   const int unknown = ShuffleKindCode(3, 2);
   for (const auto& [code, key] : SingleMoveKeys()) {
-    if (code != unknown) manager->maptoolCheck.push_back(key);
+    if (code != unknown) mapTool->maptoolCheck.push_back(key);
   }
-  manager->shuffleTimes = 1;
-  manager->MakeBt();
-  RunToolUntil([&] { return manager->saveNumber > 1; });
+  manager->record.shuffleTimes = 1;
+  mapTool->MakeBt();
+  RunToolUntil([&] { return mapTool->saveNumber > 1; });
   const std::vector<CaseLine> lines = CaseList(3);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].shuffle, std::vector<int>{unknown});
   EXPECT_EQ((std::array{lines[0].saveNumber, lines[0].shuffleTimes, lines[0].caseCount}), (std::array{1, 1, 1}));
-  EXPECT_EQ(manager->maptoolCheck.size(), 18u);
+  EXPECT_EQ(mapTool->maptoolCheck.size(), 18u);
 }
 
 TEST_F(MapToolTest, TheTwoCubeKeepsRepeatedLayouts) {
   Build(2);
   WriteHomeLayout(2);
-  for (const auto& [code, key] : SingleMoveKeys()) manager->maptoolCheck.push_back(key);
-  manager->shuffleTimes = 1;
-  manager->MakeBt();
-  RunToolUntil([&] { return manager->saveNumber > 10; });
+  for (const auto& [code, key] : SingleMoveKeys()) mapTool->maptoolCheck.push_back(key);
+  manager->record.shuffleTimes = 1;
+  mapTool->MakeBt();
+  RunToolUntil([&] { return mapTool->saveNumber > 10; });
   const std::vector<CaseLine> lines = CaseList(2);
   ASSERT_EQ(lines.size(), 10u);
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].caseCount, static_cast<int>(i) + 1);
-  EXPECT_EQ(manager->maptoolCheck.size(), 12u);
+  EXPECT_EQ(mapTool->maptoolCheck.size(), 12u);
 }
 
 TEST_F(MapToolTest, AfterTheLastCaseOfASizeTheNextSizeIsBuiltAndWalked) {
   Build(3);
   WriteHomeLayout(3);
   WriteHomeLayout(4);
-  manager->shuffleTimes = 55;
-  manager->makeCaseCount = 10;
-  manager->MakeBt();
-  RunToolUntil([&] { return manager->saveNumber > 2; });
+  manager->record.shuffleTimes = 55;
+  mapTool->makeCaseCount = 10;
+  mapTool->MakeBt();
+  RunToolUntil([&] { return mapTool->saveNumber > 2; });
   ASSERT_EQ(CaseList(3).size(), 1u);
   EXPECT_EQ(CaseList(3)[0].shuffle.size(), 55u);
   const std::vector<CaseLine> next = CaseList(4);
@@ -271,58 +272,57 @@ TEST_F(MapToolTest, AfterTheLastCaseOfASizeTheNextSizeIsBuiltAndWalked) {
             (std::array{2, 4, 1, 1}));
 
   RunFrames(1);  // the old cubies go at the end of a frame
-  EXPECT_EQ(manager->cubeMaxSize, 4);
-  ASSERT_EQ(manager->cubes.size(), 64u);
-  EXPECT_EQ(manager->CubeBlock->childCount(), 64);
-  EXPECT_EQ(manager->basicCubes.size(), 64u);
-  ASSERT_NE(manager->TouchCheckParent, nullptr);
-  EXPECT_EQ(manager->TouchCheckParent->name(), "TouchChecks_4(Clone)");
-  EXPECT_EQ(manager->TouchCheckPrefabParent->childCount(), 1);
+  EXPECT_EQ(rig->cubeMaxSize, 4);
+  ASSERT_EQ(rig->cubes.size(), 64u);
+  EXPECT_EQ(rig->CubeBlock->childCount(), 64);
+  EXPECT_EQ(rig->basicCubes.size(), 64u);
+  ASSERT_NE(rig->TouchCheckParent, nullptr);
+  EXPECT_EQ(rig->TouchCheckParent->name(), "TouchChecks_4(Clone)");
+  EXPECT_EQ(rig->TouchCheckPrefabParent->childCount(), 1);
   // The new cube is a whole 4-cube that turns on its own grid.
-  manager->RestoreHomeState();
-  manager->ApplyMoveCodesInstantly({3, 22, 41, 10});
+  rig->RestoreHomeState();
+  rig->ApplyMoveCodesInstantly({3, 22, 41, 10});
   ExpectGeometryMatchesLayerNumbers();
 }
 
 TEST_F(MapToolTest, TheEightCubesLastCaseEndsTheRun) {
   Build(8);
   WriteHomeLayout(8);
-  manager->shuffleTimes = 55;
-  manager->makeCaseCount = 10;
-  manager->MakeBt();
+  manager->record.shuffleTimes = 55;
+  mapTool->makeCaseCount = 10;
+  mapTool->MakeBt();
   RunFrames(200);
   EXPECT_EQ(CaseList(8).size(), 1u);
-  EXPECT_EQ(manager->saveNumber, 2);
-  EXPECT_EQ(manager->cubeMaxSize, 8);
+  EXPECT_EQ(mapTool->saveNumber, 2);
+  EXPECT_EQ(rig->cubeMaxSize, 8);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "9"));
 }
 
 TEST_F(MapToolTest, WithoutAHomeLayoutTheToolStops) {
   Build(3);
-  manager->shuffleTimes = 1;
-  manager->MakeBt();
+  manager->record.shuffleTimes = 1;
+  mapTool->MakeBt();
   RunFrames(200);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "3" / "test.csv"));
-  EXPECT_EQ(manager->saveNumber, 1);
-  EXPECT_TRUE(manager->maptoolCheck.empty());
+  EXPECT_EQ(mapTool->saveNumber, 1);
+  EXPECT_TRUE(mapTool->maptoolCheck.empty());
 }
 
 TEST_F(MapToolTest, ATestShuffleAtTheEndOfItsListWritesItsCase) {
   Build(3);
   WriteHomeLayout(3);
-  manager->CreationStep();
-  manager->shuffleTimes = 2;
-  manager->shuffleData = "|14|25";
-  manager->shuffleList = {14, 25};
-  manager->ApplyMoveCodesInstantly(manager->shuffleList);
-  manager->StartRoutine(manager->TestShuffle(2, 45));
-  RunToolUntil([&] { return manager->saveNumber > 1; });
+  manager->record.shuffleTimes = 2;
+  manager->record.shuffleData = "|14|25";
+  rig->shuffleList = {14, 25};
+  rig->ApplyMoveCodesInstantly(rig->shuffleList);
+  mapTool->StartRoutine(mapTool->TestShuffle(2, 45));
+  RunToolUntil([&] { return mapTool->saveNumber > 1; });
   const std::vector<CaseLine> lines = CaseList(3);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].shuffle, (std::vector<int>{14, 25}));
-  manager->RestoreHomeState();
-  manager->ApplyMoveCodesInstantly({14, 25});
-  EXPECT_EQ(manager->maptoolCheck, std::vector<std::string>{CurrentKey()});
+  rig->RestoreHomeState();
+  rig->ApplyMoveCodesInstantly({14, 25});
+  EXPECT_EQ(mapTool->maptoolCheck, std::vector<std::string>{CurrentKey()});
 }
 
 }  // namespace

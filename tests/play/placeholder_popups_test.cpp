@@ -11,26 +11,26 @@ bool Shown(const platform::GameObject* object) { return object != nullptr && obj
 TEST_F(PlayTest, AnEmptyHintOpensAShopThatATapOrTheBackKeyCloses) {
   StartStillStage();
   Store().iHintItem = 0;
-  manager->ItemBt();
-  ASSERT_TRUE(Shown(manager->shopObject));
+  hint->ItemBt();
+  ASSERT_TRUE(Shown(popups->shopObject));
   game.Tap(platform::Vec2{360.0f, 640.0f});
-  EXPECT_FALSE(Shown(manager->shopObject));
+  EXPECT_FALSE(Shown(popups->shopObject));
 
-  manager->ItemBt();
-  ASSERT_TRUE(Shown(manager->shopObject));
+  hint->ItemBt();
+  ASSERT_TRUE(Shown(popups->shopObject));
   game.TapKey(platform::Key::Escape);
-  EXPECT_FALSE(Shown(manager->shopObject));
+  EXPECT_FALSE(Shown(popups->shopObject));
   TurnOnce();  // swipes work again
-  EXPECT_EQ(manager->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.size(), 1u);
 }
 
 TEST_F(PlayTest, TheBackKeyPausesTheClockAndResumesIt) {
   StartStillStage();
   game.TapKey(platform::Key::Escape);
-  ASSERT_TRUE(Shown(manager->PauseObject));
+  ASSERT_TRUE(Shown(popups->PauseObject));
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
   game.TapKey(platform::Key::Escape);
-  EXPECT_FALSE(Shown(manager->PauseObject));
+  EXPECT_FALSE(Shown(popups->PauseObject));
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
@@ -38,9 +38,9 @@ TEST_F(PlayTest, TheOutOfMovesOfferCanBeDismissed) {
   StartStillStage(3, 2, 1);
   TurnOnce();
   RunFrames(2);
-  ASSERT_TRUE(Shown(manager->ContinuePopup));
+  ASSERT_TRUE(Shown(popups->ContinuePopup));
   game.TapKey(platform::Key::Escape);
-  EXPECT_FALSE(Shown(manager->ResultObject));
+  EXPECT_FALSE(Shown(popups->ResultObject));
 }
 
 }  // namespace

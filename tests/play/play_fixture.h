@@ -7,9 +7,17 @@
 
 #include <string>
 
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/headless/headless_game.h"
+#include "play/camera_view.h"
+#include "play/game_manager.h"
+#include "play/hint_item.h"
+#include "play/layer_highlight.h"
+#include "play/map_tool.h"
+#include "play/play_popups.h"
+#include "play/play_tutorial.h"
+#include "play/swipe_gestures.h"
 #include "scenes/ingame_scene.h"
 
 namespace game::testing {
@@ -41,7 +49,16 @@ class PlayTest : public ::testing::Test {
 
   // Builds the scene and runs its set-up step.
   void StartScene() {
-    manager = engine.Build([&] { return BuildInGameScene(engine); });
+    screen = engine.Build([&] { return BuildInGameScene(engine); });
+    manager = screen.manager;
+    rig = screen.rig;
+    popups = screen.popups;
+    view = screen.view;
+    swipes = screen.swipes;
+    highlight = screen.highlight;
+    tutorial = screen.tutorial;
+    hint = screen.hint;
+    mapTool = screen.mapTool;
     RunFrames(1);
   }
 
@@ -55,14 +72,14 @@ class PlayTest : public ::testing::Test {
 
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
   void RunUntilIdle() {
-    for (int frame = 0; frame < 20000 && (manager->isTurnning || manager->isShuffling); ++frame) RunFrames(1);
-    ASSERT_FALSE(manager->isTurnning || manager->isShuffling) << "the cube never came to rest";
+    for (int frame = 0; frame < 20000 && (rig->isTurnning || rig->isShuffling); ++frame) RunFrames(1);
+    ASSERT_FALSE(rig->isTurnning || rig->isShuffling) << "the cube never came to rest";
   }
 
   // The tile of a face ("FrontTouch(Clone)" ...) whose two in-face layer numbers are `first`
   // and `second`, in the order Front/Back: Y, Z; Left/Right: X, Y; Top/Bottom: X, Z.
   const CubeData& Tile(const std::string& face, int first, int second) const {
-    for (const CubeData& tile : manager->touchObj) {
+    for (const CubeData& tile : rig->touchObj) {
       if (tile.cubeObject->name() != face + "Touch(Clone)") continue;
       const bool frontBack = face == "Front" || face == "Back";
       const bool leftRight = face == "Left" || face == "Right";
@@ -71,17 +88,17 @@ class PlayTest : public ::testing::Test {
       if (a == first && b == second) return tile;
     }
     ADD_FAILURE() << "no tile " << face << " " << first << "," << second;
-    return manager->touchObj.front();
+    return rig->touchObj.front();
   }
 
   platform::Vec2 ScreenOf(const CubeData& tile) const {
-    const platform::Vec3 point = manager->mainCamera->WorldToScreenPoint(tile.cubeObject->GetChild(0)->position());
+    const platform::Vec3 point = view->mainCamera->WorldToScreenPoint(tile.cubeObject->GetChild(0)->position());
     return {point.x, point.y};
   }
 
   // Puts the camera on a direction from the cube's centre, looking at it.
   void LookFrom(platform::Vec3 direction) {
-    platform::GameObject* eye = manager->mainCamera->gameObject();
+    platform::GameObject* eye = view->mainCamera->gameObject();
     const platform::Vec3 position = glm::normalize(direction) * 3.2f;
     eye->SetPosition(position);
     const platform::Vec3 up = std::abs(glm::normalize(direction).y) > 0.9f ? platform::kRight : platform::kUp;
@@ -107,7 +124,16 @@ class PlayTest : public ::testing::Test {
 
   platform::headless::HeadlessGame game;
   platform::Engine& engine = game.engine();
+  PlayScreen screen;
   GameManager* manager = nullptr;
+  CubeRig* rig = nullptr;
+  PlayPopups* popups = nullptr;
+  CameraView* view = nullptr;
+  SwipeGestures* swipes = nullptr;
+  LayerHighlight* highlight = nullptr;
+  PlayTutorial* tutorial = nullptr;
+  HintItem* hint = nullptr;
+  MapTool* mapTool = nullptr;
 };
 
 }  // namespace game::testing

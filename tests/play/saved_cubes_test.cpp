@@ -17,25 +17,26 @@ class SavedCubeTest : public CubeTest {
   // The opening of a new classic game, as the play set-up starts it.
   void StartClassicShuffle() {
     Store().stage_ShuffleData.clear();
-    manager->shuffleTimes = 1;
-    manager->MakeshuffleCount(manager->cubeMaxSize, kClassicShuffleLength);
-    manager->shuffleList = ParseShuffleString(manager->shuffleData, ShufflePieces::FromSecond);
-    manager->StartRoutine(manager->MakeshuffleCube(0, 30));
+    manager->record.shuffleTimes = 1;
+    manager->MakeshuffleCount(rig->cubeMaxSize, kClassicShuffleLength);
+    rig->shuffleList = ParseShuffleString(manager->record.shuffleData, ShufflePieces::FromSecond);
+    rig->StartRoutine(rig->MakeshuffleCube(0, 30));
   }
 
   // A second play screen on the same engine and store, as the next visit's scene.
-  GameManager* NewPlayScreen(int size) {
-    GameManager* screen = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    screen->CubeBlock = engine.CreateObject("CubeBlock");
-    screen->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
-    screen->cubeMaxSize = size;
-    screen->CreateCube(size);
-    return screen;
+  void NewPlayScreen(int size) {
+    const PlayScreen next = AddPlayScreen(*engine.CreateObject("GameManager"));
+    next.rig->CubeBlock = engine.CreateObject("CubeBlock");
+    next.rig->TouchCheckPrefabParent = engine.CreateObject("TouchCheckPrefabParent");
+    next.rig->cubeMaxSize = size;
+    next.rig->CreateCube(size, Store().iCurrentCubeType);
+    manager = next.manager;
+    rig = next.rig;
   }
 
   std::vector<CubieState> CubeAfter(const std::vector<int>& codes) {
-    manager->RestoreHomeState();
-    manager->ApplyMoveCodesInstantly(codes);
+    rig->RestoreHomeState();
+    rig->ApplyMoveCodesInstantly(codes);
     return Snapshot();
   }
 };
@@ -43,10 +44,10 @@ class SavedCubeTest : public CubeTest {
 TEST_F(SavedCubeTest, LeavingDuringTheOpeningShuffleResumesWithTheWholeShuffle) {
   Build(3, eGameStyle_Simul_1);
   StartClassicShuffle();
-  const std::vector<int> shuffle = manager->shuffleList;
+  const std::vector<int> shuffle = rig->shuffleList;
   ASSERT_EQ(shuffle.size(), static_cast<std::size_t>(kClassicShuffleLength));
   RunFrames(60);
-  ASSERT_TRUE(manager->isShuffling);
+  ASSERT_TRUE(rig->isShuffling);
   const std::size_t played = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty).size();
   ASSERT_GT(played, 0u);
   ASSERT_LT(played, shuffle.size());
@@ -63,8 +64,8 @@ TEST_F(SavedCubeTest, LeavingDuringTheOpeningShuffleResumesWithTheWholeShuffle) 
   const SimulationRecord record = Store().LoadSimulationTime(3, 0);
   ASSERT_TRUE(record.shuffle.has_value());
   Store().stage_ShuffleData = *record.shuffle;
-  manager = NewPlayScreen(3);
-  manager->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
+  NewPlayScreen(3);
+  rig->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
   manager->SimulLoadCube();
   ExpectSameCube(Snapshot(), wholeShuffle);
   ExpectGeometryMatchesLayerNumbers();
@@ -82,19 +83,19 @@ TEST_F(SavedCubeTest, OnlyARunningClassicShuffleRewritesTheHistory) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     Store().gameStyle = row.gameStyle;
-    manager->RestoreHomeState();
-    manager->shuffleData = "|1|20|39";
+    rig->RestoreHomeState();
+    manager->record.shuffleData = "|1|20|39";
     Store().stage_ShuffleData = "|5";
-    manager->isShuffling = row.shuffling;
-    manager->StartRoutine(manager->RotateXCube(2, 90, true, 30, 0, true));
+    rig->isShuffling = row.shuffling;
+    rig->StartRoutine(rig->RotateXCube(2, 90, true, 30, 0, true));
     manager->Simul_RetryCall();
     EXPECT_EQ(Store().stage_ShuffleData, "|5");
     RunFrames(10);
     // Without a shuffle the running turn goes on; with one everything stops.
-    EXPECT_EQ(manager->isTurnning, row.shuffling);
+    EXPECT_EQ(rig->isTurnning, row.shuffling);
     manager->StopAllRoutines();
-    manager->isTurnning = false;
-    manager->isShuffling = false;
+    rig->isTurnning = false;
+    rig->isShuffling = false;
   }
 }
 
@@ -103,22 +104,22 @@ TEST_F(SavedCubeTest, OnlyARunningClassicShuffleRewritesTheHistory) {
 TEST_F(SavedCubeTest, AMoveAndItsUndoJoinTheHistoryAndReplayToTheCubeBefore) {
   Build(3, eGameStyle_Simul_1);
   const std::vector<CubieState> afterTwelve = CubeAfter({12});
-  manager->RestoreHomeState();
+  rig->RestoreHomeState();
   Store().stage_ShuffleData = "|12";
-  manager->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
+  rig->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
   manager->SimulLoadCube();
   EXPECT_EQ(Store().stage_ShuffleData, "|12") << "a replay records nothing";
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
   ExpectSameCube(Snapshot(), afterTwelve);
 
-  PlayTurn(manager->RotateYCube(3, 90, true, 30, 0, false));  // move 21
+  PlayTurn(rig->RotateYCube(3, 90, true, 30, 0, false));  // move 21
   manager->UndoBt();
   RunUntilIdle();
   EXPECT_EQ(Store().stage_ShuffleData, "|12|21|30");
   ExpectSameCube(Snapshot(), afterTwelve);
 
-  manager->RestoreHomeState();
-  manager->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
+  rig->RestoreHomeState();
+  rig->shuffleList = ParseShuffleString(Store().stage_ShuffleData, ShufflePieces::NonEmpty);
   manager->SimulLoadCube();
   ExpectSameCube(Snapshot(), afterTwelve);
 }
@@ -134,8 +135,8 @@ TEST_F(SavedCubeTest, AResumedHistorySkipsWhatDoesNotDecode) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.history);
     const std::vector<CubieState> expected = CubeAfter(row.applied);
-    manager->RestoreHomeState();
-    manager->shuffleList = ParseShuffleString(row.history, ShufflePieces::NonEmpty);
+    rig->RestoreHomeState();
+    rig->shuffleList = ParseShuffleString(row.history, ShufflePieces::NonEmpty);
     manager->SimulLoadCube();
     ExpectSameCube(Snapshot(), expected);
   }

@@ -12,8 +12,8 @@ class TutorialTest : public PlayTest {
  protected:
   void StartStageOne() { StartStillStage(3, 1, 10); }
   bool AtHome() const {
-    return std::abs(glm::dot(manager->CubeBlock->localRotation(), platform::IdentityQuat())) > 0.99999f &&
-           std::abs(glm::dot(manager->TouchCheckParent->localRotation(), platform::IdentityQuat())) > 0.99999f;
+    return std::abs(glm::dot(rig->CubeBlock->localRotation(), platform::IdentityQuat())) > 0.99999f &&
+           std::abs(glm::dot(rig->TouchCheckParent->localRotation(), platform::IdentityQuat())) > 0.99999f;
   }
   void Pinch(float from, float to) {
     game.TouchDown(0, Vec2{360.0f - from * 0.5f, 640.0f});
@@ -40,47 +40,47 @@ class TutorialTest : public PlayTest {
 
 TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
   StartStageOne();
-  ASSERT_EQ(manager->tutorialStep, 1);
+  ASSERT_EQ(tutorial->tutorialStep, 1);
   // Swipes and drags do nothing yet.
   Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
   DragBeside();
   RunUntilIdle();
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
   EXPECT_TRUE(AtHome());
   // Two fingers placed and lifted without moving do not count as a zoom.
   Pinch(200.0f, 200.0f);
   Settle();
-  EXPECT_EQ(manager->tutorialStep, 1);
+  EXPECT_EQ(tutorial->tutorialStep, 1);
 
   Pinch(200.0f, 300.0f);
   Settle();
-  ASSERT_EQ(manager->tutorialStep, 2);
-  EXPECT_EQ(manager->mainCamera->fieldOfView, 80.0f);
-  EXPECT_TRUE(manager->_TutorialStepTwoObj->activeSelf());
-  EXPECT_FALSE(manager->_TutorialStepOneHand->activeSelf());
+  ASSERT_EQ(tutorial->tutorialStep, 2);
+  EXPECT_EQ(view->mainCamera->fieldOfView, 80.0f);
+  EXPECT_TRUE(tutorial->_TutorialStepTwoObj->activeSelf());
+  EXPECT_FALSE(tutorial->_TutorialStepOneHand->activeSelf());
   Pinch(200.0f, 400.0f);  // zoom is held back from here on
-  EXPECT_EQ(manager->mainCamera->fieldOfView, 80.0f);
+  EXPECT_EQ(view->mainCamera->fieldOfView, 80.0f);
   Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
   RunUntilIdle();
-  EXPECT_TRUE(manager->moveList.empty());
+  EXPECT_TRUE(rig->moveList.empty());
 
   DragBeside();
   EXPECT_FALSE(AtHome());
   Settle();
-  ASSERT_EQ(manager->tutorialStep, 3);
+  ASSERT_EQ(tutorial->tutorialStep, 3);
   EXPECT_TRUE(AtHome());
-  EXPECT_TRUE(manager->_TutorialStepFourObj->activeSelf());
+  EXPECT_TRUE(tutorial->_TutorialStepFourObj->activeSelf());
   // Undo, the hint and the reset wait for the tutorial's end.
   Store().iHintItem = 2;
-  manager->ItemBt();
+  hint->ItemBt();
   EXPECT_EQ(Store().iHintItem, 2);
 
   TurnOnce();
   Settle();
-  EXPECT_EQ(manager->tutorialStep, 0);
-  EXPECT_EQ(manager->moveList.size(), 1u);
-  for (const platform::GameObject* object : {manager->_TutorialStepOneHand, manager->_TutorialStepTwoObj,
-                                             manager->_TutorialStepThreeObj, manager->_TutorialStepFourObj}) {
+  EXPECT_EQ(tutorial->tutorialStep, 0);
+  EXPECT_EQ(rig->moveList.size(), 1u);
+  for (const platform::GameObject* object : {tutorial->_TutorialStepOneHand, tutorial->_TutorialStepTwoObj,
+                                             tutorial->_TutorialStepThreeObj, tutorial->_TutorialStepFourObj}) {
     EXPECT_FALSE(object->activeSelf()) << object->name();
   }
 }
@@ -92,9 +92,9 @@ TEST_F(TutorialTest, ClassicShowsItOnceEver) {
   StartScene();
   RunFrames(2);
   manager->SkipBt();
-  EXPECT_EQ(manager->tutorialStep, 1);
+  EXPECT_EQ(tutorial->tutorialStep, 1);
   EXPECT_TRUE(Store().bIsTutorial);
-  EXPECT_TRUE(manager->_TutorialStepOneHand->activeSelf());
+  EXPECT_TRUE(tutorial->_TutorialStepOneHand->activeSelf());
 
   // The next classic game, of another size and mode.
   Store().gameStyle = eGameStyle_Simul_4;
@@ -106,8 +106,8 @@ TEST_F(TutorialTest, ClassicShowsItOnceEver) {
   ASSERT_NE(manager, nullptr);
   RunFrames(2);
   manager->SkipBt();
-  EXPECT_EQ(manager->tutorialStep, 0);
-  EXPECT_FALSE(manager->_TutorialStepOneHand->activeSelf());
+  EXPECT_EQ(tutorial->tutorialStep, 0);
+  EXPECT_FALSE(tutorial->_TutorialStepOneHand->activeSelf());
 }
 
 TEST(TutorialHandsTest, TheSwipeHandLoopsBackToItsStart) {

@@ -69,7 +69,7 @@ TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) 
   EXPECT_NEAR(a.y, 0.0f, 1e-4f);
   EXPECT_NEAR(a.z, -1.0f, 1e-4f);
   // The player's cube stays off the miniature's layer.
-  for (const platform::MeshRenderer* renderer : RenderersBelow(manager->CubeBlock)) {
+  for (const platform::MeshRenderer* renderer : RenderersBelow(rig->CubeBlock)) {
     EXPECT_NE(renderer->gameObject()->layer(), layers::kOppCubes);
   }
 }
@@ -87,9 +87,9 @@ TEST_F(OpponentCornerTest, EachCameraDrawsOnlyItsOwnCube) {
   ASSERT_NE(opponent, nullptr);
   EXPECT_EQ(opponent->cullingMask, layers::Mask(layers::kOppCubes));
   EXPECT_FALSE(opponent->clearColor);  // the main camera's picture stays around the corner
-  EXPECT_GT(opponent->depth, manager->mainCamera->depth);
-  EXPECT_EQ(manager->mainCamera->cullingMask & layers::Mask(layers::kOppCubes), 0u);
-  EXPECT_NE(manager->mainCamera->cullingMask & layers::Mask(layers::kDefault), 0u);
+  EXPECT_GT(opponent->depth, view->mainCamera->depth);
+  EXPECT_EQ(view->mainCamera->cullingMask & layers::Mask(layers::kOppCubes), 0u);
+  EXPECT_NE(view->mainCamera->cullingMask & layers::Mask(layers::kDefault), 0u);
 }
 
 // The camera must look at the origin from close by: from anywhere else the
@@ -99,11 +99,11 @@ TEST_F(OpponentCornerTest, OpponentCameraFramesTheWholeMiniatureInTheTopRightCor
   const platform::Camera* camera = OppCamera();
   ASSERT_NE(camera, nullptr);
   ASSERT_EQ(manager->oppCubes.size(), 27u);
-  const platform::ViewportRect& view = camera->viewport;
-  EXPECT_GE(view.x, 0.5f);
-  EXPECT_GE(view.y, 0.5f);
-  EXPECT_LE(view.x + view.width, 1.0f);
-  EXPECT_LE(view.y + view.height, 1.0f);
+  const platform::ViewportRect& viewport = camera->viewport;
+  EXPECT_GE(viewport.x, 0.5f);
+  EXPECT_GE(viewport.y, 0.5f);
+  EXPECT_LE(viewport.x + viewport.width, 1.0f);
+  EXPECT_LE(viewport.y + viewport.height, 1.0f);
 
   const float width = static_cast<float>(engine.screen().width);
   const float height = static_cast<float>(engine.screen().height);
@@ -112,17 +112,17 @@ TEST_F(OpponentCornerTest, OpponentCameraFramesTheWholeMiniatureInTheTopRightCor
     float low = height;
     float high = 0.0f;
     for (const Vec3& corner : MiniatureCorners()) {
-      const Vec3 screen = camera->WorldToScreenPoint(corner);
-      EXPECT_GT(screen.z, camera->nearClip);
-      EXPECT_LT(screen.z, camera->farClip);
-      EXPECT_GE(screen.x, view.x * width);
-      EXPECT_LE(screen.x, (view.x + view.width) * width);
-      EXPECT_GE(screen.y, view.y * height);
-      EXPECT_LE(screen.y, (view.y + view.height) * height);
-      low = std::min(low, screen.y);
-      high = std::max(high, screen.y);
+      const Vec3 point = camera->WorldToScreenPoint(corner);
+      EXPECT_GT(point.z, camera->nearClip);
+      EXPECT_LT(point.z, camera->farClip);
+      EXPECT_GE(point.x, viewport.x * width);
+      EXPECT_LE(point.x, (viewport.x + viewport.width) * width);
+      EXPECT_GE(point.y, viewport.y * height);
+      EXPECT_LE(point.y, (viewport.y + viewport.height) * height);
+      low = std::min(low, point.y);
+      high = std::max(high, point.y);
     }
-    EXPECT_GT(high - low, 0.5f * view.height * height) << "the miniature is too small to read";
+    EXPECT_GT(high - low, 0.5f * viewport.height * height) << "the miniature is too small to read";
     RunFrames(25);
   }
 }

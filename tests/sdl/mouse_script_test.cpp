@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_game.h"
+#include "play/camera_view.h"
+#include "play/swipe_gestures.h"
 #include "scenes/play_launcher.h"
 #include "tests/sdl/test_window.h"
 
@@ -76,19 +78,21 @@ class MouseScriptTest : public ::testing::Test {
     EXPECT_TRUE(shot);
 
     platform::Engine& engine = game->engine();
-    const game::GameManager* manager = engine.FindObjectOfType<game::GameManager>();
-    EXPECT_NE(manager, nullptr);
-    if (manager == nullptr || !shot) return {};
+    const game::CubeRig* rig = engine.FindObjectOfType<game::CubeRig>();
+    const game::CameraView* view = engine.FindObjectOfType<game::CameraView>();
+    EXPECT_NE(rig, nullptr);
+    EXPECT_NE(view, nullptr);
+    if (rig == nullptr || view == nullptr || !shot) return {};
     Moment moment;
     moment.movesLeft = game::hDataManager::getInstance(engine).stage_CurrentMoveCount;
-    moment.fieldOfView = manager->mainCamera->fieldOfView;
-    moment.cubeRotation = manager->CubeBlock->rotation();
-    for (const game::CubeData& cubie : manager->cubes) {
+    moment.fieldOfView = view->mainCamera->fieldOfView;
+    moment.cubeRotation = rig->CubeBlock->rotation();
+    for (const game::CubeData& cubie : rig->cubes) {
       moment.cubies.push_back(cubie.cubeObject->localPosition());
       moment.cubieTurns.push_back(cubie.cubeObject->localRotation());
     }
-    const int top = static_cast<int>(static_cast<float>(shot->height) * (1.0f - game::GameManager::kTopBand));
-    const int bottom = static_cast<int>(static_cast<float>(shot->height) * (1.0f - game::GameManager::kBottomBand));
+    const int top = static_cast<int>(static_cast<float>(shot->height) * (1.0f - game::SwipeGestures::kTopBand));
+    const int bottom = static_cast<int>(static_cast<float>(shot->height) * (1.0f - game::SwipeGestures::kBottomBand));
     for (int y = top; y < bottom; ++y) {
       for (int x = 0; x < shot->width; ++x) {
         const std::uint32_t pixel = shot->PixelAt(x, y);
@@ -96,8 +100,8 @@ class MouseScriptTest : public ::testing::Test {
         moment.cubePixels += brightest > 100 ? 1 : 0;  // stickers; the backdrop and the bodies are darker
       }
     }
-    const Vec3 centre = manager->mainCamera->WorldToScreenPoint(manager->CubeBlock->position());
-    const Vec3 up = manager->mainCamera->WorldToScreenPoint(manager->CubeBlock->position() + manager->CubeBlock->up());
+    const Vec3 centre = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position());
+    const Vec3 up = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position() + rig->CubeBlock->up());
     moment.cubeUpOnScreen = glm::degrees(std::atan2(up.y - centre.y, up.x - centre.x));
     return moment;
   }

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
+#include "play/camera_view.h"
+#include "play/game_manager.h"
 #include "scenes/play_launcher.h"
 
 namespace {
@@ -86,11 +88,13 @@ class ScreenshotTest : public ::testing::Test {
     engine.screen().height = kWindowHeight;
     game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Stage, size, kStage, 1});
     reference.RunFrames(kFramesBeforeShuffle);
-    const game::GameManager* manager = engine.FindObjectOfType<game::GameManager>();
-    ASSERT_NE(manager, nullptr);
-    const platform::Camera* camera = manager->mainCamera;
+    const game::CubeRig* rig = engine.FindObjectOfType<game::CubeRig>();
+    const game::CameraView* view = engine.FindObjectOfType<game::CameraView>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(view, nullptr);
+    const platform::Camera* camera = view->mainCamera;
     std::vector<platform::MeshRenderer*> renderers;
-    manager->CubeBlock->GetComponentsInChildren(renderers);
+    rig->CubeBlock->GetComponentsInChildren(renderers);
     const std::vector<const platform::Material*> faces = StickerLooks(renderers);
     ASSERT_EQ(faces.size(), 6u);
     const Vec3 eye = camera->gameObject()->position();

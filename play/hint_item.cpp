@@ -1,11 +1,12 @@
-// The hint item: a fast scramble that ends one quarter turn from solved, and
-// the shine shown over it.
+#include "play/hint_item.h"
 
 #include "bridge/h_network_message.h"
-#include "core/game_manager.h"
+#include "core/cube_rig.h"
 #include "core/shuffle_string.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
+#include "play/play_popups.h"
+#include "play/play_tutorial.h"
 #include "play/shown.h"
 #include "play/ui_loop_animation.h"
 #include "shell/sound_manager.h"
@@ -14,20 +15,22 @@ namespace game {
 namespace {
 
 constexpr int kItemScrambleMoves = 20;  // also the pacing count: no pauses between turns
+constexpr int kItemShuffleSpeed = 30;
 constexpr int kAchievementUseHintItems = 7;
 
 }  // namespace
 
-void GameManager::ItemBt() {
-  if (isTurnning || isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem || tutorialStep != 0) {
+void HintItem::ItemBt() {
+  if (rig->isTurnning || rig->isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem ||
+      tutorial->Running()) {
     return;
   }
   platform::Engine& host = engine();
-  hDataManager& store = Store();
+  hDataManager& store = hDataManager::getInstance(host);
   if (store.iHintItem <= 0) {
     SoundManager::Play(host, sounds::kClick);
-    if (shopObject != nullptr) shopObject->SetActive(true);
-    if (screens.ShopItemTapSet) screens.ShopItemTapSet();
+    SetShown(popups->shopObject, true);
+    if (popups->screens.ShopItemTapSet) popups->screens.ShopItemTapSet();
     return;
   }
   SoundManager::Play(host, sounds::kHint);
@@ -36,34 +39,39 @@ void GameManager::ItemBt() {
   --store.iHintItem;
   store.SaveData();
 
-  shuffleMoveCount = kItemScrambleMoves;
+  rig->shuffleMoveCount = kItemScrambleMoves;
   isItem = true;
-  shuffleData.clear();
-  shuffleList.clear();
-  MakeshuffleCount(cubeMaxSize, kItemScrambleMoves);
+  const std::string scramble = MakeShuffleString(rig->cubeMaxSize, kItemScrambleMoves, host.random());
   StartRoutine(ItemDelay());
-  shuffleList = ParseShuffleString(shuffleData, ShufflePieces::FromSecond);
   bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, kAchievementUseHintItems);
-  if (!shuffleList.empty()) StartRoutine(MakeshuffleCube(0, 30));
+  rig->PlayShuffle(ParseShuffleString(scramble, ShufflePieces::FromSecond), kItemShuffleSpeed);
 }
 
-platform::Routine GameManager::ItemDelay() {
+void HintItem::FinishScramble() {
+  rig->RestoreHomeState();
+  const bool versus = hDataManager::getInstance(engine()).gameStyle == eGameStyle_Multi;
+  const int axis = versus ? 1 : engine().random().Range(1, 4);
+  rig->RotateCube_MapTool(LayerTurn{static_cast<TurnAxis>(axis - 1), true, 1});
+  isItem = false;
+}
+
+platform::Routine HintItem::ItemDelay() {
   co_await platform::WaitRealSeconds{1.8};
-  if (ItemShineImg != nullptr) ItemShineImg->SetActive(true);
+  SetShown(ItemShineImg, true);
   StartRoutine(ItemShineAppear());
 }
 
-platform::Routine GameManager::ItemShineAppear() {
+platform::Routine HintItem::ItemShineAppear() {
   co_await platform::WaitRealSeconds{0.05};
   if (isItem) {
     StartRoutine(ItemShineAppear());
     co_return;
   }
-  shuffleMoveCount = 0;
+  rig->shuffleMoveCount = 0;
   StartRoutine(ItemShineDisAppear());
 }
 
-platform::Routine GameManager::ItemShineDisAppear() {
+platform::Routine HintItem::ItemShineDisAppear() {
   co_await platform::WaitRealSeconds{0.5};
   if (ItemShineImg == nullptr) co_return;
   if (auto* animation = ItemShineImg->GetComponent<UiLoopAnimation>()) animation->ResetToStart();

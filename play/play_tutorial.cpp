@@ -1,8 +1,7 @@
-// The first-game tutorial: zoom, then rotate the cube, then turn a layer. Each
-// step routine polls until the gesture handler has moved the step on.
+#include "play/play_tutorial.h"
 
-#include "core/game_manager.h"
-#include "platform/engine.h"
+#include "core/cube_rig.h"
+#include "play/camera_view.h"
 #include "play/shown.h"
 
 namespace game {
@@ -12,46 +11,35 @@ constexpr double kPollSeconds = 0.1;
 
 }  // namespace
 
-void GameManager::StartTutorial() {
+void PlayTutorial::StartTutorial() {
   SetShown(_TutorialStepOneHand, true);
   tutorialStep = 1;
   StartRoutine(tutorialStepOne());
 }
 
-void GameManager::RestartTutorialStep(int step) {
-  if (step == 1) {
-    StartRoutine(tutorialStepOne());
-  } else if (step == 2) {
-    StartRoutine(tutorialStepTwo());
-  } else if (step >= 3) {
-    StartRoutine(tutorialStepThree());
-  }
-}
-
-platform::Routine GameManager::tutorialStepOne() {
+platform::Routine PlayTutorial::tutorialStepOne() {
   do {
     co_await platform::WaitRealSeconds{kPollSeconds};
   } while (tutorialStep == 1);
   // Fully zoomed out for the rotate step; zoom stays blocked until the end.
-  if (platform::Camera* camera = ViewCamera()) camera->fieldOfView = kWidestView;
+  view->ZoomAllTheWayOut();
   SetShown(_TutorialStepOneHand, false);
   SetShown(_TutorialStepTwoObj, true);
   StartRoutine(tutorialStepTwo());
 }
 
-platform::Routine GameManager::tutorialStepTwo() {
+platform::Routine PlayTutorial::tutorialStepTwo() {
   do {
     co_await platform::WaitRealSeconds{kPollSeconds};
   } while (tutorialStep == 2);
   // The cube faces the player again for the layer-turn step.
-  if (TouchCheckParent != nullptr) TouchCheckParent->SetLocalRotation(platform::IdentityQuat());
-  if (CubeBlock != nullptr) CubeBlock->SetLocalRotation(platform::IdentityQuat());
+  rig->FaceHome();
   SetShown(_TutorialStepTwoObj, false);
   SetShown(_TutorialStepFourObj, true);
   StartRoutine(tutorialStepThree());
 }
 
-platform::Routine GameManager::tutorialStepThree() {
+platform::Routine PlayTutorial::tutorialStepThree() {
   do {
     co_await platform::WaitRealSeconds{kPollSeconds};
   } while (tutorialStep == 3);

@@ -1,0 +1,65 @@
+#pragma once
+// How the player looks at the cube: a drag beside it turns the whole cube,
+// two fingers pinch to zoom and twist it about the viewing axis, and the reset
+// button faces it home again.
+
+#include <array>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+class Button;
+class Camera;
+}  // namespace platform
+
+namespace game {
+
+class CubeRig;
+class LayerHighlight;
+class PlayTutorial;
+
+class CameraView : public platform::Component {
+ public:
+  static constexpr float kNarrowestView = 30.0f;
+  static constexpr float kWidestView = 80.0f;
+
+  // A finger went down beside the cube: a whole-cube drag may follow.
+  void BeginDrag(platform::Vec2 pointer);
+  void DragWholeCube(platform::Vec2 pointer);
+  // The last finger of a drag lifted.
+  void EndDrag();
+  void TwoFingerHandling();
+  // Narrows (ZoomOut) or widens (ZoomIn) the view, within 30 ... 80 degrees.
+  void ZoomOut(float deltaDistance);
+  void ZoomIn(float deltaDistance);
+  void ZoomAllTheWayOut();
+  // Turns the whole cube about the viewing axis, counter-clockwise (left) or clockwise.
+  void TwoTouchRotateLeft(float deltaMove, float deltaDistance);
+  void TwoTouchRotateRight(float deltaMove, float deltaDistance);
+  // Button handler of _returnBt: the whole cube back to its home orientation.
+  void PositionReset();
+  // A fresh game: no pinch under way, the reset button off.
+  void ResetForNewGame();
+  platform::Camera* ViewCamera() const;
+
+  platform::Camera* mainCamera = nullptr;  // the engine's main camera when unset
+  platform::Button* _returnBt = nullptr;
+  float OldTouchDistance = 0.0f;
+  float NowTouchDistance = 0.0f;
+  std::array<platform::Vec2, 2> OldTouchPos{};
+  platform::Vec2 _lastTouchPos{0.0f};
+  bool isOutTouch = false;  // a drag beside the cube is under way
+  bool isScaleTouch = false;
+  bool isRotateTouch = false;
+  CubeRig* rig = nullptr;
+  LayerHighlight* highlight = nullptr;
+  PlayTutorial* tutorial = nullptr;
+
+ private:
+  void RotateWholeCube(platform::Vec3 axis, float degrees);
+  void Twist(float deltaMove, float deltaDistance, float sense);
+  void EndTwoFingers();
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "play/play_input.h"
+
+#include "core/cube_rig.h"
+#include "platform/engine.h"
+#include "play/camera_view.h"
+#include "play/layer_highlight.h"
+#include "play/play_popups.h"
+#include "play/shown.h"
+#include "play/swipe_gestures.h"
+
+namespace game {
+
+void PlayInput::Update() {
+  const platform::Input& input = engine().input();
+  if (input.GetKeyUp(platform::Key::Escape)) popups->HandleBackKey();
+
+  if (rig->isTurnning || rig->isShuffling) return;
+  const InputHold hold = popups->Hold();
+  if (hold == InputHold::Hold) return;
+  if (hold == InputHold::HoldAndLetGo || Showing(SuccessShine)) {
+    highlight->RestoreBodies();
+    return;
+  }
+  const int touches = input.touchCount();
+  if (touches < 2) {
+    swipes->OneFingerHandling();
+  } else if (touches == 2) {
+    swipes->CancelSwipe();
+    view->TwoFingerHandling();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The play screen's frame: the back key first, then the gestures, unless a
+// turn, a shuffle, a popup or the success effect holds them.
+
+#include "platform/component.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace game {
+
+class CameraView;
+class CubeRig;
+class LayerHighlight;
+class PlayPopups;
+class SwipeGestures;
+
+class PlayInput : public platform::Component {
+ public:
+  platform::GameObject* SuccessShine = nullptr;
+  CubeRig* rig = nullptr;
+  PlayPopups* popups = nullptr;
+  SwipeGestures* swipes = nullptr;
+  CameraView* view = nullptr;
+  LayerHighlight* highlight = nullptr;
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace game

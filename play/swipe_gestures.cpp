@@ -1,0 +1,112 @@
+#include "play/swipe_gestures.h"
+
+#include "core/cube_rig.h"
+#include "data/h_data_manager.h"
+#include "platform/engine.h"
+#include "play/camera_view.h"
+#include "play/layer_highlight.h"
+#include "play/play_mode.h"
+#include "play/play_tutorial.h"
+#include "play/swipe_turns.h"
+#include "play/timer_text.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+namespace {
+
+using platform::TouchPhase;
+using platform::Vec2;
+
+bool Ended(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+}  // namespace
+
+void SwipeGestures::OneFingerHandling() {
+  const platform::Input& input = engine().input();
+  const platform::Camera* camera = view->ViewCamera();
+  const bool anyTouch = input.touchCount() > 0;
+  const platform::Touch* touch = anyTouch ? &input.GetTouch(0) : nullptr;
+
+  if (touch == nullptr || Ended(touch->phase)) {
+    highlight->RestoreBodies();
+    if (touch != nullptr && input.touchCount() == 1) view->EndDrag();
+    isSingleTouch = true;
+    return;
+  }
+  if (camera == nullptr) return;
+  const Vec2 pointer = touch->position;
+  const platform::Ray ray = camera->ScreenPointToRay(pointer);
+  const int step = tutorial->tutorialStep;
+
+  if (touch->phase == TouchPhase::Began) {
+    isSingleTouch = true;
+    hit = engine().Raycast(ray);
+    if (hit) {
+      if (const CubeData* tile = TileOwning(hit->object)) _lastPick = *tile;
+      if (_lastPick.cubeObject != nullptr && (step < 1 || step > 3)) highlight->Highlight(_lastPick);
+    } else {
+      _lastPick = CubeData{};
+      view->BeginDrag(pointer);
+    }
+    return;
+  }
+  if (!isSingleTouch) return;
+
+  if (_lastPick.cubeObject != nullptr) {
+    hit = engine().Raycast(ray);
+    if (hit && hit->object != _lastPick.cubeObject->GetChild(0)) SwipeReached(pointer);
+  } else if (view->isOutTouch && step != 1) {
+    view->DragWholeCube(pointer);
+  }
+}
+
+void SwipeGestures::SwipeReached(Vec2 pointer) {
+  const CubeData* tile = TileOwning(hit->object);
+  if (tile == nullptr) return;
+  _currentPick = *tile;
+  if (!InSwipeBand(pointer.y, static_cast<float>(engine().screen().height))) return;
+
+  hDataManager& store = hDataManager::getInstance(engine());
+  if (store.gameStyle != eGameStyle_Multi) {
+    int& step = tutorial->tutorialStep;
+    if (step == 1 || step == 2) return;
+    if (step == 3) step = 4;
+    // Classic play counts every swipe that reaches another tile, turn or not.
+    if (IsClassicStyle(store.gameStyle)) ++store.stage_CurrentMoveCount;
+  }
+
+  const std::optional<TouchFace> current = FaceOfTile(_currentPick.cubeObject->name());
+  const std::optional<TouchFace> start = FaceOfTile(_lastPick.cubeObject->name());
+  if (current && start) {
+    SoundManager::Play(engine(), sounds::kTurn);
+    if (timer != nullptr) timer->TimerStart();
+    if (*current == *start) {
+      CheckTurnDirection(*current);
+    } else {
+      StartSwipeTurn(CrossFaceTurn(*start, _lastPick, *current));
+    }
+  }
+  _lastPick = CubeData{};
+  _currentPick = CubeData{};
+}
+
+void SwipeGestures::CheckTurnDirection(TouchFace face) { StartSwipeTurn(SameFaceTurn(face, _lastPick, _currentPick)); }
+void SwipeGestures::CheckTurnDirectionFront() { CheckTurnDirection(TouchFace::Front); }
+void SwipeGestures::CheckTurnDirectionBack() { CheckTurnDirection(TouchFace::Back); }
+void SwipeGestures::CheckTurnDirectionLeft() { CheckTurnDirection(TouchFace::Left); }
+void SwipeGestures::CheckTurnDirectionRight() { CheckTurnDirection(TouchFace::Right); }
+void SwipeGestures::CheckTurnDirectionTop() { CheckTurnDirection(TouchFace::Top); }
+void SwipeGestures::CheckTurnDirectionBottom() { CheckTurnDirection(TouchFace::Bottom); }
+
+void SwipeGestures::StartSwipeTurn(const std::optional<LayerTurn>& turn) {
+  if (turn) rig->StartTurn(*turn, false);
+}
+
+const CubeData* SwipeGestures::TileOwning(const platform::GameObject* colliderObject) const {
+  for (const CubeData& tile : rig->touchObj) {
+    if (tile.cubeObject->GetChild(0) == colliderObject) return &tile;
+  }
+  return nullptr;
+}
+
+}  // namespace game

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/h_network_message.h"
 #include "data/h_data_manager.h"
 #include "tests/data/store_fixture.h"
 
@@ -36,8 +35,7 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
     platform::headless::HeadlessGame first;
     ASSERT_TRUE(
         platform::WriteFileAtomic(first.dataDir() / "basicData.xml", ReadFixture("returning_player_basicData.xml")));
-    hDataManager& store = hDataManager::getInstance(first.engine());
-    hNetworkMessage::getInstance(first.engine());
+    hDataManager& store = CreateStoreAndBridge(first.engine());
     first.native().QueueInbound(message.object, message.method, message.text);
     first.RunFrames(1);
 
@@ -75,7 +73,6 @@ TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress)
 
 TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   hDataManager& store = Store();
-  hNetworkMessage::getInstance(game.engine());
   game.native().QueueInbound("hNetworkMessage", "RewardAdOnRewarded", "");
   game.RunFrames(1);
   EXPECT_TRUE(store.isFirstUse);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bridge/native_protocol.h"
+#include "data/device_identifier.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ class Engine;
 
 namespace game {
 
-class hNetworkMessage : public platform::Component {
+class hNetworkMessage : public platform::Component, public DeviceIdentifierSource {
  public:
   // The bridge on the object "hNetworkMessage", created on first use.
   static hNetworkMessage& getInstance(platform::Engine& engine);
@@ -27,7 +28,7 @@ class hNetworkMessage : public platform::Component {
   // A text holding "|" is not sent (it would add fields to the message).
   void JniMessageStr(int msgKind, const std::string& str1);
   // Asks the native layer for the device identifier; sets the store's uuid and shortUUID.
-  void GetUUID();
+  void GetUUID() override;
   // A first name and a number 0..9999, such as "Mila427".
   std::string GetAIName();
   std::string GetAINation();

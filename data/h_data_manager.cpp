@@ -1,6 +1,5 @@
 #include "data/h_data_manager.h"
 
-#include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/save_elements.h"
 #include "data/save_file.h"
@@ -41,7 +40,7 @@ void hDataManager::Start() {
   if (mergePending_) CompareData();
   StageSelectLoad();
   const bool firstSave = uuid.empty();
-  if (firstSave) hNetworkMessage::getInstance(engine()).GetUUID();
+  if (firstSave && deviceIdentifierSource != nullptr) deviceIdentifierSource->GetUUID();
   if (firstSave || savePending_) SaveData();
   iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
 }

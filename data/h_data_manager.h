@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/classic_records.h"
+#include "data/device_identifier.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -197,6 +198,10 @@ class hDataManager : public platform::Component {
   std::string _fullPath;
   std::string _fullPath_native;
   std::string _simullDataPath;
+
+  // Asked for the device identifier when start-up finds none saved; set by the
+  // scene. Without one the first save has no identifier and the next run asks again.
+  DeviceIdentifierSource* deviceIdentifierSource = nullptr;
 
  protected:
   void Awake() override;

@@ -1,7 +1,10 @@
 #pragma once
 // The game's one look: palette, corner radius, type scale and the names of
-// the sprites the drawing backend provides. Screens take their colours and
-// sizes from here, never as literals of their own.
+// the sprites the drawing backend provides. It lives in the engine layer
+// because the backend paints every sprite from these colours and sizes, and a
+// screen that tints a plain shape must get the same colour as the painted
+// button next to it. Screens take their colours and sizes from here, never as
+// literals of their own. The cube's own colours are the game's (scenes/cube_skins.h).
 
 #include <array>
 #include <string_view>
@@ -34,8 +37,6 @@ inline constexpr Vec4 kStar = Rgb(0xFFD54A);
 inline constexpr Vec4 kStarLost = Rgb(0x5A6386);
 inline constexpr Vec4 kLocked = Rgb(0xB4B4B4);
 inline constexpr Vec4 kVeil = Vec4{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr Vec4 kCubieBody = Rgb(0x15161C);
-inline constexpr Vec4 kCubieBodyHighlighted = Rgb(0x3B4470);
 
 // --- Shapes (canvas units of the 720x1280 reference) -------------------------
 inline constexpr float kCornerRadius = 24.0f;

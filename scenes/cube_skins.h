@@ -7,10 +7,15 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/theme.h"
 
 namespace game {
 
 inline constexpr int kCubeSkinCount = 17;
+
+// The dark body most skins share, and the body of a cubie the player points at.
+inline constexpr platform::Vec4 kCubieBody = platform::theme::Rgb(0x15161C);
+inline constexpr platform::Vec4 kCubieBodyHighlighted = platform::theme::Rgb(0x3B4470);
 
 struct CubeSkin {
   std::string_view name;

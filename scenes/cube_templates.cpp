@@ -5,7 +5,6 @@
 
 #include "core/cube_data.h"
 #include "core/cube_geometry.h"
-#include "platform/theme.h"
 #include "scenes/cube_skins.h"
 
 namespace game {
@@ -143,7 +142,7 @@ void RegisterCubeTemplates(platform::Engine& engine) {
 
 platform::Material* CubeHighlightMaterial(platform::Engine& engine) {
   return SharedMaterial(engine, "CubeHighlight", [](platform::Material& material) {
-    material.color = platform::theme::kCubieBodyHighlighted;
+    material.color = kCubieBodyHighlighted;
     material.gloss = 0.2f;
   });
 }

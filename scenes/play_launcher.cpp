@@ -4,6 +4,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/store_and_bridge.h"
 
 namespace game {
 
@@ -41,10 +42,10 @@ bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
   RegisterInGameScene(engine);
   engine.Build([&] {
-    // The store first: it starts up before the launcher writes the chosen game into it.
-    hDataManager::getInstance(engine);
-    // The bridge too, so the native layer's start-up messages (country, language) find it.
-    hNetworkMessage::getInstance(engine);
+    // Before the launcher: the store starts up before the launcher writes the
+    // chosen game into it, and the native layer's start-up messages (country,
+    // language) find the bridge.
+    CreateStoreAndBridge(engine);
     engine.CreateObject("PlayLauncher")->AddComponent<PlayLauncher>()->choice = choice;
   });
 }

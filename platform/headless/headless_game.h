@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
 #include "platform/mouse_fingers.h"
+#include "platform/recording_native_layer.h"
 
 namespace platform::headless {
 

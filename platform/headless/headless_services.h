@@ -1,13 +1,13 @@
 #pragma once
 // Service implementations for tests and tools: nothing is drawn or heard, and
-// everything the game asked for is recorded for a test to read.
+// everything the game asked for is recorded for a test to read. The native
+// layer that records is platform::RecordingNativeLayer, which the window
+// backend shares.
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/native_layer.h"
 #include "platform/system_services.h"
 
 namespace platform::headless {
@@ -51,30 +51,6 @@ class RecordingSystem : public SystemServices {
   std::vector<std::string> openedUrls;
   int quitCalls = 0;
   bool keepScreenOn = false;
-};
-
-// Keeps every outbound text; inbound messages queued by a test arrive at the
-// start of the next frame, as the real native layer's do.
-class RecordingNativeLayer : public NativeLayer {
- public:
-  void GetCSMessage(const std::string& text) override { messages.push_back(text); }
-  void mySavedGameSave(const std::string& text) override { savedGames.push_back(text); }
-  std::string getDeviceUuid() override { return deviceUuid; }
-  std::string GetNetworkCountryIso() override { return networkCountry; }
-  void DeliverInbound(InboundSink& sink) override;
-
-  void QueueInbound(std::string objectName, std::string method, std::string text);
-
-  std::vector<std::string> messages;
-  std::vector<std::string> savedGames;
-  std::string deviceUuid = "00000000-0000-4000-8000-000000000000";
-  std::string networkCountry = "us";
-
- private:
-  struct Inbound {
-    std::string objectName, method, text;
-  };
-  std::deque<Inbound> inbound_;
 };
 
 }  // namespace platform::headless

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/headless/headless_services.h"
 #include "platform/input_script.h"
 #include "platform/mouse_fingers.h"
+#include "platform/recording_native_layer.h"
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
@@ -93,7 +93,7 @@ class SdlGame {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
-  headless::RecordingNativeLayer native_;
+  RecordingNativeLayer native_;
   SdlSystemServices system_;
   SeededRandom random_;
   TouchTracker touches_;

@@ -104,7 +104,7 @@ class BridgeDrawTest : public ::testing::Test {
   hNetworkMessage& bridge() { return hNetworkMessage::getInstance(*engine); }
 
   platform::headless::RecordingAudio audio;
-  platform::headless::RecordingNativeLayer native;
+  platform::RecordingNativeLayer native;
   platform::headless::RecordingSystem system;
   std::unique_ptr<testing::ScriptedRandom> random;
   std::unique_ptr<platform::Engine> engine;

@@ -112,6 +112,27 @@ TEST_F(StoreTest, AnIdentifierOfFewerThanFiveGroupsHasNoShortForm) {
   EXPECT_EQ(store.shortUUID, "");
 }
 
+// A store made without the bridge (no scene wired it) still writes its first
+// file; the identifier it could not get is asked for on the next run.
+TEST_F(StoreTest, AFirstRunWithoutAnIdentifierSourceAsksAgainOnTheNextRun) {
+  hDataManager& alone = hDataManager::getInstance(game.engine());
+  game.RunFrames(1);
+  EXPECT_EQ(alone.uuid, "");
+  const std::string firstFile = FileText("basicData.xml");
+  EXPECT_NE(firstFile, "<missing>");
+  EXPECT_EQ(firstFile.find("<uuid>0"), std::string::npos);
+
+  platform::headless::HeadlessGame second(game.dataDir());
+  hDataManager& reloaded = CreateStoreAndBridge(second.engine());
+  second.RunFrames(1);
+  EXPECT_FALSE(reloaded.isFirstUse);
+  EXPECT_EQ(reloaded.uuid, "00000000-0000-4000-8000-000000000000");
+  EXPECT_NE(platform::ReadTextFile(second.dataDir() / "basicData.xml")
+                .value_or("")
+                .find("<uuid>00000000-0000-4000-8000-000000000000</uuid>"),
+            std::string::npos);
+}
+
 TEST_F(StoreTest, InboundMessagesSetTheVersionAndTheVersusRow) {
   hDataManager& store = StartedStore();
   game.native().QueueInbound(objects::kDataStore, methods::kSetVersionCode, "1.4.2");

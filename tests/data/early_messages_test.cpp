@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "tests/data/store_fixture.h"
@@ -40,8 +39,7 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
     platform::headless::HeadlessGame first;
     ASSERT_TRUE(
         platform::WriteFileAtomic(first.dataDir() / "basicData.xml", ReadFixture("returning_player_basicData.xml")));
-    hDataManager& store = hDataManager::getInstance(first.engine());
-    hNetworkMessage::getInstance(first.engine());
+    hDataManager& store = CreateStoreAndBridge(first.engine());
     first.native().QueueInbound(message.object, message.method, message.text);
     first.RunFrames(1);
 
@@ -79,7 +77,6 @@ TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress)
 
 TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   hDataManager& store = Store();
-  hNetworkMessage::getInstance(game.engine());
   game.native().QueueInbound(objects::kBridge, methods::kRewardAdOnRewarded, "");
   game.RunFrames(1);
   EXPECT_TRUE(store.isFirstUse);

@@ -10,6 +10,7 @@
 #include "data/h_data_manager.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
+#include "scenes/store_and_bridge.h"
 
 namespace game::testing {
 
@@ -35,7 +36,8 @@ class StoreTest : public ::testing::Test {
     return platform::ReadTextFile(DataFile(name)).value_or("<missing>");
   }
 
-  hDataManager& Store() { return hDataManager::getInstance(game.engine()); }
+  // With the bridge, as every scene has it.
+  hDataManager& Store() { return CreateStoreAndBridge(game.engine()); }
   // The store after its start-up, which runs before the first frame.
   hDataManager& StartedStore() {
     hDataManager& store = Store();

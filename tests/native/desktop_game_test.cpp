@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_services.h"
+#include "scenes/store_and_bridge.h"
 #include "tests/bridge/inbound_fixture.h"
 #include "tests/native/desktop_fixture.h"
 
@@ -23,7 +24,7 @@ class DesktopGameTest : public ::testing::Test {
     native = std::make_unique<DesktopNativeLayer>(settings, paths, random, LocaleEnvironment{"", "", "de_DE.UTF-8"},
                                                   [](const std::vector<std::string>&) {});
     engine = std::make_unique<platform::Engine>(paths, platform::EngineServices{audio, *native, system, random});
-    hDataManager::getInstance(*engine);
+    CreateStoreAndBridge(*engine);
     RunSeconds(kFrame);
   }
   void RunSeconds(double seconds) {
@@ -47,7 +48,7 @@ TEST_F(DesktopGameTest, StartUpFillsTheStoreFromTheDesktop) {
   EXPECT_TRUE(IsUuid(store().uuid)) << store().uuid;
   EXPECT_EQ(store().uuid, settings.GetString(desktop_settings::kDeviceUuid));
   EXPECT_EQ(store().shortUUID, store().uuid.substr(24));
-  // The start messages waited until the store's start-up had made the bridge.
+  // The desktop's start messages (country, language, prices) reach the store through the bridge.
   RunSeconds(kFrame);
   EXPECT_EQ(store().sNation, "de");
   EXPECT_EQ(store().iLanguageCode, 7);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class CountingNativeLayer : public platform::headless::RecordingNativeLayer {
+class CountingNativeLayer : public platform::RecordingNativeLayer {
  public:
   void AdvanceTime(double realSeconds) override { advanced += realSeconds; }
   double advanced = 0.0;

@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
+#include "platform/recording_native_layer.h"
 #include "shell/sound_manager.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST(SdlAudioDeviceFallbackTest, OpensTheDummyDriverWhenTheChosenOneFails) {
 TEST(SdlAudioDeviceSoundManagerTest, MusicSwitchesAndEffectsReachTheMixer) {
   SdlAudioDevice device;
   device.SetPaused(true);
-  platform::headless::RecordingNativeLayer native;
+  platform::RecordingNativeLayer native;
   platform::headless::RecordingSystem system;
   platform::SeededRandom random(1);
   const auto dataDir = std::filesystem::temp_directory_path() / ("brindleton-audio-" + std::to_string(::getpid()));

@@ -1,0 +1,14 @@
+#include "scenes/store_and_bridge.h"
+
+#include "bridge/h_network_message.h"
+#include "data/h_data_manager.h"
+
+namespace game {
+
+hDataManager& CreateStoreAndBridge(platform::Engine& engine) {
+  hDataManager& store = hDataManager::getInstance(engine);
+  store.deviceIdentifierSource = &hNetworkMessage::getInstance(engine);
+  return store;
+}
+
+}  // namespace game

@@ -49,7 +49,8 @@ class hNetworkMessage : public platform::Component {
   bool isOppLeft = false;
 
   // --- Inbound (also registered by name); numbers are decimal text, and a
-  // number that does not read or lies outside its range is ignored. ---
+  // number that does not read or lies outside its range is ignored, with a
+  // line in the log. ---
   // "country|language"; fields after the second are ignored.
   void NativeNationAndLanguage(const std::string& data);
   void GetNationFromIOS(const std::string& nation);
@@ -77,6 +78,9 @@ class hNetworkMessage : public platform::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  void Refuse(const char* method, const std::string& text);
 };
 
 }  // namespace game

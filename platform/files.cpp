@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -44,6 +46,14 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   return contents.str();
 }
 
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, Log& log, std::string_view area) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return std::nullopt;
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) log.Warning(area, "cannot read " + path.string());
+  return text;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents) {
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
@@ -66,6 +76,27 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     return false;
   }
   return true;
+}
+
+bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& contents, Log& log, std::string_view area) {
+  if (WriteFileAtomic(path, contents)) return true;
+  log.Warning(area, "cannot write " + path.string());
+  return false;
+}
+
+std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder) {
+  if (folder.empty()) return std::nullopt;
+  const std::string name = "the data folder " + folder.string();
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    return name + " is a file, not a folder";
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) return name + " cannot be made (" + error.message() + ")";
+  const std::filesystem::path probe = folder / ".write-check";
+  if (!WriteFileAtomic(probe, "")) return name + " cannot be written";
+  RemoveFile(probe);
+  return std::nullopt;
 }
 
 bool RemoveFile(const std::filesystem::path& path) {

@@ -74,7 +74,8 @@ void GameManager::SaveBt() {
   layers.reserve(cubes.size());
   for (const CubeData& cubie : cubes) layers.push_back({cubie.lineX, cubie.lineY, cubie.lineZ});
   const std::string name = std::to_string(cubeMaxSize) + "_" + std::to_string(shuffleTimes) + ".csv";
-  platform::WriteFileAtomic(ToolFile(engine(), name), SavedCubeText(stageData, WorldPlacements(*CubeBlock), layers));
+  platform::WriteFileOrWarn(ToolFile(engine(), name), SavedCubeText(stageData, WorldPlacements(*CubeBlock), layers),
+                            engine().log(), "map tool");
 }
 
 void GameManager::LoadCubeData() {
@@ -133,7 +134,10 @@ platform::Routine GameManager::SaveCubeData() {
     if (!repeated) maptoolCheck.push_back(key);
     const std::filesystem::path caseList = ToolFile(engine(), size) / "test.csv";
     const std::string entry = CaseListEntry(saveNumber, cubeMaxSize, shuffleTimes, makeCaseCount, shuffleData);
-    if (!platform::WriteFileAtomic(caseList, platform::ReadTextFile(caseList).value_or("") + entry)) co_return;
+    if (!platform::WriteFileOrWarn(caseList, platform::ReadTextFile(caseList).value_or("") + entry, engine().log(),
+                                   "map tool")) {
+      co_return;
+    }
     ++saveNumber;
   }
 

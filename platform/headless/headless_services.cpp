@@ -4,6 +4,13 @@
 
 namespace platform::headless {
 
+std::vector<std::string> RecordingLog::Formatted() const {
+  std::vector<std::string> formatted;
+  formatted.reserve(lines_.size());
+  for (const LogLine& line : lines_) formatted.push_back(FormatLogLine(line));
+  return formatted;
+}
+
 int RecordingAudio::LoadClip(const std::string& path) {
   if (path.empty() || std::find(missingClips.begin(), missingClips.end(), path) != missingClips.end()) return -1;
   clipPaths_.push_back(path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/log.h"
 #include "platform/native_layer.h"
 #include "platform/system_services.h"
 
@@ -51,6 +52,21 @@ class RecordingSystem : public SystemServices {
   std::vector<std::string> openedUrls;
   int quitCalls = 0;
   bool keepScreenOn = false;
+};
+
+// Keeps every line, for a test to assert what was reported.
+class RecordingLog : public Log {
+ public:
+  const std::vector<LogLine>& lines() const { return lines_; }
+  // Each line as the program would print it: "warning save: ...".
+  std::vector<std::string> Formatted() const;
+  void Clear() { lines_.clear(); }
+
+ protected:
+  void Write(const LogLine& line) override { lines_.push_back(line); }
+
+ private:
+  std::vector<LogLine> lines_;
 };
 
 // Keeps every outbound text; inbound messages queued by a test arrive at the

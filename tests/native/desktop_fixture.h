@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "native/desktop_native_layer.h"
+#include "platform/headless/headless_services.h"
 
 namespace game::testing {
 
@@ -55,7 +56,7 @@ class DesktopLayerTest : public ::testing::Test {
     platform::Paths paths;
     paths.dataDir = data.path();
     layer = std::make_unique<DesktopNativeLayer>(
-        settings, paths, random, locale, [this](const std::vector<std::string>& argv) { opened.push_back(argv); });
+        settings, paths, random, log, locale, [this](const std::vector<std::string>& argv) { opened.push_back(argv); });
     return *layer;
   }
   // Whole frames, the way the frame loop drives the layer.
@@ -80,7 +81,8 @@ class DesktopLayerTest : public ::testing::Test {
   }
 
   TemporaryFolder data;
-  platform::Settings settings{std::filesystem::path()};
+  platform::headless::RecordingLog log;
+  platform::Settings settings{std::filesystem::path(), log};
   platform::SeededRandom random{7};
   std::vector<std::vector<std::string>> opened;
   RecordingSink sink;

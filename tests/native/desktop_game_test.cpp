@@ -20,9 +20,11 @@ class DesktopGameTest : public ::testing::Test {
   void Start() {
     platform::Paths paths;
     paths.dataDir = data.path();
-    native = std::make_unique<DesktopNativeLayer>(settings, paths, random, LocaleEnvironment{"", "", "de_DE.UTF-8"},
+    native = std::make_unique<DesktopNativeLayer>(settings, paths, random, recordedLog,
+                                                  LocaleEnvironment{"", "", "de_DE.UTF-8"},
                                                   [](const std::vector<std::string>&) {});
-    engine = std::make_unique<platform::Engine>(paths, platform::EngineServices{audio, *native, system, random});
+    engine = std::make_unique<platform::Engine>(paths,
+                                                platform::EngineServices{audio, *native, system, random, recordedLog});
     hDataManager::getInstance(*engine);
     RunSeconds(kFrame);
   }
@@ -34,7 +36,8 @@ class DesktopGameTest : public ::testing::Test {
 
   TemporaryFolder data;
   TemporaryFolder cloud;
-  platform::Settings settings{std::filesystem::path()};
+  platform::headless::RecordingLog recordedLog;
+  platform::Settings settings{std::filesystem::path(), recordedLog};
   platform::SeededRandom random{3};
   platform::headless::RecordingAudio audio;
   platform::headless::RecordingSystem system;

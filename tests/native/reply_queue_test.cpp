@@ -1,5 +1,8 @@
 #include "native/reply_queue.h"
 
+#include <gmock/gmock.h>
+
+#include "platform/headless/headless_services.h"
 #include "tests/native/desktop_fixture.h"
 
 namespace game::testing {
@@ -10,7 +13,8 @@ NativeReply To(const char* method, int group = ReplyQueue::kNoGroup) {
 }
 
 TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
-  ReplyQueue queue;
+  platform::headless::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   queue.Schedule(2.0, To("late"));
   queue.Schedule(1.0, To("first"));
@@ -27,7 +31,8 @@ TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
 }
 
 TEST(ReplyQueueTest, CancelDropsOnlyItsGroup) {
-  ReplyQueue queue;
+  platform::headless::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   queue.Schedule(1.0, To("matchmaking", 1));
   queue.Schedule(1.0, To("purchase"));
@@ -51,7 +56,8 @@ class AskingAgainSink : public RecordingSink {
 };
 
 TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
-  ReplyQueue queue;
+  platform::headless::RecordingLog log;
+  ReplyQueue queue(log);
   AskingAgainSink sink(queue);
   queue.Schedule(0.0, To("answer"));
   queue.DeliverDue(sink);
@@ -61,7 +67,8 @@ TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
 }
 
 TEST(ReplyQueueTest, OnlyHeldRepliesWaitForTheirObject) {
-  ReplyQueue queue;
+  platform::headless::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   sink.absent = {"hNetworkMessage"};
   queue.Schedule(0.0, {"hNetworkMessage", "told", "", true, ReplyQueue::kNoGroup});
@@ -71,6 +78,8 @@ TEST(ReplyQueueTest, OnlyHeldRepliesWaitForTheirObject) {
   queue.DeliverDue(sink);
   queue.DeliverDue(sink);
   EXPECT_EQ(sink.received, (std::vector<std::string>{"hNetworkMessage told"}));
+  EXPECT_THAT(log.Formatted(), ::testing::ElementsAre("info native: no receiver for hNetworkMessage.answered; the "
+                                                      "answer is dropped"));
 }
 
 }  // namespace

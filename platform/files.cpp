@@ -38,6 +38,9 @@ Paths DefaultPaths() {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads as empty text.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream contents;

@@ -8,6 +8,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
+#include "shell/save_failure_notice.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,7 @@ GameManager* BuildInGameScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   BuildInGameHud(engine, canvas, *manager);
   BuildInGameEffects(engine, canvas, *manager);
+  canvas->AddComponent<SaveFailureNotice>();
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildInGamePopups(engine, popups, *manager);
 

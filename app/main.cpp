@@ -68,7 +68,12 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
               platform::Log& log) {
   platform::sdl::WindowOptions window;
   if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
-    if (const auto parsed = game::ParseWindowSize(size)) std::tie(window.width, window.height) = *parsed;
+    if (const auto parsed = game::ParseWindowSize(size)) {
+      std::tie(window.width, window.height) = *parsed;
+    } else {
+      log.Warning("window",
+                  std::string("BRINDLETON_WINDOW=") + size + " is no WIDTHxHEIGHT; the window keeps its size");
+    }
   }
   DesktopNative native(paths, log);
   std::string error;

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
+#include "platform/program_log.h"
 #include "scenes/play_launcher.h"
 #include "shell/app_options.h"
 
@@ -30,18 +31,21 @@ void StartGame(platform::Engine& engine, const game::AppOptions& options) { game
 // headless, with its own settings file; its identifier must not repeat with
 // the game's seed.
 struct DesktopNative {
-  explicit DesktopNative(const platform::Paths& paths)
-      : settings(paths.dataDir / "native.json"),
+  DesktopNative(const platform::Paths& paths, platform::Log& log)
+      : settings(paths.dataDir / "native.json", log),
         random(std::random_device{}()),
-        layer(settings, paths, random, game::LocaleEnvironment::FromProcess()) {}
+        layer(settings, paths, random, log, game::LocaleEnvironment::FromProcess()) {}
   platform::Settings settings;
   platform::SeededRandom random;
   game::DesktopNativeLayer layer;
 };
 
-int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
-  DesktopNative native(paths);
-  platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer);
+int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script,
+                platform::Log& log) {
+  DesktopNative native(paths, log);
+  platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer, &log);
+  // A run that cannot save is a failed run for the tools that start one; the engine has said why.
+  if (!game.engine().dataFolderWritable()) return 1;
   StartGame(game.engine(), options);
   const int frames = options.frames > 0
                          ? options.frames
@@ -60,14 +64,21 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
 }
 
 #if BRINDLETON_HAS_SDL
-int RunWindow(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script) {
+int RunWindow(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script,
+              platform::Log& log) {
   platform::sdl::WindowOptions window;
   if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
-    if (const auto parsed = game::ParseWindowSize(size)) std::tie(window.width, window.height) = *parsed;
+    if (const auto parsed = game::ParseWindowSize(size)) {
+      std::tie(window.width, window.height) = *parsed;
+    } else {
+      log.Warning("window",
+                  std::string("BRINDLETON_WINDOW=") + size + " is no WIDTHxHEIGHT; the window keeps its size");
+    }
   }
-  DesktopNative native(paths);
+  DesktopNative native(paths, log);
   std::string error;
-  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native.layer);
+  // Without a writable data folder the player still plays, and the in-game notice says progress is not saved.
+  auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native.layer, &log);
   if (game == nullptr) {
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;
@@ -129,8 +140,9 @@ int main(int argc, char** argv) {
     script.emplace(std::move(*events));
   }
   platform::ScriptPlayer* player = script ? &*script : nullptr;
+  platform::ProgramLog log(paths.dataDir);
 #if BRINDLETON_HAS_SDL
-  if (!options.headless) return RunWindow(options, paths, player);
+  if (!options.headless) return RunWindow(options, paths, player, log);
 #endif
-  return RunHeadless(options, paths, player);
+  return RunHeadless(options, paths, player, log);
 }

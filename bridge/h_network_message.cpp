@@ -72,7 +72,14 @@ void hNetworkMessage::JniMessage(int msgKind, int num1, int num2) {
 void hNetworkMessage::JniMessageStr(int msgKind, const std::string& str1) {
   if (const std::optional<std::string> text = FormatNativeTextMessage(msgKind, str1)) {
     engine().native().GetCSMessage(*text);
+  } else {
+    engine().log().Warning("bridge", "not sent: request " + std::to_string(msgKind) + " with \"" + str1 +
+                                         "\", whose \"|\" would add fields");
   }
+}
+
+void hNetworkMessage::Refuse(const char* method, const std::string& text) {
+  engine().log().Warning("bridge", std::string("refused ") + method + " \"" + text + "\"");
 }
 
 void hNetworkMessage::GetUUID() { RecvUUIDfromIOS(engine().native().getDeviceUuid()); }

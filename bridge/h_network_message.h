@@ -50,7 +50,8 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   bool isOppLeft = false;
 
   // --- Inbound (also registered by name); numbers are decimal text, and a
-  // number that does not read or lies outside its range is ignored. ---
+  // number that does not read or lies outside its range is ignored, with a
+  // line in the log. ---
   // "country|language"; fields after the second are ignored.
   void NativeNationAndLanguage(const std::string& data);
   void GetNationFromIOS(const std::string& nation);
@@ -78,6 +79,9 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
 
  protected:
   void Awake() override;
+
+ private:
+  void Refuse(const char* method, const std::string& text);
 };
 
 }  // namespace game

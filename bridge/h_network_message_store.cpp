@@ -17,9 +17,12 @@ namespace {
 
 constexpr int kLanguageCount = 16;
 
-void SetLanguage(hDataManager& store, std::string_view text) {
+// False, changing nothing, for a text that is no language code.
+bool SetLanguage(hDataManager& store, std::string_view text) {
   const std::optional<int> code = ParseInt(text);
-  if (code && *code >= 0 && *code < kLanguageCount) store.iLanguageCode = *code;
+  if (!code || *code < 0 || *code >= kLanguageCount) return false;
+  store.iLanguageCode = *code;
+  return true;
 }
 
 // Gold never wraps round, however much a save file already holds.
@@ -33,7 +36,7 @@ void hNetworkMessage::NativeNationAndLanguage(const std::string& data) {
   const std::vector<std::string_view> fields = Split(data, '|');
   hDataManager& store = hDataManager::getInstance(engine());
   store.sNation = std::string(fields[0]);
-  if (fields.size() > 1) SetLanguage(store, fields[1]);
+  if (fields.size() > 1 && !SetLanguage(store, fields[1])) Refuse("NativeNationAndLanguage", data);
 }
 
 void hNetworkMessage::GetNationFromIOS(const std::string& nation) {
@@ -41,7 +44,7 @@ void hNetworkMessage::GetNationFromIOS(const std::string& nation) {
 }
 
 void hNetworkMessage::GetLanguageFromIOS(const std::string& StrNum) {
-  SetLanguage(hDataManager::getInstance(engine()), StrNum);
+  if (!SetLanguage(hDataManager::getInstance(engine()), StrNum)) Refuse("GetLanguageFromIOS", StrNum);
 }
 
 void hNetworkMessage::RecvUUIDfromIOS(const std::string& uuid) {
@@ -56,7 +59,7 @@ void hNetworkMessage::OppName(const std::string& name) { hDataManager::getInstan
 
 void hNetworkMessage::RecvInappPurchase(const std::string& index) {
   const std::optional<int> pack = ParseInt(index);
-  if (!pack || *pack < 0 || *pack >= static_cast<int>(kGoldPacks.size())) return;
+  if (!pack || *pack < 0 || *pack >= static_cast<int>(kGoldPacks.size())) return Refuse("RecvInappPurchase", index);
   SoundManager::Play(engine(), sounds::kPurchase);
   hDataManager& store = hDataManager::getInstance(engine());
   AddGold(store, kGoldPacks[*pack]);
@@ -80,6 +83,7 @@ void hNetworkMessage::RewardAdOnRewarded(const std::string&) {
 
 void hNetworkMessage::NativeRewardResult(const std::string& data) {
   const std::optional<int> amount = ParseInt(data);
+  if (!amount) Refuse("NativeRewardResult", data);
   const bool isSuccess = amount && *amount >= 0;
   if (isSuccess) {
     hDataManager& store = hDataManager::getInstance(engine());
@@ -92,7 +96,7 @@ void hNetworkMessage::NativeRewardResult(const std::string& data) {
 
 void hNetworkMessage::GoogleSignResult(const std::string& data) {
   const std::optional<int> result = ParseInt(data);
-  if (!result || (*result != 1 && *result != -1)) return;
+  if (!result || (*result != 1 && *result != -1)) return Refuse("GoogleSignResult", data);
   hDataManager::getInstance(engine()).bIsGoogleSign = *result == 1;
   if (auto* panel = engine().FindObjectOfType<SignInPanel>()) panel->SignBtCheck();
 }

@@ -20,7 +20,7 @@ VersusResultScreen* OpenVersusResult(platform::Engine& engine) {
 }  // namespace
 
 void hNetworkMessage::OppNation(const std::string& data) {
-  if (data.size() < 2) return;
+  if (data.size() < 2) return Refuse("OppNation", data);
   hDataManager& store = hDataManager::getInstance(engine());
   if (data[0] == '0') store.bMultiIsFirst = true;
   if (data[0] == '1') store.bMultiIsFirst = false;
@@ -65,7 +65,7 @@ void hNetworkMessage::NativeMeExit(const std::string&) {
 void hNetworkMessage::RecvMultiRematch(const std::string& mapKind) {
   const std::optional<int> row = ParseInt(mapKind);
   // Rows past the versus table would be stored as the next game's row.
-  if (!row || *row >= kVersusRowCount) return;
+  if (!row || *row >= kVersusRowCount) return Refuse("RecvMultiRematch", mapKind);
   if (auto* result = engine().FindObjectOfType<VersusResultScreen>()) result->RecvOppRetry(*row);
 }
 

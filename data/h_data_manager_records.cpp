@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kLogArea = "records";
+
 // The record's path, remembered in _simullDataPath; nothing for a pair that names no file.
 std::optional<std::string> RecordPath(hDataManager& store, int cubeSize, int missionNum) {
   const std::optional<std::string> name = SimulationRecordFileName(cubeSize, missionNum);
@@ -20,15 +22,24 @@ std::optional<std::string> RecordPath(hDataManager& store, int cubeSize, int mis
 void hDataManager::SaveSimulationTime(int hour, int min, int sec, int tick, int CubeSize,
                                       const std::string& shuffleData, int moveCount, int missionNum) {
   const std::optional<std::string> path = RecordPath(*this, CubeSize, missionNum);
-  if (!path) return;
+  if (!path) {
+    engine().log().Warning(kLogArea, "no classic record for size " + std::to_string(CubeSize) + ", mission " +
+                                         std::to_string(missionNum) + "; the game is not kept");
+    return;
+  }
   const SimulationRecord record{hour, min, sec, tick, shuffleData, moveCount};
-  platform::WriteFileAtomic(*path, SimulationRecordText(record, platform::ReadTextFile(*path).value_or("")));
+  const std::string existing = platform::ReadFileIfPresent(*path, engine().log(), kLogArea).value_or("");
+  platform::WriteFileOrWarn(*path, SimulationRecordText(record, existing), engine().log(), kLogArea);
 }
 
 SimulationRecord hDataManager::LoadSimulationTime(int CubeSize, int missionNum) {
   const std::optional<std::string> path = RecordPath(*this, CubeSize, missionNum);
-  const std::optional<std::string> text = path ? platform::ReadTextFile(*path) : std::nullopt;
-  return text ? ReadSimulationRecord(*text) : SimulationRecord{};
+  const std::optional<std::string> text =
+      path ? platform::ReadFileIfPresent(*path, engine().log(), kLogArea) : std::nullopt;
+  if (!text) return SimulationRecord{};
+  SimulationRecord record = ReadSimulationRecord(*text);
+  if (!record.shuffle) engine().log().Warning(kLogArea, *path + " is damaged; the classic game starts anew");
+  return record;
 }
 
 bool hDataManager::IsSimulDataExist(int cubeSize, int missionNum) {

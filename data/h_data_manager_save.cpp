@@ -8,15 +8,20 @@
 #include "platform/files.h"
 
 namespace game {
+namespace {
+constexpr const char* kLogArea = "save";
+}  // namespace
 
 void hDataManager::LoadData() {
-  const std::optional<std::string> text = platform::ReadTextFile(_fullPath);
+  const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
   if (!text) {
     isFirstUse = true;
     return;
   }
   // A file that does not read keeps every start value; the next save rewrites it whole.
-  ReadSaveFileText(*text, *this);
+  if (!ReadSaveFileText(*text, *this)) {
+    engine().log().Warning(kLogArea, _fullPath + " is damaged; the game starts from its first values");
+  }
 }
 
 void hDataManager::SaveData() {
@@ -24,7 +29,7 @@ void hDataManager::SaveData() {
     savePending_ = true;
     return;
   }
-  const std::optional<std::string> existing = platform::ReadTextFile(_fullPath);
+  const std::optional<std::string> existing = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
   std::string text;
   if (existing) {
     text = UpdatedSaveFileText(*existing, *this);
@@ -32,12 +37,12 @@ void hDataManager::SaveData() {
     text = NewSaveFileText(*this);
     iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
   }
-  platform::WriteFileAtomic(_fullPath, text);
+  platform::WriteFileOrWarn(_fullPath, text, engine().log(), kLogArea);
   if (bIsGoogleSign) GooSavedGame();
 }
 
 void hDataManager::GooSavedGame() {
-  if (const std::optional<std::string> text = platform::ReadTextFile(_fullPath)) {
+  if (const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea)) {
     engine().native().mySavedGameSave(*text);
   }
 }
@@ -47,11 +52,14 @@ void hDataManager::CompareData() {
     mergePending_ = true;
     return;
   }
-  if (const std::optional<std::string> copy = platform::ReadTextFile(_fullPath_native)) MergeCloudCopy(*copy, *this);
+  const std::optional<std::string> copy = platform::ReadFileIfPresent(_fullPath_native, engine().log(), kLogArea);
+  if (copy && !MergeCloudCopy(*copy, *this)) {
+    engine().log().Warning(kLogArea, "the cloud copy " + _fullPath_native + " is no save file; nothing merged");
+  }
 }
 
 void hDataManager::NativeLoadData(const std::string& data) {
-  platform::WriteFileAtomic(_fullPath_native, data);
+  platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
   CompareData();
   SaveData();
 }

@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr int kVersusCubeSize = 3;
+constexpr const char* kLogArea = "tables";
 
 // The table of a size; every size other than 3..8 reads the 2x2x2 table.
 template <typename Store>
@@ -51,7 +52,11 @@ bool hDataManager::StartStage(int cubeSize, int stageNum) {
   if (cubeSize < 2 || cubeSize > 8 || stageNum < 1 || stageNum > kStageCount) return false;
   const std::optional<StageRecord> record = ParseStageRecord(GetStageData(cubeSize, stageNum - 1));
   // A record of another size would start a cube that the stage number does not belong to.
-  if (!record || record->cubeSize != cubeSize) return false;
+  if (!record || record->cubeSize != cubeSize) {
+    engine().log().Warning(kLogArea, "stage " + std::to_string(stageNum) + " of the " + std::to_string(cubeSize) +
+                                         "-cube table does not read; the stage does not start");
+    return false;
+  }
   stage_stageNum[cubeSize - 2] = stageNum;
   stage_cubeSize = record->cubeSize;
   stage_shuffleCount = record->shuffleCount;
@@ -68,7 +73,12 @@ bool hDataManager::StartStage(int cubeSize, int stageNum) {
 }
 
 void hDataManager::SetUpVersusGame() {
-  const VersusRecord record = ParseVersusRow(GetMultiData(iMultiDataKind)).value_or(VersusRecord{});
+  const std::optional<VersusRecord> row = ParseVersusRow(GetMultiData(iMultiDataKind));
+  if (!row) {
+    engine().log().Warning(
+        kLogArea, "versus row " + std::to_string(iMultiDataKind) + " does not read; the game starts unshuffled");
+  }
+  const VersusRecord record = row.value_or(VersusRecord{});
   stage_cubeSize = kVersusCubeSize;
   stage_shuffleCount = record.shuffleCount;
   stage_ShuffleData = record.shuffleData;

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kStageSelectFile = "stageSelect.xml";
 constexpr const char* kStageSelectElement = "stageSelect";
 constexpr int kDefaultStageSelectKind = 3;
+constexpr const char* kLogArea = "stage select";
 
 }  // namespace
 
@@ -32,12 +33,20 @@ std::optional<int> ReadStageSelectKind(std::string_view text) {
 
 void hDataManager::StageSelectSave() {
   const auto path = engine().paths().dataDir / kStageSelectFile;
-  platform::WriteFileAtomic(path, StageSelectText(stageSelectKind, platform::ReadTextFile(path).value_or("")));
+  const std::string existing = platform::ReadFileIfPresent(path, engine().log(), kLogArea).value_or("");
+  platform::WriteFileOrWarn(path, StageSelectText(stageSelectKind, existing), engine().log(), kLogArea);
 }
 
 void hDataManager::StageSelectLoad() {
-  const std::optional<std::string> text = platform::ReadTextFile(engine().paths().dataDir / kStageSelectFile);
-  stageSelectKind = (text ? ReadStageSelectKind(*text) : std::nullopt).value_or(kDefaultStageSelectKind);
+  const auto path = engine().paths().dataDir / kStageSelectFile;
+  stageSelectKind = kDefaultStageSelectKind;
+  const std::optional<std::string> text = platform::ReadFileIfPresent(path, engine().log(), kLogArea);
+  if (!text) return;
+  if (const std::optional<int> kind = ReadStageSelectKind(*text)) {
+    stageSelectKind = *kind;
+  } else {
+    engine().log().Warning(kLogArea, path.string() + " is damaged; the stage select opens on its first tab");
+  }
 }
 
 }  // namespace game

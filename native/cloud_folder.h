@@ -7,12 +7,17 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Log;
+}
+
 namespace game {
 
 class CloudFolder {
  public:
-  // An empty or relative path means no cloud.
-  explicit CloudFolder(std::filesystem::path folder);
+  // An empty or relative path means no cloud. Copies that do not read and
+  // writes that fail leave a line in the log.
+  CloudFolder(std::filesystem::path folder, platform::Log& log);
 
   bool configured() const { return !folder_.empty(); }
   // Writes the text whole; false when there is no cloud or it cannot be written.
@@ -25,6 +30,7 @@ class CloudFolder {
 
  private:
   std::filesystem::path folder_;
+  platform::Log& log_;
 };
 
 }  // namespace game

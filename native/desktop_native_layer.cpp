@@ -19,6 +19,7 @@ constexpr int kMatchmakingGroup = 1;
 constexpr int kGoldPackCount = 6;
 constexpr const char* kRecordsFile = "nativeRecords.json";
 constexpr const char* kLocalSaveFile = "basicData.xml";
+constexpr const char* kLogArea = "native";
 
 DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvironment& environment) {
   DesktopLocale locale = ParseLocale(environment.Effective());
@@ -40,14 +41,16 @@ std::string PriceList(const char* price) {
 }  // namespace
 
 DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths,
-                                       platform::RandomSource& random, const LocaleEnvironment& locale,
-                                       LinkOpener opener)
+                                       platform::RandomSource& random, platform::Log& log,
+                                       const LocaleEnvironment& locale, LinkOpener opener)
     : settings_(settings),
       random_(random),
+      log_(log),
       opener_(std::move(opener)),
       locale_(ResolveLocale(settings, locale)),
-      cloud_(settings.GetString(keys::kCloudFolder)),
-      records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile) {
+      cloud_(settings.GetString(keys::kCloudFolder), log),
+      records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
+      replies_(log) {
   QueueStartMessages(paths);
 }
 
@@ -88,7 +91,7 @@ void DesktopNativeLayer::Answer(double delaySeconds, const char* objectName, con
 
 void DesktopNativeLayer::GetCSMessage(const std::string& text) {
   const std::optional<NativeRequest> request = ParseNativeRequest(text);
-  if (!request) return;
+  if (!request) return Refuse(text);
   const int number = request->num1.value_or(-1);
   switch (request->kind) {
     case MSG_FACEBOOK_LINK: return OpenLink(keys::kSocialLink);
@@ -98,18 +101,17 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
     case MSG_GQUENLARLINK: return OpenLink(keys::kMakerGamesLink);
     case MSG_HELP_LINK: return OpenLink(keys::kHelpLink, "language", std::string(LanguageTag(number)));
     case MSG_MOREGAME:
-      if (IsPackageName(request->text)) OpenLink(keys::kStorePageLink, "package", request->text);
-      return;
+      if (!IsPackageName(request->text)) return Refuse(text);
+      return OpenLink(keys::kStorePageLink, "package", request->text);
     case MSG_GOOGLELOGIN:
       return Answer(kAnswerSeconds, objects::kBridge, methods::kGoogleSignResult, cloud_.configured() ? "1" : "-1");
     case MSG_REWARD:
       // No reward server on a desktop: nothing is ever waiting.
       return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");
     case MSG_PURCHASE:
-      if (Enabled(keys::kSandboxStore) && number >= 0 && number < kGoldPackCount) {
-        Answer(kPurchaseSeconds, objects::kBridge, methods::kRecvInappPurchase, std::to_string(number));
-      }
-      return;
+      if (!Enabled(keys::kSandboxStore)) return;
+      if (number < 0 || number >= kGoldPackCount) return Refuse(text);
+      return Answer(kPurchaseSeconds, objects::kBridge, methods::kRecvInappPurchase, std::to_string(number));
     case MSG_REWARDAD_SHOW:
       if (Enabled(keys::kSandboxAdverts)) {
         Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdOnRewarded);
@@ -123,11 +125,11 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       return;
     case MSG_MULTICANCEL: return replies_.CancelGroup(kMatchmakingGroup);
     case MSG_ACHIEVEMENT_RECORD:
-      if (request->num1 && request->num2) records_.RecordAchievement(*request->num1, *request->num2);
-      return;
+      if (!request->num1 || !request->num2) return Refuse(text);
+      return records_.RecordAchievement(*request->num1, *request->num2);
     default:
-      if (request->kind >= MSG_LEADERBOARD_STAGE_RANK && request->kind <= MSG_LEADERBOARD_3x3x3_MISSION8 &&
-          request->num1) {
+      if (request->kind >= MSG_LEADERBOARD_STAGE_RANK && request->kind <= MSG_LEADERBOARD_3x3x3_MISSION8) {
+        if (!request->num1) return Refuse(text);
         records_.SubmitScore(request->kind, *request->num1);
       }
       // Adverts, the achievement and leaderboard views and the versus relay
@@ -139,7 +141,15 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
 void DesktopNativeLayer::OpenLink(const char* settingKey, const char* placeholder, const std::string& value) {
   std::string address = settings_.GetString(settingKey);
   if (placeholder != nullptr) address = FillIn(address, placeholder, value);
-  if (IsWebAddress(address)) opener_(BrowserCommand(address));
+  if (!IsWebAddress(address)) {
+    log_.Warning(kLogArea, std::string("the setting ") + settingKey + " holds no web address; the link stays closed");
+    return;
+  }
+  opener_(BrowserCommand(address));
+}
+
+void DesktopNativeLayer::Refuse(const std::string& request) {
+  log_.Warning(kLogArea, "refused the request \"" + request + "\"");
 }
 
 void DesktopNativeLayer::mySavedGameSave(const std::string& text) { cloud_.Store(text); }

@@ -21,6 +21,7 @@
 #include "native/local_records.h"
 #include "native/reply_queue.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/native_layer.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -60,8 +61,9 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr const char* kNoPrice = "\u2014";
   static constexpr const char* kSandboxPrice = "Free";
 
+  // Requests it refuses and links it cannot open leave a line in the log.
   DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths, platform::RandomSource& random,
-                     const LocaleEnvironment& locale, LinkOpener opener = SystemOpener());
+                     platform::Log& log, const LocaleEnvironment& locale, LinkOpener opener = SystemOpener());
 
   void GetCSMessage(const std::string& text) override;
   void mySavedGameSave(const std::string& text) override;
@@ -86,10 +88,13 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void Answer(double delaySeconds, const char* objectName, const char* method, std::string text = {},
               int group = ReplyQueue::kNoGroup);
   void OpenLink(const char* settingKey, const char* placeholder = nullptr, const std::string& value = {});
+  // A request that does not read, or whose values do not fit its kind.
+  void Refuse(const std::string& request);
   bool Enabled(const char* settingKey) const { return settings_.GetInt(settingKey, 0) == 1; }
 
   platform::Settings& settings_;
   platform::RandomSource& random_;
+  platform::Log& log_;
   LinkOpener opener_;
   DesktopLocale locale_;
   CloudFolder cloud_;

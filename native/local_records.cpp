@@ -6,10 +6,13 @@
 #include "bridge/native_protocol.h"
 #include "native/native_request.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kLogArea = "records";
 
 // What each counting achievement needs; the others unlock on their first report.
 int AchievementTarget(int kind) {
@@ -35,11 +38,15 @@ std::optional<int> IntValue(const nlohmann::json& value) {
 
 }  // namespace
 
-LocalRecords::LocalRecords(std::filesystem::path file) : file_(std::move(file)) {
-  const std::optional<std::string> text = platform::ReadTextFile(file_);
+LocalRecords::LocalRecords(std::filesystem::path file, platform::Log& log) : file_(std::move(file)), log_(log) {
+  if (file_.empty()) return;
+  const std::optional<std::string> text = platform::ReadFileIfPresent(file_, log_, kLogArea);
   if (!text) return;
   const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-  if (!document.is_object()) return;
+  if (!document.is_object()) {
+    log_.Warning(kLogArea, file_.string() + " is damaged; achievements and leaderboards start empty");
+    return;
+  }
   if (const auto found = document.find("achievements"); found != document.end() && found->is_object()) {
     for (const auto& [key, value] : found->items()) {
       const std::optional<int> kind = platform::ParseInt(key);
@@ -94,13 +101,14 @@ std::optional<int> LocalRecords::best(int board) const {
 }
 
 void LocalRecords::Save() const {
+  if (file_.empty()) return;
   nlohmann::json document = {{"achievements", nlohmann::json::object()}, {"leaderboards", nlohmann::json::object()}};
   for (const auto& [kind, achievement] : achievements_) {
     document["achievements"][std::to_string(kind)] = {{"progress", achievement.progress},
                                                       {"unlocked", achievement.unlocked}};
   }
   for (const auto& [board, score] : best_) document["leaderboards"][std::to_string(board)] = score;
-  platform::WriteFileAtomic(file_, document.dump(2) + "\n");
+  platform::WriteFileOrWarn(file_, document.dump(2) + "\n", log_, kLogArea);
 }
 
 }  // namespace game

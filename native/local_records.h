@@ -8,6 +8,10 @@
 #include <map>
 #include <optional>
 
+namespace platform {
+class Log;
+}
+
 namespace game {
 
 class LocalRecords {
@@ -17,8 +21,9 @@ class LocalRecords {
     bool unlocked = false;
   };
 
-  // Reads the file; a missing or damaged one gives no records.
-  explicit LocalRecords(std::filesystem::path file);
+  // Reads the file; a missing or damaged one gives no records (a damaged one,
+  // or a failed write, leaves a line in the log).
+  LocalRecords(std::filesystem::path file, platform::Log& log);
 
   // Unknown kinds and negative progress are ignored. Progress never goes back.
   void RecordAchievement(int kind, int progress);
@@ -33,6 +38,7 @@ class LocalRecords {
   void Save() const;
 
   std::filesystem::path file_;
+  platform::Log& log_;
   std::map<int, Achievement> achievements_;
   std::map<int, int> best_;
 };

@@ -32,8 +32,13 @@ void ReplyQueue::DeliverDue(platform::InboundSink& sink) {
   for (Pending& pending : due_) {
     const NativeReply& reply = pending.reply;
     const bool received = sink.SendMessage(reply.objectName, reply.method, reply.text);
+    if (received) continue;
     // Held replies stay first in line, in their order.
-    if (!received && reply.holdUntilReceived) pending_.insert(pending_.begin() + held++, std::move(pending));
+    if (reply.holdUntilReceived) {
+      pending_.insert(pending_.begin() + held++, std::move(pending));
+    } else {
+      log_.Info("native", "no receiver for " + reply.objectName + "." + reply.method + "; the answer is dropped");
+    }
   }
   due_.clear();
 }

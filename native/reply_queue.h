@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/native_layer.h"
 
 namespace game {
@@ -24,6 +25,9 @@ class ReplyQueue {
  public:
   static constexpr int kNoGroup = 0;
 
+  // An answer dropped because nothing received it leaves a line here.
+  explicit ReplyQueue(platform::Log& log) : log_(log) {}
+
   void Schedule(double delaySeconds, NativeReply reply);
   void CancelGroup(int group);
   void Advance(double seconds);
@@ -35,6 +39,7 @@ class ReplyQueue {
   // Whole microseconds, so that frame times add up exactly.
   using Microseconds = std::int64_t;
   static Microseconds ToMicroseconds(double seconds);
+  platform::Log& log_;
   struct Pending {
     Microseconds dueAt;
     NativeReply reply;

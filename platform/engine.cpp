@@ -8,7 +8,12 @@ namespace platform {
 Engine::Engine(Paths paths, EngineServices services)
     : paths_(std::move(paths)),
       services_(services),
-      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json") {}
+      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json", services.log) {
+  if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
+    dataFolderWritable_ = false;
+    log().Error("files", *problem + "; progress is not being saved");
+  }
+}
 
 Engine::~Engine() {
   for (RunningRoutine& routine : routines_) {
@@ -336,10 +341,16 @@ void Engine::UnregisterCollider(BoxCollider* collider) { std::erase(colliders_, 
 
 // --- Resources -------------------------------------------------------------------------
 
-std::optional<std::string> Engine::LoadTextResource(const std::string& name) const {
+std::optional<std::string> Engine::LoadTextResource(const std::string& name) {
   // Resource names are plain words; anything that could walk out of the folder is refused.
-  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return std::nullopt;
-  return ReadTextFile(paths_.assetDir / "text" / (name + ".txt"));
+  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+    log().Warning("resources", "refused the text resource name \"" + name + "\"");
+    return std::nullopt;
+  }
+  const std::filesystem::path file = paths_.assetDir / "text" / (name + ".txt");
+  std::optional<std::string> text = ReadTextFile(file);
+  if (!text) log().Warning("resources", "cannot read the text resource " + file.string());
+  return text;
 }
 
 const AudioClip* Engine::LoadAudioClip(const std::string& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // The engine context: one per program run or per test. It owns every scene
 // object, runs the frame loop, loads scenes, builds object templates, delivers
-// messages by object name and holds the services (audio, native layer,
+// messages by object name and holds the services (audio, native layer, log,
 // settings, files, randomness). Nothing in the engine layer is global.
 //
 // One frame, in order:
@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/native_layer.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -47,10 +48,13 @@ struct EngineServices {
   NativeLayer& native;
   SystemServices& system;
   RandomSource& random;
+  Log& log;
 };
 
 class Engine : public InboundSink {
  public:
+  // Makes the data folder when missing; one that cannot be written is logged
+  // once, and the game runs on without saving (dataFolderWritable()).
   Engine(Paths paths, EngineServices services);
   ~Engine() override;
   Engine(const Engine&) = delete;
@@ -138,6 +142,8 @@ class Engine : public InboundSink {
   MaterialLibrary& materials() { return materials_; }
   Settings& settings() { return settings_; }
   const Paths& paths() const { return paths_; }
+  bool dataFolderWritable() const { return dataFolderWritable_; }
+  Log& log() { return services_.log; }
   RandomSource& random() { return services_.random; }
   AudioDevice& audio() { return services_.audio; }
   NativeLayer& native() { return services_.native; }
@@ -147,8 +153,9 @@ class Engine : public InboundSink {
   // The first enabled camera, as the engine's "main camera".
   Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
-  // Shipped text resources by name ("cube2stage" reads assets/text/cube2stage.txt).
-  std::optional<std::string> LoadTextResource(const std::string& name) const;
+  // Shipped text resources by name ("cube2stage" reads assets/text/cube2stage.txt);
+  // one that is missing or refused leaves a warning.
+  std::optional<std::string> LoadTextResource(const std::string& name);
   // Audio clip by resource path ("sound/05"), loaded once; null when missing.
   const AudioClip* LoadAudioClip(const std::string& path);
 
@@ -206,6 +213,7 @@ class Engine : public InboundSink {
   int pendingScene_ = -1;
   int buildDepth_ = 0;
   bool quitRequested_ = false;
+  bool dataFolderWritable_ = true;
 };
 
 }  // namespace platform

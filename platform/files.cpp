@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 
@@ -36,12 +38,23 @@ Paths DefaultPaths() {
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads as empty text.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream contents;
   contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return contents.str();
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, Log& log, std::string_view area) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return std::nullopt;
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) log.Warning(area, "cannot read " + path.string());
+  return text;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents) {
@@ -66,6 +79,27 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     return false;
   }
   return true;
+}
+
+bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& contents, Log& log, std::string_view area) {
+  if (WriteFileAtomic(path, contents)) return true;
+  log.Warning(area, "cannot write " + path.string());
+  return false;
+}
+
+std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder) {
+  if (folder.empty()) return std::nullopt;
+  const std::string name = "the data folder " + folder.string();
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    return name + " is a file, not a folder";
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) return name + " cannot be made (" + error.message() + ")";
+  const std::filesystem::path probe = folder / ".write-check";
+  if (!WriteFileAtomic(probe, "")) return name + " cannot be written";
+  RemoveFile(probe);
+  return std::nullopt;
 }
 
 bool RemoveFile(const std::filesystem::path& path) {

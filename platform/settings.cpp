@@ -3,18 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
+namespace {
+constexpr const char* kLogArea = "settings";
+}  // namespace
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { Load(); }
 
 void Settings::Load() {
   if (file_.empty()) return;
-  const auto text = ReadTextFile(file_);
+  const auto text = ReadFileIfPresent(file_, log_, kLogArea);
   if (!text) return;
   // A damaged settings file must not stop the game: keep what parses.
   const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-  if (!document.is_object()) return;
+  if (!document.is_object()) {
+    log_.Warning(kLogArea, file_.string() + " is damaged; its settings are back to their defaults");
+    return;
+  }
   for (const auto& [key, value] : document.items()) {
     if (value.is_number_integer()) {
       const auto number = value.get<long long>();
@@ -35,7 +42,7 @@ void Settings::Flush() const {
       document[key] = std::get<std::string>(value);
     }
   }
-  WriteFileAtomic(file_, document.dump(2) + "\n");
+  WriteFileOrWarn(file_, document.dump(2) + "\n", log_, kLogArea);
 }
 
 bool Settings::HasKey(const std::string& key) const { return values_.contains(key); }

@@ -9,10 +9,13 @@
 
 namespace platform {
 
+class Log;
+
 class Settings {
  public:
-  // An empty path keeps the settings in memory only.
-  explicit Settings(std::filesystem::path file);
+  // An empty path keeps the settings in memory only. A file that does not
+  // read or write leaves a line in the log.
+  Settings(std::filesystem::path file, Log& log);
 
   bool HasKey(const std::string& key) const;
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -26,6 +29,7 @@ class Settings {
   void Flush() const;
 
   std::filesystem::path file_;
+  Log& log_;
   std::map<std::string, std::variant<int, std::string>> values_;
 };
 

@@ -76,8 +76,9 @@ void MapTool::SaveBt() {
   layers.reserve(rig->cubes.size());
   for (const CubeData& cubie : rig->cubes) layers.push_back({cubie.lineX, cubie.lineY, cubie.lineZ});
   const std::string name = std::to_string(rig->cubeMaxSize) + "_" + std::to_string(record->shuffleTimes) + ".csv";
-  platform::WriteFileAtomic(ToolFile(engine(), name),
-                            SavedCubeText(record->stageData, WorldPlacements(*rig->CubeBlock), layers));
+  platform::WriteFileOrWarn(ToolFile(engine(), name),
+                            SavedCubeText(record->stageData, WorldPlacements(*rig->CubeBlock), layers), engine().log(),
+                            "map tool");
 }
 
 void MapTool::LoadCubeData() {
@@ -137,7 +138,10 @@ platform::Routine MapTool::SaveCubeData() {
     const std::filesystem::path caseList = ToolFile(engine(), size) / "test.csv";
     const std::string entry =
         CaseListEntry(saveNumber, rig->cubeMaxSize, record->shuffleTimes, makeCaseCount, record->shuffleData);
-    if (!platform::WriteFileAtomic(caseList, platform::ReadTextFile(caseList).value_or("") + entry)) co_return;
+    if (!platform::WriteFileOrWarn(caseList, platform::ReadTextFile(caseList).value_or("") + entry, engine().log(),
+                                   "map tool")) {
+      co_return;
+    }
     ++saveNumber;
   }
 

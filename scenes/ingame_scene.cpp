@@ -12,6 +12,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
+#include "shell/save_failure_notice.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
+  canvas->AddComponent<SaveFailureNotice>();
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildInGamePopups(engine, popups, screen);
 

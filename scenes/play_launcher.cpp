@@ -50,6 +50,10 @@ void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
   });
 }
 
-void PlayLauncher::Start() { PrepareGame(engine(), hDataManager::getInstance(engine()), choice); }
+void PlayLauncher::Start() {
+  if (!PrepareGame(engine(), hDataManager::getInstance(engine()), choice)) {
+    engine().log().Warning("launcher", "the chosen game cannot start; the screen stays as it is");
+  }
+}
 
 }  // namespace game

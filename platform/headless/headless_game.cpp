@@ -20,7 +20,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, NativeLayer* nativeLayer)
+HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, NativeLayer* nativeLayer, Log* log)
     : random_(seed) {
   if (dataDir.empty()) {
     dataDir = MakeTemporaryFolder();
@@ -30,8 +30,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, Na
   Paths paths = DefaultPaths();
   paths.dataDir = dataDir_;
   paths.cacheDir = dataDir_ / "cache";
-  engine_ = std::make_unique<Engine>(
-      paths, EngineServices{audio_, nativeLayer != nullptr ? *nativeLayer : native_, system_, random_});
+  engine_ = std::make_unique<Engine>(paths, EngineServices{audio_, nativeLayer != nullptr ? *nativeLayer : native_,
+                                                           system_, random_, log != nullptr ? *log : log_});
 }
 
 HeadlessGame::~HeadlessGame() {

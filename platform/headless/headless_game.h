@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
 #include "platform/mouse_fingers.h"
+#include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
 
 namespace platform::headless {
@@ -19,8 +20,9 @@ class HeadlessGame {
 
   // An empty data folder makes a fresh temporary one, removed afterwards.
   // Without a native layer the game's outbound messages are only recorded
-  // (native()); a given one must outlive the game.
-  explicit HeadlessGame(std::filesystem::path dataDir = {}, std::uint32_t seed = 1, NativeLayer* nativeLayer = nullptr);
+  // (native()), and without a log its lines (log()); a given one must outlive the game.
+  explicit HeadlessGame(std::filesystem::path dataDir = {}, std::uint32_t seed = 1, NativeLayer* nativeLayer = nullptr,
+                        Log* log = nullptr);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -29,6 +31,7 @@ class HeadlessGame {
   RecordingAudio& audio() { return audio_; }
   RecordingSystem& system() { return system_; }
   RecordingNativeLayer& native() { return native_; }
+  RecordingLog& log() { return log_; }
   SeededRandom& random() { return random_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -62,6 +65,7 @@ class HeadlessGame {
   RecordingAudio audio_;
   RecordingSystem system_;
   RecordingNativeLayer native_;
+  RecordingLog log_;
   SeededRandom random_;
   TouchTracker touches_;
   MouseFingers mouse_{touches_};

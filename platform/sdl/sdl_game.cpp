@@ -78,7 +78,7 @@ WindowPoint ScreenToWindow(Vec2 point, float pixelsPerPoint, int screenHeight) {
 SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
 
 std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
-                                         std::string& error, NativeLayer* native) {
+                                         std::string& error, NativeLayer* native, Log* log) {
 #ifdef BRINDLETON_LEAK_CHECKS
   // The GL driver keeps what it allocates while loading until the process ends,
   // in libraries that are unloaded before the leak check can name them. The
@@ -107,8 +107,9 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     return nullptr;
   }
   game->audio_ = std::make_unique<SdlAudioDevice>();
-  game->engine_ = std::make_unique<Engine>(
-      paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_, game->system_, game->random_});
+  game->engine_ =
+      std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
+                                                     game->system_, game->random_, log != nullptr ? *log : game->log_});
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;

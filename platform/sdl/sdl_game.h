@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/input_script.h"
 #include "platform/mouse_fingers.h"
+#include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -46,9 +47,10 @@ struct RunReport {
 class SdlGame {
  public:
   // Null, with `error` set, when there is no window or no OpenGL 3.3. Without
-  // a native layer the game's outbound messages are only recorded.
+  // a native layer the game's outbound messages are only recorded, and
+  // without a log its lines.
   static std::unique_ptr<SdlGame> Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
-                                         std::string& error, NativeLayer* native = nullptr);
+                                         std::string& error, NativeLayer* native = nullptr, Log* log = nullptr);
   ~SdlGame();
   SdlGame(const SdlGame&) = delete;
   SdlGame& operator=(const SdlGame&) = delete;
@@ -94,6 +96,7 @@ class SdlGame {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   RecordingNativeLayer native_;
+  RecordingLog log_;
   SdlSystemServices system_;
   SeededRandom random_;
   TouchTracker touches_;

@@ -98,14 +98,15 @@ class BridgeDrawTest : public ::testing::Test {
   void Script(std::vector<int> values) {
     engine.reset();
     random = std::make_unique<testing::ScriptedRandom>(std::move(values));
-    engine =
-        std::make_unique<platform::Engine>(platform::Paths{}, platform::EngineServices{audio, native, system, *random});
+    engine = std::make_unique<platform::Engine>(platform::Paths{},
+                                                platform::EngineServices{audio, native, system, *random, log});
   }
   hNetworkMessage& bridge() { return hNetworkMessage::getInstance(*engine); }
 
   platform::headless::RecordingAudio audio;
   platform::RecordingNativeLayer native;
   platform::headless::RecordingSystem system;
+  platform::RecordingLog log;
   std::unique_ptr<testing::ScriptedRandom> random;
   std::unique_ptr<platform::Engine> engine;
 };

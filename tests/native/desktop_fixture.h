@@ -14,6 +14,8 @@
 
 #include "bridge/native_protocol.h"
 #include "native/desktop_native_layer.h"
+#include "platform/headless/headless_services.h"
+#include "platform/recording_log.h"
 
 namespace game::testing {
 
@@ -64,7 +66,7 @@ class DesktopLayerTest : public ::testing::Test {
     platform::Paths paths;
     paths.dataDir = data.path();
     layer = std::make_unique<DesktopNativeLayer>(
-        settings, paths, random, locale, [this](const std::vector<std::string>& argv) { opened.push_back(argv); });
+        settings, paths, random, log, locale, [this](const std::vector<std::string>& argv) { opened.push_back(argv); });
     return *layer;
   }
   // Whole frames, the way the frame loop drives the layer.
@@ -89,7 +91,8 @@ class DesktopLayerTest : public ::testing::Test {
   }
 
   TemporaryFolder data;
-  platform::Settings settings{std::filesystem::path()};
+  platform::RecordingLog log;
+  platform::Settings settings{std::filesystem::path(), log};
   platform::SeededRandom random{7};
   std::vector<std::vector<std::string>> opened;
   RecordingSink sink;

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_services.h"
+#include "platform/recording_log.h"
 #include "scenes/store_and_bridge.h"
 #include "tests/bridge/inbound_fixture.h"
 #include "tests/native/desktop_fixture.h"
@@ -21,9 +22,11 @@ class DesktopGameTest : public ::testing::Test {
   void Start() {
     platform::Paths paths;
     paths.dataDir = data.path();
-    native = std::make_unique<DesktopNativeLayer>(settings, paths, random, LocaleEnvironment{"", "", "de_DE.UTF-8"},
+    native = std::make_unique<DesktopNativeLayer>(settings, paths, random, recordedLog,
+                                                  LocaleEnvironment{"", "", "de_DE.UTF-8"},
                                                   [](const std::vector<std::string>&) {});
-    engine = std::make_unique<platform::Engine>(paths, platform::EngineServices{audio, *native, system, random});
+    engine = std::make_unique<platform::Engine>(paths,
+                                                platform::EngineServices{audio, *native, system, random, recordedLog});
     CreateStoreAndBridge(*engine);
     RunSeconds(kFrame);
   }
@@ -35,7 +38,8 @@ class DesktopGameTest : public ::testing::Test {
 
   TemporaryFolder data;
   TemporaryFolder cloud;
-  platform::Settings settings{std::filesystem::path()};
+  platform::RecordingLog recordedLog;
+  platform::Settings settings{std::filesystem::path(), recordedLog};
   platform::SeededRandom random{3};
   platform::headless::RecordingAudio audio;
   platform::headless::RecordingSystem system;

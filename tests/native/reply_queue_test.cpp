@@ -1,5 +1,9 @@
 #include "native/reply_queue.h"
 
+#include <gmock/gmock.h>
+
+#include "platform/headless/headless_services.h"
+#include "platform/recording_log.h"
 #include "tests/native/desktop_fixture.h"
 
 namespace game::testing {
@@ -10,7 +14,8 @@ NativeReply To(const char* method, int group = ReplyQueue::kNoGroup) {
 }
 
 TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
-  ReplyQueue queue;
+  platform::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   queue.Schedule(2.0, To("late"));
   queue.Schedule(1.0, To("first"));
@@ -28,7 +33,8 @@ TEST(ReplyQueueTest, RepliesGoOutByTimeThenInTheOrderTheyWereMade) {
 }
 
 TEST(ReplyQueueTest, CancelDropsOnlyItsGroup) {
-  ReplyQueue queue;
+  platform::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   queue.Schedule(1.0, To("matchmaking", 1));
   queue.Schedule(1.0, To("purchase"));
@@ -52,7 +58,8 @@ class AskingAgainSink : public RecordingSink {
 };
 
 TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
-  ReplyQueue queue;
+  platform::RecordingLog log;
+  ReplyQueue queue(log);
   AskingAgainSink sink(queue);
   queue.Schedule(0.0, To("answer"));
   queue.DeliverDue(sink);
@@ -62,7 +69,8 @@ TEST(ReplyQueueTest, RepliesMadeWhileDeliveringWaitForTheNextFrame) {
 }
 
 TEST(ReplyQueueTest, OnlyHeldRepliesWaitForTheirObject) {
-  ReplyQueue queue;
+  platform::RecordingLog log;
+  ReplyQueue queue(log);
   RecordingSink sink;
   sink.absent = {objects::kBridge};
   queue.Schedule(0.0, {objects::kBridge, "told", "", true, ReplyQueue::kNoGroup});
@@ -72,6 +80,8 @@ TEST(ReplyQueueTest, OnlyHeldRepliesWaitForTheirObject) {
   queue.DeliverDue(sink);
   queue.DeliverDue(sink);
   EXPECT_EQ(sink.received, (std::vector<std::string>{Delivered(objects::kBridge, "told")}));
+  EXPECT_THAT(log.Formatted(), ::testing::ElementsAre("info native: no receiver for hNetworkMessage.answered; the "
+                                                      "answer is dropped"));
 }
 
 }  // namespace

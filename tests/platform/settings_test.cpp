@@ -33,6 +33,19 @@ TEST(Settings, ADamagedFileGivesDefaults) {
   }
 }
 
+TEST(Settings, ADamagedFileIsReportedAndAnAbsentOneIsNot) {
+  platform::headless::HeadlessGame first;
+  const auto folder = first.dataDir() / "reported";
+  {
+    platform::headless::HeadlessGame fresh(folder);
+    EXPECT_TRUE(fresh.log().lines().empty());
+  }
+  ASSERT_TRUE(platform::WriteFileAtomic(folder / "settings.json", "{"));
+  platform::headless::HeadlessGame run(folder);
+  EXPECT_EQ(run.log().Formatted(), std::vector<std::string>{"warning settings: " + (folder / "settings.json").string() +
+                                                            " is damaged; its settings are back to their defaults"});
+}
+
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   platform::headless::HeadlessGame game;
   const auto file = game.dataDir() / "sub" / "basicData.xml";
@@ -48,6 +61,13 @@ TEST(Files, TextResourcesRefusePathsOutOfTheirFolder) {
   EXPECT_FALSE(game.engine().LoadTextResource("../CMakeLists"));
   EXPECT_FALSE(game.engine().LoadTextResource("/etc/passwd"));
   EXPECT_FALSE(game.engine().LoadTextResource(""));
+  EXPECT_FALSE(game.engine().LoadTextResource("cube9stage"));
+  EXPECT_EQ(game.log().Formatted(),
+            (std::vector<std::string>{"warning resources: refused the text resource name \"../CMakeLists\"",
+                                      "warning resources: refused the text resource name \"/etc/passwd\"",
+                                      "warning resources: refused the text resource name \"\"",
+                                      "warning resources: cannot read the text resource " +
+                                          (game.engine().paths().assetDir / "text" / "cube9stage.txt").string()}));
 }
 
 }  // namespace

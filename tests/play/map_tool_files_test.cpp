@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/files.h"
+#include "platform/headless/headless_services.h"
+#include "platform/recording_log.h"
 #include "platform/settings.h"
 
 namespace game {
@@ -104,7 +106,8 @@ TEST(MapToolCaseTest, WalksTenCasesPerLengthAndEveryLengthPerSize) {
 }
 
 TEST(MapToolFolderTest, TheFolderIsASettingEndingInCubeSaveFile) {
-  platform::Settings settings{std::filesystem::path()};
+  platform::RecordingLog log;
+  platform::Settings settings{std::filesystem::path(), log};
   platform::Paths paths;
   paths.dataDir = "/data/brindleton";
   EXPECT_EQ(MapToolFolder(settings, paths), std::filesystem::path("/data/brindleton/CubeSaveFile"));

@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_services.h"
+#include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
 #include "shell/sound_manager.h"
 
@@ -132,10 +133,11 @@ TEST(SdlAudioDeviceSoundManagerTest, MusicSwitchesAndEffectsReachTheMixer) {
   platform::RecordingNativeLayer native;
   platform::headless::RecordingSystem system;
   platform::SeededRandom random(1);
+  platform::RecordingLog log;
   const auto dataDir = std::filesystem::temp_directory_path() / ("brindleton-audio-" + std::to_string(::getpid()));
   platform::Paths paths{dataDir, dataDir / "cache", BRINDLETON_ASSET_DIR};
   {
-    platform::Engine engine(paths, {device, native, system, random});
+    platform::Engine engine(paths, {device, native, system, random, log});
     constexpr int kMusicSource = 0;
     constexpr int kEffectSource = 1;
     game::SoundManager::PlayMusic(engine, game::sounds::kMenuMusic);

@@ -10,6 +10,7 @@
 
 #include "data/classic_records.h"
 #include "platform/component.h"
+#include "platform/debug_info.h"
 
 namespace platform {
 class Engine;
@@ -203,6 +204,7 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  platform::DebugRegistration debugLines_;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;

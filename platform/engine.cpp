@@ -8,7 +8,12 @@ namespace platform {
 Engine::Engine(Paths paths, EngineServices services)
     : paths_(std::move(paths)),
       services_(services),
-      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json") {}
+      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json") {
+  engineLines_ = debug_.Register("engine", [this](DebugWriter& out) {
+    out.Line("scene", activeScene_);
+    out.Line("objects", objects_.size());
+  });
+}
 
 Engine::~Engine() {
   for (RunningRoutine& routine : routines_) {
@@ -163,6 +168,7 @@ void Engine::RunStarts() {
 
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
+  if (input_.GetKeyDown(DebugInfo::kToggleKey)) debug_.SetShown(!debug_.shown());
   RunStarts();
   // After Start, so a store that reads its file at start-up has done so before
   // a purchase or reward that arrives in its first frame changes and saves it.
@@ -182,6 +188,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
   }
   FlushDestroyed();
   if (pendingScene_ >= 0) LoadPendingScene();
+  if (debug_.shown()) debug_.Collect();
 }
 
 void Engine::Quit() {

@@ -15,6 +15,7 @@
 #include "platform/input_script.h"
 #include "platform/mouse_fingers.h"
 #include "platform/sdl/foreground_tracker.h"
+#include "platform/sdl/frame_meter.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -23,6 +24,7 @@
 
 namespace platform::sdl {
 
+class DebugOverlay;
 class SceneRenderer;
 class UiRenderer;
 
@@ -85,6 +87,7 @@ class SdlGame {
   void PushMouseButton(MouseButton button, Vec2 screenPoint, bool down);
   int FingerFor(long long sdlId, bool create);
   void DrawFrame();
+  void ReportFrame(DebugWriter& out) const;
 
   std::chrono::steady_clock::time_point created_;
   std::unique_ptr<SdlWindow> window_;
@@ -92,6 +95,8 @@ class SdlGame {
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<DebugOverlay> overlay_;
+  FrameMeter frameMeter_;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   headless::RecordingNativeLayer native_;
   SdlSystemServices system_;
@@ -102,6 +107,7 @@ class SdlGame {
   std::vector<KeyChange> pendingKeys_;
   ForegroundTracker foreground_;
   std::unique_ptr<Engine> engine_;
+  DebugRegistration frameLines_;
 };
 
 }  // namespace platform::sdl

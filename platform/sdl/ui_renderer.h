@@ -28,6 +28,7 @@ class UiRenderer {
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
   void Draw(const Engine& engine, int width, int height);
+  int drawCallsLastFrame() const { return quads_.drawCalls(); }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
   // folder (downloaded pictures), loaded once.

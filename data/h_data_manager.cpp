@@ -23,6 +23,17 @@ void hDataManager::Awake() {
   _fullPath_native = (host.paths().dataDir / "basicData_native.xml").string();
   host.DontDestroyOnLoad(gameObject());
   host.screen().targetFrameRate = kTargetFrameRate;
+  // The game being played as the store has it, for the debug overlay.
+  debugLines_ = host.debug().Register("store", [this](platform::DebugWriter& out) {
+    out.Line("gameStyle", gameStyle);
+    out.Line("stage_cubeSize", stage_cubeSize);
+    if (stage_cubeSize >= 2 && stage_cubeSize < 2 + static_cast<int>(stage_stageNum.size())) {
+      out.Line("stage_stageNum", stage_stageNum[static_cast<std::size_t>(stage_cubeSize - 2)]);
+    }
+    out.Line("stage_CurrentMoveCount", stage_CurrentMoveCount);
+    out.Line("iGold", iGold);
+    out.Line("iHintItem", iHintItem);
+  });
 
   namespace methods = native_methods;
   RegisterMessage(methods::kSetVersionCode, [this](const std::string& text) { SetVersionCode(text); });

@@ -11,6 +11,7 @@
 #include "data/classic_records.h"
 #include "data/device_identifier.h"
 #include "platform/component.h"
+#include "platform/debug_info.h"
 
 namespace platform {
 class Engine;
@@ -208,6 +209,7 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  platform::DebugRegistration debugLines_;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;

@@ -13,6 +13,10 @@ Engine::Engine(Paths paths, EngineServices services)
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");
   }
+  engineLines_ = debug_.Register("engine", [this](DebugWriter& out) {
+    out.Line("scene", activeScene_);
+    out.Line("objects", objects_.size());
+  });
 }
 
 Engine::~Engine() {
@@ -168,6 +172,7 @@ void Engine::RunStarts() {
 
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
+  if (input_.GetKeyDown(DebugInfo::kToggleKey)) debug_.SetShown(!debug_.shown());
   RunStarts();
   // After Start, so a store that reads its file at start-up has done so before
   // a purchase or reward that arrives in its first frame changes and saves it.
@@ -187,6 +192,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
   }
   FlushDestroyed();
   if (pendingScene_ >= 0) LoadPendingScene();
+  if (debug_.shown()) debug_.Collect();
 }
 
 void Engine::Quit() {

@@ -12,6 +12,7 @@
 //   5. routines whose wait is over resume
 //   6. LateUpdate
 //   7. destroyed objects go (OnDisable, OnDestroy), then a requested scene loads
+//   8. while the debug overlay is shown, its providers write their lines
 
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/debug_info.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -140,6 +142,9 @@ class Engine : public InboundSink {
   EventSystem& ui() { return ui_; }
   const EventSystem& ui() const { return ui_; }
   MaterialLibrary& materials() { return materials_; }
+  // The debug overlay's lines and marks; DebugInfo::kToggleKey shows and hides it.
+  DebugInfo& debug() { return debug_; }
+  const DebugInfo& debug() const { return debug_; }
   Settings& settings() { return settings_; }
   const Paths& paths() const { return paths_; }
   bool dataFolderWritable() const { return dataFolderWritable_; }
@@ -195,6 +200,8 @@ class Engine : public InboundSink {
   Screen screen_;
   EventSystem ui_;
   MaterialLibrary materials_;
+  DebugInfo debug_;
+  DebugRegistration engineLines_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; Update order

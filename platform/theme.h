@@ -38,6 +38,14 @@ inline constexpr Vec4 kStarLost = Rgb(0x5A6386);
 inline constexpr Vec4 kLocked = Rgb(0xB4B4B4);
 inline constexpr Vec4 kVeil = Vec4{0.0f, 0.0f, 0.0f, 0.6f};
 
+// --- Debug overlay (F3) ------------------------------------------------------
+inline constexpr Vec4 kDebugPanel = Rgb(0x0E1326, 0.9f);
+inline constexpr Vec4 kDebugPanelBorder = kPanelBorder;
+inline constexpr Vec4 kDebugKey = kSecondaryText;
+inline constexpr Vec4 kDebugValue = kPanelText;
+inline constexpr Vec4 kDebugHeading = kGold;
+inline constexpr Vec4 kDebugMark = Rgb(0x56B4E9);  // sky blue: no sticker or button is
+
 // --- Shapes (canvas units of the 720x1280 reference) -------------------------
 inline constexpr float kCornerRadius = 24.0f;
 inline constexpr float kButtonHeight = 96.0f;
@@ -52,6 +60,7 @@ inline constexpr float kButtonTextSize = 36.0f;
 inline constexpr float kBodySize = 30.0f;
 inline constexpr float kSmallSize = 24.0f;
 inline constexpr float kHudNumberSize = 48.0f;  // bold, tabular digits
+inline constexpr float kDebugTextSize = 20.0f;  // the debug overlay's lines and labels
 
 // --- Sprites ----------------------------------------------------------------------
 // Nine-sliced shapes stretch to any rectangle and keep their rounded corners.

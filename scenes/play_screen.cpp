@@ -7,6 +7,7 @@
 #include "play/hint_item.h"
 #include "play/layer_highlight.h"
 #include "play/map_tool.h"
+#include "play/play_debug_lines.h"
 #include "play/play_input.h"
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
@@ -28,6 +29,7 @@ PlayScreen AddPlayScreen(platform::GameObject& controller) {
   s.savedCubes = controller.AddComponent<SavedCubes>();
   s.mapTool = controller.AddComponent<MapTool>();
   s.manager = controller.AddComponent<GameManager>();
+  s.debugLines = controller.AddComponent<PlayDebugLines>();
 
   s.highlight->rig = s.rig;
   s.tutorial->rig = s.rig;
@@ -57,6 +59,12 @@ PlayScreen AddPlayScreen(platform::GameObject& controller) {
   s.manager->savedCubes = s.savedCubes;
   s.manager->view = s.view;
   s.manager->swipes = s.swipes;
+  s.debugLines->rig = s.rig;
+  s.debugLines->popups = s.popups;
+  s.debugLines->tutorial = s.tutorial;
+  s.debugLines->hint = s.hint;
+  s.debugLines->view = s.view;
+  s.debugLines->record = &s.manager->record;
   s.rig->listener = s.manager;
   return s;
 }

@@ -15,6 +15,7 @@ class GameManager;
 class HintItem;
 class LayerHighlight;
 class MapTool;
+class PlayDebugLines;
 class PlayInput;
 class PlayPopups;
 class PlayTutorial;
@@ -33,6 +34,7 @@ struct PlayScreen {
   HintItem* hint = nullptr;
   SavedCubes* savedCubes = nullptr;
   MapTool* mapTool = nullptr;
+  PlayDebugLines* debugLines = nullptr;
 };
 
 PlayScreen AddPlayScreen(platform::GameObject& controller);

@@ -41,7 +41,8 @@ struct AppOptions {
 
 inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus]\n"
-    "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]";
+    "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]\n"
+    "keys: Escape goes back, F3 shows or hides the debug overlay";
 
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.

@@ -18,6 +18,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/ui_renderer.h"
@@ -106,6 +107,11 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     error = "UI shaders: " + game->ui_->error();
     return nullptr;
   }
+  game->overlay_ = std::make_unique<DebugOverlay>(game->window_->gl(), game->text_.get());
+  if (!game->overlay_->valid()) {
+    error = "debug overlay shaders: " + game->overlay_->error();
+    return nullptr;
+  }
   game->audio_ = std::make_unique<SdlAudioDevice>();
   game->engine_ =
       std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
@@ -114,13 +120,17 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
   game->engine_->screen().height = height;
+  game->frameLines_ =
+      game->engine_->debug().Register("frame", [raw = game.get()](DebugWriter& out) { raw->ReportFrame(out); });
   return game;
 }
 
 SdlGame::~SdlGame() {
   // The engine's objects go before the GL objects that draw them.
+  frameLines_ = {};
   engine_.reset();
   audio_.reset();
+  overlay_.reset();
   ui_.reset();
   text_.reset();
   scene_.reset();
@@ -261,6 +271,16 @@ void SdlGame::DrawFrame() {
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_->Draw(*engine_, screen.width, screen.height);
   ui_->Draw(*engine_, screen.width, screen.height);
+  const DebugInfo& debug = engine_->debug();
+  if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
+}
+
+void SdlGame::ReportFrame(DebugWriter& out) const {
+  out.Line("fps", frameMeter_.framesPerSecond(), 1);
+  out.Line("frame ms", frameMeter_.framesPerSecond() > 0.0 ? 1000.0 / frameMeter_.framesPerSecond() : 0.0, 1);
+  out.Line("busy ms", frameMeter_.busyMilliseconds(), 1);
+  out.Line("draw calls 3D", scene_->drawCallsLastFrame());
+  out.Line("draw calls UI", ui_->drawCallsLastFrame());
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {
@@ -268,6 +288,7 @@ RunReport SdlGame::Run(const RunOptions& options) {
   const bool counted = options.frames > 0;
   Clock::time_point last = Clock::now();
   Clock::time_point firstFrame{};
+  Clock::time_point previousStart = last;
   bool closed = false;
   while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
     // Scripted mouse events join the window's queue: due before this frame's events are read.
@@ -300,6 +321,8 @@ RunReport SdlGame::Run(const RunOptions& options) {
     engine_->RunFrame(counted ? frameSeconds : SecondsBetween(last, now));
     last = now;
     DrawFrame();
+    frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));
+    previousStart = now;
     ++report.frames;
     const bool lastFrame = counted && report.frames >= options.frames;
     if (lastFrame && !options.screenshot.empty())

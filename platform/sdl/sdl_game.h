@@ -16,6 +16,7 @@
 #include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
 #include "platform/sdl/foreground_tracker.h"
+#include "platform/sdl/frame_meter.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -24,6 +25,7 @@
 
 namespace platform::sdl {
 
+class DebugOverlay;
 class SceneRenderer;
 class UiRenderer;
 
@@ -87,6 +89,7 @@ class SdlGame {
   void PushMouseButton(MouseButton button, Vec2 screenPoint, bool down);
   int FingerFor(long long sdlId, bool create);
   void DrawFrame();
+  void ReportFrame(DebugWriter& out) const;
 
   std::chrono::steady_clock::time_point created_;
   std::unique_ptr<SdlWindow> window_;
@@ -94,6 +97,8 @@ class SdlGame {
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<DebugOverlay> overlay_;
+  FrameMeter frameMeter_;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   RecordingNativeLayer native_;
   RecordingLog log_;
@@ -105,6 +110,7 @@ class SdlGame {
   std::vector<KeyChange> pendingKeys_;
   ForegroundTracker foreground_;
   std::unique_ptr<Engine> engine_;
+  DebugRegistration frameLines_;
 };
 
 }  // namespace platform::sdl

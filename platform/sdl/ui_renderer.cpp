@@ -7,28 +7,6 @@
 namespace platform::sdl {
 namespace {
 
-constexpr const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
 // Without a text rasteriser a label shows as a bar of about its text's length.
 constexpr float kPlaceholderAdvance = 0.55f;  // of the font size, per character
 constexpr float kPlaceholderAlpha = 0.45f;
@@ -47,54 +25,27 @@ UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, TextRasterizer
                        std::filesystem::path pictureFolder)
     : gl_(gl),
       atlas_(atlas),
-      program_(gl, kUiVertex, kUiFragment),
+      quads_(gl),
       atlasTexture_(gl, atlas.picture()),
       text_(gl, text),
       pictureFolder_(std::move(pictureFolder)) {
-  screenUniform_ = program_.Uniform("uScreen");
-  textureUniform_ = program_.Uniform("uTexture");
-  gl_.GenVertexArrays(1, &vertexArray_);
-  gl_.GenBuffers(1, &vertexBuffer_);
-  gl_.BindVertexArray(vertexArray_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-  gl_.EnableVertexAttribArray(1);
-  gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  gl_.EnableVertexAttribArray(2);
-  gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-  gl_.BindVertexArray(0);
-  batch_.reserve(4096);
   points_.reserve(64);
 }
 
-UiRenderer::~UiRenderer() {
-  gl_.DeleteBuffers(1, &vertexBuffer_);
-  gl_.DeleteVertexArrays(1, &vertexArray_);
-}
+UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw(const Engine& engine, int width, int height) {
   ++frame_;
-  gl_.Viewport(0, 0, width, height);
-  gl_.Disable(GL_DEPTH_TEST);
-  gl_.Disable(GL_CULL_FACE);
-  gl_.Enable(GL_BLEND);
-  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl_.UseProgram(program_.id());
-  gl_.Uniform1i(textureUniform_, 0);
-  gl_.Uniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
-  gl_.ActiveTexture(GL_TEXTURE0);
+  quads_.Begin(width, height);
   for (const Canvas* canvas : engine.ui().canvases()) {
     if (!canvas->isActiveAndEnabled()) continue;
-    DrawObject(*canvas->gameObject(), canvas->scaleFactor(), Clip{});
+    DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
   }
-  Flush();
-  gl_.Disable(GL_SCISSOR_TEST);
+  quads_.End();
   text_.EndFrame();
 }
 
-void UiRenderer::DrawObject(const GameObject& object, float scale, Clip clip) {
+void UiRenderer::DrawObject(const GameObject& object, float scale, QuadClip clip) {
   if (!object.activeSelf()) return;
   const RectTransform* rect = object.GetComponent<RectTransform>();
   if (rect != nullptr) {
@@ -116,7 +67,7 @@ void UiRenderer::DrawObject(const GameObject& object, float scale, Clip clip) {
   for (const GameObject* child : object.children()) DrawObject(*child, scale, clip);
 }
 
-void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, Vec4 color, const Clip& clip) {
+void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, Vec4 color, const QuadClip& clip) {
   const SpriteFrame* frame = image.sprite.empty() ? &atlas_.white() : atlas_.Find(image.sprite);
   GLuint texture = atlasTexture_.id();
   if (frame == nullptr && image.sprite.starts_with(kPicturePrefix)) {
@@ -126,7 +77,7 @@ void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, 
     texture = picture->texture->id();
   }
   if (frame == nullptr) frame = &atlas_.white();
-  Use(texture, clip);
+  quads_.Use(texture, clip);
   const Rect area = image.preserveAspect ? FitPreservingAspect(pixels, frame->size) : pixels;
   points_.clear();
   if (image.filled) {
@@ -134,10 +85,10 @@ void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, 
   } else {
     AppendSliced(area, *frame, frame->border * scale, points_);
   }
-  Emit(points_, color);
+  quads_.Emit(points_, color);
 }
 
-void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, Vec4 color, const Clip& clip) {
+void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, Vec4 color, const QuadClip& clip) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
   const Vec2 room = pixels.size();
   if (!text_.available()) {
@@ -145,10 +96,10 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
     const float glyphs = static_cast<float>(label.text().size());
     Vec2 bar{std::min(room.x, glyphs * kPlaceholderAdvance * static_cast<float>(pixelSize)),
              std::min(room.y, static_cast<float>(pixelSize) * 0.7f)};
-    Use(atlasTexture_.id(), clip);
+    quads_.Use(atlasTexture_.id(), clip);
     points_.clear();
     AppendSliced(Align(pixels, bar, label.alignment), atlas_.white(), 0.0f, points_);
-    Emit(points_, Vec4{Vec3{color}, color.a * kPlaceholderAlpha});
+    quads_.Emit(points_, Vec4{Vec3{color}, color.a * kPlaceholderAlpha});
     return;
   }
   const TextCache::Entry* entry = text_.Get(label, pixelSize, std::max(1, static_cast<int>(room.x)));
@@ -157,14 +108,14 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
   if (label.shrinkToFit && (size.x > room.x || size.y > room.y) && size.x > 0.0f && size.y > 0.0f) {
     size *= std::min(room.x / size.x, room.y / size.y);
   }
-  Use(entry->texture->id(), clip);
+  quads_.Use(entry->texture->id(), clip);
   SpriteFrame whole;
   whole.uvMin = Vec2{0.0f};
   whole.uvMax = Vec2{1.0f};
   whole.size = entry->size;
   points_.clear();
   AppendSliced(Align(pixels, size, label.alignment), whole, 0.0f, points_);
-  Emit(points_, color);
+  quads_.Emit(points_, color);
 }
 
 const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name) {
@@ -183,44 +134,6 @@ const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name
     }
   }
   return entry.texture ? &entry : nullptr;
-}
-
-void UiRenderer::Use(GLuint texture, const Clip& clip) {
-  const GLuint wanted = texture == 0 ? atlasTexture_.id() : texture;
-  const bool sameClip =
-      clip.active == batchClip_.active &&
-      (!clip.active || (clip.pixels.min == batchClip_.pixels.min && clip.pixels.max == batchClip_.pixels.max));
-  if (wanted == batchTexture_ && sameClip) return;
-  Flush();
-  batchTexture_ = wanted;
-  batchClip_ = clip;
-}
-
-void UiRenderer::Emit(const std::vector<UiPoint>& points, Vec4 color) {
-  for (const UiPoint& point : points) batch_.push_back(Vertex{point.position, point.uv, color});
-}
-
-void UiRenderer::Flush() {
-  if (batch_.empty()) return;
-  if (batchClip_.active) {
-    gl_.Enable(GL_SCISSOR_TEST);
-    const Rect& clip = batchClip_.pixels;
-    gl_.Scissor(static_cast<GLint>(std::floor(clip.min.x)), static_cast<GLint>(std::floor(clip.min.y)),
-                static_cast<GLsizei>(std::ceil(clip.size().x)), static_cast<GLsizei>(std::ceil(clip.size().y)));
-  } else {
-    gl_.Disable(GL_SCISSOR_TEST);
-  }
-  gl_.BindTexture(GL_TEXTURE_2D, batchTexture_);
-  gl_.BindVertexArray(vertexArray_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto bytes = static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex));
-  if (batch_.size() > bufferCapacity_) {
-    bufferCapacity_ = batch_.size() * 2;
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  }
-  gl_.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
-  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  batch_.clear();
 }
 
 }  // namespace platform::sdl

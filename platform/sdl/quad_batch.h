@@ -1,0 +1,59 @@
+#pragma once
+// Textured, tinted triangles in screen pixels (y up), blended over what is
+// drawn: the UI pass and the debug overlay draw through it. Triangles are
+// gathered while the texture and clip stay the same and sent in one draw call.
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/ui_geometry.h"
+
+namespace platform::sdl {
+
+// Drawing limited to a rectangle of screen pixels (scissoring) when active.
+struct QuadClip {
+  bool active = false;
+  Rect pixels;
+};
+
+class QuadBatch {
+ public:
+  explicit QuadBatch(const GlApi& gl);
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  bool valid() const { return program_.valid(); }
+  const std::string& error() const { return program_.error(); }
+
+  // Sets up the blending and the program for a framebuffer of `width` x `height`.
+  void Begin(int width, int height);
+  void Use(GLuint texture, const QuadClip& clip = {});
+  void Emit(const std::vector<UiPoint>& points, Vec4 color);
+  // Sends what is gathered and leaves scissoring off.
+  void End();
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 color;
+  };
+  void Flush();
+
+  const GlApi& gl_;
+  GlProgram program_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::size_t bufferCapacity_ = 0;
+  GLint screenUniform_ = -1;
+  GLint textureUniform_ = -1;
+  std::vector<Vertex> batch_;
+  GLuint batchTexture_ = 0;
+  QuadClip batchClip_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+// The store's lines on the debug overlay: the game being played, as the store has it.
+
+#include <gtest/gtest.h>
+
+#include "tests/data/store_fixture.h"
+
+namespace game::testing {
+namespace {
+
+TEST_F(StoreTest, DebugLinesShowTheStartedStageAndTheEconomy) {
+  hDataManager& store = StartedStore();
+  ASSERT_TRUE(store.StartStage(4, 12));
+  store.iGold = 321;
+  game.TapKey(platform::Key::F3);
+  const platform::DebugInfo& debug = game.engine().debug();
+  EXPECT_EQ(debug.Value("store", "gameStyle"), "0");
+  EXPECT_EQ(debug.Value("store", "stage_cubeSize"), "4");
+  EXPECT_EQ(debug.Value("store", "stage_stageNum"), "12");
+  EXPECT_EQ(debug.Value("store", "stage_CurrentMoveCount"), std::to_string(store.stage_MoveCount));
+  EXPECT_EQ(debug.Value("store", "iGold"), "321");
+}
+
+TEST_F(StoreTest, DebugLinesSkipTheStageNumberOfASizeWithoutOne) {
+  hDataManager& store = StartedStore();
+  store.stage_cubeSize = 11;  // out of the table: no stage to show, nothing read out of bounds
+  game.TapKey(platform::Key::F3);
+  EXPECT_EQ(game.engine().debug().Value("store", "stage_cubeSize"), "11");
+  EXPECT_EQ(game.engine().debug().Value("store", "stage_stageNum"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game::testing

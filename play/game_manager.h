@@ -14,7 +14,7 @@
 #include "core/cube_rig.h"
 #include "platform/component.h"
 #include "platform/routine.h"
-#include "play/stage_record.h"
+#include "play/game_record.h"
 
 namespace platform {
 class GameObject;
@@ -66,7 +66,7 @@ class GameManager : public platform::Component, public CubeRigListener {
   std::string MakeshuffleCount(int size, int shuffleNum);
   void CreateOppCube(int num);
 
-  StageRecord record;
+  GameRecord record;
   std::vector<CubeData> oppCubes;
   platform::GameObject* OppCubeBlock = nullptr;
   platform::GameObject* timerObject = nullptr;

@@ -10,8 +10,8 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "play/game_record.h"
 #include "play/map_tool_files.h"
-#include "play/stage_record.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 namespace game {
 
 class CubeRig;
-struct StageRecord;
+struct GameRecord;
 
 class MapTool : public platform::Component {
  public:
@@ -35,7 +35,7 @@ class MapTool : public platform::Component {
   std::int32_t makeCaseCount = 1;
   std::vector<std::string> maptoolCheck;
   CubeRig* rig = nullptr;
-  StageRecord* record = nullptr;
+  GameRecord* record = nullptr;
 
  private:
   // Every cubie and touch tile goes, and a cube of the next size is built.

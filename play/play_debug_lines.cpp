@@ -8,10 +8,10 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "play/camera_view.h"
+#include "play/game_record.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
-#include "play/stage_record.h"
 #include "play/swipe_gestures.h"
 
 namespace game {

@@ -12,7 +12,7 @@ class CubeRig;
 class HintItem;
 class PlayPopups;
 class PlayTutorial;
-struct StageRecord;
+struct GameRecord;
 
 class PlayDebugLines : public platform::Component {
  public:
@@ -23,7 +23,7 @@ class PlayDebugLines : public platform::Component {
   const PlayTutorial* tutorial = nullptr;
   const HintItem* hint = nullptr;
   const CameraView* view = nullptr;
-  const StageRecord* record = nullptr;
+  const GameRecord* record = nullptr;
 
  private:
   void Write(platform::DebugWriter& out) const;

@@ -13,7 +13,7 @@ class RandomSource;
 
 namespace game {
 
-struct StageRecord {
+struct GameRecord {
   // The head of a record text: stageNum, size, roundMove, shuffleNum, star1..3Move, each with ",".
   std::string RecordHead(int size, int shuffleNum) const;
   // Appends `shuffleNum` random moves to shuffleData; returns the head and all of shuffleData.

@@ -6,19 +6,8 @@
 #include <cmath>
 #include <thread>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRINDLETON_LEAK_CHECKS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BRINDLETON_LEAK_CHECKS 1
-#endif
-#ifdef BRINDLETON_LEAK_CHECKS
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/sdl/debug_overlay.h"
+#include "platform/sdl/driver_allocations.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/ui_renderer.h"
@@ -80,13 +69,7 @@ SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
 
 std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
                                          std::string& error, NativeLayer* native, Log* log) {
-#ifdef BRINDLETON_LEAK_CHECKS
-  // The GL driver keeps what it allocates while loading until the process ends,
-  // in libraries that are unloaded before the leak check can name them. The
-  // tests of the pure drawing code (geometry, sprites, text cache) run with
-  // full leak checks.
-  __lsan::ScopedDisabler driverAllocations;
-#endif
+  const DriverAllocations loading;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("SDL: ") + SDL_GetError();
     return nullptr;
@@ -260,10 +243,7 @@ void SdlGame::HandleEvents(bool& closed) {
 }
 
 void SdlGame::DrawFrame() {
-#ifdef BRINDLETON_LEAK_CHECKS
-  // The driver compiles its shader variants lazily, at the first draws, and keeps them.
-  __lsan::ScopedDisabler driverAllocations;
-#endif
+  const DriverAllocations drawing;
   const GlApi& gl = window_->gl();
   const Screen& screen = engine_->screen();
   gl.Viewport(0, 0, screen.width, screen.height);

@@ -103,7 +103,9 @@ TEST_F(TutorialTest, ClassicShowsItOnceEver) {
   engine.LoadScene(eSCENE_INGAME);
   RunFrames(2);
   manager = engine.FindObjectOfType<GameManager>();
+  tutorial = engine.FindObjectOfType<PlayTutorial>();
   ASSERT_NE(manager, nullptr);
+  ASSERT_NE(tutorial, nullptr);
   RunFrames(2);
   manager->SkipBt();
   EXPECT_EQ(tutorial->tutorialStep, 0);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/input_script.h"
+#include "platform/sdl/driver_allocations.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_game.h"
 #include "platform/theme.h"
@@ -137,6 +138,7 @@ TEST_F(DebugOverlayTest, TheKeyShowsThePanelAndTheMarksOverTheGameAndHidesThem) 
 }
 
 TEST_F(DebugOverlayTest, TextIsRemadeOnlyWhenItChangesAndAtMostFourTimesASecond) {
+  const platform::sdl::DriverAllocations drawing;  // as the window's own frames do
   auto rasterizer = platform::sdl::CreateTextRasterizer();
   ASSERT_NE(rasterizer, nullptr);
   platform::sdl::DebugOverlay overlay(game->gl(), rasterizer.get());

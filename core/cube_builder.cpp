@@ -65,10 +65,10 @@ std::vector<CubeData> BuildMiniatureCube(platform::Engine& engine, GameObject* p
   const float edge = kMiniatureScale / static_cast<float>(num);
   BuildCubies(engine, std::string(kCubieTemplate) + "0", parent, num, edge,
               [&cubies](GameObject& cubie, int x, int y, int z) {
-                cubie.SetLayer(platform::layers::kOppCubes);
+                cubie.SetLayer(kOppCubesLayer);
                 cubies.emplace_back(&cubie, x, y, z);
               });
-  if (parent != nullptr) parent->SetLayerRecursively(platform::layers::NameToLayer("OppCubes"));
+  if (parent != nullptr) parent->SetLayerRecursively(kOppCubesLayer);
   return cubies;
 }
 

@@ -18,6 +18,8 @@ namespace game {
 inline constexpr const char* kCubieTemplate = "Prefabs/CubeObject";    // + skin number
 inline constexpr const char* kTouchTemplate = "Prefabs/TouchChecks_";  // + cube size
 inline constexpr int kBodyChild = 7;                                   // stickers are children 1 ... 6
+// The render layer of the opponent's miniature: only the corner camera draws it.
+inline constexpr int kOppCubesLayer = 17;
 
 // Each new cubie, with its layer numbers (1 ... N).
 using CubieAdded = std::function<void(platform::GameObject& cubie, int x, int y, int z)>;

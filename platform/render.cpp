@@ -6,13 +6,6 @@
 
 namespace platform {
 
-int layers::NameToLayer(const std::string& name) {
-  if (name == "Default") return kDefault;
-  if (name == "UI") return kUi;
-  if (name == "OppCubes") return kOppCubes;
-  return -1;
-}
-
 Material* MaterialLibrary::Create(const std::string& name) {
   auto& slot = materials_[name];
   if (!slot) slot = std::make_unique<Material>();

@@ -17,9 +17,6 @@ namespace platform {
 namespace layers {
 inline constexpr int kDefault = 0;
 inline constexpr int kUi = 5;
-inline constexpr int kOppCubes = 17;
-// Layer number for a name, or -1 when the name is not a layer.
-int NameToLayer(const std::string& name);
 inline constexpr std::uint32_t Mask(int layer) { return 1u << static_cast<unsigned>(layer); }
 }  // namespace layers
 

@@ -1,6 +1,7 @@
 #include "scenes/ingame_scene.h"
 
 #include "bridge/native_protocol.h"
+#include "core/cube_builder.h"
 #include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
@@ -55,7 +56,7 @@ void BuildOpponentCorner(platform::Engine& engine, GameManager& manager) {
   camera->farClip = 1.0f;
   camera->depth = 1;
   camera->clearColor = false;
-  camera->cullingMask = platform::layers::Mask(platform::layers::kOppCubes);
+  camera->cullingMask = platform::layers::Mask(kOppCubesLayer);
   camera->viewport = kOpponentViewport;
 }
 
@@ -74,7 +75,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
       AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);
   camera->fieldOfView = kStartFieldOfView;
   camera->backgroundColor = platform::theme::kBackgroundTop;
-  camera->cullingMask = ~platform::layers::Mask(platform::layers::kOppCubes);
+  camera->cullingMask = ~platform::layers::Mask(kOppCubesLayer);
   screen.view->mainCamera = camera;
 
   screen.rig->CubeBlock = engine.CreateObject("CubeBlock");

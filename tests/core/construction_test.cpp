@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/cube_builder.h"
 #include "platform/engine.h"
 #include "tests/core/cube_fixture.h"
 
@@ -143,8 +144,8 @@ TEST_F(CubeTest, OpponentMiniatureIsATwentiethOnItsOwnLayer) {
   EXPECT_NEAR(last.cubeObject->position().x, 0.05f / 3.0f, 1e-6f);
   EXPECT_NEAR(last.cubeObject->lossyScale().x, 0.05f / 3.0f, 1e-6f);
   EXPECT_EQ(last.cubeObject->name(), "CubeObject0(Clone)");
-  EXPECT_EQ(last.cubeObject->GetChild(3)->layer(), platform::layers::kOppCubes);
-  EXPECT_EQ(manager->OppCubeBlock->layer(), platform::layers::kOppCubes);
+  EXPECT_EQ(last.cubeObject->GetChild(3)->layer(), kOppCubesLayer);
+  EXPECT_EQ(manager->OppCubeBlock->layer(), kOppCubesLayer);
 }
 
 TEST_F(CubeTest, SetCubeLineReplacesOneNumberAndIgnoresIndicesOutsideTheList) {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/cube_builder.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -58,7 +59,7 @@ TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) 
   const std::vector<platform::MeshRenderer*> miniature = RenderersBelow(manager->OppCubeBlock);
   ASSERT_FALSE(miniature.empty());
   for (const platform::MeshRenderer* renderer : miniature) {
-    EXPECT_EQ(renderer->gameObject()->layer(), layers::kOppCubes) << renderer->gameObject()->name();
+    EXPECT_EQ(renderer->gameObject()->layer(), kOppCubesLayer) << renderer->gameObject()->name();
   }
   // Always the default look, in the miniature's grid: the cubie of layers (3, 2, 1) at (+a, 0, -a).
   const CubeData& cubie = manager->oppCubes[(0 * 3 + 1) * 3 + 2];
@@ -70,7 +71,7 @@ TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) 
   EXPECT_NEAR(a.z, -1.0f, 1e-4f);
   // The player's cube stays off the miniature's layer.
   for (const platform::MeshRenderer* renderer : RenderersBelow(rig->CubeBlock)) {
-    EXPECT_NE(renderer->gameObject()->layer(), layers::kOppCubes);
+    EXPECT_NE(renderer->gameObject()->layer(), kOppCubesLayer);
   }
 }
 
@@ -85,10 +86,10 @@ TEST_F(OpponentCornerTest, EachCameraDrawsOnlyItsOwnCube) {
   StartVersus();
   const platform::Camera* opponent = OppCamera();
   ASSERT_NE(opponent, nullptr);
-  EXPECT_EQ(opponent->cullingMask, layers::Mask(layers::kOppCubes));
+  EXPECT_EQ(opponent->cullingMask, layers::Mask(kOppCubesLayer));
   EXPECT_FALSE(opponent->clearColor);  // the main camera's picture stays around the corner
   EXPECT_GT(opponent->depth, view->mainCamera->depth);
-  EXPECT_EQ(view->mainCamera->cullingMask & layers::Mask(layers::kOppCubes), 0u);
+  EXPECT_EQ(view->mainCamera->cullingMask & layers::Mask(kOppCubesLayer), 0u);
   EXPECT_NE(view->mainCamera->cullingMask & layers::Mask(layers::kDefault), 0u);
 }
 

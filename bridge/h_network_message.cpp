@@ -74,7 +74,7 @@ void hNetworkMessage::JniMessageStr(int msgKind, const std::string& str1) {
     engine().native().GetCSMessage(*text);
   } else {
     engine().log().Warning("bridge", "not sent: request " + std::to_string(msgKind) + " with \"" + str1 +
-                                         "\", whose \"|\" would add fields");
+                                         R"(", whose "|" would add fields)");
   }
 }
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 VersusResultScreen* OpenVersusResult(platform::Engine& engine) {
-  VersusResultScreen* result = engine.FindObjectOfType<VersusResultScreen>();
+  auto* result = engine.FindObjectOfType<VersusResultScreen>();
   return result != nullptr && result->IsOpen() ? result : nullptr;
 }
 

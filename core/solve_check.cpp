@@ -37,7 +37,7 @@ bool IsModeSixSet(KindSet set) {
 
 void KindCompletion::Add(int kind, platform::Vec3 facing) {
   if (kind < 1 || kind > kStickerKinds) return;
-  const KindSet bit = static_cast<KindSet>(1u << (kind - 1));
+  const auto bit = static_cast<KindSet>(1u << (kind - 1));
   platform::Vec3& reference = reference_[kind - 1];
   if ((seen_ & bit) == 0) {
     seen_ = static_cast<KindSet>(seen_ | bit);

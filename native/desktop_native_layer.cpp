@@ -34,7 +34,10 @@ DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvi
 
 std::string PriceList(const char* price) {
   std::string list = price;
-  for (int pack = 1; pack < kGoldPackCount; ++pack) list = list + "|" + price;
+  for (int pack = 1; pack < kGoldPackCount; ++pack) {
+    list += '|';
+    list += price;
+  }
   return list;
 }
 

@@ -65,7 +65,7 @@ DebugRegistration::~DebugRegistration() {
 DebugRegistration DebugInfo::Register(std::string name, DebugProvider provider) {
   const int id = nextId_++;
   providers_.push_back(Entry{id, std::move(name), std::move(provider)});
-  return DebugRegistration(this, id);
+  return {this, id};
 }
 
 void DebugInfo::Unregister(int id) {

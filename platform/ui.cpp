@@ -245,7 +245,7 @@ std::pair<PointerHandler*, Component*> HandlerFor(GameObject* object, Predicate 
 GameObject* EventSystem::RaycastUi(Vec2 screenPoint) const {
   // The last canvas is drawn on top, so it is asked first.
   // Reverse iterators, not std::views::reverse: clang 14 cannot build that view with libstdc++ 12.
-  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {  // NOLINT(modernize-loop-convert)
     Canvas* canvas = *it;
     if (!canvas->isActiveAndEnabled()) continue;
     GameObject* topmost = nullptr;

@@ -18,7 +18,7 @@ constexpr int kLargestCube = 8;
 std::string RealText(float value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  return {text, result.ptr};
 }
 
 std::optional<float> ParseReal(std::string_view text) {
@@ -110,7 +110,7 @@ std::string SavedCubeText(const std::string& record, std::span<const CubiePlacem
 
 std::optional<SavedCube> ReadSavedCube(std::string_view text, int cubieCount) {
   const std::vector<std::string_view> lines = Lines(text);
-  const std::size_t count = static_cast<std::size_t>(cubieCount);
+  const auto count = static_cast<std::size_t>(cubieCount);
   if (lines.size() < 1 + 2 * count) return std::nullopt;
   SavedCube cube;
   cube.record = std::string(lines[0]);
@@ -142,7 +142,7 @@ std::optional<SavedCube> ReadSavedCube(std::string_view text, int cubieCount) {
 
 std::optional<std::vector<CubiePlacement>> ReadHomeLayout(std::string_view text, int cubieCount) {
   const std::vector<std::string_view> lines = Lines(text);
-  const std::size_t count = static_cast<std::size_t>(cubieCount);
+  const auto count = static_cast<std::size_t>(cubieCount);
   if (lines.size() < 1 + count) return std::nullopt;
   std::vector<CubiePlacement> children;
   for (std::size_t i = 0; i < count; ++i) {

@@ -129,7 +129,7 @@ void DebugOverlay::PackSheet() {
     const int top = static_cast<int>(cell.sheetMin.y);
     for (int by = 0; by < bitmap.height; ++by) {
       for (int bx = 0; bx < bitmap.width; ++bx) {
-        alphaAt(left + bx, top + by) = bitmap.coverage[static_cast<std::size_t>(by * bitmap.width + bx)];
+        alphaAt(left + bx, top + by) = bitmap.coverage[static_cast<std::size_t>(by) * bitmap.width + bx];
       }
     }
   }
@@ -159,7 +159,8 @@ void DebugOverlay::LayOutPanel() {
       valueColumn = std::max(valueColumn, CellSize(i + 1).x);
     }
   }
-  const auto rows = static_cast<float>(lineCells_ / 2);
+  const std::size_t lineCount = lineCells_ / 2;  // a key cell and a value cell each
+  const auto rows = static_cast<float>(lineCount);
   panelSize_.x = 2.0f * pad_ + std::max(headingWidth, keyColumn_ + pad_ + valueColumn);
   panelSize_.y = 2.0f * pad_ + rows * pitch_ + static_cast<float>(std::max(headings - 1, 0)) * pad_ * 0.5f;
 }

@@ -12,7 +12,7 @@
 
 #include "platform/sdl/font_face.h"
 
-typedef struct _TTF_Font TTF_Font;
+using TTF_Font = struct _TTF_Font;
 
 namespace platform::sdl {
 

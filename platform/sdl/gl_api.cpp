@@ -7,7 +7,7 @@ namespace platform::sdl {
 bool GlApi::Load(const char*& missing) {
 #define BRINDLETON_GL_LOAD(type, name)                              \
   name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
-  if (name == nullptr) {                                            \
+  if ((name) == nullptr) {                                          \
     missing = "gl" #name;                                           \
     return false;                                                   \
   }

@@ -6,7 +6,11 @@
 namespace platform::sdl {
 namespace {
 
-bool Same(const MeshInstance& a, const MeshInstance& b) { return std::memcmp(&a, &b, sizeof(MeshInstance)) == 0; }
+// Bytes, not values: the question is whether the GPU already holds these bytes.
+static_assert(sizeof(MeshInstance) == 24 * sizeof(float), "no padding between the fields");
+bool Same(const MeshInstance& a, const MeshInstance& b) {
+  return std::memcmp(&a, &b, sizeof(MeshInstance)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 }  // namespace
 

@@ -33,8 +33,10 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes) {
       picture.rgba.resize(rowBytes * static_cast<std::size_t>(converted->h));
       SDL_LockSurface(converted);
       for (int row = 0; row < converted->h; ++row) {
-        std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(row),
-                    static_cast<const std::uint8_t*>(converted->pixels) + converted->pitch * row, rowBytes);
+        std::memcpy(
+            picture.rgba.data() + rowBytes * static_cast<std::size_t>(row),
+            static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::ptrdiff_t>(converted->pitch) * row,
+            rowBytes);
       }
       SDL_UnlockSurface(converted);
       SDL_FreeSurface(converted);

@@ -87,7 +87,7 @@ class Envelope {
         decayStep_(std::exp(-5.0f / std::max(1.0f, instrument.decay * static_cast<float>(sampleRate)))) {}
 
   float Next() {
-    const float i = static_cast<float>(index_++);
+    const auto i = static_cast<float>(index_++);
     float level = 0.0f;
     if (i < attackSamples_) {
       level = 0.5f - 0.5f * TableCos(std::numbers::pi_v<float> * i / attackSamples_);
@@ -126,7 +126,7 @@ void AdvancePhase(float& phase, float step) {
 // Adds one tone into the buffer; a loop's buffer is circular.
 void RenderTone(const Instrument& instrument, float fromHz, float toHz, float startSeconds, float gateSeconds,
                 float gain, bool circular, int sampleRate, std::vector<float>& out) {
-  const float rate = static_cast<float>(sampleRate);
+  const auto rate = static_cast<float>(sampleRate);
   const auto length = static_cast<std::int64_t>((gateSeconds + instrument.release) * rate);
   const auto gateSamples = static_cast<std::int64_t>(gateSeconds * rate);
   const auto start = static_cast<std::int64_t>(std::lround(startSeconds * rate));

@@ -61,7 +61,7 @@ const std::pair<const char*, std::function<void(Painter&)>> kFlags[] = {
        std::vector<Vec2> lowerHalf;
        for (int step = 0; step <= 12; ++step) {
          const float angle = 3.14159265f * (0.5f + static_cast<float>(step) / 12.0f);
-         lowerHalf.push_back(Vec2{48.0f + 15.0f * std::sin(angle), 32.0f - 15.0f * std::cos(angle)});
+         lowerHalf.emplace_back(48.0f + 15.0f * std::sin(angle), 32.0f - 15.0f * std::cos(angle));
        }
        p.FillPolygon(lowerHalf, Rgb(0x0047A0));
        p.FillCircle({40.5f, 32}, 7.5f, Rgb(0xCD2E3A));

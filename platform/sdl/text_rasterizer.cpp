@@ -42,9 +42,9 @@ struct Layout {
 };
 
 std::uint8_t CoverageAt(const SDL_Surface* surface, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
   std::uint32_t pixel = 0;
-  std::memcpy(&pixel, row + x * 4, sizeof pixel);
+  std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
   return static_cast<std::uint8_t>(pixel >> 24);
 }
 
@@ -111,7 +111,7 @@ class SdlTextRasterizer : public TextRasterizer {
       for (int sx = 0; sx < rendered->w; ++sx) {
         const int dx = x + sx;
         if (dx < 0 || dx >= bitmap.width) continue;
-        std::uint8_t& cell = bitmap.coverage[static_cast<std::size_t>(dy * bitmap.width + dx)];
+        std::uint8_t& cell = bitmap.coverage[static_cast<std::size_t>(dy) * bitmap.width + dx];
         cell = std::max(cell, CoverageAt(rendered.get(), sx, sy));
       }
     }

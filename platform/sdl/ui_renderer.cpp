@@ -93,7 +93,7 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
   const Vec2 room = pixels.size();
   if (!text_.available()) {
     if (label.text().empty()) return;
-    const float glyphs = static_cast<float>(label.text().size());
+    const auto glyphs = static_cast<float>(label.text().size());
     Vec2 bar{std::min(room.x, glyphs * kPlaceholderAdvance * static_cast<float>(pixelSize)),
              std::min(room.y, static_cast<float>(pixelSize) * 0.7f)};
     quads_.Use(atlasTexture_.id(), clip);

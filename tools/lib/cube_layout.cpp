@@ -77,7 +77,8 @@ std::string CubeLayout::StickerKey() const {
 
 bool CubeLayout::LooksSolved() const {
   const std::string key = StickerKey();
-  const std::size_t faceSize = static_cast<std::size_t>(size_ * size_);
+  const auto side = static_cast<std::size_t>(size_);
+  const std::size_t faceSize = side * side;
   for (std::size_t face = 0; face < 6; ++face) {
     if (key.find_first_not_of(key[face * faceSize], face * faceSize) < (face + 1) * faceSize) return false;
   }

@@ -81,13 +81,14 @@ std::string StageTableText(int cubeSize) {
 std::vector<int> VersusShuffleLengths() {
   // Lengths at which the opponent finishes in a fair share of games; each
   // gets rows in proportion to its length, so most races are not trivial.
-  std::vector<int> fair;
-  for (int length = 1; length <= kLongestShuffle; ++length) {
+  // The shortest always counts, so the table is never empty.
+  std::vector<int> fair{1};
+  int weightSum = 1;
+  for (int length = 2; length <= kLongestShuffle; ++length) {
     if (SummariseFinishes(length, kSimulatedGames, kSimulationSeed).finishedShare < kFairShare) break;
     fair.push_back(length);
+    weightSum += length;
   }
-  int weightSum = 0;
-  for (const int length : fair) weightSum += length;
   std::vector<int> lengths;
   for (const int length : fair)
     lengths.insert(lengths.end(), (kVersusRows * length + weightSum / 2) / weightSum, length);

@@ -37,6 +37,7 @@ std::optional<double> SimulateOpponentFinish(int shuffleLength, Draws& draws) {
 FinishSummary SummariseFinishes(int shuffleLength, int games, std::uint32_t seed) {
   Draws draws(seed);
   std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(std::max(games, 0)));
   for (int game = 0; game < games; ++game) {
     times.push_back(SimulateOpponentFinish(shuffleLength, draws).value_or(kVersusTimeLimitSeconds + 1.0));
   }

@@ -15,26 +15,6 @@ class TutorialTest : public PlayTest {
     return std::abs(glm::dot(rig->CubeBlock->localRotation(), platform::IdentityQuat())) > 0.99999f &&
            std::abs(glm::dot(rig->TouchCheckParent->localRotation(), platform::IdentityQuat())) > 0.99999f;
   }
-  void Pinch(float from, float to) {
-    game.TouchDown(0, Vec2{360.0f - from * 0.5f, 640.0f});
-    game.TouchDown(1, Vec2{360.0f + from * 0.5f, 640.0f});
-    RunFrames(1);
-    game.TouchMove(0, Vec2{360.0f - to * 0.5f, 640.0f});
-    game.TouchMove(1, Vec2{360.0f + to * 0.5f, 640.0f});
-    RunFrames(1);
-    game.TouchUp(1, Vec2{0.0f});
-    RunFrames(1);
-    game.TouchUp(0, Vec2{0.0f});
-    RunFrames(1);
-  }
-  void DragBeside() {
-    game.TouchDown(0, Vec2{20.0f, 500.0f});
-    RunFrames(1);
-    game.TouchMove(0, Vec2{160.0f, 560.0f});
-    RunFrames(1);
-    game.TouchUp(0, Vec2{160.0f, 560.0f});
-    RunFrames(1);
-  }
   void Settle() { game.RunSeconds(0.25, kFrame); }
 };
 

@@ -148,7 +148,7 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   result.ResultGoldText = Text(engine, "ResultGoldText", gold, Place{kCentre, {50.0f, 0.0f}, {140.0f, 56.0f}}, "1",
                                theme::kHeadingSize, theme::kGold, true);
 
-  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), "Watch an ad for gold", false,
+  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), "Watch an ad", false,
                               [&result] { result.RewardADBt(); });
 
   platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
@@ -203,8 +203,8 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
   platform::Button* buy =
       Button(engine, offer, "ContinueBt", Row(10.0f), "Continue   400", true, [&result] { result.ContinueBt(); });
   Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
-  result._RewardAdBt2 = Button(engine, offer, "RewardAdBt2", Row(-100.0f), "Watch an ad for gold", false,
-                               [&result] { result.RewardADBt(); });
+  result._RewardAdBt2 =
+      Button(engine, offer, "RewardAdBt2", Row(-100.0f), "Watch an ad", false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), "No thanks", false,
          [&result] { result.ContinuePopupClose(); });
 }

@@ -42,7 +42,7 @@ void ResultObject::OnEnable() {
 
 void ResultObject::Update() {
   if (ShineImg == nullptr) return;
-  const float degrees = static_cast<float>(engine().time().deltaTime() * 3.0 * 60.0);
+  const auto degrees = static_cast<float>(engine().time().deltaTime() * 3.0 * 60.0);
   ShineImg->SetLocalRotation(ShineImg->localRotation() *
                              glm::angleAxis(glm::radians(degrees), platform::Vec3{0.0f, 0.0f, 1.0f}));
 }

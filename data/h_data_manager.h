@@ -107,6 +107,8 @@ class hDataManager : public platform::Component {
   // outside 1..500 or a record that does not read leaves everything as it was
   // and returns false.
   bool StartStage(int cubeSize, int stageNum);
+  // StartStage without the scene load, for a caller that loads it later.
+  bool LoadStageRecord(int cubeSize, int stageNum);
   // Fills the store from versus row iMultiDataKind; a row that does not read
   // gives a game without shuffle.
   void SetUpVersusGame();

@@ -200,6 +200,17 @@ void Engine::Quit() {
   services_.system.Quit();
 }
 
+void Engine::ApplicationQuit() {
+  if (applicationQuit_) return;
+  applicationQuit_ = true;
+  // By index: a handler may add objects (a save's notice), which must not invalidate the walk.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component->isActiveAndEnabled()) component->OnApplicationQuit();
+  }
+}
+
 void Engine::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
     std::vector<GameObject*> batch;

@@ -123,6 +123,9 @@ class Engine : public InboundSink {
   void RunFrame(double realDeltaSeconds);
   bool quitRequested() const { return quitRequested_; }
   void Quit();
+  // The program ends: OnApplicationQuit on every active component, once. The
+  // program calls it when its frame loop stops, however it stopped.
+  void ApplicationQuit();
 
   // --- Messages ---------------------------------------------------------------
   // Delivers to every component of the named active object that registered
@@ -220,6 +223,7 @@ class Engine : public InboundSink {
   int pendingScene_ = -1;
   int buildDepth_ = 0;
   bool quitRequested_ = false;
+  bool applicationQuit_ = false;
   bool dataFolderWritable_ = true;
 };
 

@@ -1,5 +1,6 @@
-// The in-game scene's overlays: tutorial hands, the success and hint effects,
-// and the hidden placeholders of the popups that later screens fill.
+// The in-game scene's overlays: tutorial hands, the hint effect, and the
+// hidden placeholders of the shop, help and cube-size popups that later
+// screens fill.
 
 #include <string>
 
@@ -80,13 +81,7 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayT
   tutorial._TutorialStepFourObj = four;
 }
 
-void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
-  platform::GameObject* success =
-      ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
-  ui::AddImage(success, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.6f))->raycastTarget = false;
-  success->SetActive(false);
-  SetSuccessShine(screen, success);
-
+void BuildHintEffect(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   platform::GameObject* hint =
       ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
   ui::AddImage(hint, theme::sprites::kShine, theme::Rgb(0xF4F6FF, 0.5f))->raycastTarget = false;
@@ -97,13 +92,6 @@ void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, const 
   hint->SetActive(false);
   screen.hint->ItemShineImg = hint;
 }
-
-// Stops the game clock while its object shows, as the pause screen does.
-class PausesTime : public platform::Component {
- protected:
-  void OnEnable() override { engine().time().SetTimeScale(0.0f); }
-  void OnDisable() override { engine().time().SetTimeScale(1.0f); }
-};
 
 // A veil over the screen with a titled panel; hidden. Until the real popup
 // exists, a tap anywhere on it closes it, so a player is never stuck behind it.
@@ -117,21 +105,9 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 
 // The placeholders' own open and close steps, standing in for the popups'
 // handlers (the back key and the pause button reach them through these).
-void WirePlaceholderScreens(PlayPopups& popups, platform::GameObject* pausePopup) {
+void WirePlaceholderScreens(PlayPopups& popups) {
   PlayScreenActions& screens = popups.screens;
-  screens.PauseBtClick = [&popups, pausePopup] {
-    SetShown(pausePopup, true);
-    SetShown(popups.PauseObject, true);
-  };
-  screens.ContinueBt = [&popups] { SetShown(popups.PauseObject, false); };
-  screens.ExitPopupNo = [&popups] { SetShown(popups._ExitPopup, false); };
-  screens.RetryPopupNo = [&popups] { SetShown(popups._RetryPopup, false); };
   screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
-  screens.goldBuyCloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
-  screens.CloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
-  screens.ReviewNoBt = [&popups] { SetShown(popups._ReviewObject, false); };
-  screens.ContinuePopupClose = [&popups] { SetShown(popups.ResultObject, false); };
-  screens.GoMainBt = [&popups] { SetShown(popups.ResultObject, false); };
   screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
   screens.ErasePopup = [&popups] {
     for (platform::GameObject* page : popups._helpManager->children()) SetShown(page, false);
@@ -151,29 +127,14 @@ platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* pare
 }  // namespace
 
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
-  BuildEffects(engine, canvas, screen);
+  BuildHintEffect(engine, canvas, screen);
   BuildTutorial(engine, canvas, *screen.tutorial);
 }
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  popups.ResultObject = Layer(engine, canvas, "ResultObject");
-  popups.ResultPopup = Panel(engine, popups.ResultObject, "ResultPopup", "Result");
-  popups.ContinuePopup = Panel(engine, popups.ResultObject, "ContinuePopup", "Out of moves");
-  popups._ReviewObject = Panel(engine, popups.ResultObject, "ReviewObject", "Enjoying the game?");
-
-  popups.PauseObject = Layer(engine, canvas, "PauseObject");
-  popups.PauseObject->AddComponent<PausesTime>();
-  platform::GameObject* pausePopup = Panel(engine, popups.PauseObject, "PausePopup", "Paused");
-  popups._RetryPopup = Panel(engine, popups.PauseObject, "RetryPopup", "Retry?");
-  popups._ExitPopup = Panel(engine, popups.PauseObject, "ExitPopup", "Exit?");
-
   popups.shopObject = Layer(engine, canvas, "ShopObject");
   Panel(engine, popups.shopObject, "ShopPopup", "Shop")->SetActive(true);
-
-  popups.goldBuyObject = Layer(engine, canvas, "GoldBuyObject");
-  popups._goldBuyPopup = Panel(engine, popups.goldBuyObject, "GoldBuyPopup", "Gold");
-  popups._itemBuyPopup = Panel(engine, popups.goldBuyObject, "ItemBuyPopup", "Hint items");
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
@@ -182,7 +143,7 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
   Panel(engine, popups._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
 
-  WirePlaceholderScreens(popups, pausePopup);
+  WirePlaceholderScreens(popups);
 }
 
 }  // namespace game

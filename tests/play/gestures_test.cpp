@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/move_code.h"
+#include "play/swipe_turns.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -77,7 +78,7 @@ const SwipeCase kSwipes[] = {
     {"Top", 1, 1, "Top", 3, 3, TurnAxis::X, 1, true},  // diagonal: the start tile's X layer
     {"Bottom", 2, 1, "Bottom", 2, 3, TurnAxis::X, 2, false},
     {"Bottom", 1, 2, "Bottom", 3, 2, TurnAxis::Z, 2, true},
-    {"Bottom", 1, 1, "Bottom", 3, 3, TurnAxis::X, 3, false},  // diagonal: the current tile's X layer
+    {"Bottom", 1, 1, "Bottom", 2, 2, TurnAxis::X, 2, false},  // diagonal: the current tile's X layer
 };
 
 void PrintTo(const SwipeCase& row, std::ostream* out) {
@@ -101,6 +102,45 @@ TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), ::testing::PrintToStringParamName());
+
+// A flick: pressed on a tile, then past the cube's edge by the next frame,
+// never resting on the tile beside it.
+struct FlickCase {
+  int size;
+  bool releasedInTheMoveFrame;  // the finger lifts before a frame shows it moved
+};
+
+void PrintTo(const FlickCase& c, std::ostream* out) {
+  *out << "Size" << c.size << (c.releasedInTheMoveFrame ? "ReleasedAtOnce" : "ReleasedNextFrame");
+}
+
+class FlickTest : public PlayTest, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(FlickTest, TurnsTheLayerItCrossedAsASlowDragWould) {
+  const FlickCase& c = GetParam();
+  StartStillStage(c.size);
+  const int middle = c.size / 2;
+  const CubeData& start = Tile("Front", middle, 1);
+  const CubeData& beside = Tile("Front", middle, 2);
+  const Vec2 from = ScreenOf(start);
+  const Vec2 to{static_cast<float>(engine.screen().width) - 4.0f, from.y};
+  ASSERT_GT(ScreenOf(beside).x, from.x);
+  ASSERT_FALSE(engine.Raycast(view->mainCamera->ScreenPointToRay(to))) << "the flick must end off the cube";
+
+  game.TouchDown(0, from);
+  RunFrames(1);
+  game.TouchMove(0, to);
+  if (c.releasedInTheMoveFrame) game.TouchUp(0, to);
+  RunFrames(1);
+  game.TouchUp(0, to);
+  RunUntilIdle();
+  ASSERT_EQ(rig->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.back(), EncodeMoveCode(*SameFaceTurn(TouchFace::Front, start, beside)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FlickTest,
+                         ::testing::Values(FlickCase{3, false}, FlickCase{8, false}, FlickCase{8, true}),
+                         ::testing::PrintToStringParamName());
 
 class GestureTest : public PlayTest {
  protected:

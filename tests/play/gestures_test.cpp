@@ -290,6 +290,59 @@ TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwen
   LiftTwo();
 }
 
+// A right-button drag along an arc about the screen's centre, in whole pixels
+// as a mouse reports them: the cube turns with the pointer, by as much.
+struct MouseTwistCase {
+  const char* name;
+  float fromDegrees;
+  float arcDegrees;  // counter-clockwise when positive
+  int frames;
+};
+
+void PrintTo(const MouseTwistCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseTwistTest : public PlayTest, public ::testing::WithParamInterface<MouseTwistCase> {};
+
+TEST_P(MouseTwistTest, TheCubeFollowsTheRightButtonsTurnInSenseAndAngle) {
+  const MouseTwistCase& c = GetParam();
+  StartStillStage();
+  const Vec2 centre{static_cast<float>(engine.screen().width) * 0.5f,
+                    static_cast<float>(engine.screen().height) * 0.5f};
+  const auto onArc = [&](float degrees) {
+    const float radians = glm::radians(degrees);
+    return glm::round(centre + Vec2{std::cos(radians), std::sin(radians)} * 200.0f);
+  };
+  const auto upOnScreen = [&] {
+    const Vec3 middle = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position());
+    const Vec3 up = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position() + rig->CubeBlock->up());
+    return glm::degrees(std::atan2(up.y - middle.y, up.x - middle.x));
+  };
+  const float before = upOnScreen();
+  game.MouseDown(platform::MouseButton::Right, onArc(c.fromDegrees));
+  RunFrames(1);
+  for (int frame = 1; frame <= c.frames; ++frame) {
+    game.MouseMove(onArc(c.fromDegrees + c.arcDegrees * static_cast<float>(frame) / static_cast<float>(c.frames)));
+    RunFrames(1);
+  }
+  game.MouseUp(platform::MouseButton::Right, onArc(c.fromDegrees + c.arcDegrees));
+  RunFrames(2);
+  // The turn about the line of sight, counter-clockwise on screen when positive.
+  const platform::Quat turn = rig->TouchCheckParent->rotation();
+  const float turned = glm::degrees(
+      2.0f * std::atan2(glm::dot(Vec3{turn.x, turn.y, turn.z}, view->mainCamera->gameObject()->forward()), turn.w));
+  EXPECT_GT((upOnScreen() - before) * c.arcDegrees, 0.0f) << "the sense on screen";
+  // The pointer lands on whole pixels, so the arc's ends are a little off.
+  EXPECT_NEAR(turned, c.arcDegrees, 0.5f);
+  EXPECT_TRUE(view->_returnBt->interactable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, MouseTwistTest,
+                         ::testing::Values(MouseTwistCase{"RightHalfCounterClockwise", -30.0f, 60.0f, 20},
+                                           MouseTwistCase{"LeftHalfCounterClockwise", 150.0f, 60.0f, 20},
+                                           MouseTwistCase{"SlowlyAcrossTheUpperRight", 15.0f, 60.0f, 120},
+                                           MouseTwistCase{"ClockwiseOverTheTop", 120.0f, -60.0f, 30}),
+                         ::testing::PrintToStringParamName());
+
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
     popup->SetActive(true);

@@ -27,13 +27,13 @@ float Distance(Vec2 a, Vec2 b) { return glm::length(a - b); }
 
 platform::Camera* CameraView::ViewCamera() const { return mainCamera != nullptr ? mainCamera : engine().mainCamera(); }
 
-void CameraView::BeginDrag(Vec2 pointer) {
+void CameraView::BeginDrag(Vec2 pointer, int fingerId) {
   isOutTouch = true;
   isOutDragged = false;
   _lastTouchPos = pointer;
   dragStart_ = pointer;
   // A press on a button is the button's, even where no cube is under it.
-  dragOnUi_ = engine().ui().IsPointerOverUi(0);
+  dragOnUi_ = engine().ui().IsPointerOverUi(fingerId);
 }
 
 void CameraView::EndDrag() {

@@ -25,7 +25,7 @@ class CameraView : public platform::Component {
   static constexpr float kWidestView = 80.0f;
 
   // A finger went down beside the cube: a whole-cube drag may follow.
-  void BeginDrag(platform::Vec2 pointer);
+  void BeginDrag(platform::Vec2 pointer, int fingerId);
   void DragWholeCube(platform::Vec2 pointer);
   // The last finger of a drag lifted.
   void EndDrag();

@@ -57,7 +57,7 @@ void SwipeGestures::OneFingerHandling() {
       if (_lastPick.cubeObject != nullptr && (step < 1 || step > 3)) highlight->Highlight(_lastPick);
     } else {
       _lastPick = CubeData{};
-      view->BeginDrag(pointer);
+      view->BeginDrag(pointer, touch->fingerId);
     }
     return;
   }

@@ -75,11 +75,18 @@ void SwipeGestures::FollowPath(const platform::Camera& camera, const platform::T
   // tiles it crossed on the way count as a slow drag's would.
   const Vec2 from = touch.position - touch.deltaPosition;
   const int samples = std::max(1, static_cast<int>(std::ceil(glm::length(touch.deltaPosition) / kPathStepPixels)));
+  bool overCube = false;
   for (int sample = 1; sample <= samples; ++sample) {
     const Vec2 at = from + touch.deltaPosition * (static_cast<float>(sample) / static_cast<float>(samples));
     hit = engine().Raycast(camera.ScreenPointToRay(at));
+    if (!hit) {
+      // The cube's outline is convex: a straight path that has left it never comes back.
+      if (overCube) return;
+      continue;
+    }
+    overCube = true;
     // Tiles crossed in the top or bottom band do nothing; the path goes on.
-    if (hit && hit->object != _lastPick.cubeObject->GetChild(0) && SwipeReached(at)) return;
+    if (hit->object != _lastPick.cubeObject->GetChild(0) && SwipeReached(at)) return;
   }
 }
 

@@ -65,13 +65,9 @@ DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
 
 // What a phone's native layer tells the game when it starts.
 void DesktopNativeLayer::QueueStartMessages(const platform::Paths& paths) {
-  const std::string language = std::to_string(locale_.languageCode);
-  if (locale_.country.empty()) {
-    // No country to claim: the store keeps its own.
-    Tell(0.0, objects::kBridge, methods::kGetLanguageFromIOS, language);
-  } else {
-    Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage, locale_.country + "|" + language);
-  }
+  // With no country to claim the store holds none, and the player shows the neutral flag.
+  Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage,
+       locale_.country + "|" + std::to_string(locale_.languageCode));
   Tell(0.0, objects::kBridge, methods::kRecvInappList,
        PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);

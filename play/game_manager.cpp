@@ -147,6 +147,9 @@ void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
   if (IsClassicPlay()) {
     SuccessCheck(true);
     AppendMoveCode(store.stage_ShuffleData, moveCode);
+  } else if (isUndo) {
+    // An undo that leaves the cube solved is a solve too; shuffle turns never are.
+    SuccessCheck(true);
   }
 }
 

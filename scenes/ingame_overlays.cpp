@@ -3,11 +3,13 @@
 // screens fill.
 
 #include <string>
+#include <string_view>
 
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
+#include "play/play_texts.h"
 #include "play/play_tutorial.h"
 #include "play/shown.h"
 #include "play/tutorial_hands.h"
@@ -33,15 +35,16 @@ platform::GameObject* Hand(platform::Engine& engine, const std::string& name, pl
   return hand;
 }
 
-platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, const std::string& text) {
-  platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 330.0f}, {520.0f, 72.0f}});
+platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, std::string_view text) {
+  // Two lines: the touch way, then the mouse way.
+  platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 310.0f}, {600.0f, 104.0f}});
   ui::AddImage(band, theme::sprites::kPanel, platform::Vec4{1.0f})->raycastTarget = false;
-  ui::AddLabel(ui::Fill(engine, "CaptionText", band), text, theme::kBodySize, theme::kPanelText);
+  ui::AddLabel(ui::Fill(engine, "CaptionText", band), std::string(text), theme::kBodySize, theme::kPanelText);
   return band;
 }
 
 platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                    const std::string& caption) {
+                                    std::string_view caption) {
   platform::GameObject* group = ui::Fill(engine, name, canvas);
   Caption(engine, group, caption);
   group->SetActive(false);
@@ -50,7 +53,7 @@ platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObje
 
 void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayTutorial& tutorial) {
   // Step 1: two fingertips spreading apart and closing again.
-  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", "Pinch to zoom");
+  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", play_texts::kZoomCaption);
   for (const float side : {-1.0f, 1.0f}) {
     auto* motion = Hand(engine, side < 0.0f ? "HandLeft" : "HandRight", one, {side * 40.0f, 0.0f})
                        ->AddComponent<UiLoopAnimation>();
@@ -61,21 +64,20 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayT
   tutorial._TutorialStepOneHand = one;
 
   // Step 2: drag beside the cube.
-  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", "Drag beside the cube to turn it");
+  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", play_texts::kRotateCaption);
   auto* drag = two->AddComponent<TutorialThree>();
   drag->_HandImg = Hand(engine, "Hand", two, {105.0f, -320.0f});
   tutorial._TutorialStepTwoObj = two;
 
   // The two-finger twist hands.
-  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", "Twist with two fingers");
+  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", play_texts::kTwistCaption);
   auto* twist = three->AddComponent<TutorialFour>();
   twist->_HandImg = Hand(engine, "Hand", three, {-80.0f, 0.0f});
   twist->_HandImg2 = Hand(engine, "Hand2", three, {80.0f, 0.0f});
   tutorial._TutorialStepThreeObj = three;
 
   // Step 3: swipe across the cube to turn a layer.
-  platform::GameObject* four =
-      TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
+  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", play_texts::kTurnCaption);
   auto* swipe = four->AddComponent<TutorialTwo>();
   swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
   tutorial._TutorialStepFourObj = four;

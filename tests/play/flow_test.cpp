@@ -13,6 +13,7 @@ bool Shown(const platform::GameObject* object) { return object->activeInHierarch
 
 TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
   StartStillStage(3, 7, 2);
+  rig->ApplyMoveCodesInstantly({3, 41});  // shuffled, so the undo solves nothing
   TurnOnce();
   EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
   EXPECT_FALSE(Shown(popups->ResultObject));

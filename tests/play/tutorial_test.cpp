@@ -35,6 +35,12 @@ TEST_F(TutorialTest, TheRotateStepEndsOnlyOnADragBesideTheCube) {
     game.Tap(ScreenCentreOf(button));
     RunFrames(1);
     EXPECT_EQ(tutorial->tutorialStep, 2) << button;
+    // What the button opened (the pause popup, the shop) closes again.
+    if (popups->Hold() != InputHold::None) {
+      game.TapKey(platform::Key::Escape);
+      RunFrames(1);
+    }
+    ASSERT_EQ(popups->Hold(), InputHold::None) << button;
   }
   game.Tap(Vec2{20.0f, 500.0f});
   RunFrames(1);

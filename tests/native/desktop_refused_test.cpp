@@ -81,7 +81,11 @@ TEST_F(DesktopLayerTest, ACloudFolderThatCannotBeWrittenSaysSo) {
   settings.SetString(desktop_settings::kCloudFolder, blocked.string());
   Started();
   layer->mySavedGameSave("<DataInfo/>");
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: cannot write " + (blocked / "basicData.xml").string()));
+  EXPECT_THAT(log.Formatted(),
+              ElementsAre("warning cloud: " + blocked.string() +
+                              " is not a folder that can be read; the cloud copy is left alone and saves stay on this "
+                              "device",
+                          "warning cloud: cannot write " + (blocked / "basicData.xml").string()));
 }
 
 }  // namespace

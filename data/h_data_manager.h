@@ -212,6 +212,10 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  // Merges a copy the cloud delivered in this run; it opens the uploads, or,
+  // when it does not read, keeps them shut.
+  void MergeCloudCopyOfRun(const std::string& copy);
+
   platform::DebugRegistration debugLines_;
   bool saveFileRead_ = false;
   bool savePending_ = false;
@@ -219,7 +223,6 @@ class hDataManager : public platform::Component {
   CloudUploadGate cloudUploads_;
   // Cloud copies that came before the file was read, merged right after it.
   std::vector<std::string> earlyCloudCopies_;
-  void MergeCloudCopyOfRun(const std::string& copy);
 };
 
 }  // namespace game

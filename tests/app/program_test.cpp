@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -61,23 +60,35 @@ std::filesystem::path NewMachine(const std::filesystem::path& data, const std::f
   return data;
 }
 
-using Elapsed = std::chrono::steady_clock::duration;
+// When a first run is killed: once a file of its data folder exists (none: at
+// once) and a time has passed since its start.
+struct KillMoment {
+  const char* name;
+  const char* appeared;
+  std::chrono::milliseconds after;
+};
 
-// Starts a headless run of many frames and kills it once `due` says so, given the time since the start.
-void KillWhen(const std::filesystem::path& dataDir, const std::function<bool(Elapsed)>& due) {
+void PrintTo(const KillMoment& moment, std::ostream* out) { *out << moment.name; }
+
+// A headless run of many frames (a few seconds), killed at the moment.
+void KillAt(const KillMoment& moment, const std::filesystem::path& dataDir) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
-    execl(BRINDLETON_PROGRAM, BRINDLETON_PROGRAM, "--headless", "--frames", "1000000", "--data-dir", dataDir.c_str(),
+    execl(BRINDLETON_PROGRAM, BRINDLETON_PROGRAM, "--headless", "--frames", "20000", "--data-dir", dataDir.c_str(),
           static_cast<char*>(nullptr));
     _exit(127);
   }
   const auto start = std::chrono::steady_clock::now();
+  const auto due = [&] {
+    return (moment.appeared == nullptr || std::filesystem::exists(dataDir / moment.appeared)) &&
+           std::chrono::steady_clock::now() - start >= moment.after;
+  };
   int status = 0;
-  while (!due(std::chrono::steady_clock::now() - start) && waitpid(child, &status, WNOHANG) == 0) {
+  while (!due() && waitpid(child, &status, WNOHANG) == 0) {
   }
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
@@ -105,16 +116,6 @@ TEST(ProgramTest, ANewMachinesFirstRunStoppedAfterAnyFrameKeepsTheCloudsProgress
   }
 }
 
-struct KillMoment {
-  const char* name;
-  // Whether the first run is to die now, given its data folder.
-  std::function<bool(const std::filesystem::path& data, Elapsed elapsed)> due;
-};
-
-void PrintTo(const KillMoment& moment, std::ostream* out) { *out << moment.name; }
-
-bool Appeared(const std::filesystem::path& file) { return std::filesystem::exists(file); }
-
 class KilledFirstRunTest : public ::testing::TestWithParam<KillMoment> {};
 
 // Killed at a moment the program itself marks, in the middle of its first
@@ -126,26 +127,21 @@ TEST_P(KilledFirstRunTest, ANewMachinesFirstRunKilledKeepsTheCloudsProgress) {
   ASSERT_TRUE(
       platform::WriteFileAtomic(cloud / "basicData.xml", game::testing::ReadFixture("returning_player_basicData.xml")));
   const std::filesystem::path data = NewMachine(scratch.dataDir() / "data", cloud);
-  KillWhen(data, [&](Elapsed elapsed) { return GetParam().due(data, elapsed); });
+  KillAt(GetParam(), data);
   EXPECT_EQ(RunHeadless(data, scratch.dataDir(), "").status, 0);
   ExpectTheCloudsProgress(data / "basicData.xml");
   ExpectTheCloudsProgress(cloud / "basicData.xml");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, KilledFirstRunTest,
-    ::testing::Values(KillMoment{"AtOnce", [](const std::filesystem::path&, Elapsed) { return true; }},
-                      KillMoment{"WhenItsLogStarts", [](const std::filesystem::path& d,
-                                                        Elapsed) { return Appeared(d / "brindleton.log"); }},
-                      KillMoment{"WhenItsFirstSaveIsWritten",
-                                 [](const std::filesystem::path& d, Elapsed) { return Appeared(d / "basicData.xml"); }},
-                      KillMoment{
-                          "WhenTheCloudsCopyIsKept",
-                          [](const std::filesystem::path& d, Elapsed) { return Appeared(d / "basicData_native.xml"); }},
-                      KillMoment{"AfterTwentyMilliseconds",
-                                 [](const std::filesystem::path&, Elapsed elapsed) {
-                                   return elapsed >= std::chrono::milliseconds(20);
-                                 }}),
-    ::testing::PrintToStringParamName());
+using std::chrono_literals::operator""ms;
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledFirstRunTest,
+                         ::testing::Values(KillMoment{"AtOnce", nullptr, 0ms},
+                                           KillMoment{"WhenItsLogStarts", "brindleton.log", 0ms},
+                                           KillMoment{"WhenItsFirstSaveIsWritten", "basicData.xml", 0ms},
+                                           KillMoment{"WhenTheCloudsCopyIsKept", "basicData_native.xml", 0ms},
+                                           KillMoment{"AfterTwentyMilliseconds", nullptr, 20ms},
+                                           KillMoment{"AfterAHundredMilliseconds", nullptr, 100ms}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

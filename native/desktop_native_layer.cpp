@@ -155,7 +155,12 @@ void DesktopNativeLayer::Refuse(const std::string& request) {
   log_.Warning(kLogArea, "refused the request \"" + request + "\"");
 }
 
-void DesktopNativeLayer::mySavedGameSave(const std::string& text) { cloud_.Store(text); }
+void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
+  // Another machine saved since: its copy is merged first, and the store's save after the merge comes back here.
+  if (std::optional<std::string> changed = cloud_.Store(text)) {
+    Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*changed));
+  }
+}
 
 std::string DesktopNativeLayer::getDeviceUuid() {
   std::string uuid = settings_.GetString(keys::kDeviceUuid);

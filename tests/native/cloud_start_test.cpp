@@ -129,6 +129,24 @@ TEST_F(CloudStartTest, ACopyThatDoesNotReadIsNeverWrittenOver) {
                "this device"));
 }
 
+TEST_F(CloudStartTest, AnotherMachinesSaveMeanwhileIsMergedBeforeItIsWrittenOver) {
+  UseCloud();
+  Start();
+  store().iGold = 20;
+  store().SaveData();
+  ASSERT_EQ(ProgressIn(CloudSave()).gold, 20);
+  const std::string theirs = SaveWithProgress();
+  ASSERT_TRUE(platform::WriteFileAtomic(CloudSave(), theirs));
+
+  store().iGold = 30;
+  store().SaveData();
+  EXPECT_EQ(platform::ReadTextFile(CloudSave()), theirs);
+  RunFrames(1);
+  EXPECT_EQ(ProgressOf(store()), kEarned);
+  EXPECT_EQ(ProgressIn(LocalSave()), kEarned);
+  EXPECT_EQ(ProgressIn(CloudSave()), kEarned);
+}
+
 struct Kill {
   const char* name;
   int frames;  // frames of the first run before it dies

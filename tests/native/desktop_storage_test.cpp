@@ -201,6 +201,53 @@ TEST_F(DesktopCloudTest, AnEmptyCloudFolderTellsTheStoreItHoldsNoCopy) {
   EXPECT_THAT(Received(), Contains(Delivered(objects::kDataStore, methods::kNativeLoadData)));
 }
 
+struct CloudChange {
+  const char* name;
+  std::function<void(const fs::path& copy)> change;  // what another machine did to the copy
+  const char* handedBack;
+};
+
+void PrintTo(const CloudChange& c, std::ostream* out) { *out << c.name; }
+
+class DesktopCloudChangeTest : public DesktopCloudTest, public ::testing::WithParamInterface<CloudChange> {};
+
+TEST_P(DesktopCloudChangeTest, ACopyChangedSinceIsMergedBeforeAnythingIsWrittenOverIt) {
+  UseCloud();
+  Started();
+  layer->mySavedGameSave("mine");
+  ASSERT_EQ(platform::ReadTextFile(CloudFile()), "mine");
+  GetParam().change(CloudFile());
+  const std::optional<std::string> changed = platform::ReadTextFile(CloudFile());
+  layer->mySavedGameSave("mine again");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), changed) << "not written over";
+  Run(kFrame);
+  EXPECT_EQ(
+      Received(),
+      (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, GetParam().handedBack)}));
+  layer->mySavedGameSave("merged");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), "merged") << "the save after the merge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DesktopCloudChangeTest,
+                         ::testing::Values(CloudChange{"SavedElsewhere",
+                                                       [](const fs::path& f) {
+                                                         ASSERT_TRUE(platform::WriteFileAtomic(f, "theirs"));
+                                                       },
+                                                       "theirs"},
+                                           CloudChange{"Removed", [](const fs::path& f) { fs::remove(f); }, ""}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(DesktopCloudTest, AFolderThatAppearsLaterIsMergedBeforeItIsWrittenTo) {
+  const fs::path folder = cloud.path() / "share";
+  settings.SetString(desktop_settings::kCloudFolder, folder.string());
+  Started();  // not mounted yet: nothing to merge, nothing handed over
+  ASSERT_TRUE(platform::WriteFileAtomic(folder / "basicData.xml", "theirs"));
+  layer->mySavedGameSave("mine");
+  EXPECT_EQ(platform::ReadTextFile(folder / "basicData.xml"), "theirs");
+  Run(kFrame);
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, "theirs")}));
+}
+
 struct UnreadableCloud {
   const char* name;
   std::function<void(const fs::path& folder)> make;

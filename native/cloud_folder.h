@@ -22,8 +22,8 @@ class CloudFolder {
   CloudFolder(std::filesystem::path folder, platform::Log& log);
 
   bool configured() const { return !folder_.empty(); }
-  // What to hand to the store at start: the copy's text, or an empty text when
-  // the folder holds no copy. Nothing without a cloud, or when the folder or
+  // What to hand to the store, at start and whenever the copy changed: the
+  // copy's text, or an empty text when the folder holds no copy. Nothing without a cloud, or when the folder or
   // the copy cannot be read (a missing folder may be a share not mounted), is
   // empty or too large to be a save: the store then never writes over it.
   std::optional<std::string> CopyToMerge();

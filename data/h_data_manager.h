@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/classic_records.h"
+#include "data/cloud_upload_gate.h"
 #include "data/device_identifier.h"
 #include "platform/component.h"
 #include "platform/debug_info.h"
@@ -81,6 +82,8 @@ class hDataManager : public platform::Component {
   // The versus row of the coming game, as decimal text; other text is ignored.
   void GetStageDataKind(const std::string& kind);
   // A save file delivered by the cloud: kept as the native copy, merged, saved.
+  // An empty text says the cloud holds none. No save goes to the cloud before
+  // this run's copy has been merged.
   void NativeLoadData(const std::string& data);
 
   // --- Save file "basicData.xml" ---
@@ -92,7 +95,7 @@ class hDataManager : public platform::Component {
   // Merges the native copy into the fields, keeping the better record cell by
   // cell. Before start-up has read the file it waits for it likewise.
   void CompareData();
-  // Hands the save file's text to the cloud save.
+  // Hands the save file's text to the cloud save, once this run's cloud copy is merged.
   void GooSavedGame();
 
   // --- Stage and versus tables, stage-select state ---
@@ -211,10 +214,17 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  // Merges a copy the cloud delivered in this run; it opens the uploads, or,
+  // when it does not read, keeps them shut.
+  void MergeCloudCopyOfRun(const std::string& copy);
+
   platform::DebugRegistration debugLines_;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;
+  CloudUploadGate cloudUploads_;
+  // Cloud copies that came before the file was read, merged right after it.
+  std::vector<std::string> earlyCloudCopies_;
 };
 
 }  // namespace game

@@ -10,6 +10,11 @@
 namespace game {
 namespace {
 constexpr const char* kLogArea = "save";
+
+void WarnCopyIsNoSave(hDataManager& store) {
+  store.engine().log().Warning(kLogArea,
+                               "the cloud copy " + store._fullPath_native + " is no save file; nothing merged");
+}
 }  // namespace
 
 void hDataManager::LoadData() {
@@ -37,11 +42,12 @@ void hDataManager::SaveData() {
     text = NewSaveFileText(*this);
     iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
   }
-  platform::WriteFileOrWarn(_fullPath, text, engine().log(), kLogArea);
-  if (bIsGoogleSign) GooSavedGame();
+  // Only the bytes just written go up: after a failed write the file holds an older save.
+  if (platform::WriteFileOrWarn(_fullPath, text, engine().log(), kLogArea) && bIsGoogleSign) GooSavedGame();
 }
 
 void hDataManager::GooSavedGame() {
+  if (!cloudUploads_.MayUpload(engine().log())) return;
   if (const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea)) {
     engine().native().mySavedGameSave(*text);
   }
@@ -53,15 +59,24 @@ void hDataManager::CompareData() {
     return;
   }
   const std::optional<std::string> copy = platform::ReadFileIfPresent(_fullPath_native, engine().log(), kLogArea);
-  if (copy && !MergeCloudCopy(*copy, *this)) {
-    engine().log().Warning(kLogArea, "the cloud copy " + _fullPath_native + " is no save file; nothing merged");
-  }
+  if (copy && !MergeCloudCopy(*copy, *this)) WarnCopyIsNoSave(*this);
 }
 
 void hDataManager::NativeLoadData(const std::string& data) {
-  platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
-  CompareData();
+  if (!data.empty()) platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
+  // Merged from the text itself: after a failed write the native copy is an older one.
+  if (saveFileRead_) {
+    MergeCloudCopyOfRun(data);
+  } else {
+    earlyCloudCopies_.push_back(data);
+  }
   SaveData();
+}
+
+void hDataManager::MergeCloudCopyOfRun(const std::string& copy) {
+  if (copy.empty() || MergeCloudCopy(copy, *this)) return cloudUploads_.Open();
+  WarnCopyIsNoSave(*this);
+  cloudUploads_.KeepDamagedCopy(engine().log());
 }
 
 }  // namespace game

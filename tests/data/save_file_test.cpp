@@ -134,11 +134,12 @@ TEST_F(StoreTest, ASignedInSaveSendsExactlyTheBytesJustWritten) {
   hDataManager& store = StartedStore();
   EXPECT_TRUE(game.native().savedGames.empty());  // not signed in at the first run's save
   store.bIsGoogleSign = true;
+  store.NativeLoadData("");  // the cloud holds no copy yet
   store.iGold = 31;
   store.SaveData();
-  ASSERT_EQ(game.native().savedGames.size(), 1u);
-  EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
-  EXPECT_EQ(ElementText(game.native().savedGames[0], "Gold"), "31");
+  ASSERT_EQ(game.native().savedGames.size(), 2u);
+  EXPECT_EQ(game.native().savedGames[1], FileText("basicData.xml"));
+  EXPECT_EQ(ElementText(game.native().savedGames[1], "Gold"), "31");
 }
 
 TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
@@ -158,6 +159,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, "<DataInfo><Data><Gold>900");
   game.RunFrames(1);
   EXPECT_EQ(store.iGold, 50);
+  EXPECT_EQ(game.native().savedGames.size(), 1u) << "nothing is sent up over a copy that does not read";
 }
 
 }  // namespace

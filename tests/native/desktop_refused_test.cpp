@@ -76,12 +76,13 @@ TEST_F(DesktopLayerTest, ADamagedRecordsFileStartsEmptyAndSaysSo) {
 }
 
 TEST_F(DesktopLayerTest, ACloudFolderThatCannotBeWrittenSaysSo) {
-  const std::filesystem::path blocked = data.path() / "cloud";
-  ASSERT_TRUE(platform::WriteFileAtomic(blocked, "a file where the folder should be"));
-  settings.SetString(desktop_settings::kCloudFolder, blocked.string());
+  const std::filesystem::path folder = data.path() / "cloud";
+  // The temporary file cannot be made, as on a share that went read-only.
+  std::filesystem::create_directories(folder / "basicData.xml.tmp");
+  settings.SetString(desktop_settings::kCloudFolder, folder.string());
   Started();
   layer->mySavedGameSave("<DataInfo/>");
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: cannot write " + (blocked / "basicData.xml").string()));
+  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: cannot write " + (folder / "basicData.xml").string()));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 
 namespace platform {
 class Engine;
-}
+struct FileRead;
+}  // namespace platform
 
 namespace game {
 
@@ -84,10 +85,17 @@ class hDataManager : public platform::Component {
   void NativeLoadData(const std::string& data);
 
   // --- Save file "basicData.xml" ---
+  // The good saves kept beside it ("basicData.1.xml" newest), one more on each save.
+  static constexpr int kKeptSaves = 3;
+  // A file that does not read is moved aside under a dated name, never
+  // overwritten; what it still holds is read over the newest good kept save,
+  // and the player is told.
   void LoadData();
   // Until start-up has read the file, a save only marks itself wanted and runs
   // at the end of start-up: the fields still hold start values then, and
-  // writing them would wipe the player's progress.
+  // writing them would wipe the player's progress. A save file that no longer
+  // reads is moved aside first; one that cannot be moved stops every save of
+  // the run. A failed write is logged, fails a headless run and is told once.
   void SaveData();
   // Merges the native copy into the fields, keeping the better record cell by
   // cell. Before start-up has read the file it waits for it likewise.
@@ -209,7 +217,16 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  void RecoverSave(const platform::FileRead& file);
+  bool SetAsideSave();
+  void BlockSaves(const std::string& what);
+  void ReportFailedSave();
+  // The record's text when it is whole; one that is there but damaged is moved aside and told.
+  std::optional<SimulationRecord> ReadRecordFile(const std::string& path);
+
   platform::DebugRegistration debugLines_;
+  bool saveBlocked_ = false;
+  bool saveFailureTold_ = false;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "platform/log.h"
@@ -127,15 +128,34 @@ std::string DateStamp() {
   return text;
 }
 
-// The dated copies of `path` beside it, oldest first (the dates sort as text).
-std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& path) {
+struct DamagedCopy {
+  std::string stamp;
+  int again = 1;  // a later copy within the same second counts on
+  std::filesystem::path path;
+  bool operator<(const DamagedCopy& other) const { return std::tie(stamp, again) < std::tie(other.stamp, other.again); }
+};
+
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path, const std::string& stamp, int again) {
+  std::filesystem::path copy = path;
+  copy.replace_filename(path.stem().string() + kDamagedMark + stamp + (again > 1 ? "-" + std::to_string(again) : "") +
+                        path.extension().string());
+  return copy;
+}
+
+// The dated copies of `path` beside it, oldest first.
+std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& path) {
   const std::string prefix = path.stem().string() + kDamagedMark;
-  std::vector<std::filesystem::path> copies;
+  const std::string extension = path.extension().string();
+  std::vector<DamagedCopy> copies;
   std::error_code error;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.starts_with(prefix) && name.ends_with(path.extension().string())) copies.push_back(it->path());
+    if (!name.starts_with(prefix) || !name.ends_with(extension)) continue;
+    const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+    const std::size_t dash = stamp.find('-', stamp.find('-') + 1);
+    const int again = dash == std::string::npos ? 1 : std::atoi(stamp.c_str() + dash + 1);
+    copies.push_back({stamp.substr(0, dash), again, it->path()});
   }
   std::sort(copies.begin(), copies.end());
   return copies;
@@ -224,13 +244,15 @@ std::filesystem::path KeptCopyPath(const std::filesystem::path& path, int number
 
 std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path, Log& log, std::string_view area,
                                                      int keep) {
-  const std::string base = path.stem().string() + kDamagedMark + DateStamp();
-  std::filesystem::path kept = path;
-  kept.replace_filename(base + path.extension().string());
+  const std::string stamp = DateStamp();
+  int again = 1;
+  for (const DamagedCopy& copy : DamagedCopies(path)) {
+    if (copy.stamp == stamp) again = std::max(again, copy.again + 1);
+  }
+  std::filesystem::path kept = DamagedCopyPath(path, stamp, again);
   std::error_code error;
-  for (int again = 2; std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found;
-       ++again) {
-    kept.replace_filename(base + "-" + std::to_string(again) + path.extension().string());
+  while (std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found) {
+    kept = DamagedCopyPath(path, stamp, ++again);
   }
   std::filesystem::rename(path, kept, error);
   if (error) {
@@ -238,10 +260,10 @@ std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path
     return std::nullopt;
   }
   SyncFolder(path);
-  std::vector<std::filesystem::path> copies = DamagedCopies(path);
+  const std::vector<DamagedCopy> copies = DamagedCopies(path);
   // A folder that is not empty stays: only files the game set aside go.
   for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < copies.size(); ++i) {
-    std::filesystem::remove(copies[i], error);
+    std::filesystem::remove(copies[i].path, error);
   }
   return kept;
 }

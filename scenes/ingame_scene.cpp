@@ -13,6 +13,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
+#include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
 
 namespace game {
@@ -87,6 +88,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
   canvas->AddComponent<SaveFailureNotice>();
+  canvas->AddComponent<PlayerNoticePanel>();
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildInGamePopups(engine, popups, screen);
 

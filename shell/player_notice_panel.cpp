@@ -1,0 +1,26 @@
+#include "shell/player_notice_panel.h"
+
+#include "platform/engine.h"
+#include "shell/notice_panel.h"
+
+namespace game {
+namespace {
+// Below the save-failure notice, still above the cube.
+constexpr float kPanelCentreY = -510.0f;
+}  // namespace
+
+void PlayerNoticePanel::Update() {
+  if (showing_ || engine().notices().empty()) return;
+  const std::optional<platform::PlayerNotice> notice = engine().notices().Take();
+  showing_ = true;
+  StartRoutine(
+      Show(AddNoticePanel(engine(), gameObject(), "PlayerNotice", kPanelCentreY, notice->title, notice->detail)));
+}
+
+platform::Routine PlayerNoticePanel::Show(platform::GameObject* panel) {
+  co_await platform::WaitRealSeconds{kShownSeconds};
+  engine().Destroy(panel);
+  showing_ = false;
+}
+
+}  // namespace game

@@ -5,8 +5,10 @@
 
 namespace game {
 namespace {
-// Below the save-failure notice, still above the cube.
-constexpr float kPanelCentreY = -510.0f;
+// Canvas units from the top edge: between the HUD and the cube, or below the
+// save-failure notice when that one is shown.
+constexpr float kPanelCentreY = -400.0f;
+constexpr float kBelowSaveFailureY = -510.0f;
 }  // namespace
 
 void PlayerNoticePanel::Update() {

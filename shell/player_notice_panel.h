@@ -1,7 +1,7 @@
 #pragma once
 // Shows, one at a time and each once, the notices about the player's data
 // (engine().notices(): a damaged save found and what was kept, a failed save)
-// for a few seconds, below the notice that saving is off. Put on a canvas object.
+// for a few seconds. Put on a canvas object.
 
 #include "platform/component.h"
 #include "platform/routine.h"

@@ -32,6 +32,7 @@ void hDataManager::SaveSimulationTime(int hour, int min, int sec, int tick, int 
   const std::string existing =
       platform::ReadFileIfPresent(*path, engine().log(), kLogArea, platform::file_caps::kSmall).value_or("");
   if (!platform::WriteFileOrWarn(*path, SimulationRecordText(record, existing), engine().log(), kLogArea)) {
+    engine().ReportSaveFailure();
     engine().notices().Post(file_notices::SaveFailed());
   }
 }

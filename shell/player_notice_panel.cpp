@@ -15,8 +15,8 @@ void PlayerNoticePanel::Update() {
   if (showing_ || engine().notices().empty()) return;
   const std::optional<platform::PlayerNotice> notice = engine().notices().Take();
   showing_ = true;
-  StartRoutine(
-      Show(AddNoticePanel(engine(), gameObject(), "PlayerNotice", kPanelCentreY, notice->title, notice->detail)));
+  const float centreY = engine().dataFolderWritable() ? kPanelCentreY : kBelowSaveFailureY;
+  StartRoutine(Show(AddNoticePanel(engine(), gameObject(), "PlayerNotice", centreY, notice->title, notice->detail)));
 }
 
 platform::Routine PlayerNoticePanel::Show(platform::GameObject* panel) {

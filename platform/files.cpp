@@ -86,7 +86,9 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
 
 // Writes and syncs the temporary file beside `path`; false (and no file) when it fails.
 bool WriteTemporary(const std::filesystem::path& temporary, const std::string& contents) {
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  // A FIFO put in its place fails at once instead of waiting for a reader.
+  Descriptor fd(
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
   if (fd.get() < 0) return false;
   const bool written = WriteAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
   if (fd.Close() && written) return true;
@@ -179,6 +181,11 @@ FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes
   if (::lstat(path.c_str(), &link) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Failed(FileState::kAbsent, "absent");
     return Failed(FileState::kUnreadable, ErrorText(errno));
+  }
+  // A device or FIFO is not even opened: opening some has effects of its own.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    return Failed(FileState::kDamaged, "not a regular file");
   }
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return Failed(FileState::kUnreadable, ErrorText(errno));
@@ -292,7 +299,10 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log) {
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
-    if (it->path().extension() != kTemporarySuffix || !it->is_regular_file(typeError)) continue;
+    if (it->path().extension() != kTemporarySuffix ||
+        it->symlink_status(typeError).type() == std::filesystem::file_type::directory) {
+      continue;
+    }
     std::error_code removeError;
     if (std::filesystem::remove(it->path(), removeError)) {
       log.Info("files", "removed " + it->path().string() + ", left by a write that did not finish");

@@ -92,13 +92,24 @@ TEST(CheckedWriteTest, LeftoverTemporariesGoAndOtherFilesStay) {
   const std::filesystem::path data = folder.dataDir() / "data";
   ASSERT_TRUE(platform::WriteFileAtomic(data / "basicData.xml", "whole"));
   ASSERT_TRUE(platform::WriteFileAtomic(data / "basicData.xml.tmp", "half"));
+  ASSERT_EQ(::mkfifo((data / "settings.json.tmp").c_str(), 0644), 0);
   std::filesystem::create_directories(data / "folder.tmp");
   platform::RecordingLog log;
   platform::RemoveLeftoverTemporaries(data, log);
   EXPECT_FALSE(std::filesystem::exists(data / "basicData.xml.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "settings.json.tmp")));
   EXPECT_TRUE(std::filesystem::exists(data / "basicData.xml"));
   EXPECT_TRUE(std::filesystem::exists(data / "folder.tmp")) << "only files a write left";
-  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(CheckedWriteTest, AFifoInPlaceOfTheTemporaryFailsTheWriteAtOnce) {
+  platform::headless::HeadlessGame folder;
+  const std::filesystem::path file = folder.dataDir() / "save.xml";
+  ASSERT_TRUE(platform::WriteFileAtomic(file, "old"));
+  ASSERT_EQ(::mkfifo((file.string() + ".tmp").c_str(), 0644), 0);
+  EXPECT_FALSE(platform::WriteFileAtomic(file, "new"));
+  EXPECT_EQ(platform::ReadTextFile(file), "old");
 }
 
 }  // namespace

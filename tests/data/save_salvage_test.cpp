@@ -215,6 +215,33 @@ TEST_F(SalvageTest, EachSaveKeepsTheLastGoodOnesInTurn) {
   EXPECT_FALSE(std::filesystem::exists(platform::KeptCopyPath(save, hDataManager::kKeptSaves + 1)));
 }
 
+TEST_F(SalvageTest, ASaveDamagedDuringTheRunIsKeptAndTheFieldsSavedWhole) {
+  PutFile("basicData.xml", PlayedSave());
+  hDataManager& store = StartedStore();
+  PutFile("basicData.xml", "overwritten by something else");
+  store.iGold = 77;
+  store.SaveData();
+  ASSERT_EQ(SetAside(game.dataDir(), "basicData").size(), 1u);
+  EXPECT_EQ(platform::ReadTextFile(SetAside(game.dataDir(), "basicData").front()), "overwritten by something else");
+  platform::headless::HeadlessGame later(game.dataDir());
+  hDataManager& reloaded = CreateStoreAndBridge(later.engine());
+  later.RunFrames(1);
+  ExpectProgress(reloaded);
+  EXPECT_EQ(reloaded.iGold, 77);
+}
+
+TEST_F(SalvageTest, SavesThatCannotBeWrittenFailTheRunAndAreToldOnce) {
+  hDataManager& store = StartedStore();
+  std::filesystem::create_directories(DataFile("basicData.xml.tmp") / "in the way");
+  store.SaveData();
+  store.SaveData();
+  EXPECT_TRUE(game.engine().saveFailed());
+  const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->title, "Progress could not be saved");
+  EXPECT_TRUE(game.engine().notices().empty());
+}
+
 // --- Writing: what every parser reads, the same as was read -------------------------------
 
 TEST_F(SalvageTest, ACommentInsideAValueIsReadAndSavedAlike) {

@@ -23,7 +23,7 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
   const int values = file.state == platform::FileState::kRead ? ReadSaveFileText(file.text, *this).values : 0;
   const std::string what = platform::DescribeFailedRead(_fullPath, file) + "; " + std::to_string(values) +
                            " values read from it over " + (base ? base->filename().string() : "the start values");
-  const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(_fullPath, engine().log(), kLogArea);
+  const std::optional<std::filesystem::path> kept = KeepDamagedSave();
   if (!kept) {
     BlockSaves(what);
     return;
@@ -33,8 +33,15 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
   engine().notices().Post(file_notices::DamagedSave(values, base.has_value()));
 }
 
+std::optional<std::filesystem::path> hDataManager::KeepDamagedSave() {
+  std::optional<std::filesystem::path> kept =
+      platform::SetAsideDamaged(_fullPath, engine().log(), kLogArea, platform::SetAside::kLinkUntilReplaced);
+  damagedSaveKept_ = kept.has_value();
+  return kept;
+}
+
 bool hDataManager::SetAsideSave() {
-  const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(_fullPath, engine().log(), kLogArea);
+  const std::optional<std::filesystem::path> kept = KeepDamagedSave();
   if (!kept) {
     BlockSaves(_fullPath + " no longer reads");
     return false;

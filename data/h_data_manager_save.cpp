@@ -30,7 +30,7 @@ void hDataManager::SaveData() {
   const platform::FileRead existing = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
   const DataElements elements = ReadDataElements(existing.text);
   const bool absent = existing.state == platform::FileState::kAbsent;
-  if (!absent && !elements.whole && !SetAsideSave()) return;
+  if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return;
   std::string text;
   if (absent) {
     text = NewSaveFileText(*this);
@@ -38,7 +38,11 @@ void hDataManager::SaveData() {
   } else {
     text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, *this);
   }
-  if (!platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) ReportFailedSave();
+  if (platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) {
+    damagedSaveKept_ = false;
+  } else {
+    ReportFailedSave();
+  }
   if (bIsGoogleSign) GooSavedGame();
 }
 

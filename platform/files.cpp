@@ -250,7 +250,7 @@ std::filesystem::path KeptCopyPath(const std::filesystem::path& path, int number
 }
 
 std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path, Log& log, std::string_view area,
-                                                     int keep) {
+                                                     SetAside how, int keep) {
   const std::string stamp = DateStamp();
   int again = 1;
   for (const DamagedCopy& copy : DamagedCopies(path)) {
@@ -261,7 +261,10 @@ std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path
   while (std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found) {
     kept = DamagedCopyPath(path, stamp, ++again);
   }
-  std::filesystem::rename(path, kept, error);
+  // link() names a link itself, not what it points to.
+  const bool linked = how == SetAside::kLinkUntilReplaced && ::link(path.c_str(), kept.c_str()) == 0;
+  error.clear();
+  if (!linked) std::filesystem::rename(path, kept, error);
   if (error) {
     log.Warning(area, "cannot move " + path.string() + " aside (" + error.message() + ")");
     return std::nullopt;

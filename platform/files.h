@@ -67,13 +67,17 @@ bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& conte
 // "basicData.xml" -> "basicData.1.xml".
 std::filesystem::path KeptCopyPath(const std::filesystem::path& path, int number);
 
-// Moves a file that does not read out of the way, beside it under a dated
-// name ("basicData.damaged-20260101-120000.xml"), so nothing overwrites it;
-// of these only the newest `keep` stay. Returns the new path, or nothing
-// (with a warning) when it could not be moved.
+// Keeps a file that does not read beside it under a dated name
+// ("basicData.damaged-20260101-120000.xml"), so nothing overwrites it; of
+// these only the newest `keep` stay. kMove moves it out of the way.
+// kLinkUntilReplaced gives it the dated name as a second name and leaves it
+// in place for a write that replaces it next, so a crash before that write
+// still finds it (a folder, which cannot be linked, is moved). Returns the
+// dated path, or nothing (with a warning) when it could not be kept.
+enum class SetAside { kMove, kLinkUntilReplaced };
 inline constexpr int kKeptDamagedFiles = 3;
 std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path, Log& log, std::string_view area,
-                                                     int keep = kKeptDamagedFiles);
+                                                     SetAside how = SetAside::kMove, int keep = kKeptDamagedFiles);
 // The end of the caller's log line about it: "; kept as NAME", or nothing.
 std::string DescribeKept(const std::optional<std::filesystem::path>& kept);
 

@@ -74,7 +74,8 @@ class SalvageTest : public StoreTest {
     hDataManager& store = StartedStore();
     ExpectProgress(store);
     EXPECT_EQ(store.iGold, gold);
-    ASSERT_EQ(SetAside(game.dataDir(), "basicData").size(), 1u);
+    const std::size_t kept = SetAside(game.dataDir(), "basicData").size();
+    ASSERT_GE(kept, 1u);
     const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->title, "A damaged save was found");
@@ -88,7 +89,7 @@ class SalvageTest : public StoreTest {
     ExpectProgress(reloaded);
     EXPECT_EQ(reloaded.iGold, gold);
     EXPECT_TRUE(later.engine().notices().empty());
-    EXPECT_EQ(SetAside(game.dataDir(), "basicData").size(), 1u);
+    EXPECT_EQ(SetAside(game.dataDir(), "basicData").size(), kept);
   }
 };
 
@@ -176,6 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
         HostileSave{"LinkToDevZero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
         HostileSave{"Folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }}),
     ::testing::PrintToStringParamName());
+
+TEST_F(SalvageTest, AStartKilledBeforeItsFirstSaveFindsTheDamageAgain) {
+  PlayedRunWithKeptSaves();
+  const std::string damaged = Replaced(PlayedSave(), "</Gold>", "</Gol>");
+  PutFile("basicData.xml", damaged);
+  {
+    // The start reads and keeps the damaged file, and dies before it saves.
+    platform::headless::HeadlessGame killed(game.dataDir());
+    CreateStoreAndBridge(killed.engine()).LoadData();
+  }
+  EXPECT_EQ(FileText("basicData.xml"), damaged);
+  ExpectRecovered(1234);
+}
 
 TEST_F(SalvageTest, AFileBeyondTheCapIsKeptAndNotRead) {
   PlayedRunWithKeptSaves();

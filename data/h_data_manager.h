@@ -4,6 +4,7 @@
 // the object "hDataManager" for the whole run and survives scene changes.
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 
 namespace platform {
 class Engine;
-}
+struct FileRead;
+}  // namespace platform
 
 namespace game {
 
@@ -87,10 +89,17 @@ class hDataManager : public platform::Component {
   void NativeLoadData(const std::string& data);
 
   // --- Save file "basicData.xml" ---
+  // The good saves kept beside it ("basicData.1.xml" newest), one more on each save.
+  static constexpr int kKeptSaves = 3;
+  // A file that does not read is kept beside under a dated name, never
+  // overwritten; what it still holds is read over the newest good kept save,
+  // and the player is told.
   void LoadData();
   // Until start-up has read the file, a save only marks itself wanted and runs
   // at the end of start-up: the fields still hold start values then, and
-  // writing them would wipe the player's progress.
+  // writing them would wipe the player's progress. A save file that no longer
+  // reads is kept beside first; one that cannot be kept stops every save of
+  // the run. A failed write is logged, fails a headless run and is told once.
   void SaveData();
   // Merges the native copy into the fields, keeping the better record cell by
   // cell. Before start-up has read the file it waits for it likewise.
@@ -217,8 +226,20 @@ class hDataManager : public platform::Component {
   // Merges a copy the cloud delivered in this run; it opens the uploads, or,
   // when it does not read, keeps them shut.
   void MergeCloudCopyOfRun(const std::string& copy);
+  void RecoverSave(const platform::FileRead& file);
+  // The damaged save keeps a dated name; it stays in place until the next
+  // save replaces it, so a start killed before then recovers it again.
+  std::optional<std::filesystem::path> KeepDamagedSave();
+  bool SetAsideSave();
+  void BlockSaves(const std::string& what);
+  void ReportFailedSave();
+  // The record's text when it is whole; one that is there but damaged is moved aside and told.
+  std::optional<SimulationRecord> ReadRecordFile(const std::string& path);
 
   platform::DebugRegistration debugLines_;
+  bool saveBlocked_ = false;
+  bool damagedSaveKept_ = false;
+  bool saveFailureTold_ = false;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;

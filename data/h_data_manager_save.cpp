@@ -18,15 +18,12 @@ void WarnCopyIsNoSave(hDataManager& store) {
 }  // namespace
 
 void hDataManager::LoadData() {
-  const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
-  if (!text) {
+  const platform::FileRead file = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  if (file.state == platform::FileState::kAbsent) {
     isFirstUse = true;
     return;
   }
-  // A file that does not read keeps every start value; the next save rewrites it whole.
-  if (!ReadSaveFileText(*text, *this)) {
-    engine().log().Warning(kLogArea, _fullPath + " is damaged; the game starts from its first values");
-  }
+  if (file.state != platform::FileState::kRead || !ReadWholeSaveFileText(file.text, *this)) RecoverSave(file);
 }
 
 void hDataManager::SaveData() {
@@ -34,16 +31,25 @@ void hDataManager::SaveData() {
     savePending_ = true;
     return;
   }
-  const std::optional<std::string> existing = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
+  if (saveBlocked_) return;
+  const platform::FileRead existing = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  const DataElements elements = ReadDataElements(existing.text);
+  const bool absent = existing.state == platform::FileState::kAbsent;
+  if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return;
   std::string text;
-  if (existing) {
-    text = UpdatedSaveFileText(*existing, *this);
-  } else {
+  if (absent) {
     text = NewSaveFileText(*this);
     iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
+  } else {
+    text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, *this);
   }
-  // Only the bytes just written go up: after a failed write the file holds an older save.
-  if (platform::WriteFileOrWarn(_fullPath, text, engine().log(), kLogArea) && bIsGoogleSign) GooSavedGame();
+  if (platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) {
+    damagedSaveKept_ = false;
+    // Only the bytes just written go up: after a failed write the file holds an older save.
+    if (bIsGoogleSign) GooSavedGame();
+  } else {
+    ReportFailedSave();
+  }
 }
 
 void hDataManager::GooSavedGame() {

@@ -12,6 +12,8 @@ Engine::Engine(Paths paths, EngineServices services)
   if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");
+  } else {
+    RemoveLeftoverTemporaries(paths_.dataDir, log());
   }
   engineLines_ = debug_.Register("engine", [this](DebugWriter& out) {
     out.Line("scene", activeScene_);

@@ -13,6 +13,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
+#include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
 
 namespace game {
@@ -89,6 +90,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
   canvas->AddComponent<SaveFailureNotice>();
+  canvas->AddComponent<PlayerNoticePanel>();
   // The shop goes over the result (the gold-lack popup leads to it).
   platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);
   BuildInGamePopups(engine, shop, screen);

@@ -144,4 +144,33 @@ INSTANTIATE_TEST_SUITE_P(Moments, KilledFirstRunTest,
                                            KillMoment{"AfterAHundredMilliseconds", nullptr, 100ms}),
                          ::testing::PrintToStringParamName());
 
+TEST(ProgramTest, AHeadlessRunThatCannotSaveFailsAndSaysWhy) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  // The save's temporary file cannot be made, as on a full disk.
+  std::filesystem::create_directories(folder / "basicData.xml.tmp" / "in the way");
+  const ProgramRun run = RunHeadless(folder, scratch.dataDir());
+  EXPECT_NE(run.status, 0);
+  EXPECT_THAT(run.errors, ::testing::HasSubstr("warning save: cannot write " + (folder / "basicData.xml").string()));
+}
+
+TEST(ProgramTest, ASaveThatIsAFolderIsMovedAsideAndTheRunSaves) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  std::filesystem::create_directories(folder / "basicData.xml" / "inside");
+  const ProgramRun run = RunHeadless(folder, scratch.dataDir());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.errors, ::testing::HasSubstr("basicData.xml is damaged (not a regular file)"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "basicData.xml"));
+}
+
+TEST(ProgramTest, ATemporaryFileLeftByAnUnfinishedWriteIsRemovedAtStart) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  ASSERT_TRUE(platform::WriteFileAtomic(folder / "basicData.xml.tmp", "half a sa"));
+  const ProgramRun run = RunHeadless(folder, scratch.dataDir());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "basicData.xml.tmp"));
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(StoreTest, TheFirstUpdateOfAFileAppendsSaveCountAsItsLastElement) {
   EXPECT_EQ(ElementText(FileText("basicData.xml"), "Gold"), "5");
 }
 
-TEST_F(StoreTest, AnUpdateCreatesMissingElementsAndKeepsUnknownOnes) {
+TEST_F(StoreTest, AnUpdateWritesMissingElementsInTheirPlaceAndKeepsUnknownOnesAfterTheirNeighbour) {
   PutFile("basicData.xml",
           "<?xml version=\"1.0\"?><DataInfo><Data><Gold>7</Gold><Extra>x</Extra><uuid>u-u-u-u-u</uuid></Data>"
           "</DataInfo>");
@@ -61,7 +61,13 @@ TEST_F(StoreTest, AnUpdateCreatesMissingElementsAndKeepsUnknownOnes) {
   const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
   ASSERT_EQ(names.size(), 291u);
   EXPECT_EQ((std::vector<std::string>(names.begin(), names.begin() + 4)),
-            (std::vector<std::string>{"Gold", "Extra", "uuid", "MaxGold"}));
+            (std::vector<std::string>{"Gold", "Extra", "MaxGold", "Item"}));
+  // Without the unknown one, the order of a new file, "iSaveCount" last.
+  std::vector<std::string> known = names;
+  std::erase(known, "Extra");
+  std::vector<std::string> expected = ElementNames(ReadFixture("first_run_basicData.xml"));
+  expected.push_back("iSaveCount");
+  EXPECT_EQ(known, expected);
   EXPECT_EQ(names.back(), "iSaveCount");
   EXPECT_EQ(ElementText(FileText("basicData.xml"), "Extra"), "x");
 

@@ -71,8 +71,10 @@ TEST_F(DesktopLayerTest, ADamagedRecordsFileStartsEmptyAndSaysSo) {
   ASSERT_TRUE(platform::WriteFileAtomic(file, "[not records"));
   Make();
   EXPECT_FALSE(layer->records().achievement(0));
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning records: " + file.string() +
-                                           " is damaged; achievements and leaderboards start empty"));
+  EXPECT_THAT(log.Formatted(), ElementsAre(::testing::StartsWith("warning records: " + file.string() +
+                                                                 " is damaged; achievements and leaderboards start "
+                                                                 "empty; kept as nativeRecords.damaged-")));
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(DesktopLayerTest, ACloudFolderThatCannotBeWrittenSaysSo) {

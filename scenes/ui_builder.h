@@ -27,4 +27,12 @@ platform::Label* AddLabel(platform::GameObject* object, const std::string& text,
 platform::Button* IconButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                              const Place& place, const std::string& icon);
 
+// A button on the secondary (blue) shape with a label.
+platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, const std::string& text, float fontSize);
+// A hidden veil with a titled panel, standing in for a popup another screen
+// builds; a tap anywhere on it hides it, so a player is never stuck behind it.
+platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                   const std::string& title);
+
 }  // namespace game::ui

@@ -12,7 +12,7 @@ struct PlayScreen;
 void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 // Tutorial hands, the success and hint effects.
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
-// Hidden placeholders of the result, continue, pause, shop, help and size popups.
+// Hidden placeholders of the result, continue, pause, shop and help popups, and the size popup's layer.
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 
 }  // namespace game

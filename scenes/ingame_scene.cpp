@@ -12,6 +12,7 @@
 #include "scenes/cube_templates.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
+#include "scenes/size_switch_panel.h"
 #include "scenes/ui_builder.h"
 #include "shell/save_failure_notice.h"
 
@@ -89,6 +90,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   canvas->AddComponent<SaveFailureNotice>();
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildInGamePopups(engine, popups, screen);
+  BuildSizeSwitch(engine, screen);
 
   // Last, so its creation step sees every reference set.
   controller->AddComponent<PlayScreenSteps>()->gameManager = screen.manager;

@@ -24,6 +24,15 @@ Picture Button(Vec4 face) {
   return painter.Finish();
 }
 
+Picture SavedButton() {
+  const float size = 2.0f * t::kCornerRadius + 16.0f;
+  Painter painter(static_cast<int>(size), static_cast<int>(size));
+  painter.FillRoundedRect(Vec2{0.0f}, Vec2{size}, t::kCornerRadius, t::kGold);
+  painter.FillRoundedRect(Vec2{5.0f}, Vec2{size - 5.0f, size - 5.0f - t::kButtonDepth}, t::kCornerRadius - 5.0f,
+                          t::kSecondaryButton);
+  return painter.Finish();
+}
+
 Picture Panel() {
   const float size = 2.0f * t::kCornerRadius + 16.0f;
   Painter painter(static_cast<int>(size), static_cast<int>(size));
@@ -263,6 +272,7 @@ void PaintSprites(SpriteAtlas& atlas) {
   atlas.Add(t::sprites::kPanel, Panel(), border);
   atlas.Add(t::sprites::kPrimaryButton, Button(t::kPrimaryButton), border);
   atlas.Add(t::sprites::kSecondaryButton, Button(t::kSecondaryButton), border);
+  atlas.Add(t::sprites::kSavedButton, SavedButton(), border);
   atlas.Add(t::sprites::kCircle, Circle());
   atlas.Add(t::sprites::kStar, Star(t::kStar, kWhite));
   atlas.Add(t::sprites::kStarLost, Star(t::kStarLost, Darker(t::kStarLost, 1.35f)));

@@ -85,6 +85,11 @@ void ScrollController::Update() {
     motion_.offset -= (_isReverse ? -1.0f : 1.0f) * static_cast<float>(steps) * limits_.rowHeight;
     motion_.delta = 0.0f;
   }
+  // A finger held still has no speed: letting go after a pause does not fling the list.
+  const platform::Input& input = engine().input();
+  if (motion_.isDrag && input.touchCount() > 0 && input.GetTouch(0).phase == platform::TouchPhase::Stationary) {
+    motion_.delta = 0.0f;
+  }
   StepScroll(limits_, PrimaryPointerEdge(), motion_);
   ApplyOffset();
   if (motion_.index != _applyIndex) init();

@@ -20,7 +20,7 @@ namespace sprites = theme::sprites;
 constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPanelSize{660.0f, 1060.0f};
 constexpr Vec2 kMissionSize{300.0f, 148.0f};
-constexpr float kNetCell = 16.0f;
+constexpr float kNetCell = 20.0f;
 
 std::string SizeName(int size) {
   const std::string n = std::to_string(size);
@@ -45,7 +45,7 @@ constexpr std::array<unsigned, kMissionCount> kMissionFaces{
 void MissionNet(platform::Engine& engine, platform::GameObject* button, int mission) {
   platform::GameObject* net =
       ui::Node(engine, "MissionImg", button,
-               Place{{0.0f, 0.5f}, {22.0f, 0.0f}, {4.0f * kNetCell, 3.0f * kNetCell}, {0.0f, 0.5f}});
+               Place{{0.0f, 0.5f}, {16.0f, 0.0f}, {4.0f * kNetCell, 3.0f * kNetCell}, {0.0f, 0.5f}});
   for (std::size_t face = 0; face < kNetCells.size(); ++face) {
     const bool asked = (kMissionFaces[static_cast<std::size_t>(mission)] & (1u << face)) != 0;
     platform::GameObject* cell = ui::Node(engine, "Face" + std::to_string(face), net,
@@ -67,17 +67,17 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
   check->_savedBtImg = sprites::kSavedButton;
   for (int mission = 0; mission < kMissionCount; ++mission) {
     const auto m = static_cast<std::size_t>(mission);
-    const Vec2 at{(mission % 2 == 0 ? -1.0f : 1.0f) * 156.0f, 170.0f - static_cast<float>(mission / 2) * 162.0f};
+    const Vec2 at{(mission % 2 == 0 ? -1.0f : 1.0f) * 156.0f, 250.0f - static_cast<float>(mission / 2) * 162.0f};
     platform::GameObject* button =
         ui::Node(engine, "MissionBt" + std::to_string(mission + 1), page, Place{kCentre, at, kMissionSize});
     check->_simulBt[m] = ui::AddImage(button, sprites::kSecondaryButton, platform::Vec4{1.0f});
     button->AddComponent<platform::Button>()->AddOnClick([start, mission] { start(mission); });
     MissionNet(engine, button, mission);
     platform::GameObject* text =
-        ui::Node(engine, "MissionText", button, Place{{1.0f, 0.5f}, {-14.0f, 24.0f}, {196.0f, 80.0f}, {1.0f, 0.5f}});
+        ui::Node(engine, "MissionText", button, Place{{1.0f, 0.5f}, {-12.0f, 24.0f}, {188.0f, 80.0f}, {1.0f, 0.5f}});
     labels[m] = ui::AddLabel(text, "", theme::kSmallSize, theme::kPanelText, true);
     platform::GameObject* best =
-        ui::Node(engine, "BestTime", button, Place{{1.0f, 0.5f}, {-14.0f, -40.0f}, {196.0f, 36.0f}, {1.0f, 0.5f}});
+        ui::Node(engine, "BestTime", button, Place{{1.0f, 0.5f}, {-12.0f, -40.0f}, {188.0f, 36.0f}, {1.0f, 0.5f}});
     check->_bestTime[m] = ui::AddLabel(best, "", theme::kSmallSize, theme::kSecondaryText);
     check->_bestTime[m]->tabularDigits = true;
   }

@@ -138,13 +138,14 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
     const char* name;
     const char* text;
     void (StageSelectBts::*handler)();
-  } pills[] = {
-      {"OptionBt", "Options", &StageSelectBts::OptionBt},      {"ReviewBt", "Review", &StageSelectBts::ReviewBt},
-      {"ShareBt", "Share", &StageSelectBts::ShareBt},          {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
-      {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt}, {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
-  float x = -2.5f;
+  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt},
+               {"ShareBt", "Share", &StageSelectBts::ShareBt},
+               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
+               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt},
+               {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
+  float x = -2.0f;
   for (const auto& pill : pills) {
-    const Place place{{0.5f, 0.0f}, {x * 118.0f, 62.0f}, {114.0f, 56.0f}};
+    const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
     ui::TextButton(engine, pill.name, canvas, place, pill.text, theme::kSmallSize)
         ->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
     x += 1.0f;
@@ -171,6 +172,9 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   });
   ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), "Stages",
                theme::kTitleSize, theme::kPanelText, true);
+  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, "Options",
+                 theme::kSmallSize)
+      ->AddOnClick([&bts] { bts.OptionBt(); });
   BuildTabs(engine, canvas, bts);
 
   platform::GameObject* viewport = ui::Node(

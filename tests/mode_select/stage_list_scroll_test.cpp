@@ -73,6 +73,16 @@ TEST_F(StageListScrollTest, AFlickKeepsGoingAfterReleaseAndANewTouchStopsItAtOnc
   EXPECT_EQ(Travel(), stopped);
 }
 
+TEST_F(StageListScrollTest, LettingGoAfterHoldingStillDoesNotFling) {
+  const platform::Vec2 end = DragUp(200.0f, 40.0f);
+  game.RunFrames(3);  // held still
+  game.TouchUp(0, end);
+  game.RunFrames(1);
+  const float released = Travel();
+  game.RunFrames(10);
+  EXPECT_EQ(Travel(), released);
+}
+
 TEST_F(StageListScrollTest, AHiddenTabComesBackWithoutSpeed) {
   const platform::Vec2 end = DragUp(200.0f, 40.0f);
   game.TouchUp(0, end);

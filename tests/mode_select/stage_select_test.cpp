@@ -202,6 +202,7 @@ TEST_F(StageSelectTest, TappingAnOpenStageStartsItAndALockedOneDoesNothing) {
 
   game.Tap(ScreenPoint(Button(3, 3)->gameObject()));
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_TRUE(engine.input().wheelPinches) << "the wheel zooms in play again";
   const std::optional<StageRecord> record = ParseStageRecord(Store().GetStageData(3, 2));
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);

@@ -48,7 +48,7 @@ void ButtonManager::setButton(int number, int maxStage, bool isRevsrse, int cube
   const hDataManager& store = hDataManager::getInstance(engine());
   const std::size_t size = static_cast<std::size_t>(std::max(cubeSize - 2, 0));
   const int cleared = cubeSize == 0 ? -1 : store.iNextStage[size];
-  platform::Button* button = gameObject()->GetComponent<platform::Button>();
+  auto* button = gameObject()->GetComponent<platform::Button>();
   const bool locked = cleared + 1 < number;
   if (button != nullptr) button->SetInteractable(!locked);
   if (locked) {

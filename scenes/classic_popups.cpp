@@ -67,7 +67,8 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
   check->_savedBtImg = sprites::kSavedButton;
   for (int mission = 0; mission < kMissionCount; ++mission) {
     const auto m = static_cast<std::size_t>(mission);
-    const Vec2 at{(mission % 2 == 0 ? -1.0f : 1.0f) * 156.0f, 250.0f - static_cast<float>(mission / 2) * 162.0f};
+    const int row = mission / 2;
+    const Vec2 at{(mission % 2 == 0 ? -1.0f : 1.0f) * 156.0f, 250.0f - static_cast<float>(row) * 162.0f};
     platform::GameObject* button =
         ui::Node(engine, "MissionBt" + std::to_string(mission + 1), page, Place{kCentre, at, kMissionSize});
     check->_simulBt[m] = ui::AddImage(button, sprites::kSecondaryButton, platform::Vec4{1.0f});
@@ -110,7 +111,8 @@ ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* can
   ui::AddLabel(ui::Node(engine, "Hint", popup->_cubeTypePopup, Place{kCentre, {0.0f, 330.0f}, {560.0f, 56.0f}}),
                "Choose a cube", theme::kBodySize, theme::kSecondaryText);
   for (int tab = 0; tab < kClassicSizeTabs; ++tab) {
-    const Vec2 at{(tab % 2 == 0 ? -1.0f : 1.0f) * 146.0f, 190.0f - static_cast<float>(tab / 2) * 170.0f};
+    const int row = tab / 2;
+    const Vec2 at{(tab % 2 == 0 ? -1.0f : 1.0f) * 146.0f, 190.0f - static_cast<float>(row) * 170.0f};
     ui::TextButton(engine, "CubeTypeBt" + std::to_string(tab), popup->_cubeTypePopup,
                    Place{kCentre, at, {270.0f, 140.0f}}, SizeName(ClassicTabSize(tab)), theme::kHeadingSize)
         ->AddOnClick([popup, tab] { popup->CubeTypeBtClick(tab); });

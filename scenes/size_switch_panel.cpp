@@ -53,7 +53,8 @@ void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
     const int slot = cube - 2;
     // Three to a row; the last, alone on its row, in the middle.
     const float column = cube == 8 ? 0.0f : static_cast<float>(slot % 3 - 1);
-    const Vec2 at{column * 166.0f, 90.0f - static_cast<float>(slot / 3) * 130.0f};
+    const int row = slot / 3;
+    const Vec2 at{column * 166.0f, 90.0f - static_cast<float>(row) * 130.0f};
     platform::Button* button =
         ui::TextButton(engine, "Size" + std::to_string(cube) + "Bt", panel, Place{Vec2{0.5f}, at, {150.0f, 110.0f}},
                        SizeName(cube), theme::kButtonTextSize);

@@ -76,7 +76,7 @@ ButtonIndexManager* StageRow(platform::Engine& engine, platform::GameObject* con
   row->_guideLine = connector->GetComponent<platform::RectTransform>();
   for (int slot = 0; slot < ScrollController::kStageRowLength; ++slot) {
     row->_buttons.push_back(StageButton(engine, object, slot, cubeSize));
-    row->_buttonPositions.push_back(Vec2{static_cast<float>(slot - 2) * kButtonSpacing, 0.0f});
+    row->_buttonPositions.emplace_back(static_cast<float>(slot - 2) * kButtonSpacing, 0.0f);
     // Back to the previous stage: left along the row, or up for a row's first.
     row->_guideLinePositions.push_back(slot == 0 ? Vec2{0.0f, kRowHeight * 0.5f} : Vec2{-kButtonSpacing * 0.5f, 0.0f});
   }

@@ -140,7 +140,7 @@ Picture StageRing() {
 Picture PathDots(int width, int height) {
   Painter painter(width, height);
   const bool across = width > height;
-  const float length = static_cast<float>(across ? width : height);
+  const auto length = static_cast<float>(across ? width : height);
   const float radius = static_cast<float>(across ? height : width) * 0.3f;
   for (int dot = 0; dot < 3; ++dot) {
     const float along = length * (0.5f + static_cast<float>(dot)) / 3.0f;

@@ -43,7 +43,6 @@ class ScrollController : public platform::Component, public platform::PointerHan
   float offset() const { return motion_.offset; }
   float speed() const { return motion_.delta; }
   float rowHeight() const { return limits_.rowHeight; }
-  const ScrollMotion& motion() const { return motion_; }
   // Where the view is in the whole list: 0 at the start, 1 at the far end.
   float Progress() const;
 

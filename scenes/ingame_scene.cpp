@@ -12,6 +12,7 @@
 #include "scenes/cube_templates.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
+#include "scenes/size_switch_panel.h"
 #include "scenes/ui_builder.h"
 #include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
@@ -95,6 +96,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);
   BuildInGamePopups(engine, shop, screen);
   BuildInGameScreens(engine, behind, canvas, ui::Canvas(engine, "PopupCanvas", 10), screen);
+  BuildSizeSwitch(engine, screen);
 
   // Last, so its creation step sees every reference set.
   controller->AddComponent<PlayScreenSteps>()->gameManager = screen.manager;

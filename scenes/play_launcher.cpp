@@ -3,8 +3,7 @@
 #include "bridge/h_network_message.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
-#include "scenes/ingame_scene.h"
-#include "scenes/standin_scene.h"
+#include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
 
 namespace game {
@@ -40,9 +39,13 @@ bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice
   return true;
 }
 
+void LaunchMenu(platform::Engine& engine) {
+  RegisterGameScenes(engine);
+  engine.LoadScene(eSCENE_Intro);
+}
+
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
-  RegisterInGameScene(engine);
-  RegisterStandInScenes(engine);
+  RegisterGameScenes(engine);
   engine.Build([&] {
     // Before the launcher: the store starts up before the launcher writes the
     // chosen game into it, and the native layer's start-up messages (country,

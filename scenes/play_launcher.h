@@ -1,6 +1,6 @@
 #pragma once
 // Starts a game straight from the command line (--play), the way the menus
-// will: once the data store has started, it writes the chosen game into the
+// do: once the data store has started, it writes the chosen game into the
 // store and loads the in-game scene.
 
 #include "platform/component.h"
@@ -18,7 +18,10 @@ class PlayLauncher : public platform::Component {
   void Start() override;
 };
 
-// Registers the in-game scene and a launcher for the choice; the game starts
+// Registers the scenes and opens the main menu through the plain intro.
+void LaunchMenu(platform::Engine& engine);
+
+// Registers the scenes and a launcher for the choice; the game starts
 // on the first frames (the store's start-up, then the scene).
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice);
 

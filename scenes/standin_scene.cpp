@@ -68,12 +68,13 @@ void BuildStandIn(platform::Engine& engine, const std::string& title) {
   ui::TextButton(engine, "ClassicBt", panel, Place{kCentre, {0.0f, -140.0f}, {480.0f, 0.0f}},
                  "Classic " + SizeName(size), false)
       ->AddOnClick([start, classic] { start(classic); });
+  ui::TextButton(engine, "MainMenuBt", panel, Place{kCentre, {0.0f, -260.0f}, {480.0f, 0.0f}}, "Main menu", false)
+      ->AddOnClick([&engine] { engine.LoadScene(eSCENE_MAIN); });
 }
 
 }  // namespace
 
-void RegisterStandInScenes(platform::Engine& engine) {
-  engine.RegisterScene(eSCENE_MAIN, [](platform::Engine& host) { BuildStandIn(host, "Main menu"); });
+void RegisterStandInStageSelect(platform::Engine& engine) {
   engine.RegisterScene(eSCENE_STAGESELECT, [](platform::Engine& host) { BuildStandIn(host, "Stage select"); });
 }
 

@@ -28,9 +28,9 @@ struct PlayChoice {
 };
 
 struct AppOptions {
-  std::filesystem::path dataDir;  // empty: the default folder
-  PlayChoice play;                // until the menus exist, a classic 3x3x3 game
-  int frames = 0;                 // 0: run until quit
+  std::filesystem::path dataDir;   // empty: the default folder
+  std::optional<PlayChoice> play;  // none: the main menu, through the intro
+  int frames = 0;                  // 0: run until quit
   std::filesystem::path screenshot;
   std::filesystem::path script;
   std::uint32_t seed = 0;

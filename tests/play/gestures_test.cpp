@@ -251,6 +251,8 @@ TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwen
 }
 
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
+  popups->screens.HelpBt();  // the first page stays as the manager's child, hidden once closed
+  popups->screens.ErasePopup();
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
     popup->SetActive(true);
     Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));

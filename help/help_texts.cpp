@@ -33,9 +33,10 @@ std::vector<HelpSection> Controls() {
 
 std::vector<HelpStep> TwoSteps() {
   return {
-      {"1. First layer: bring the four corners of one colour around one face, their side colours matching.",
-       [](int, int, int r) { return r == 0; }},
-      {"2. Turn the cube so that layer is at the bottom. Twist the top corners with R U R' U R U2 R' until the top "
+      {"1. First layer: bring the four corners of one colour together on the bottom face, their side colours "
+       "matching, as the lit row of this side face shows.",
+       [](int n, int, int r) { return r == n - 1; }},
+      {"2. Keep that layer at the bottom. Twist the top corners with R U R' U R U2 R' until the top "
        "is one colour.",
        [](int, int, int) { return true; }},
       {"3. Swap top corners into place with R' F R' B2 R F' R' B2 R2, then turn the top layer to finish.",
@@ -47,9 +48,10 @@ std::vector<HelpStep> ThreeSteps() {
   return {
       {"1. Cross: the four edges of one colour around its centre, each matching its side centre.", Cross},
       {"2. First layer: put each corner of that colour under its place and repeat R U R' U' until it sits.",
-       [](int n, int c, int r) { return Cross(n, c, r) || r == n - 1; }},
-      {"3. Middle layer: move each middle edge in with U R U' R' U' F' U F (or its mirror).",
-       [](int n, int c, int r) { return r > 0 || Cross(n, c, r); }},
+       [](int, int, int) { return true; }},
+      {"3. Turn the first layer to the bottom. Middle layer: move each middle edge in with U R U' R' U' F' U F "
+       "(or its mirror). A side face now shows two rows done.",
+       [](int, int, int r) { return r > 0; }},
       {"4. Top cross: F R U R' U' F' until the top shows a cross.", Cross},
       {"5. Top face: R U R' U R U2 R' twists the corners until the top is one colour.",
        [](int, int, int) { return true; }},

@@ -10,7 +10,7 @@ namespace game {
 
 struct HelpStep {
   std::string text;
-  // The stickers of the front face this step has placed (column, row from the top).
+  // The stickers of the face the step works on that it leaves placed (column, row from the top).
   std::function<bool(int n, int column, int row)> lit;
 };
 

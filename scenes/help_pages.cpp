@@ -101,7 +101,9 @@ void FaceDiagram(platform::Engine& engine, platform::GameObject* parent, int n, 
 
 void Step(platform::Engine& engine, Column& column, int n, const HelpStep& step) {
   constexpr float kTextBeside = kTextWidth - 170.0f;
-  const float textHeight = std::ceil(TextHeight(step.text, theme::kSmallSize) * kTextWidth / kTextBeside);
+  // A line's worth more than the estimate: narrow columns break more often.
+  const float textHeight =
+      std::ceil(TextHeight(step.text, theme::kSmallSize) * kTextWidth / kTextBeside) + theme::kSmallSize * kLineHeight;
   platform::GameObject* block = column.Block("Step", std::max(160.0f, textHeight));
   FaceDiagram(engine, block, n, step);
   platform::GameObject* text =

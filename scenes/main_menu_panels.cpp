@@ -130,16 +130,27 @@ platform::GameObject* Chooser(platform::Engine& engine, platform::GameObject* ca
   return veil;
 }
 
+std::string SizeName(int size) {
+  const std::string n = std::to_string(size);
+  std::string name = n;
+  name += "×";
+  name += n;
+  name += "×";
+  name += n;
+  return name;
+}
+
 void BuildSizeChooser(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   platform::GameObject* panel = nullptr;
   m._otherSizePopup = Chooser(engine, canvas, "OtherSizePopup", "Classic: solve the whole cube", 700.0f, panel);
   for (int size = 2; size <= 8; ++size) {
     const int index = size - 2;
     const float x = index % 2 == 0 ? -140.0f : 140.0f;
-    const float y = 180.0f - 120.0f * static_cast<float>(index / 2);
+    const int row = index / 2;
+    const float y = 180.0f - 120.0f * static_cast<float>(row);
     const std::string n = std::to_string(size);
     menu_ui::Button(engine, panel, "Size" + n, Place{kCentre, {index == 6 ? 0.0f : x, y}, {260.0f, 0.0f}},
-                    n + "×" + n + "×" + n, false, [&engine, size] { StartClassic(engine, size, eGameStyle_Simul_1); });
+                    SizeName(size), false, [&engine, size] { StartClassic(engine, size, eGameStyle_Simul_1); });
   }
   platform::GameObject* popup = m._otherSizePopup;
   menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,

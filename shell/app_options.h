@@ -42,7 +42,7 @@ struct AppOptions {
 inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]\n"
-    "keys: Escape goes back, F3 shows or hides the debug overlay";
+    "keys: Escape goes back, F3 shows or hides the debug overlay, A and S open the 2x2x2 and 3x3x3 help in play";
 
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.

@@ -8,6 +8,7 @@
 #include "menus/google_slide_bt.h"
 #include "menus/menu_note.h"
 #include "menus/option_slide_bt.h"
+#include "menus/records_view.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/review_popup.h"
@@ -40,9 +41,11 @@ struct BackStep {
 };
 
 // In the back key's order: only the first open one closes.
-const std::array<BackStep, 11> kBackSteps{{
+const std::array<BackStep, 12> kBackSteps{{
     {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
      [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
+    {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },
+     [](MainButtons& m) { m._recordsView->Close(); }},
     {[](const MainButtons& m) { return Shown(m.ExitObject); }, [](MainButtons& m) { m.ExitNoBt(); }},
     {[](const MainButtons& m) { return Shown(m._ReviewPopup); },
      [](MainButtons& m) {
@@ -152,13 +155,11 @@ void MainButtons::GooSignBt() {
 void MainButtons::AchievementViewBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_ACHIEVEMENT_VIEW);
-  ShowNextVersionNote("Achievements");
 }
 
 void MainButtons::LeaderBoardViewBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_LEADERBOARD_VIEW);
-  ShowNextVersionNote("Leaderboards");
 }
 
 void MainButtons::RewardADShow() {

@@ -17,6 +17,7 @@ namespace game {
 class GoogleSlideBt;
 class MenuNote;
 class OptionSlideBt;
+class RecordsView;
 class ReviewPopup;
 
 class MainButtons : public platform::Component, public RewardResultScreen {
@@ -62,6 +63,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _shopObject = nullptr;
   platform::GameObject* _ReviewPopup = nullptr;
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
+  RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
   std::function<void()> ShopClose;

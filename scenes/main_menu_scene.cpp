@@ -1,9 +1,11 @@
 // The main menu: title and star total, the ways into play, the bottom row of
 // panels and links, and the exit question, review prompt and notes over it.
 
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
+#include "menus/records_view.h"
 #include "menus/star_text.h"
 #include "platform/theme.h"
 #include "scenes/game_scenes.h"
@@ -121,6 +123,22 @@ void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, M
                   [review] { review->ReviewYesBt(); });
 }
 
+// The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
+void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  platform::GameObject* holder = ui::Fill(engine, native_objects::kRecordsView, canvas);
+  auto* view = holder->AddComponent<RecordsView>();
+  view->_recordsPopup = menu_ui::Veil(engine, holder, "RecordsPopup");
+  platform::GameObject* panel =
+      menu_ui::Panel(engine, view->_recordsPopup, "RecordsPanel", "Your records", {640.0f, 1100.0f});
+  platform::GameObject* list =
+      ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
+  view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
+  view->list->alignment = platform::TextAnchor::UpperLeft;
+  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
+                  [view] { view->Close(); });
+  m._recordsView = view;
+}
+
 void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
@@ -133,6 +151,7 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildMenuPanels(engine, popups, *buttons);
   buttons->_RewardObject = Note(engine, popups, "RewardObject");
   BuildReviewPrompt(engine, popups, *buttons);
+  BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
 }

@@ -7,6 +7,7 @@
 
 #include "bridge/native_protocol.h"
 #include "menus/menu_note.h"
+#include "menus/records_view.h"
 #include "menus/star_text.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
 }
 
 TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
-  for (const char* button : {"ShopBt", "MultiBt", "MoreGameBt", "GdprBt", "AchieveBt", "LeaderBt"}) {
+  for (const char* button : {"ShopBt", "MultiBt", "MoreGameBt", "GdprBt"}) {
     Click(button);
     platform::GameObject* note = Object("NextVersionNote");
     ASSERT_TRUE(Shown(note)) << button;
@@ -117,6 +118,44 @@ TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
     EXPECT_FALSE(Shown(note)) << button;
   }
 }
+
+TEST_F(MenuTest, TheRecordsViewsAskTheNativeLayerAndItsAnswerListsTheRecords) {
+  game.native().messages.clear();
+  Click("AchieveBt");
+  Click("LeaderBt");
+  EXPECT_TRUE(Sent("107|0|0") && Sent("108|0|0"));
+  EXPECT_FALSE(Shown(Object("NextVersionNote")));
+  engine.SendMessage(native_objects::kRecordsView, native_methods::kShowRecords, "a,2,60,1;b,306,61230");
+  ASSERT_TRUE(Shown(Object("RecordsPopup")));
+  const std::string& list = menu->_recordsView->list->text();
+  EXPECT_NE(list.find("50 stars: unlocked"), std::string::npos) << list;
+  EXPECT_NE(list.find("3×3×3 time: 1:01.23"), std::string::npos) << list;
+  Back();
+  EXPECT_FALSE(Shown(Object("RecordsPopup")));
+}
+
+struct RecordsCase {
+  std::string name;
+  std::string records;
+  std::vector<std::string> shown;
+};
+void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
+class RecordsListTest : public ::testing::TestWithParam<RecordsCase> {};
+
+TEST_P(RecordsListTest, NamesEachRecordAndSkipsDamagedOnes) {
+  const std::string list = RecordsListText(GetParam().records);
+  for (const std::string& line : GetParam().shown) EXPECT_NE(list.find(line), std::string::npos) << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordsListTest,
+    ::testing::Values(RecordsCase{"Nothing", "", {"Achievements\nnone yet", "Best scores\nnone yet"}},
+                      RecordsCase{"Progress", "a,4,120,0", {"500 stars: progress 120"}},
+                      RecordsCase{"CountAndTime", "b,302,7;b,305,3723450", {"Stars: 7", "2×2×2 time: 62:03.45"}},
+                      RecordsCase{"DamagedSkipped",
+                                  "a,15,1,0;a,x,1,1;b,300,4;b,319,1;a,2;zz;;b,301,5",
+                                  {"Achievements\nnone yet", "Best scores\nStages cleared: 5"}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(MenuTest, FreeGoldAnswerShowsTheRewardNote) {
   engine.SendMessage(native_objects::kBridge, native_methods::kNativeRewardResult, "150");

@@ -31,7 +31,13 @@ constexpr double kHeadlessDefaultSeconds = 2.0;
 volatile std::sig_atomic_t gTerminated = 0;
 extern "C" void OnTerminate(int /*signal*/) { gTerminated = 1; }
 
-void StartGame(platform::Engine& engine, const game::AppOptions& options) { game::LaunchGame(engine, options.play); }
+void StartGame(platform::Engine& engine, const game::AppOptions& options) {
+  if (options.play) {
+    game::LaunchGame(engine, *options.play);
+  } else {
+    game::LaunchMenu(engine);
+  }
+}
 
 // The stand-in for a phone's native services, the same for the window and
 // headless, with its own settings file; its identifier must not repeat with

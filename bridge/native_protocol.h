@@ -100,6 +100,8 @@ inline constexpr const char* kCrossPromotion = "MoreManager";
 inline constexpr const char* kOpponent = "CubeAIMove";
 // The play screen's controller (GameManager).
 inline constexpr const char* kPlayController = "GameManager";
+// The desktop's own achievements and leaderboards screen (RecordsView).
+inline constexpr const char* kRecordsView = "RecordsView";
 }  // namespace native_objects
 
 // Inbound methods, grouped by the object that receives them.
@@ -146,6 +148,8 @@ inline constexpr const char* kNativeMoreSet = "NativeMoreSet";
 inline constexpr const char* kNativeInstallPackage = "NativeInstallPackage";
 // On the play controller.
 inline constexpr const char* kOnResumeCheck = "onResumeCheck";
+// On the desktop records screen: "a,KIND,PROGRESS,UNLOCKED" and "b,BOARD,BEST" joined by ";".
+inline constexpr const char* kShowRecords = "ShowRecords";
 }  // namespace native_methods
 
 // Methods the game itself calls by name on one of its screen objects.

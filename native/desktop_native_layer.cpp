@@ -123,6 +123,8 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       Answer(kMatchmakingSeconds, objects::kBridge, methods::kMatchingFailAIStart, {}, kMatchmakingGroup);
       return;
     case MSG_MULTICANCEL: return replies_.CancelGroup(kMatchmakingGroup);
+    case MSG_ACHIEVEMENT_VIEW:
+    case MSG_LEADERBOARD_VIEW: return Answer(0.0, objects::kRecordsView, methods::kShowRecords, records_.Summary());
     case MSG_ACHIEVEMENT_RECORD:
       if (!request->num1 || !request->num2) return Refuse(text);
       return records_.RecordAchievement(*request->num1, *request->num2);
@@ -131,8 +133,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
         if (!request->num1) return Refuse(text);
         records_.SubmitScore(request->kind, *request->num1);
       }
-      // Adverts, the achievement and leaderboard views and the versus relay
-      // (no human opponent yet) have nothing to do on a desktop.
+      // Adverts and the versus relay (no human opponent yet) have nothing to do on a desktop.
       return;
   }
 }

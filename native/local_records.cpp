@@ -113,4 +113,17 @@ void LocalRecords::Save() const {
   platform::WriteFileOrWarn(file_, document.dump(2) + "\n", log_, kLogArea);
 }
 
+std::string LocalRecords::Summary() const {
+  std::string text;
+  const auto add = [&text](const std::string& entry) {
+    if (!text.empty()) text += ';';
+    text += entry;
+  };
+  for (const auto& [kind, record] : achievements_) {
+    add("a," + std::to_string(kind) + "," + std::to_string(record.progress) + "," + (record.unlocked ? "1" : "0"));
+  }
+  for (const auto& [board, value] : best_) add("b," + std::to_string(board) + "," + std::to_string(value));
+  return text;
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace platform {
 class Log;
@@ -32,6 +33,8 @@ class LocalRecords {
   void SubmitScore(int board, int value);
 
   std::optional<Achievement> achievement(int kind) const;
+  // Every record as the records screen reads it (native_methods::kShowRecords).
+  std::string Summary() const;
   std::optional<int> best(int board) const;
 
  private:

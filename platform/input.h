@@ -20,7 +20,7 @@ struct Touch {
   Vec2 deltaPosition{0.0f};
 };
 
-enum class Key : std::uint8_t { Escape, Return, Space, Backspace, Tab, F1, F2, F3, F4, F5, F12, Count };
+enum class Key : std::uint8_t { Escape, Return, Space, Backspace, Tab, F1, F2, F3, F4, F5, F12, A, S, Count };
 
 class Input {
  public:

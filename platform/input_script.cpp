@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 11> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 13> kKeyNames{{
     {"Escape", Key::Escape},
     {"Return", Key::Return},
     {"Space", Key::Space},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> kKeyNames{{
     {"F4", Key::F4},
     {"F5", Key::F5},
     {"F12", Key::F12},
+    {"A", Key::A},
+    {"S", Key::S},
 }};
 
 constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 9> kKinds{{

@@ -1,10 +1,12 @@
-// The in-game scene's overlays: tutorial hands, the hint effect, and the
-// hidden placeholders of the shop, help and cube-size popups that later
-// screens fill.
+// The in-game scene's overlays: tutorial hands, the hint effect, the help
+// pages' manager, and the hidden placeholders of the shop and cube-size
+// popups that later screens fill.
 
 #include <string>
 #include <string_view>
 
+#include "data/h_data_manager.h"
+#include "help/help_manager.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
@@ -105,15 +107,12 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
   return layer;
 }
 
-// The placeholders' own open and close steps, standing in for the popups'
+// The placeholders' own close steps, standing in for the popups'
 // handlers (the back key and the pause button reach them through these).
 void WirePlaceholderScreens(PlayPopups& popups) {
   PlayScreenActions& screens = popups.screens;
   screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
   screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
-  screens.ErasePopup = [&popups] {
-    for (platform::GameObject* page : popups._helpManager->children()) SetShown(page, false);
-  };
 }
 
 platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
@@ -140,7 +139,9 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
-  Layer(engine, popups._helpManager, "HelpPopup");
+  auto* help = popups._helpManager->AddComponent<HelpManager>();
+  popups.screens.ErasePopup = [help] { help->ErasePopup(); };
+  popups.screens.HelpBt = [help] { help->AddPopup(hDataManager::getInstance(help->engine()).stage_cubeSize); };
 
   // Its panel comes with the size switch (scenes/size_switch_panel.h).
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");

@@ -10,6 +10,7 @@
 #include "play/layer_highlight.h"
 #include "play/play_screen_steps.h"
 #include "scenes/cube_templates.h"
+#include "scenes/help_pages.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/size_switch_panel.h"
@@ -66,6 +67,7 @@ void BuildOpponentCorner(platform::Engine& engine, GameManager& manager) {
 
 void RegisterInGameScene(platform::Engine& engine) {
   RegisterCubeTemplates(engine);
+  RegisterHelpTemplates(engine);
   engine.RegisterScene(eSCENE_INGAME, [](platform::Engine& host) { BuildInGameScene(host); });
 }
 

@@ -3,17 +3,18 @@
 #include "data/h_data_manager.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
-#include "scenes/ingame_scene.h"
-#include "scenes/stage_select_scene.h"
-#include "scenes/standin_scene.h"
+#include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
 
 namespace game {
 
+void LaunchMenu(platform::Engine& engine) {
+  RegisterGameScenes(engine);
+  engine.LoadScene(eSCENE_Intro);
+}
+
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
-  RegisterInGameScene(engine);
-  RegisterStandInMainMenu(engine);
-  RegisterStageSelectScene(engine);
+  RegisterGameScenes(engine);
   engine.Build([&] {
     // Before the launcher: the store starts up before the launcher writes the
     // chosen game into it, and the native layer's start-up messages (country,

@@ -16,6 +16,9 @@ class PlayLauncher : public platform::Component {
   void Start() override;
 };
 
+// Registers the scenes and opens the main menu through the plain intro.
+void LaunchMenu(platform::Engine& engine);
+
 // Registers the scenes and a launcher for the choice; the game starts on the
 // first frames (the store's start-up, then the scene).
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice);

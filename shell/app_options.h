@@ -28,9 +28,9 @@ struct PlayChoice {
 };
 
 struct AppOptions {
-  std::filesystem::path dataDir;  // empty: the default folder
-  PlayChoice play;                // until the menus exist, a classic 3x3x3 game
-  int frames = 0;                 // 0: run until quit
+  std::filesystem::path dataDir;   // empty: the default folder
+  std::optional<PlayChoice> play;  // none: the main menu, through the intro
+  int frames = 0;                  // 0: run until quit
   std::filesystem::path screenshot;
   std::filesystem::path script;
   std::uint32_t seed = 0;
@@ -42,7 +42,7 @@ struct AppOptions {
 inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]\n"
-    "keys: Escape goes back, F3 shows or hides the debug overlay";
+    "keys: Escape goes back, F3 shows or hides the debug overlay, A and S open the 2x2x2 and 3x3x3 help in play";
 
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.

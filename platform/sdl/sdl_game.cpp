@@ -36,6 +36,8 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     case SDLK_F4: return Key::F4;
     case SDLK_F5: return Key::F5;
     case SDLK_F12: return Key::F12;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
     default: return std::nullopt;
   }
 }

@@ -126,9 +126,9 @@ TEST_F(DesktopMatchmakingTest, ASecondRequestStartsTheWaitAgain) {
 
 TEST_F(DesktopMatchmakingTest, VersusRelayAndOtherRequestsAnswerNothing) {
   Started();
-  for (const char* request : {"505|19|0", "500|0|0", "507|0|0", "508|42|0", "508|-1|0",  "120|0|0", "121|0|0",
-                              "122|0|0",  "123|0|0", "124|0|0", "107|0|0",  "108|0|0",   "999|0|0", "",
-                              "|",        "||",      "abc|1|2", "109",      "109|0|0|0", "109|0"}) {
+  // The achievement and leaderboard views answer the records screen (desktop_storage_test.cpp).
+  for (const char* request : {"505|19|0", "500|0|0", "507|0|0", "508|42|0", "508|-1|0", "120|0|0", "121|0|0", "122|0|0",
+                              "123|0|0", "124|0|0", "999|0|0", "", "|", "||", "abc|1|2", "109", "109|0|0|0", "109|0"}) {
     layer->GetCSMessage(request);
   }
   Run(5.0);

@@ -90,6 +90,20 @@ TEST_F(DesktopRecordsTest, LeaderboardsKeepTheBestValue) {
   EXPECT_FALSE(layer->records().best(319).has_value());
 }
 
+TEST_F(DesktopRecordsTest, BothViewsAnswerTheRecordsScreenWithEveryRecord) {
+  Started();
+  layer->GetCSMessage("300|2|60");
+  layer->GetCSMessage("300|3|60");
+  layer->GetCSMessage("306|61230|0");
+  for (const char* view : {"107|0|0", "108|0|0"}) {
+    layer->GetCSMessage(view);
+    Run(kFrame);
+    EXPECT_EQ(Received(), std::vector<std::string>{Delivered(objects::kRecordsView, methods::kShowRecords,
+                                                             "a,2,60,1;a,3,60,0;b,306,61230")})
+        << view;
+  }
+}
+
 TEST_F(DesktopRecordsTest, RecordsOutliveTheRun) {
   Make().GetCSMessage("300|3|120");
   layer->GetCSMessage("305|4200|0");

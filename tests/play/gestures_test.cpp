@@ -344,6 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Arcs, MouseTwistTest,
                          ::testing::PrintToStringParamName());
 
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
+  popups->screens.HelpBt();  // the first page stays as the manager's child, hidden once closed
+  popups->screens.ErasePopup();
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
     popup->SetActive(true);
     Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));

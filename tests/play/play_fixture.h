@@ -18,9 +18,8 @@
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
 #include "play/swipe_gestures.h"
+#include "scenes/game_scenes.h"
 #include "scenes/ingame_scene.h"
-#include "scenes/stage_select_scene.h"
-#include "scenes/standin_scene.h"
 #include "tests/play/fingers.h"
 
 namespace game::testing {
@@ -30,9 +29,7 @@ class PlayTest : public ::testing::Test {
   static constexpr double kFrame = 0.01;
 
   PlayTest() {
-    RegisterInGameScene(engine);
-    RegisterStandInMainMenu(engine);
-    RegisterStageSelectScene(engine);
+    RegisterGameScenes(engine);
     Store();
     game.RunFrames(1);  // the store's start-up, before the test writes the game into it
   }

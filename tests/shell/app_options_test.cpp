@@ -54,10 +54,10 @@ TEST(AppOptionsTest, EveryFlagTogether) {
   EXPECT_FALSE(options->headless);
 }
 
-TEST(AppOptionsTest, NoFlagsStartAClassicThreeByThreeUntilQuit) {
+TEST(AppOptionsTest, NoFlagsOpenTheMainMenuUntilQuit) {
   const auto options = Parse({});
   ASSERT_TRUE(options);
-  EXPECT_EQ(options->play, (PlayChoice{PlayChoice::Kind::Classic, 3, 1, 1}));
+  EXPECT_FALSE(options->play);
   EXPECT_EQ(options->frames, 0);
   EXPECT_FALSE(options->seeded);
 }

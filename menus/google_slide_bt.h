@@ -1,0 +1,42 @@
+#pragma once
+// The sign-in panel: sign in or out, achievements, leaderboards and versus.
+// The sign button offers signing out while signed in; on a desktop the
+// panel's note says that signing in means a cloud folder for the save.
+
+#include <string>
+#include <vector>
+
+#include "bridge/native_screens.h"
+#include "menus/panel_pictures.h"
+#include "menus/slide_panel.h"
+
+namespace platform {
+class Label;
+}
+
+namespace game {
+
+class GoogleSlideBt : public SlidePanel, public SignInPanel {
+ public:
+  void SignBtCheck() override;
+
+  platform::GameObject* googleSlide = nullptr;
+  platform::GameObject* googleSignBt = nullptr;
+  platform::Label* signNote = nullptr;  // what signing in does here, and whether it is done
+  // The versus, achievements and leaderboards buttons with their pictures.
+  std::vector<LanguagePicture> buttonPictures;
+  PerLanguage _signInBtSprite;
+  PerLanguage _signOutBtSprite;
+  std::string gooSignInImg;
+  std::string gooSignOutImg;
+
+ protected:
+  platform::GameObject* SlidePicture() const override { return googleSlide; }
+  void OnShown() override { SignBtCheck(); }
+  void Awake() override;
+};
+
+// The note under the sign button: where the save's cloud copy goes and how to set it.
+std::string SignInNote(bool signedIn, const std::string& dataFolder);
+
+}  // namespace game

@@ -1,0 +1,241 @@
+#include "menus/main_buttons.h"
+
+#include <array>
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "menus/google_slide_bt.h"
+#include "menus/menu_note.h"
+#include "menus/option_slide_bt.h"
+#include "menus/records_view.h"
+#include "platform/engine.h"
+#include "shell/sound_manager.h"
+#include "shop/review_popup.h"
+
+namespace game {
+namespace {
+
+bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+void Hide(platform::GameObject* object) {
+  if (object != nullptr) object->SetActive(false);
+}
+
+template <typename T>
+T* Part(platform::GameObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+void CloseOr(const std::function<void()>& close, platform::GameObject* object) {
+  if (close) {
+    close();
+  } else {
+    Hide(object);
+  }
+}
+
+struct BackStep {
+  bool (*open)(const MainButtons&);
+  void (*close)(MainButtons&);
+};
+
+// In the back key's order: only the first open one closes.
+const std::array<BackStep, 12> kBackSteps{{
+    {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
+     [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
+    {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },
+     [](MainButtons& m) { m._recordsView->Close(); }},
+    {[](const MainButtons& m) { return Shown(m.ExitObject); }, [](MainButtons& m) { m.ExitNoBt(); }},
+    {[](const MainButtons& m) { return Shown(m._ReviewPopup); },
+     [](MainButtons& m) {
+       if (auto* review = Part<ReviewPopup>(m._ReviewPopup)) review->ReviewNoBt();
+     }},
+    {[](const MainButtons& m) { return Shown(m._multiMatchingObject) && Shown(m._multiCancelBt); },
+     [](MainButtons& m) { CloseOr(m.MultiCancelBt, m._multiMatchingObject); }},
+    {[](const MainButtons& m) { return Shown(m._shopObject); },
+     [](MainButtons& m) { CloseOr(m.ShopClose, m._shopObject); }},
+    {[](const MainButtons& m) { return Shown(m._threeSizePopup); }, [](MainButtons& m) { m.ThreeSizeBtClose(); }},
+    {[](const MainButtons& m) { return Shown(m._otherSizePopup); },
+     [](MainButtons& m) { CloseOr(m.SimulationClose, m._otherSizePopup); }},
+    {[](const MainButtons& m) { return Shown(m._RewardObject); },
+     [](MainButtons& m) { Part<MenuNote>(m._RewardObject)->Close(); }},
+    {[](const MainButtons& m) { return Shown(m.optionObject); },
+     [](MainButtons& m) { Part<game::OptionSlideBt>(m.optionObject)->Close(); }},
+    {[](const MainButtons& m) { return Shown(m.googleObject); },
+     [](MainButtons& m) { Part<game::GoogleSlideBt>(m.googleObject)->Close(); }},
+    {[](const MainButtons&) { return true; }, [](MainButtons& m) { m.CloseAppBt(); }},
+}};
+
+}  // namespace
+
+void MainButtons::Send(int kind, int num1, int num2) {
+  hNetworkMessage::getInstance(engine()).JniMessage(kind, num1, num2);
+}
+
+void MainButtons::Awake() {
+  hNetworkMessage::getInstance(engine()).isOppLeft = false;
+  hDataManager& store = hDataManager::getInstance(engine());
+  store.gameStyle = eGameStyle_Stage;
+  Send(MSG_HIDEMIDAD);
+  Send(MSG_SHOWBANDAD);
+  if (!store.bIsRewardADLoad) {
+    if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
+  }
+  if (store.bIsMainReviewPopup && _ReviewPopup != nullptr) {
+    _ReviewPopup->SetActive(true);
+    store.bIsMainReviewPopup = false;
+  }
+  SoundManager::PlayMusic(engine(), sounds::kMenuMusic);
+}
+
+void MainButtons::Start() {
+  hDataManager& store = hDataManager::getInstance(engine());
+  store.Simul_Hour = store.Simul_Min = store.Simul_Sec = store.Simul_Tick = 0;
+  const bool youtube = store.IsYoutube;
+  if (youtubeBt != nullptr) youtubeBt->SetActive(youtube);
+  if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
+  store.IsYoutube = !youtube;
+}
+
+void MainButtons::Update() {
+  if (engine().input().GetKeyUp(platform::Key::Escape)) HandleBackKey();
+}
+
+void MainButtons::HandleBackKey() {
+  if (Shown(GdprPopup)) return;
+  for (const BackStep& step : kBackSteps) {
+    if (step.open(*this)) {
+      step.close(*this);
+      return;
+    }
+  }
+}
+
+void MainButtons::ShowNextVersionNote(const char* what) {
+  if (auto* note = Part<MenuNote>(_nextVersionNote)) note->Show(std::string(what) + ": " + kNextVersionNote);
+}
+
+void MainButtons::ThreeSizeBtClick() {
+  SoundManager::Play(engine(), sounds::kClick);
+  if (_threeSizePopup != nullptr) _threeSizePopup->SetActive(true);
+}
+
+void MainButtons::ThreeSizeBtClose() { Hide(_threeSizePopup); }
+
+void MainButtons::StageSelectBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  engine().LoadScene(eSCENE_STAGESELECT);
+}
+
+void MainButtons::MultiLoadScene() {
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowNextVersionNote("Versus");
+}
+
+void MainButtons::MoreGameCall() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_HIDEMIDAD);
+  ShowNextVersionNote("More games");
+}
+
+void MainButtons::GoogleSlideBt() {
+  if (googleObject != nullptr) googleObject->SetActive(true);
+}
+
+void MainButtons::OptionSlideBt() {
+  if (optionObject != nullptr) optionObject->SetActive(true);
+}
+
+void MainButtons::GooSignBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_GOOGLELOGIN);
+}
+
+void MainButtons::AchievementViewBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_ACHIEVEMENT_VIEW);
+}
+
+void MainButtons::LeaderBoardViewBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_LEADERBOARD_VIEW);
+}
+
+void MainButtons::RewardADShow() {
+  SoundManager::Play(engine(), sounds::kClick);
+  if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
+  hDataManager::getInstance(engine()).bIsRewardADLoad = false;
+  Send(MSG_REWARDAD_SHOW);
+}
+
+void MainButtons::RewardBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_REWARD);
+}
+
+void MainButtons::InappPurchase(int /*kind*/) {
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowNextVersionNote("The shop");
+}
+
+void MainButtons::YoutubeBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_YOUTUBE_LINK);
+}
+
+void MainButtons::FaceBookBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_FACEBOOK_LINK);
+}
+
+void MainButtons::ReviewBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_REVIEW);
+}
+
+void MainButtons::ShareBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_SHARE_LINK);
+}
+
+void MainButtons::HelpBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_HELP_LINK, hDataManager::getInstance(engine()).iLanguageCode);
+}
+
+void MainButtons::GDPRBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  if (GdprPopup != nullptr) {
+    GdprPopup->SetActive(true);
+  } else {
+    ShowNextVersionNote("Consent");
+  }
+}
+
+void MainButtons::CloseAppBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_HIDEBANDAD);
+  Send(MSG_SHOWMIDAD);
+  if (ExitObject != nullptr) ExitObject->SetActive(true);
+}
+
+void MainButtons::ExitYesBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  engine().Quit();
+}
+
+void MainButtons::ExitNoBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  Send(MSG_HIDEMIDAD);
+  Send(MSG_SHOWBANDAD);
+  Hide(ExitObject);
+}
+
+void MainButtons::SetRewardObject(bool isSuccess, int value) {
+  auto* note = Part<MenuNote>(_RewardObject);
+  if (note == nullptr) return;
+  note->Show(isSuccess ? "You received " + std::to_string(value) + " gold." : "No free gold is waiting right now.");
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// A small popup with one message and an OK button: the note of a button
+// whose screen comes with the next version, and the free-gold answer.
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace platform {
+class Label;
+}
+
+namespace game {
+
+inline constexpr const char* kNextVersionNote = "coming with the next version";
+
+class MenuNote : public platform::Component {
+ public:
+  void Show(const std::string& message);
+  void Close();
+
+  platform::Label* message = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The menu buttons' per-language pictures: Korean (1) and Japanese (2) have
+// their own set, every other language uses the first. A picture is the text
+// of the button's label where it has one, else its image's sprite.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+class GameObject;
+}
+
+namespace game {
+
+inline constexpr std::size_t kPictureSets = 3;
+using PerLanguage = std::array<std::string, kPictureSets>;
+
+std::size_t PictureSet(int languageCode);
+void ShowPicture(platform::GameObject* button, const std::string& picture);
+
+struct LanguagePicture {
+  platform::GameObject* button = nullptr;
+  PerLanguage pictures;
+};
+
+// Shows on each button its picture of the language's set.
+void ShowPictures(const std::vector<LanguagePicture>& pictures, int languageCode);
+
+}  // namespace game

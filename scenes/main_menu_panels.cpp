@@ -1,0 +1,201 @@
+// The main menu's options and sign-in panels at the right edge, and the
+// classic choosers: the size of a whole-cube game, and the 3x3x3 missions.
+
+#include <array>
+#include <string>
+
+#include "data/h_data_manager.h"
+#include "menus/google_slide_bt.h"
+#include "menus/main_buttons.h"
+#include "menus/option_slide_bt.h"
+#include "mode_select/game_start.h"
+#include "platform/theme.h"
+#include "scenes/main_menu_parts.h"
+#include "scenes/play_launcher.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+namespace {
+
+namespace theme = platform::theme;
+using platform::Vec2;
+using ui::Place;
+
+constexpr Vec2 kCentre{0.5f};
+constexpr float kPanelWidth = 460.0f;
+constexpr float kPanelButton = 380.0f;
+
+// The holder (shown and hidden, carries the slide) and the picture that
+// slides, waiting just past the right edge.
+platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
+                                const std::string& title, platform::GameObject*& picture) {
+  platform::GameObject* holder = ui::Fill(engine, name, canvas);
+  picture =
+      ui::Node(engine, name + "Slide", holder, Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {kPanelWidth, 0.0f}, {0.0f, 0.5f}});
+  auto* rect = picture->GetComponent<platform::RectTransform>();
+  rect->anchorMin = Vec2{1.0f, 0.0f};
+  rect->anchorMax = Vec2{1.0f, 1.0f};
+  ui::AddImage(picture, theme::sprites::kPanel, platform::Vec4{1.0f});
+  ui::AddLabel(ui::Node(engine, "Title", picture, Place{{0.5f, 1.0f}, {0.0f, -70.0f}, {300.0f, 64.0f}, {0.5f, 1.0f}}),
+               title, theme::kHeadingSize, theme::kPanelText, true);
+  return holder;
+}
+
+Place PanelRow(float y, float x = 0.0f, float width = kPanelButton) {
+  return Place{{0.5f, 1.0f}, {x, y}, {width, 0.0f}};
+}
+
+platform::GameObject* Bt(platform::Engine& engine, platform::GameObject* parent, const std::string& name, float y,
+                         const std::string& text, std::function<void()> click) {
+  return menu_ui::Button(engine, parent, name, PanelRow(y), text, false, std::move(click))->gameObject();
+}
+
+void CloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel) {
+  ui::IconButton(engine, "CloseBt", picture, Place{{0.0f, 1.0f}, {70.0f, -70.0f}}, "icon/close")->AddOnClick([&panel] {
+    panel.Close();
+  });
+}
+
+void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  platform::GameObject* picture = nullptr;
+  m.optionObject = SidePanel(engine, canvas, "OptionObject", "Options", picture);
+  auto* options = m.optionObject->AddComponent<OptionSlideBt>();
+  options->optionSlide = picture;
+  CloseButton(engine, picture, *options);
+  options->_BGMBt =
+      ui::IconButton(engine, "BGMBt", picture, Place{{0.5f, 1.0f}, {-80.0f, -200.0f}}, "icon/music_on")->gameObject();
+  options->_BGMBt->GetComponent<platform::Button>()->AddOnClick([options] { options->BGMBt(); });
+  options->_EffectBt =
+      ui::IconButton(engine, "EffectBt", picture, Place{{0.5f, 1.0f}, {80.0f, -200.0f}}, "icon/sound_on")->gameObject();
+  options->_EffectBt->GetComponent<platform::Button>()->AddOnClick([options] { options->EffectBt(); });
+  options->onBgmSprite.fill("icon/music_on");
+  options->offBgmSprite.fill("icon/music_off");
+  options->onEffectSprite.fill("icon/sound_on");
+  options->offEffectSprite.fill("icon/sound_off");
+
+  platform::GameObject* reward =
+      Bt(engine, picture, "RewardBt", -330.0f, "Free gold", [options] { options->RewardBt(); });
+  platform::GameObject* review = Bt(engine, picture, "ReviewBt", -450.0f, "Rate the game", [&m] { m.ReviewBt(); });
+  platform::GameObject* share = Bt(engine, picture, "ShareBt", -570.0f, "Share", [&m] { m.ShareBt(); });
+  platform::GameObject* help = Bt(engine, picture, "HelpBt", -690.0f, "Help", [&m] { m.HelpBt(); });
+  options->youtubeBt = Bt(engine, picture, "youtubeBt", -810.0f, "YouTube", [&m] { m.YoutubeBt(); });
+  options->faceBookBt = Bt(engine, picture, "faceBookBt", -810.0f, "Facebook", [&m] { m.FaceBookBt(); });
+  options->faceBookBt->SetActive(false);
+  options->GdprBt = Bt(engine, picture, "GdprBt", -930.0f, "Privacy", [&m] { m.GDPRBt(); });
+  // The texts issue gives the Korean and Japanese sets; until then every set is English.
+  const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
+  options->buttonPictures = {{reward, english("Free gold")},
+                             {review, english("Rate the game")},
+                             {share, english("Share")},
+                             {help, english("Help")},
+                             {options->youtubeBt, english("YouTube")},
+                             {options->faceBookBt, english("Facebook")}};
+  m.optionObject->SetActive(false);
+}
+
+void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  platform::GameObject* picture = nullptr;
+  m.googleObject = SidePanel(engine, canvas, "GoogleObject", "Account", picture);
+  auto* panel = m.googleObject->AddComponent<GoogleSlideBt>();
+  panel->googleSlide = picture;
+  CloseButton(engine, picture, *panel);
+  panel->googleSignBt = Bt(engine, picture, "googleSignBt", -200.0f, "Sign in", [&m] { m.GooSignBt(); });
+  panel->_signInBtSprite = PerLanguage{"Sign in", "Sign in", "Sign in"};
+  panel->_signOutBtSprite = PerLanguage{"Sign out", "Sign out", "Sign out"};
+  platform::GameObject* note =
+      ui::Node(engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kPanelButton, 260.0f}, {0.5f, 1.0f}});
+  panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);
+  panel->signNote->alignment = platform::TextAnchor::UpperLeft;
+  panel->signNote->shrinkToFit = true;
+  Bt(engine, picture, "AchieveBt", -620.0f, "Achievements", [&m] { m.AchievementViewBt(); });
+  Bt(engine, picture, "LeaderBt", -740.0f, "Leaderboards", [&m] { m.LeaderBoardViewBt(); });
+  Bt(engine, picture, "MultiPlayBt", -860.0f, "Versus", [&m] { m.MultiLoadScene(); });
+  m.googleObject->SetActive(false);
+}
+
+void StartClassic(platform::Engine& engine, int size, int mode) {
+  SoundManager::Play(engine, sounds::kClick);
+  PlayChoice choice;
+  choice.kind = PlayChoice::Kind::Classic;
+  choice.cubeSize = size;
+  choice.mode = mode;
+  if (!StartGame(engine, hDataManager::getInstance(engine), choice)) {
+    engine.log().Warning("menu", "the classic game cannot start; the menu stays as it is");
+  }
+}
+
+platform::GameObject* Chooser(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
+                              const std::string& title, float height, platform::GameObject*& panel) {
+  platform::GameObject* veil = menu_ui::Veil(engine, canvas, name);
+  panel = menu_ui::Panel(engine, veil, name + "Panel", title, {640.0f, height});
+  return veil;
+}
+
+std::string SizeName(int size) {
+  const std::string n = std::to_string(size);
+  std::string name = n;
+  name += "×";
+  name += n;
+  name += "×";
+  name += n;
+  return name;
+}
+
+void BuildSizeChooser(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  platform::GameObject* panel = nullptr;
+  m._otherSizePopup = Chooser(engine, canvas, "OtherSizePopup", "Classic: solve the whole cube", 700.0f, panel);
+  for (int size = 2; size <= 8; ++size) {
+    const int index = size - 2;
+    const float x = index % 2 == 0 ? -140.0f : 140.0f;
+    const int row = index / 2;
+    const float y = 180.0f - 120.0f * static_cast<float>(row);
+    const std::string n = std::to_string(size);
+    menu_ui::Button(engine, panel, "Size" + n, Place{kCentre, {index == 6 ? 0.0f : x, y}, {260.0f, 0.0f}},
+                    SizeName(size), false, [&engine, size] { StartClassic(engine, size, eGameStyle_Simul_1); });
+  }
+  platform::GameObject* popup = m._otherSizePopup;
+  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
+                  [&engine, popup] {
+                    SoundManager::Play(engine, sounds::kClick);
+                    popup->SetActive(false);
+                  });
+}
+
+void BuildMissionChooser(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  static constexpr std::array<const char*, kMissionCount> kMissions{
+      "Whole cube",      "One face",        "Two faces (A)",  "Two faces (B)",
+      "Three faces (A)", "Three faces (B)", "Four faces (A)", "Four faces (B)"};
+  platform::GameObject* panel = nullptr;
+  m._threeSizePopup = Chooser(engine, canvas, "ThreeSizePopup", "3×3×3 missions", 1180.0f, panel);
+  for (int mode = 1; mode <= kMissionCount; ++mode) {
+    menu_ui::Button(engine, panel, "Mission" + std::to_string(mode),
+                    Place{kCentre, {0.0f, 400.0f - 108.0f * static_cast<float>(mode - 1)}, {540.0f, 0.0f}},
+                    kMissions[static_cast<std::size_t>(mode - 1)], false,
+                    [&engine, mode] { StartClassic(engine, 3, mode); });
+  }
+  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true, [&m] {
+    SoundManager::Play(m.engine(), sounds::kClick);
+    m.ThreeSizeBtClose();
+  });
+}
+
+}  // namespace
+
+void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons) {
+  BuildOptions(engine, canvas, buttons);
+  BuildSignIn(engine, canvas, buttons);
+}
+
+void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, platform::GameObject* popups,
+                          MainButtons& buttons) {
+  BuildSizeChooser(engine, popups, buttons);
+  BuildMissionChooser(engine, popups, buttons);
+  platform::GameObject* popup = buttons._otherSizePopup;
+  menu_ui::Button(engine, menu, "SimulationBt", Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, "Classic", true,
+                  [&engine, popup] {
+                    SoundManager::Play(engine, sounds::kClick);
+                    popup->SetActive(true);
+                  });
+}
+
+}  // namespace game

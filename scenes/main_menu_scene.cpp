@@ -1,0 +1,164 @@
+// The main menu: title and star total, the ways into play, the bottom row of
+// panels and links, and the exit question, review prompt and notes over it.
+
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "menus/main_buttons.h"
+#include "menus/menu_note.h"
+#include "menus/records_view.h"
+#include "menus/star_text.h"
+#include "platform/theme.h"
+#include "scenes/game_scenes.h"
+#include "scenes/main_menu_parts.h"
+#include "shop/review_popup.h"
+
+namespace game {
+
+namespace theme = platform::theme;
+using platform::Vec2;
+using ui::Place;
+
+namespace menu_ui {
+
+platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
+  platform::GameObject* veil = ui::Fill(engine, name, parent);
+  ui::AddImage(veil, theme::sprites::kRounded, theme::kVeil);
+  veil->SetActive(false);
+  return veil;
+}
+
+platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                            const std::string& title, Vec2 size) {
+  platform::GameObject* panel = ui::Node(engine, name, parent, Place{Vec2{0.5f}, {0.0f, 0.0f}, size});
+  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
+  ui::AddLabel(
+      ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -36.0f}, {size.x - 60.0f, 64.0f}, {0.5f, 1.0f}}),
+      title, theme::kHeadingSize, theme::kPanelText, true);
+  return panel;
+}
+
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, const std::string& text, bool primary, std::function<void()> click) {
+  platform::Button* button =
+      ui::TextButton(engine, name, parent, place, text, primary ? ui::ButtonLook::Primary : ui::ButtonLook::Secondary);
+  button->AddOnClick(std::move(click));
+  return button;
+}
+
+}  // namespace menu_ui
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f};
+constexpr float kWide = 480.0f;
+
+Place Row(float y, float x = 0.0f, float width = kWide) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
+
+void BuildTitle(platform::Engine& engine, platform::GameObject* canvas) {
+  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 110.0f}, {0.5f, 1.0f}}),
+               "Brindleton", theme::kTitleSize * 1.25f, theme::kGold, true);
+  platform::GameObject* stars =
+      ui::Node(engine, "Stars", canvas, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {260.0f, 72.0f}});
+  ui::AddImage(ui::Node(engine, "StarImg", stars, Place{{0.0f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f}}),
+               theme::sprites::kStar, platform::Vec4{1.0f});
+  platform::GameObject* count =
+      ui::Node(engine, "StarText", stars, Place{{0.0f, 0.5f}, {160.0f, 0.0f}, {180.0f, 64.0f}});
+  auto* label = ui::AddLabel(count, "0", theme::kHudNumberSize, theme::kCounterText, true);
+  label->tabularDigits = true;
+  auto* star = count->AddComponent<StarText>();
+  star->text = label;
+}
+
+void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  using menu_ui::Button;
+  Button(engine, canvas, "StageBt", Row(230.0f), "Stages", true, [&m] { m.StageSelectBt(); });
+  // The classic button is the classic chooser's (BuildClassicChoosers).
+  Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), "3×3×3 missions", false, [&m] { m.ThreeSizeBtClick(); });
+  Button(engine, canvas, "MultiBt", Row(-130.0f), "Versus", false, [&m] { m.MultiLoadScene(); });
+  Button(engine, canvas, "ShopBt", Row(-250.0f, -124.0f, 232.0f), "Shop", false, [&m] { m.InappPurchase(0); });
+  m.RewardAdBt = Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), "Free gold", false, [&m] {
+                   m.RewardADShow();
+                 })->gameObject();
+}
+
+void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  using menu_ui::Button;
+  const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
+  Button(engine, canvas, "OptionBt", bottom(-230.0f), "Options", false, [&m] { m.OptionSlideBt(); });
+  Button(engine, canvas, "GoogleBt", bottom(0.0f), "Account", false, [&m] { m.GoogleSlideBt(); });
+  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); });
+  const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
+  m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
+  m.facebookBt =
+      Button(engine, canvas, "facebookBt", social, "Facebook", false, [&m] { m.FaceBookBt(); })->gameObject();
+}
+
+// A note with its message and an OK button, over a veil.
+platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canvas, const std::string& name) {
+  platform::GameObject* veil = menu_ui::Veil(engine, canvas, name);
+  platform::GameObject* panel = menu_ui::Panel(engine, veil, "NotePanel", "Brindleton", {600.0f, 420.0f});
+  auto* note = veil->AddComponent<MenuNote>();
+  note->message = ui::AddLabel(ui::Node(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {520.0f, 150.0f}}), "",
+                               theme::kBodySize, theme::kPanelText);
+  menu_ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), "OK", true, [note] { note->Close(); });
+  return veil;
+}
+
+void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  m.ExitObject = menu_ui::Veil(engine, canvas, "ExitObject");
+  platform::GameObject* panel = menu_ui::Panel(engine, m.ExitObject, "ExitPopup", "Quit the game?", {600.0f, 360.0f});
+  menu_ui::Button(engine, panel, "ExitYesBt", Row(-90.0f, -134.0f, 232.0f), "Quit", false, [&m] { m.ExitYesBt(); });
+  menu_ui::Button(engine, panel, "ExitNoBt", Row(-90.0f, 134.0f, 232.0f), "Stay", true, [&m] { m.ExitNoBt(); });
+}
+
+void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  m._ReviewPopup = menu_ui::Veil(engine, canvas, "ReviewPopup");
+  auto* review = m._ReviewPopup->AddComponent<ReviewPopup>();
+  platform::GameObject* panel =
+      menu_ui::Panel(engine, m._ReviewPopup, "ReviewPanel", "Enjoying Brindleton?", {600.0f, 400.0f});
+  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 30.0f}, {520.0f, 90.0f}}),
+               "A rating helps other players find the game.", theme::kBodySize, theme::kSecondaryText);
+  menu_ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), "Not now", false,
+                  [review] { review->ReviewNoBt(); });
+  menu_ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), "Rate it", true,
+                  [review] { review->ReviewYesBt(); });
+}
+
+// The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
+void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  platform::GameObject* holder = ui::Fill(engine, native_objects::kRecordsView, canvas);
+  auto* view = holder->AddComponent<RecordsView>();
+  view->_recordsPopup = menu_ui::Veil(engine, holder, "RecordsPopup");
+  platform::GameObject* panel =
+      menu_ui::Panel(engine, view->_recordsPopup, "RecordsPanel", "Your records", {640.0f, 1100.0f});
+  platform::GameObject* list =
+      ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
+  view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
+  view->list->alignment = platform::TextAnchor::UpperLeft;
+  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
+                  [view] { view->Close(); });
+  m._recordsView = view;
+}
+
+void BuildMainMenu(platform::Engine& engine) {
+  engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
+  platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+  auto* buttons = canvas->AddComponent<MainButtons>();
+  BuildTitle(engine, canvas);
+  BuildPlayButtons(engine, canvas, *buttons);
+  BuildBottomRow(engine, canvas, *buttons);
+  platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
+  BuildClassicChoosers(engine, canvas, popups, *buttons);
+  BuildMenuPanels(engine, popups, *buttons);
+  buttons->_RewardObject = Note(engine, popups, "RewardObject");
+  BuildReviewPrompt(engine, popups, *buttons);
+  BuildRecords(engine, popups, *buttons);
+  BuildExitQuestion(engine, popups, *buttons);
+  buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
+}
+
+}  // namespace
+
+void RegisterMainMenuScene(platform::Engine& engine) { engine.RegisterScene(eSCENE_MAIN, BuildMainMenu); }
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// The main menu: the back key closes the first open popup of its order and
+// only it, asks whether to quit when nothing is open, and does nothing over
+// the consent popup; entering the menu sets the adverts, the social button
+// and the star reports; buttons whose screens come later show a note.
+
+#include <ostream>
+
+#include "bridge/native_protocol.h"
+#include "menus/menu_note.h"
+#include "menus/records_view.h"
+#include "menus/star_text.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace game::testing {
+namespace {
+
+// The popups in the back key's order.
+const std::vector<std::string> kBackOrder{"NextVersionNote", "ExitObject",   "ReviewPopup",  "ThreeSizePopup",
+                                          "OtherSizePopup",  "RewardObject", "OptionObject", "GoogleObject"};
+
+struct BackCase {
+  std::string name;
+  std::size_t first;  // this popup and every one after it in the order are open
+};
+
+void PrintTo(const BackCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuBackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(MenuBackKeyTest, ClosesOnlyTheFirstOpenPopupOfTheOrder) {
+  for (std::size_t i = GetParam().first; i < kBackOrder.size(); ++i) Object(kBackOrder[i])->SetActive(true);
+  game.RunSeconds(0.5);  // the panels have slid in
+  Back();
+  game.RunSeconds(0.5);  // a panel has slid out
+  for (std::size_t i = GetParam().first; i < kBackOrder.size(); ++i) {
+    EXPECT_EQ(Shown(Object(kBackOrder[i])), i != GetParam().first) << kBackOrder[i];
+  }
+}
+
+std::vector<BackCase> BackCases() {
+  std::vector<BackCase> cases;
+  for (std::size_t i = 0; i < kBackOrder.size(); ++i) cases.push_back({kBackOrder[i], i});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPopup, MenuBackKeyTest, ::testing::ValuesIn(BackCases()),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(MenuTest, BackKeyWithNothingOpenAsksToQuitAndAgainHidesTheQuestion) {
+  game.native().messages.clear();
+  Back();
+  ASSERT_TRUE(Shown(Object("ExitObject")));
+  EXPECT_TRUE(Sent("121|0|0") && Sent("122|0|0"));
+  game.native().messages.clear();
+  Back();
+  EXPECT_FALSE(Shown(Object("ExitObject")));
+  EXPECT_TRUE(Sent("123|0|0") && Sent("120|0|0"));
+  Back();
+  EXPECT_TRUE(Shown(Object("ExitObject"))) << "a second back key asks again";
+  EXPECT_EQ(game.system().quitCalls, 0);
+  Click("ExitYesBt");
+  EXPECT_EQ(game.system().quitCalls, 1);
+}
+
+TEST_F(MenuTest, BackKeyDoesNothingOverTheConsentPopup) {
+  platform::GameObject* consent = engine.CreateObject("GdprPopup");
+  menu->GdprPopup = consent;
+  Object("OptionObject")->SetActive(true);
+  Back();
+  game.RunSeconds(0.5);
+  EXPECT_TRUE(Shown(Object("OptionObject")));
+  EXPECT_FALSE(Shown(Object("ExitObject")));
+}
+
+TEST_F(MenuTest, EnteringSetsTheAdvertsResetsTheClassicClockAndAlternatesTheSocialButton) {
+  EXPECT_TRUE(Sent("123|0|0") && Sent("120|0|0"));
+  const bool youtubeFirst = Shown(Object("youtubeBt"));
+  EXPECT_NE(youtubeFirst, Shown(Object("facebookBt")));
+  Store().Simul_Min = 4;
+  Enter();
+  EXPECT_EQ(Store().Simul_Min, 0);
+  EXPECT_EQ(Shown(Object("youtubeBt")), !youtubeFirst);
+  EXPECT_EQ(Shown(Object("facebookBt")), youtubeFirst);
+}
+
+TEST_F(MenuTest, ARewardButtonDisabledAtEntryStaysDisabledWhenAnAdvertBecomesReady) {
+  auto* button = Object("RewardAdBt")->GetComponent<platform::Button>();
+  ASSERT_FALSE(Store().bIsRewardADLoad);
+  EXPECT_FALSE(button->interactable());
+  engine.SendMessage(native_objects::kBridge, native_methods::kRewardAdLoaded, "");
+  game.RunFrames(2);
+  EXPECT_TRUE(Store().bIsRewardADLoad);
+  EXPECT_FALSE(button->interactable());
+  Enter();
+  EXPECT_TRUE(Object("RewardAdBt")->GetComponent<platform::Button>()->interactable());
+}
+
+TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
+  Store().iStageStars[0][1] = 3;
+  Store().iStageStars[1][0] = 2;  // stage 500 of the 3x3x3
+  Store().iStageStars[6][499] = 2;
+  game.native().messages.clear();
+  Enter();
+  EXPECT_EQ(StarTotal(Store()), 7);
+  EXPECT_EQ(Object("StarText")->GetComponent<platform::Label>()->text(), "7");
+  for (const char* sent : {"302|7|0", "300|2|7", "300|3|7", "300|4|7"}) EXPECT_TRUE(Sent(sent)) << sent;
+  game.RunFrames(5);
+  EXPECT_EQ(std::count(game.native().messages.begin(), game.native().messages.end(), "302|7|0"), 1);
+}
+
+TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
+  for (const char* button : {"ShopBt", "MultiBt", "MoreGameBt", "GdprBt"}) {
+    Click(button);
+    platform::GameObject* note = Object("NextVersionNote");
+    ASSERT_TRUE(Shown(note)) << button;
+    EXPECT_NE(note->GetComponent<MenuNote>()->message->text().find(kNextVersionNote), std::string::npos) << button;
+    Back();
+    EXPECT_FALSE(Shown(note)) << button;
+  }
+}
+
+TEST_F(MenuTest, TheRecordsViewsAskTheNativeLayerAndItsAnswerListsTheRecords) {
+  game.native().messages.clear();
+  Click("AchieveBt");
+  Click("LeaderBt");
+  EXPECT_TRUE(Sent("107|0|0") && Sent("108|0|0"));
+  EXPECT_FALSE(Shown(Object("NextVersionNote")));
+  engine.SendMessage(native_objects::kRecordsView, native_methods::kShowRecords, "a,2,60,1;b,306,61230");
+  ASSERT_TRUE(Shown(Object("RecordsPopup")));
+  const std::string& list = menu->_recordsView->list->text();
+  EXPECT_NE(list.find("50 stars: unlocked"), std::string::npos) << list;
+  EXPECT_NE(list.find("3×3×3 time: 1:01.23"), std::string::npos) << list;
+  Back();
+  EXPECT_FALSE(Shown(Object("RecordsPopup")));
+}
+
+struct RecordsCase {
+  std::string name;
+  std::string records;
+  std::vector<std::string> shown;
+};
+void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
+class RecordsListTest : public ::testing::TestWithParam<RecordsCase> {};
+
+TEST_P(RecordsListTest, NamesEachRecordAndSkipsDamagedOnes) {
+  const std::string list = RecordsListText(GetParam().records);
+  for (const std::string& line : GetParam().shown) EXPECT_NE(list.find(line), std::string::npos) << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordsListTest,
+    ::testing::Values(RecordsCase{"Nothing", "", {"Achievements\nnone yet", "Best scores\nnone yet"}},
+                      RecordsCase{"Progress", "a,4,120,0", {"500 stars: progress 120"}},
+                      RecordsCase{"CountAndTime", "b,302,7;b,305,3723450", {"Stars: 7", "2×2×2 time: 62:03.45"}},
+                      RecordsCase{"DamagedSkipped",
+                                  "a,15,1,0;a,x,1,1;b,300,4;b,319,1;a,2;zz;;b,301,5",
+                                  {"Achievements\nnone yet", "Best scores\nStages cleared: 5"}}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(MenuTest, FreeGoldAnswerShowsTheRewardNote) {
+  engine.SendMessage(native_objects::kBridge, native_methods::kNativeRewardResult, "150");
+  game.RunFrames(1);
+  ASSERT_TRUE(Shown(Object("RewardObject")));
+  EXPECT_NE(Object("RewardObject")->GetComponent<MenuNote>()->message->text().find("150"), std::string::npos);
+}
+
+TEST_F(MenuTest, ClassicChooserStartsAGameOfTheChosenSize) {
+  Click("SimulationBt");
+  ASSERT_TRUE(Shown(Object("OtherSizePopup")));
+  Click("Size4");
+  game.RunFrames(2);
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(Store().stage_cubeSize, 4);
+  EXPECT_EQ(Store().gameStyle, eGameStyle_Simul_1);
+}
+
+}  // namespace
+}  // namespace game::testing

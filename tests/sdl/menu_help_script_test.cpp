@@ -1,0 +1,95 @@
+// The shipped menu-and-help script, played in a real (offscreen) window from
+// an empty data folder: the main menu after the intro, the options panel in
+// and out, a classic 4x4x4 game from the classic chooser, its help page, the
+// link to the 3x3x3 page, two steps of zoom, and both pages closed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/h_data_manager.h"
+#include "help/help_manager.h"
+#include "help/help_object.h"
+#include "menus/option_slide_bt.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+#include "platform/sdl/sdl_game.h"
+#include "scenes/play_launcher.h"
+#include "tests/sdl/test_window.h"
+
+namespace {
+
+class MenuHelpScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
+    ASSERT_NE(game, nullptr) << error;
+    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
+                                             "menu_options_help_zoom.txt");
+    ASSERT_TRUE(text);
+    auto events = platform::ParseInputScript(*text, error);
+    ASSERT_TRUE(events) << error;
+    script.emplace(std::move(*events));
+    game::LaunchMenu(game->engine());
+  }
+  void TearDown() override {
+    game.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  // Runs the script up to a time (40 frames a second) and keeps its last picture.
+  void RunTo(double seconds) {
+    const int frame = static_cast<int>(seconds * 40.0);
+    platform::sdl::RunOptions run;
+    run.frames = frame - framesRun;
+    run.screenshot = folder / (std::to_string(frame) + ".png");
+    run.script = &*script;
+    EXPECT_TRUE(game->Run(run).screenshotSaved);
+    framesRun = frame;
+  }
+  platform::Engine& engine() { return game->engine(); }
+  game::HelpManager* Help() { return engine().FindObjectOfType<game::HelpManager>(); }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brindleton-menu-script-" + std::to_string(::getpid()));
+  std::unique_ptr<platform::sdl::SdlGame> game;
+  std::optional<platform::ScriptPlayer> script;
+  int framesRun = 0;
+};
+
+TEST_F(MenuHelpScriptTest, OptionsInAndOutThenTheHelpOfAClassicGameLinkedZoomedAndClosed) {
+  RunTo(1.9);
+  ASSERT_EQ(engine().activeScene(), game::eSCENE_MAIN);
+  RunTo(2.6);
+  const auto* options = engine().FindObjectOfType<game::OptionSlideBt>();
+  ASSERT_NE(options, nullptr) << "the options panel shows";
+  EXPECT_EQ(options->slideState, game::SlidePanel::kStill);
+  RunTo(3.4);
+  EXPECT_EQ(engine().FindObjectOfType<game::OptionSlideBt>(), nullptr) << "and slid out";
+
+  RunTo(4.5);
+  ASSERT_EQ(engine().activeScene(), game::eSCENE_INGAME);
+  EXPECT_EQ(game::hDataManager::getInstance(engine()).stage_cubeSize, 4);
+  RunTo(5.5);
+  ASSERT_NE(Help(), nullptr);
+  ASSERT_EQ(Help()->ListCount(), 1);
+  EXPECT_EQ(Help()->popupList().back().cubeSize, 4);
+  RunTo(6.5);
+  ASSERT_EQ(Help()->ListCount(), 2);
+  EXPECT_EQ(Help()->popupList().back().cubeSize, 3);
+  RunTo(7.8);
+  const auto* page = Help()->popupList().back().popupObject->GetComponent<game::HelpObject>();
+  EXPECT_NEAR(page->_totalImg->localScale().x, 1.4f, 1e-4f);
+  RunTo(8.8);
+  ASSERT_EQ(Help()->ListCount(), 1);
+  EXPECT_TRUE(Help()->IsPopupOn()) << "the 4x4x4 page is on top again";
+  RunTo(9.8);
+  EXPECT_FALSE(Help()->IsPopupOn());
+  EXPECT_EQ(engine().activeScene(), game::eSCENE_INGAME);
+}
+
+}  // namespace

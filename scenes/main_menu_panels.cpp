@@ -1,5 +1,5 @@
 // The main menu's options and sign-in panels at the right edge, and the
-// classic choosers: the size of a whole-cube game, and the 3x3x3 missions.
+// classic popups with the menu button that opens them.
 
 #include <array>
 #include <string>
@@ -8,8 +8,9 @@
 #include "menus/google_slide_bt.h"
 #include "menus/main_buttons.h"
 #include "menus/option_slide_bt.h"
-#include "mode_select/game_start.h"
+#include "mode_select/classic_popup.h"
 #include "platform/theme.h"
+#include "scenes/classic_popups.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/play_launcher.h"
 #include "shell/sound_manager.h"
@@ -113,72 +114,6 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   m.googleObject->SetActive(false);
 }
 
-void StartClassic(platform::Engine& engine, int size, int mode) {
-  SoundManager::Play(engine, sounds::kClick);
-  PlayChoice choice;
-  choice.kind = PlayChoice::Kind::Classic;
-  choice.cubeSize = size;
-  choice.mode = mode;
-  if (!StartGame(engine, hDataManager::getInstance(engine), choice)) {
-    engine.log().Warning("menu", "the classic game cannot start; the menu stays as it is");
-  }
-}
-
-platform::GameObject* Chooser(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                              const std::string& title, float height, platform::GameObject*& panel) {
-  platform::GameObject* veil = menu_ui::Veil(engine, canvas, name);
-  panel = menu_ui::Panel(engine, veil, name + "Panel", title, {640.0f, height});
-  return veil;
-}
-
-std::string SizeName(int size) {
-  const std::string n = std::to_string(size);
-  std::string name = n;
-  name += "×";
-  name += n;
-  name += "×";
-  name += n;
-  return name;
-}
-
-void BuildSizeChooser(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  platform::GameObject* panel = nullptr;
-  m._otherSizePopup = Chooser(engine, canvas, "OtherSizePopup", "Classic: solve the whole cube", 700.0f, panel);
-  for (int size = 2; size <= 8; ++size) {
-    const int index = size - 2;
-    const float x = index % 2 == 0 ? -140.0f : 140.0f;
-    const int row = index / 2;
-    const float y = 180.0f - 120.0f * static_cast<float>(row);
-    const std::string n = std::to_string(size);
-    menu_ui::Button(engine, panel, "Size" + n, Place{kCentre, {index == 6 ? 0.0f : x, y}, {260.0f, 0.0f}},
-                    SizeName(size), false, [&engine, size] { StartClassic(engine, size, eGameStyle_Simul_1); });
-  }
-  platform::GameObject* popup = m._otherSizePopup;
-  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
-                  [&engine, popup] {
-                    SoundManager::Play(engine, sounds::kClick);
-                    popup->SetActive(false);
-                  });
-}
-
-void BuildMissionChooser(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  static constexpr std::array<const char*, kMissionCount> kMissions{
-      "Whole cube",      "One face",        "Two faces (A)",  "Two faces (B)",
-      "Three faces (A)", "Three faces (B)", "Four faces (A)", "Four faces (B)"};
-  platform::GameObject* panel = nullptr;
-  m._threeSizePopup = Chooser(engine, canvas, "ThreeSizePopup", "3×3×3 missions", 1180.0f, panel);
-  for (int mode = 1; mode <= kMissionCount; ++mode) {
-    menu_ui::Button(engine, panel, "Mission" + std::to_string(mode),
-                    Place{kCentre, {0.0f, 400.0f - 108.0f * static_cast<float>(mode - 1)}, {540.0f, 0.0f}},
-                    kMissions[static_cast<std::size_t>(mode - 1)], false,
-                    [&engine, mode] { StartClassic(engine, 3, mode); });
-  }
-  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true, [&m] {
-    SoundManager::Play(m.engine(), sounds::kClick);
-    m.ThreeSizeBtClose();
-  });
-}
-
 }  // namespace
 
 void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons) {
@@ -188,14 +123,15 @@ void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, Mai
 
 void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, platform::GameObject* popups,
                           MainButtons& buttons) {
-  BuildSizeChooser(engine, popups, buttons);
-  BuildMissionChooser(engine, popups, buttons);
-  platform::GameObject* popup = buttons._otherSizePopup;
-  menu_ui::Button(engine, menu, "SimulationBt", Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, "Classic", true,
-                  [&engine, popup] {
-                    SoundManager::Play(engine, sounds::kClick);
-                    popup->SetActive(true);
-                  });
+  const ClassicPopups classic = BuildClassicPopups(engine, popups);
+  buttons._otherSizePopup = classic.otherSizes->gameObject();
+  buttons._threeSizePopup = classic.threeSize->gameObject();
+  platform::Button* button = ui::TextButton(
+      engine, "SimulationBt", menu, Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, "Classic", ui::ButtonLook::Primary);
+  auto* simulation = button->gameObject()->AddComponent<SimulationBt>();
+  simulation->SimulationObj = classic.otherSizes;
+  button->AddOnClick([simulation] { simulation->SimulationbtClick(); });
+  buttons.SimulationClose = [simulation] { simulation->SimulationClose(); };
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ namespace game::testing {
 namespace {
 
 // The popups in the back key's order.
-const std::vector<std::string> kBackOrder{"NextVersionNote", "ExitObject",   "ReviewPopup",  "ThreeSizePopup",
-                                          "OtherSizePopup",  "RewardObject", "OptionObject", "GoogleObject"};
+const std::vector<std::string> kBackOrder{"NextVersionNote", "ExitObject",   "ReviewPopup",  "ThreeSizeCubeObject",
+                                          "SimulationObj",   "RewardObject", "OptionObject", "GoogleObject"};
 
 struct BackCase {
   std::string name;
@@ -164,10 +164,13 @@ TEST_F(MenuTest, FreeGoldAnswerShowsTheRewardNote) {
   EXPECT_NE(Object("RewardObject")->GetComponent<MenuNote>()->message->text().find("150"), std::string::npos);
 }
 
-TEST_F(MenuTest, ClassicChooserStartsAGameOfTheChosenSize) {
+TEST_F(MenuTest, ClassicPopupsStartAGameOfTheChosenSizeAndMission) {
   Click("SimulationBt");
-  ASSERT_TRUE(Shown(Object("OtherSizePopup")));
-  Click("Size4");
+  ASSERT_TRUE(Shown(Object("SimulationObj")));
+  Click("CubeTypeBt1");
+  platform::GameObject* page = Object("Missions4");
+  ASSERT_TRUE(Shown(page));
+  page->Find("MissionBt1")->GetComponent<platform::Button>()->Click();
   game.RunFrames(2);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
   EXPECT_EQ(Store().stage_cubeSize, 4);

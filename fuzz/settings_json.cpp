@@ -1,0 +1,37 @@
+// The engine's settings file, the reader of "settings.json" and of the
+// desktop layer's "native.json": read, every key the desktop layer knows
+// asked for, one change written back.
+
+#include <array>
+
+#include "fuzz/lib/fuzz_input.h"
+#include "native/desktop_native_layer.h"
+#include "platform/files.h"
+#include "platform/recording_log.h"
+#include "platform/settings.h"
+
+namespace {
+
+namespace keys = game::desktop_settings;
+
+constexpr std::array<const char*, 13> kKeys{
+    keys::kDeviceUuid,  keys::kNation,         keys::kLanguage,     keys::kSandboxStore, keys::kSandboxAdverts,
+    keys::kCloudFolder, keys::kSocialLink,     keys::kVideoLink,    keys::kReviewLink,   keys::kHelpLink,
+    keys::kShareLink,   keys::kMakerGamesLink, keys::kStorePageLink};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path file = fuzz::ScratchFolder() / "settings.json";
+  fuzz::Expect(platform::WriteFileAtomic(file, std::string(fuzz::Text(data, size))), "the scratch file is written");
+  platform::RecordingLog log;
+  platform::Settings settings(file, log);
+  for (const char* key : kKeys) {
+    settings.HasKey(key);
+    settings.GetInt(key);
+    settings.GetString(key);
+  }
+  settings.SetInt(keys::kSandboxStore, 1);
+  settings.DeleteKey(keys::kNation);
+  return 0;
+}

@@ -9,12 +9,11 @@
 // Prints the kills, how many left the save being written, and the temporary
 // files found beside the save; exits 1 on the first torn or wrong file.
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

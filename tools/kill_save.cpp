@@ -85,7 +85,7 @@ std::optional<int> WholeSaveGold(const std::filesystem::path& file) {
   pugi::xml_document document;
   if (!document.load_buffer(text->data(), text->size())) return std::nullopt;
   const pugi::xml_node data = document.child("DataInfo").child("Data");
-  if (!data || !data.child("Gold") || !data.child("iSaveCount")) return std::nullopt;
+  if (!data.child("Gold")) return std::nullopt;
   return data.child("Gold").text().as_int();
 }
 

@@ -2,6 +2,7 @@
 // headless backend. Both run the same scenes and game code.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -24,6 +25,11 @@
 namespace {
 
 constexpr double kHeadlessDefaultSeconds = 2.0;
+
+// A terminated headless run ends its loop like a finished one, so the game is kept.
+// (In the window, SDL turns SIGTERM and SIGINT into a window close.)
+volatile std::sig_atomic_t gTerminated = 0;
+extern "C" void OnTerminate(int /*signal*/) { gTerminated = 1; }
 
 void StartGame(platform::Engine& engine, const game::AppOptions& options) { game::LaunchGame(engine, options.play); }
 
@@ -50,7 +56,9 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   const int frames = options.frames > 0
                          ? options.frames
                          : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
-  for (int frame = 0; frame < frames && !game.engine().quitRequested(); ++frame) {
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
+  for (int frame = 0; frame < frames && !game.engine().quitRequested() && gTerminated == 0; ++frame) {
     if (script != nullptr) {
       for (const platform::ScriptEvent& event : script->TakeDue(game.engine().time().realtimeSinceStartup())) {
         platform::ApplyScriptEvent(event, game);
@@ -58,9 +66,10 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
     }
     game.RunFrames(1);
   }
+  game.engine().ApplicationQuit();
   std::printf("brindleton: ran %ld frames (%.2f s) headless\n", game.engine().time().frameCount(),
               game.engine().time().realtimeSinceStartup());
-  return 0;
+  return game.engine().saveFailed() ? 1 : 0;
 }
 
 #if BRINDLETON_HAS_SDL
@@ -89,6 +98,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   run.screenshot = options.screenshot;
   run.script = script;
   const platform::sdl::RunReport report = game->Run(run);
+  game->engine().ApplicationQuit();
   if (options.frames > 0) {
     const double fps =
         report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;

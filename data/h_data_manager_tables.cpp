@@ -49,6 +49,12 @@ const std::string& hDataManager::GetStageData(int cubeSize, int stageNum) const 
 const std::string& hDataManager::GetMultiData(int multiNum) const { return EntryOrEmpty(multiData, multiNum); }
 
 bool hDataManager::StartStage(int cubeSize, int stageNum) {
+  if (!LoadStageRecord(cubeSize, stageNum)) return false;
+  engine().LoadScene(eSCENE_INGAME);
+  return true;
+}
+
+bool hDataManager::LoadStageRecord(int cubeSize, int stageNum) {
   if (cubeSize < 2 || cubeSize > 8 || stageNum < 1 || stageNum > kStageCount) return false;
   const std::optional<StageRecord> record = ParseStageRecord(GetStageData(cubeSize, stageNum - 1));
   // A record of another size would start a cube that the stage number does not belong to.
@@ -68,7 +74,6 @@ bool hDataManager::StartStage(int cubeSize, int stageNum) {
   stage_ShuffleData = record->shuffleData;
   stage_warningNum = record->warningNum;
   gameStyle = eGameStyle_Stage;
-  engine().LoadScene(eSCENE_INGAME);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base class of everything that lives on a GameObject. The engine calls the
 // life-cycle hooks in a fixed order: Awake -> OnEnable -> Start (before the
-// first Update) -> Update / LateUpdate each frame -> OnDisable -> OnDestroy.
+// first Update) -> Update / LateUpdate each frame -> OnDisable -> OnDestroy;
+// OnApplicationQuit once when the program ends, before the objects go.
 
 #include <functional>
 #include <string>
@@ -47,6 +48,8 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The program is ending (window closed, quit, terminated): the last chance to keep the player's game.
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class Engine;

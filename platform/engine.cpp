@@ -12,6 +12,8 @@ Engine::Engine(Paths paths, EngineServices services)
   if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");
+  } else {
+    RemoveLeftoverTemporaries(paths_.dataDir, log());
   }
   engineLines_ = debug_.Register("engine", [this](DebugWriter& out) {
     out.Line("scene", activeScene_);
@@ -198,6 +200,17 @@ void Engine::RunFrame(double realDeltaSeconds) {
 void Engine::Quit() {
   quitRequested_ = true;
   services_.system.Quit();
+}
+
+void Engine::ApplicationQuit() {
+  if (applicationQuit_) return;
+  applicationQuit_ = true;
+  // By index: a handler may add objects (a save's notice), which must not invalidate the walk.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component->isActiveAndEnabled()) component->OnApplicationQuit();
+  }
 }
 
 void Engine::FlushDestroyed() {

@@ -26,7 +26,8 @@ struct Rect {
 class Canvas;
 
 // Placement of a UI object inside its parent's rectangle. The object's
-// localScale scales it about its pivot; its localPosition is not used.
+// localScale scales it about its pivot; its localPosition is not used. Its
+// local rotation about z turns its own image (not its children) about the pivot.
 class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f};
@@ -190,6 +191,9 @@ class CanvasScaler : public Component {
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
+  // Drawn on the 3D scene's far plane, so only where the scene shows its
+  // background: an effect behind the cube. It still takes pointer events.
+  bool behindScene = false;
   // Screen pixels per canvas unit.
   float scaleFactor() const;
   // Canvas size in canvas units.

@@ -17,10 +17,9 @@ using platform::TouchPhase;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr float kDragDegreesPerPixel = 5.0f;  // times the frame time
-constexpr float kTwistDegreesPerPixel = 3.0f;
+constexpr float kDragDegreesPerPixel = 5.0f;      // times the frame time
 constexpr float kTwistMaxDistanceChange = 20.0f;  // a larger pinch in one frame is a zoom, not a twist
-constexpr float kReturnButtonAngle = 5.0f;
+constexpr float kHomeToleranceDegrees = 0.5f;     // float noise, well below a visible turn
 
 float Distance(Vec2 a, Vec2 b) { return glm::length(a - b); }
 
@@ -28,14 +27,19 @@ float Distance(Vec2 a, Vec2 b) { return glm::length(a - b); }
 
 platform::Camera* CameraView::ViewCamera() const { return mainCamera != nullptr ? mainCamera : engine().mainCamera(); }
 
-void CameraView::BeginDrag(Vec2 pointer) {
+void CameraView::BeginDrag(Vec2 pointer, int fingerId) {
   isOutTouch = true;
+  isOutDragged = false;
   _lastTouchPos = pointer;
+  dragStart_ = pointer;
+  // A press on a button is the button's, even where no cube is under it.
+  dragOnUi_ = engine().ui().IsPointerOverUi(fingerId);
 }
 
 void CameraView::EndDrag() {
-  if (tutorial->tutorialStep == 2 && isOutTouch) tutorial->tutorialStep = 3;
+  if (tutorial->tutorialStep == 2 && isOutDragged) tutorial->tutorialStep = 3;
   isOutTouch = false;
+  isOutDragged = false;
 }
 
 void CameraView::DragWholeCube(Vec2 pointer) {
@@ -52,12 +56,7 @@ void CameraView::DragWholeCube(Vec2 pointer) {
   RotateWholeCube(vertical, (pointer.x - _lastTouchPos.x) * frame * kDragDegreesPerPixel);
   RotateWholeCube(horizontal, (pointer.y - _lastTouchPos.y) * frame * kDragDegreesPerPixel);
   _lastTouchPos = pointer;
-
-  if (rig->TouchCheckParent == nullptr || _returnBt == nullptr) return;
-  const Vec3 angles = rig->TouchCheckParent->localEulerAngles();
-  if (angles.x >= kReturnButtonAngle || angles.y >= kReturnButtonAngle || angles.z >= kReturnButtonAngle) {
-    _returnBt->SetInteractable(true);
-  }
+  if (!dragOnUi_ && glm::length(pointer - dragStart_) >= platform::EventSystem::kDragThreshold) isOutDragged = true;
 }
 
 void CameraView::RotateWholeCube(Vec3 axis, float degrees) {
@@ -89,44 +88,32 @@ void CameraView::TwoFingerHandling() {
     ZoomIn(change);
   }
 
-  const Vec2 p0 = first.position;
-  const Vec2 p1 = second.position;
-  const Vec2 d0 = first.deltaPosition;
-  const Vec2 d1 = second.deltaPosition;
-  const bool risingRightOrFallingLeft = p1.y >= OldTouchPos[1].y || p0.y < OldTouchPos[0].y;
-  if (p0.x < p1.x) {
-    const float a = std::fabs(d1.y - d1.x);
-    const float b = std::fabs(d0.x - d0.y);
-    const float amount = a > b ? a : (b > a ? b : 0.0f);
-    if (risingRightOrFallingLeft) {
-      TwoTouchRotateLeft(amount, change);
-    } else {
-      TwoTouchRotateRight(amount, change);
-    }
-  } else if (p0.x > p1.x) {
-    const float a = std::fabs(d1.y + d1.x);
-    const float b = std::fabs(d0.y + d0.x);
-    const float amount = a > b ? a : b;
-    if (risingRightOrFallingLeft) {
-      TwoTouchRotateRight(amount, change);
-    } else {
-      TwoTouchRotateLeft(amount, change);
-    }
+  // The twist is the turn of the line between the fingers, so the cube follows
+  // it in sense and angle wherever the fingers are (also mirrored mouse fingers).
+  const Vec2 before = OldTouchPos[1] - OldTouchPos[0];
+  const Vec2 now = second.position - first.position;
+  const float turned =
+      glm::degrees(std::atan2(before.x * now.y - before.y * now.x, before.x * now.x + before.y * now.y));
+  if (turned > 0.0f) {
+    TwoTouchRotateLeft(turned, change);
+  } else if (turned < 0.0f) {
+    TwoTouchRotateRight(-turned, change);
   }
   OldTouchDistance = NowTouchDistance;
-  OldTouchPos = {p0, p1};
+  OldTouchPos = {first.position, second.position};
 }
 
 void CameraView::EndTwoFingers() {
   highlight->RestoreBodies();
   int& step = tutorial->tutorialStep;
   if (step == 2) {
-    if (isOutTouch) step = 3;
+    if (isOutDragged) step = 3;
   } else if (step == 1 && isScaleTouch) {
     step = 2;
   }
   if (step == 3 && isRotateTouch) step = 4;
   isOutTouch = false;
+  isOutDragged = false;
   isScaleTouch = false;
   isRotateTouch = false;
 }
@@ -155,6 +142,10 @@ void CameraView::ZoomAllTheWayOut() {
   if (platform::Camera* camera = ViewCamera()) camera->fieldOfView = kWidestView;
 }
 
+void CameraView::ZoomToStart() {
+  if (platform::Camera* camera = ViewCamera()) camera->fieldOfView = startFieldOfView_;
+}
+
 void CameraView::TwoTouchRotateLeft(float deltaMove, float deltaDistance) { Twist(deltaMove, deltaDistance, 1.0f); }
 
 void CameraView::TwoTouchRotateRight(float deltaMove, float deltaDistance) { Twist(deltaMove, deltaDistance, -1.0f); }
@@ -164,21 +155,35 @@ void CameraView::Twist(float deltaMove, float deltaDistance, float sense) {
   isRotateTouch = true;
   const platform::Camera* camera = ViewCamera();
   if (camera == nullptr) return;
-  RotateWholeCube(camera->gameObject()->forward(),
-                  engine().time().deltaTime() * deltaMove * kTwistDegreesPerPixel * sense);
+  RotateWholeCube(camera->gameObject()->forward(), deltaMove * sense);
 }
 
 void CameraView::PositionReset() {
   SoundManager::Play(engine(), sounds::kClick);
   if (tutorial->Running()) return;
-  if (_returnBt != nullptr) _returnBt->SetInteractable(false);
   rig->FaceHome();
+  UpdateReturnButton();
 }
 
 void CameraView::ResetForNewGame() {
-  if (_returnBt != nullptr) _returnBt->SetInteractable(false);
+  if (const platform::Camera* camera = ViewCamera()) startFieldOfView_ = camera->fieldOfView;
+  UpdateReturnButton();
   OldTouchDistance = 0.0f;
   NowTouchDistance = 0.0f;
 }
+
+bool CameraView::FacingHome() const {
+  if (rig->TouchCheckParent == nullptr) return true;
+  const float cosHalf = std::fabs(glm::dot(rig->TouchCheckParent->localRotation(), platform::IdentityQuat()));
+  return cosHalf >= std::cos(glm::radians(kHomeToleranceDegrees) * 0.5f);
+}
+
+void CameraView::UpdateReturnButton() {
+  if (_returnBt != nullptr) _returnBt->SetInteractable(!FacingHome());
+}
+
+// Drags, twists, the hint's rebuilt cube and the tutorial all move the view,
+// so the button is set from where the view is.
+void CameraView::LateUpdate() { UpdateReturnButton(); }
 
 }  // namespace game

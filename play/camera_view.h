@@ -25,7 +25,7 @@ class CameraView : public platform::Component {
   static constexpr float kWidestView = 80.0f;
 
   // A finger went down beside the cube: a whole-cube drag may follow.
-  void BeginDrag(platform::Vec2 pointer);
+  void BeginDrag(platform::Vec2 pointer, int fingerId);
   void DragWholeCube(platform::Vec2 pointer);
   // The last finger of a drag lifted.
   void EndDrag();
@@ -34,7 +34,10 @@ class CameraView : public platform::Component {
   void ZoomOut(float deltaDistance);
   void ZoomIn(float deltaDistance);
   void ZoomAllTheWayOut();
-  // Turns the whole cube about the viewing axis, counter-clockwise (left) or clockwise.
+  // Back to the field of view the game started with.
+  void ZoomToStart();
+  // Turns the whole cube about the viewing axis by `deltaMove` degrees,
+  // counter-clockwise (left) or clockwise; the fingers' line turned as much.
   void TwoTouchRotateLeft(float deltaMove, float deltaDistance);
   void TwoTouchRotateRight(float deltaMove, float deltaDistance);
   // Button handler of _returnBt: the whole cube back to its home orientation.
@@ -42,6 +45,8 @@ class CameraView : public platform::Component {
   // A fresh game: no pinch under way, the reset button off.
   void ResetForNewGame();
   platform::Camera* ViewCamera() const;
+  // The whole cube faces the player as at the start; the reset button is dark then.
+  bool FacingHome() const;
 
   platform::Camera* mainCamera = nullptr;  // the engine's main camera when unset
   platform::Button* _returnBt = nullptr;
@@ -50,16 +55,27 @@ class CameraView : public platform::Component {
   std::array<platform::Vec2, 2> OldTouchPos{};
   platform::Vec2 _lastTouchPos{0.0f};
   bool isOutTouch = false;  // a drag beside the cube is under way
+  // That drag moved the cube from a press that was not on a button: the
+  // tutorial's rotate step counts only such a drag.
+  bool isOutDragged = false;
   bool isScaleTouch = false;
   bool isRotateTouch = false;
   CubeRig* rig = nullptr;
   LayerHighlight* highlight = nullptr;
   PlayTutorial* tutorial = nullptr;
 
+ protected:
+  void LateUpdate() override;
+
  private:
+  void UpdateReturnButton();
   void RotateWholeCube(platform::Vec3 axis, float degrees);
   void Twist(float deltaMove, float deltaDistance, float sense);
   void EndTwoFingers();
+
+  platform::Vec2 dragStart_{0.0f};
+  bool dragOnUi_ = false;
+  float startFieldOfView_ = kWidestView;
 };
 
 }  // namespace game

@@ -147,6 +147,9 @@ void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
   if (IsClassicPlay()) {
     SuccessCheck(true);
     AppendMoveCode(store.stage_ShuffleData, moveCode);
+  } else if (isUndo) {
+    // An undo that leaves the cube solved is a solve too; shuffle turns never are.
+    SuccessCheck(true);
   }
 }
 
@@ -179,12 +182,17 @@ void GameManager::StageMoveCountCheck() {
   SetShown(popups->ResultObject, true);
 }
 
-bool GameManager::SuccessCheck(bool isSound) {
+bool GameManager::IsSolved() {
   if (rig->isShuffling || hint->isItem) return false;
+  const int style = Store().gameStyle;
+  const bool wholeCube = style == eGameStyle_Stage || style == eGameStyle_Simul_1 || style == eGameStyle_Multi;
+  return wholeCube ? rig->Mission_One_SuccessCheck() : rig->MissionMet(style);
+}
+
+bool GameManager::SuccessCheck(bool isSound) {
+  if (!IsSolved()) return false;
   hDataManager& store = Store();
   const int style = store.gameStyle;
-  const bool wholeCube = style == eGameStyle_Stage || style == eGameStyle_Simul_1 || style == eGameStyle_Multi;
-  if (!(wholeCube ? rig->Mission_One_SuccessCheck() : rig->MissionMet(style))) return false;
 
   if (isSound) SoundManager::Play(engine(), sounds::kSolved);
   rig->moveList.clear();

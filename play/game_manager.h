@@ -54,6 +54,8 @@ class GameManager : public platform::Component, public CubeRigListener {
   void StageMoveCountCheck();
   // The solve check of the mode's mission and, on a solve, its consequences.
   bool SuccessCheck(bool isSound);
+  // The mode's mission test alone (the result screen's silent check).
+  bool IsSolved();
   // The native layer calls it by name when the app returns to the foreground.
   void onResumeCheck();
   void ShuffleBt();

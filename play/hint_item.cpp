@@ -39,6 +39,8 @@ void HintItem::ItemBt() {
   --store.iHintItem;
   store.SaveData();
 
+  // The scramble rebuilds the cube, so no recorded move applies to it any more.
+  rig->moveList.clear();
   rig->shuffleMoveCount = kItemScrambleMoves;
   isItem = true;
   const std::string scramble = MakeShuffleString(rig->cubeMaxSize, kItemScrambleMoves, host.random());

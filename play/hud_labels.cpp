@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "play/play_mode.h"
+#include "play/play_texts.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ void itemNumText::Update() {
 
 void StageText::Start() {
   if (auto* label = gameObject()->GetComponent<platform::Label>()) {
-    label->SetText(std::to_string(CurrentStageNumber(hDataManager::getInstance(engine()))));
+    label->SetText(std::string(play_texts::kStage) + " " +
+                   std::to_string(CurrentStageNumber(hDataManager::getInstance(engine()))));
   }
 }
 

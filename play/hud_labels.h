@@ -23,7 +23,7 @@ class itemNumText : public platform::Component {
   void Update() override;
 };
 
-// Shows the current size's stage number once, at scene start.
+// Shows the current size's stage number with its word ("Stage 7") once, at scene start.
 class StageText : public platform::Component {
  protected:
   void Start() override;

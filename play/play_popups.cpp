@@ -27,7 +27,7 @@ struct PopupRow {
 };
 
 // In the back key's order: the first row that shows is the one it closes.
-const std::array<PopupRow, 11> kPopups{{
+const std::array<PopupRow, 12> kPopups{{
     {[](const PlayPopups& p) { return Showing(p.PauseObject) && Showing(p._ExitPopup); },
      &PlayScreenActions::ExitPopupNo, InputHold::Hold},
     {[](const PlayPopups& p) { return Showing(p.PauseObject) && Showing(p._RetryPopup); },
@@ -38,6 +38,8 @@ const std::array<PopupRow, 11> kPopups{{
      &PlayScreenActions::goldBuyCloseBt, InputHold::Hold},
     {[](const PlayPopups& p) { return Showing(p.goldBuyObject) && Showing(p._itemBuyPopup); },
      &PlayScreenActions::CloseBt, InputHold::Hold},
+    {[](const PlayPopups& p) { return Showing(p.ResultObject) && Showing(p.GoldLackObject); },
+     &PlayScreenActions::GoldLackNoBt, InputHold::HoldAndLetGo},
     {[](const PlayPopups& p) { return Showing(p.ResultObject) && Showing(p._ReviewObject); },
      &PlayScreenActions::ReviewNoBt, InputHold::HoldAndLetGo},
     {[](const PlayPopups& p) { return Showing(p.ResultObject) && Showing(p.ContinuePopup); },

@@ -35,7 +35,8 @@ class PlayPopups : public platform::Component {
   platform::GameObject* ResultPopup = nullptr;
   platform::GameObject* _ReviewObject = nullptr;
   platform::GameObject* ContinuePopup = nullptr;
-  platform::GameObject* _helpManager = nullptr;  // a help popup shows while a child of it is active
+  platform::GameObject* GoldLackObject = nullptr;  // over the continue offer
+  platform::GameObject* _helpManager = nullptr;    // a help popup shows while a child of it is active
   platform::GameObject* _SimulCubeTypeObject = nullptr;
   PlayScreenActions screens;
 };

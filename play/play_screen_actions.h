@@ -22,6 +22,7 @@ struct PlayScreenActions {
   // Result screen.
   std::function<void()> ReviewNoBt;
   std::function<void()> ContinuePopupClose;
+  std::function<void()> GoldLackNoBt;
   std::function<void()> GoMainBt;
   std::function<void(int result)> SetResultPopup;  // versus result: 0 won, 1 lost, 2 draw
   // Help pages and the classic cube-size popup.

@@ -47,6 +47,8 @@ platform::Routine PlayTutorial::tutorialStepThree() {
        {_TutorialStepOneHand, _TutorialStepTwoObj, _TutorialStepThreeObj, _TutorialStepFourObj}) {
     SetShown(object, false);
   }
+  // The rotate step zoomed all the way out; free play starts at the game's own zoom.
+  view->ZoomToStart();
   tutorialStep = 0;
 }
 

@@ -1,5 +1,8 @@
 #include "play/swipe_gestures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/cube_rig.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
@@ -17,6 +20,9 @@ namespace {
 using platform::TouchPhase;
 using platform::Vec2;
 
+// Well below a tile's width on screen, at size 8 zoomed all the way out.
+constexpr float kPathStepPixels = 4.0f;
+
 bool Ended(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 }  // namespace
@@ -27,6 +33,11 @@ void SwipeGestures::OneFingerHandling() {
   const bool anyTouch = input.touchCount() > 0;
   const platform::Touch* touch = anyTouch ? &input.GetTouch(0) : nullptr;
 
+  if (touch != nullptr && Ended(touch->phase) && isSingleTouch && _lastPick.cubeObject != nullptr &&
+      camera != nullptr) {
+    // A flick may be released in the frame it crosses the cube.
+    FollowPath(*camera, *touch);
+  }
   if (touch == nullptr || Ended(touch->phase)) {
     highlight->RestoreBodies();
     if (touch != nullptr && input.touchCount() == 1) view->EndDrag();
@@ -46,30 +57,49 @@ void SwipeGestures::OneFingerHandling() {
       if (_lastPick.cubeObject != nullptr && (step < 1 || step > 3)) highlight->Highlight(_lastPick);
     } else {
       _lastPick = CubeData{};
-      view->BeginDrag(pointer);
+      view->BeginDrag(pointer, touch->fingerId);
     }
     return;
   }
   if (!isSingleTouch) return;
 
   if (_lastPick.cubeObject != nullptr) {
-    hit = engine().Raycast(ray);
-    if (hit && hit->object != _lastPick.cubeObject->GetChild(0)) SwipeReached(pointer);
+    FollowPath(*camera, *touch);
   } else if (view->isOutTouch && step != 1) {
     view->DragWholeCube(pointer);
   }
 }
 
-void SwipeGestures::SwipeReached(Vec2 pointer) {
+void SwipeGestures::FollowPath(const platform::Camera& camera, const platform::Touch& touch) {
+  // A fast flick leaves the start tile and the cube between two frames: the
+  // tiles it crossed on the way count as a slow drag's would.
+  const Vec2 from = touch.position - touch.deltaPosition;
+  const int samples = std::max(1, static_cast<int>(std::ceil(glm::length(touch.deltaPosition) / kPathStepPixels)));
+  bool overCube = false;
+  for (int sample = 1; sample <= samples; ++sample) {
+    const Vec2 at = from + touch.deltaPosition * (static_cast<float>(sample) / static_cast<float>(samples));
+    hit = engine().Raycast(camera.ScreenPointToRay(at));
+    if (!hit) {
+      // The cube's outline is convex: a straight path that has left it never comes back.
+      if (overCube) return;
+      continue;
+    }
+    overCube = true;
+    // Tiles crossed in the top or bottom band do nothing; the path goes on.
+    if (hit->object != _lastPick.cubeObject->GetChild(0) && SwipeReached(at)) return;
+  }
+}
+
+bool SwipeGestures::SwipeReached(Vec2 pointer) {
   const CubeData* tile = TileOwning(hit->object);
-  if (tile == nullptr) return;
+  if (tile == nullptr) return true;
   _currentPick = *tile;
-  if (!InSwipeBand(pointer.y, static_cast<float>(engine().screen().height))) return;
+  if (!InSwipeBand(pointer.y, static_cast<float>(engine().screen().height))) return false;
 
   hDataManager& store = hDataManager::getInstance(engine());
   if (store.gameStyle != eGameStyle_Multi) {
     int& step = tutorial->tutorialStep;
-    if (step == 1 || step == 2) return;
+    if (step == 1 || step == 2) return true;
     if (step == 3) step = 4;
     // Classic play counts every swipe that reaches another tile, turn or not.
     if (IsClassicStyle(store.gameStyle)) ++store.stage_CurrentMoveCount;
@@ -88,6 +118,7 @@ void SwipeGestures::SwipeReached(Vec2 pointer) {
   }
   _lastPick = CubeData{};
   _currentPick = CubeData{};
+  return true;
 }
 
 void SwipeGestures::CheckTurnDirection(TouchFace face) { StartSwipeTurn(SameFaceTurn(face, _lastPick, _currentPick)); }

@@ -11,6 +11,11 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 
+namespace platform {
+class Camera;
+struct Touch;
+}  // namespace platform
+
 namespace game {
 
 class CameraView;
@@ -54,7 +59,11 @@ class SwipeGestures : public platform::Component {
   TimerText* timer = nullptr;
 
  private:
-  void SwipeReached(platform::Vec2 pointer);
+  // Casts along the pointer's path since the last frame; the first tile other
+  // than the start tile is where the swipe reached.
+  void FollowPath(const platform::Camera& camera, const platform::Touch& touch);
+  // False while the pointer is in the top or bottom band, where a swipe does nothing.
+  bool SwipeReached(platform::Vec2 pointer);
   void CheckTurnDirection(TouchFace face);
   void StartSwipeTurn(const std::optional<LayerTurn>& turn);
   const CubeData* TileOwning(const platform::GameObject* colliderObject) const;

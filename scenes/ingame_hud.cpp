@@ -4,12 +4,14 @@
 
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
+#include "play/button_row.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/hud_labels.h"
 #include "play/move_count_text.h"
 #include "play/play_popups.h"
+#include "play/play_texts.h"
 #include "play/swipe_gestures.h"
 #include "play/timer_text.h"
 #include "scenes/ingame_parts.h"
@@ -27,16 +29,31 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kBottomRow = 4.0f;  // the bottom buttons' lower edge, inside the bottom band
+constexpr float kButtonSpacing = 144.0f;
+constexpr float kEdge = 24.0f;        // from the screen's sides to the top band's outer parts
+constexpr float kGap = 16.0f;         // between neighbours in the top band
+constexpr float kClockJoint = 84.0f;  // where the clock ends and its hundredths begin, from the centre
+constexpr float kClockTop = -40.0f;
+constexpr float kClockHeight = 64.0f;
+constexpr float kTickHeight = 44.0f;
+constexpr float kTickRaise = 2.0f;  // the smaller face's line box holds its baseline a little lower
+
+std::string Text(std::string_view text) { return std::string(text); }
 
 void BuildTimer(platform::Engine& engine, platform::GameObject* group, const PlayScreen& screen) {
+  // The clock and its hundredths read as one number: they meet at one point, on one baseline.
   platform::GameObject* time =
-      ui::Node(engine, "TimerText", group, Place{kTop, {-20.0f, -40.0f}, {230.0f, 64.0f}, kTop});
+      ui::Node(engine, "TimerText", group, Place{kTop, {kClockJoint, kClockTop}, {240.0f, kClockHeight}, kTopRight});
   platform::Label* label = ui::AddLabel(time, "00:00:00", theme::kHudNumberSize, theme::kPanelText, true);
   label->tabularDigits = true;
+  label->alignment = platform::TextAnchor::LowerRight;
   auto* timer = time->AddComponent<TimerText>();
-  platform::GameObject* tick =
-      ui::Node(engine, "TickText", group, Place{kTop, {110.0f, -52.0f}, {70.0f, 44.0f}, Vec2{0.0f, 1.0f}});
-  ui::AddLabel(tick, ".00", theme::kBodySize, theme::kSecondaryText, true)->tabularDigits = true;
+  platform::GameObject* tick = ui::Node(
+      engine, "TickText", group,
+      Place{kTop, {kClockJoint, kClockTop - kClockHeight + kTickHeight + kTickRaise}, {70.0f, kTickHeight}, kTopLeft});
+  platform::Label* hundredths = ui::AddLabel(tick, ".00", theme::kBodySize, theme::kSecondaryText, true);
+  hundredths->tabularDigits = true;
+  hundredths->alignment = platform::TextAnchor::LowerLeft;
   timer->_tickObject = tick;
   screen.manager->timerObject = time;
   screen.manager->timer = timer;
@@ -45,7 +62,7 @@ void BuildTimer(platform::Engine& engine, platform::GameObject* group, const Pla
 
 void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {
   platform::GameObject* counter =
-      ui::Node(engine, "MoveCounter", group, Place{kTopRight, {-24.0f, -32.0f}, {150.0f, 112.0f}, kTopRight});
+      ui::Node(engine, "MoveCounter", group, Place{kTopRight, {-kEdge, -32.0f}, {150.0f, 112.0f}, kTopRight});
   ui::AddImage(counter, theme::sprites::kPanel, platform::Vec4{1.0f});
   auto* select = counter->AddComponent<MoveTextSelect>();
 
@@ -76,23 +93,27 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
     ui::AddImage(image, theme::sprites::kStar, platform::Vec4{1.0f});
   }
   platform::GameObject* number = ui::Node(engine, "StageText", stage, Place{kTop, {0.0f, 0.0f}, {300.0f, 44.0f}, kTop});
-  ui::AddLabel(number, "1", theme::kBodySize, theme::kSecondaryText, true);
+  ui::AddLabel(number, Text(play_texts::kStage) + " 1", theme::kBodySize, theme::kSecondaryText, true);
   number->AddComponent<StageText>();
   manager.StageImg = stage;
 
   platform::GameObject* mission =
-      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {300.0f, 56.0f}, kTop});
+      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {360.0f, 56.0f}, kTop});
   ui::AddImage(mission, theme::sprites::kPanel, platform::Vec4{1.0f});
   const int style = hDataManager::getInstance(engine).gameStyle;
-  ui::AddLabel(ui::Fill(engine, "MissionText", mission), "Mission " + std::to_string(style), theme::kSmallSize,
+  ui::AddLabel(ui::Fill(engine, "MissionText", mission), Text(play_texts::MissionDescription(style)), theme::kSmallSize,
                theme::kPanelText, true);
   manager.SimulImg = mission;
 }
 
 void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
   const hDataManager& store = hDataManager::getInstance(engine);
-  platform::GameObject* bar =
-      ui::Node(engine, "MultiObject", canvas, Place{kTop, {52.0f, -32.0f}, {560.0f, 112.0f}, kTop});
+  platform::GameObject* bar = ui::Node(engine, "MultiObject", canvas, Place{});
+  // From beside the pause button to the screen's edge, whatever the width.
+  auto* rect = bar->GetComponent<platform::RectTransform>();
+  rect->anchorMin = kTopLeft;
+  rect->anchorMax = kTopRight;
+  rect->SetOffsets({kEdge + theme::kIconButtonSize + kGap, -32.0f - 112.0f}, {-kEdge, -32.0f});
   ui::AddImage(bar, theme::sprites::kPanel, platform::Vec4{1.0f});
   const auto side = [&](const char* name, float x, const std::string& nation, const std::string& player) {
     platform::GameObject* flag =
@@ -102,10 +123,10 @@ void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, Game
         ui::Node(engine, std::string(name) + "Name", bar, Place{{x, 0.5f}, {0.0f, -26.0f}, {200.0f, 36.0f}});
     ui::AddLabel(label, player, theme::kSmallSize, theme::kPanelText);
   };
-  side("My", 0.2f, store.sNation, store.sMyName.empty() ? "You" : store.sMyName);
+  side("My", 0.2f, store.sNation, store.sMyName.empty() ? Text(play_texts::kMyName) : store.sMyName);
   side("Opp", 0.8f, store.sOppNation, store.sOppName);
   platform::GameObject* gauge =
-      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {520.0f, 14.0f}});
+      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {500.0f, 14.0f}});
   auto* fill = ui::AddImage(gauge, theme::sprites::kRounded, theme::kGold);
   fill->filled = true;
   manager.MultiObject = bar;
@@ -113,10 +134,15 @@ void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, Game
 
 void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   GameManager& manager = *screen.manager;
-  const auto bottom = [](float x) { return Place{{x, 0.0f}, {0.0f, kBottomRow}, {}, {0.5f, 0.0f}}; };
-  ui::IconButton(engine, "UndoBt", canvas, bottom(0.2f), "icon/undo")->AddOnClick([&manager] { manager.UndoBt(); });
+  // The set-up hides the buttons a mode has not; the row closes up around them.
+  platform::GameObject* row =
+      ui::Node(engine, "BottomButtons", canvas,
+               Place{{0.5f, 0.0f}, {0.0f, kBottomRow}, {4.0f * kButtonSpacing, theme::kIconButtonSize}, {0.5f, 0.0f}});
+  row->AddComponent<ButtonRow>()->spacing = kButtonSpacing;
+  const Place bottom{{0.5f, 0.0f}, {0.0f, 0.0f}, {}, {0.5f, 0.0f}};
+  ui::IconButton(engine, "UndoBt", row, bottom, "icon/undo")->AddOnClick([&manager] { manager.UndoBt(); });
 
-  platform::Button* hint = ui::IconButton(engine, "HintItemBt", canvas, bottom(0.4f), "icon/hint");
+  platform::Button* hint = ui::IconButton(engine, "HintItemBt", row, bottom, "icon/hint");
   hint->AddOnClick([item = screen.hint] { item->ItemBt(); });
   manager._hintItembt = hint->gameObject();
   platform::GameObject* badge =
@@ -126,11 +152,11 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   ui::AddLabel(count, "0", theme::kSmallSize, theme::kPrimaryButtonText, true);
   count->AddComponent<itemNumText>();
 
-  platform::Button* reset = ui::IconButton(engine, "ReturnBt", canvas, bottom(0.6f), "icon/reset");
+  platform::Button* reset = ui::IconButton(engine, "ReturnBt", row, bottom, "icon/reset");
   reset->AddOnClick([view = screen.view] { view->PositionReset(); });
   screen.view->_returnBt = reset;
 
-  platform::Button* help = ui::IconButton(engine, "HelpBt", canvas, bottom(0.8f), "icon/help");
+  platform::Button* help = ui::IconButton(engine, "HelpBt", row, bottom, "icon/help");
   help->AddOnClick([popups = screen.popups] {
     if (popups->screens.HelpBt) popups->screens.HelpBt();
   });
@@ -140,7 +166,8 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   platform::GameObject* skip = ui::Node(
       engine, "SkipBt", canvas, Place{{0.5f, 0.0f}, {0.0f, 136.0f}, {220.0f, theme::kButtonHeight}, {0.5f, 0.0f}});
   ui::AddImage(skip, theme::sprites::kPrimaryButton, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Fill(engine, "SkipText", skip), "Skip", theme::kButtonTextSize, theme::kPrimaryButtonText, true);
+  ui::AddLabel(ui::Fill(engine, "SkipText", skip), Text(play_texts::kSkip), theme::kButtonTextSize,
+               theme::kPrimaryButtonText, true);
   skip->AddComponent<platform::Button>()->AddOnClick([&manager] { manager.SkipBt(); });
   skip->SetActive(false);
   manager._SkipObject = skip;
@@ -151,7 +178,7 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
 void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   GameManager& manager = *screen.manager;
   platform::Button* pause =
-      ui::IconButton(engine, "PauseBt", canvas, Place{kTopLeft, {24.0f, -32.0f}, {}, kTopLeft}, "icon/pause");
+      ui::IconButton(engine, "PauseBt", canvas, Place{kTopLeft, {kEdge, -32.0f}, {}, kTopLeft}, "icon/pause");
   pause->AddOnClick([popups = screen.popups] {
     if (popups->screens.PauseBtClick) popups->screens.PauseBtClick();
   });

@@ -1,12 +1,15 @@
-// The in-game scene's overlays: tutorial hands, the success and hint effects,
-// and the hidden placeholders of the popups that later screens fill.
+// The in-game scene's overlays: tutorial hands, the hint effect, and the
+// hidden placeholders of the shop, help and cube-size popups that later
+// screens fill.
 
 #include <string>
+#include <string_view>
 
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
+#include "play/play_texts.h"
 #include "play/play_tutorial.h"
 #include "play/shown.h"
 #include "play/tutorial_hands.h"
@@ -32,15 +35,16 @@ platform::GameObject* Hand(platform::Engine& engine, const std::string& name, pl
   return hand;
 }
 
-platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, const std::string& text) {
-  platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 330.0f}, {520.0f, 72.0f}});
+platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, std::string_view text) {
+  // Two lines: the touch way, then the mouse way.
+  platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 310.0f}, {600.0f, 104.0f}});
   ui::AddImage(band, theme::sprites::kPanel, platform::Vec4{1.0f})->raycastTarget = false;
-  ui::AddLabel(ui::Fill(engine, "CaptionText", band), text, theme::kBodySize, theme::kPanelText);
+  ui::AddLabel(ui::Fill(engine, "CaptionText", band), std::string(text), theme::kBodySize, theme::kPanelText);
   return band;
 }
 
 platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                    const std::string& caption) {
+                                    std::string_view caption) {
   platform::GameObject* group = ui::Fill(engine, name, canvas);
   Caption(engine, group, caption);
   group->SetActive(false);
@@ -49,7 +53,7 @@ platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObje
 
 void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayTutorial& tutorial) {
   // Step 1: two fingertips spreading apart and closing again.
-  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", "Pinch to zoom");
+  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", play_texts::kZoomCaption);
   for (const float side : {-1.0f, 1.0f}) {
     auto* motion = Hand(engine, side < 0.0f ? "HandLeft" : "HandRight", one, {side * 40.0f, 0.0f})
                        ->AddComponent<UiLoopAnimation>();
@@ -60,33 +64,26 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayT
   tutorial._TutorialStepOneHand = one;
 
   // Step 2: drag beside the cube.
-  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", "Drag beside the cube to turn it");
+  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", play_texts::kRotateCaption);
   auto* drag = two->AddComponent<TutorialThree>();
   drag->_HandImg = Hand(engine, "Hand", two, {105.0f, -320.0f});
   tutorial._TutorialStepTwoObj = two;
 
   // The two-finger twist hands.
-  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", "Twist with two fingers");
+  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", play_texts::kTwistCaption);
   auto* twist = three->AddComponent<TutorialFour>();
   twist->_HandImg = Hand(engine, "Hand", three, {-80.0f, 0.0f});
   twist->_HandImg2 = Hand(engine, "Hand2", three, {80.0f, 0.0f});
   tutorial._TutorialStepThreeObj = three;
 
   // Step 3: swipe across the cube to turn a layer.
-  platform::GameObject* four =
-      TutorialGroup(engine, canvas, "TutorialStepFourObj", "Swipe on the cube to turn a layer");
+  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", play_texts::kTurnCaption);
   auto* swipe = four->AddComponent<TutorialTwo>();
   swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
   tutorial._TutorialStepFourObj = four;
 }
 
-void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
-  platform::GameObject* success =
-      ui::Node(engine, "SuccessShine", canvas, Place{kCentre, {0.0f, -83.0f}, {720.0f, 720.0f}});
-  ui::AddImage(success, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.6f))->raycastTarget = false;
-  success->SetActive(false);
-  SetSuccessShine(screen, success);
-
+void BuildHintEffect(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   platform::GameObject* hint =
       ui::Node(engine, "ItemShineImg", canvas, Place{kCentre, {0.0f, -83.0f}, {560.0f, 560.0f}});
   ui::AddImage(hint, theme::sprites::kShine, theme::Rgb(0xF4F6FF, 0.5f))->raycastTarget = false;
@@ -97,13 +94,6 @@ void BuildEffects(platform::Engine& engine, platform::GameObject* canvas, const 
   hint->SetActive(false);
   screen.hint->ItemShineImg = hint;
 }
-
-// Stops the game clock while its object shows, as the pause screen does.
-class PausesTime : public platform::Component {
- protected:
-  void OnEnable() override { engine().time().SetTimeScale(0.0f); }
-  void OnDisable() override { engine().time().SetTimeScale(1.0f); }
-};
 
 // A veil over the screen with a titled panel; hidden. Until the real popup
 // exists, a tap anywhere on it closes it, so a player is never stuck behind it.
@@ -117,21 +107,9 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 
 // The placeholders' own open and close steps, standing in for the popups'
 // handlers (the back key and the pause button reach them through these).
-void WirePlaceholderScreens(PlayPopups& popups, platform::GameObject* pausePopup) {
+void WirePlaceholderScreens(PlayPopups& popups) {
   PlayScreenActions& screens = popups.screens;
-  screens.PauseBtClick = [&popups, pausePopup] {
-    SetShown(pausePopup, true);
-    SetShown(popups.PauseObject, true);
-  };
-  screens.ContinueBt = [&popups] { SetShown(popups.PauseObject, false); };
-  screens.ExitPopupNo = [&popups] { SetShown(popups._ExitPopup, false); };
-  screens.RetryPopupNo = [&popups] { SetShown(popups._RetryPopup, false); };
   screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
-  screens.goldBuyCloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
-  screens.CloseBt = [&popups] { SetShown(popups.goldBuyObject, false); };
-  screens.ReviewNoBt = [&popups] { SetShown(popups._ReviewObject, false); };
-  screens.ContinuePopupClose = [&popups] { SetShown(popups.ResultObject, false); };
-  screens.GoMainBt = [&popups] { SetShown(popups.ResultObject, false); };
   screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
   screens.ErasePopup = [&popups] {
     for (platform::GameObject* page : popups._helpManager->children()) SetShown(page, false);
@@ -151,29 +129,14 @@ platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* pare
 }  // namespace
 
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
-  BuildEffects(engine, canvas, screen);
+  BuildHintEffect(engine, canvas, screen);
   BuildTutorial(engine, canvas, *screen.tutorial);
 }
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  popups.ResultObject = Layer(engine, canvas, "ResultObject");
-  popups.ResultPopup = Panel(engine, popups.ResultObject, "ResultPopup", "Result");
-  popups.ContinuePopup = Panel(engine, popups.ResultObject, "ContinuePopup", "Out of moves");
-  popups._ReviewObject = Panel(engine, popups.ResultObject, "ReviewObject", "Enjoying the game?");
-
-  popups.PauseObject = Layer(engine, canvas, "PauseObject");
-  popups.PauseObject->AddComponent<PausesTime>();
-  platform::GameObject* pausePopup = Panel(engine, popups.PauseObject, "PausePopup", "Paused");
-  popups._RetryPopup = Panel(engine, popups.PauseObject, "RetryPopup", "Retry?");
-  popups._ExitPopup = Panel(engine, popups.PauseObject, "ExitPopup", "Exit?");
-
   popups.shopObject = Layer(engine, canvas, "ShopObject");
   Panel(engine, popups.shopObject, "ShopPopup", "Shop")->SetActive(true);
-
-  popups.goldBuyObject = Layer(engine, canvas, "GoldBuyObject");
-  popups._goldBuyPopup = Panel(engine, popups.goldBuyObject, "GoldBuyPopup", "Gold");
-  popups._itemBuyPopup = Panel(engine, popups.goldBuyObject, "ItemBuyPopup", "Hint items");
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
@@ -182,7 +145,7 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
   Panel(engine, popups._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
 
-  WirePlaceholderScreens(popups, pausePopup);
+  WirePlaceholderScreens(popups);
 }
 
 }  // namespace game

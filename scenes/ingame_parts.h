@@ -10,9 +10,14 @@ struct PlayScreen;
 // Top band: pause, timer, move count, stage and mission badges, versus bar.
 // Bottom band: undo, hint, orientation reset, help; skip above it.
 void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
-// Tutorial hands, the success and hint effects.
+// Tutorial hands and the hint effect.
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
-// Hidden placeholders of the result, continue, pause, shop, help and size popups.
+// The success effect on the canvas behind the cube (its banners on the front
+// one), and the result, continue, review, gold-lack, pause and hint-purchase
+// popups on the popup canvas.
+void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, platform::GameObject* front,
+                        platform::GameObject* popupCanvas, const PlayScreen& screen);
+// Hidden placeholders of the shop, help and size popups, over everything.
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 
 }  // namespace game

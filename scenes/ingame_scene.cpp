@@ -13,6 +13,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/ui_builder.h"
+#include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
 
 namespace game {
@@ -83,12 +84,17 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   screen.highlight->testMat = CubeHighlightMaterial(engine);
   BuildOpponentCorner(engine, *screen.manager);
 
+  platform::GameObject* behind = ui::Canvas(engine, "BackCanvas", -10);
+  behind->GetComponent<platform::Canvas>()->behindScene = true;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
   canvas->AddComponent<SaveFailureNotice>();
-  platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  BuildInGamePopups(engine, popups, screen);
+  canvas->AddComponent<PlayerNoticePanel>();
+  // The shop goes over the result (the gold-lack popup leads to it).
+  platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);
+  BuildInGamePopups(engine, shop, screen);
+  BuildInGameScreens(engine, behind, canvas, ui::Canvas(engine, "PopupCanvas", 10), screen);
 
   // Last, so its creation step sees every reference set.
   controller->AddComponent<PlayScreenSteps>()->gameManager = screen.manager;

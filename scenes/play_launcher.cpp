@@ -4,6 +4,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/standin_scene.h"
 #include "scenes/store_and_bridge.h"
 
 namespace game {
@@ -41,6 +42,7 @@ bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice
 
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
   RegisterInGameScene(engine);
+  RegisterStandInScenes(engine);
   engine.Build([&] {
     // Before the launcher: the store starts up before the launcher writes the
     // chosen game into it, and the native layer's start-up messages (country,

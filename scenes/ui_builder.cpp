@@ -58,4 +58,16 @@ platform::Button* IconButton(platform::Engine& engine, const std::string& name, 
   return object->AddComponent<platform::Button>();
 }
 
+platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, const std::string& text, bool primary) {
+  namespace theme = platform::theme;
+  Place button = place;
+  button.size.y = theme::kButtonHeight;
+  platform::GameObject* object = Node(engine, name, parent, button);
+  AddImage(object, primary ? theme::sprites::kPrimaryButton : theme::sprites::kSecondaryButton, platform::Vec4{1.0f});
+  AddLabel(Fill(engine, name + "Text", object), text, theme::kButtonTextSize,
+           primary ? theme::kPrimaryButtonText : theme::kSecondaryButtonText, true);
+  return object->AddComponent<platform::Button>();
+}
+
 }  // namespace game::ui

@@ -27,4 +27,8 @@ platform::Label* AddLabel(platform::GameObject* object, const std::string& text,
 platform::Button* IconButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                              const Place& place, const std::string& icon);
 
+// A 96-unit text button, primary (gold) or secondary, with its label as its first child.
+platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, const std::string& text, bool primary);
+
 }  // namespace game::ui

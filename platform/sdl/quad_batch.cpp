@@ -11,12 +11,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -33,6 +34,7 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 QuadBatch::QuadBatch(const GlApi& gl) : gl_(gl), program_(gl, kQuadVertex, kQuadFragment) {
   screenUniform_ = program_.Uniform("uScreen");
   textureUniform_ = program_.Uniform("uTexture");
+  depthUniform_ = program_.Uniform("uDepth");
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.GenBuffers(1, &vertexBuffer_);
   gl_.BindVertexArray(vertexArray_);
@@ -53,16 +55,23 @@ QuadBatch::~QuadBatch() {
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-void QuadBatch::Begin(int width, int height) {
+void QuadBatch::Begin(int width, int height, bool behindScene) {
   drawCalls_ = 0;
   gl_.Viewport(0, 0, width, height);
-  gl_.Disable(GL_DEPTH_TEST);
+  if (behindScene) {
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
+  } else {
+    gl_.Disable(GL_DEPTH_TEST);
+  }
   gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.UseProgram(program_.id());
   gl_.Uniform1i(textureUniform_, 0);
   gl_.Uniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+  gl_.Uniform1f(depthUniform_, behindScene ? 1.0f : 0.0f);
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 

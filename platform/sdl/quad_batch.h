@@ -28,7 +28,9 @@ class QuadBatch {
   const std::string& error() const { return program_.error(); }
 
   // Sets up the blending and the program for a framebuffer of `width` x `height`.
-  void Begin(int width, int height);
+  // Behind the scene, triangles lie on the far plane and show only where the
+  // depth buffer still holds it (where the 3D pass drew nothing).
+  void Begin(int width, int height, bool behindScene = false);
   void Use(GLuint texture, const QuadClip& clip = {});
   void Emit(const std::vector<UiPoint>& points, Vec4 color);
   // Sends what is gathered and leaves scissoring off.
@@ -50,6 +52,7 @@ class QuadBatch {
   std::size_t bufferCapacity_ = 0;
   GLint screenUniform_ = -1;
   GLint textureUniform_ = -1;
+  GLint depthUniform_ = -1;
   std::vector<Vertex> batch_;
   GLuint batchTexture_ = 0;
   QuadClip batchClip_;

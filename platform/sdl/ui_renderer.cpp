@@ -19,6 +19,21 @@ bool IsPlainFileName(const std::string& name) {
 
 Rect ToPixels(const Rect& canvasRect, float scale) { return Rect{canvasRect.min * scale, canvasRect.max * scale}; }
 
+// An image whose object is turned about z is drawn turned about its pivot.
+void TurnAboutPivot(const Image& image, const Rect& pixels, std::vector<UiPoint>& points) {
+  const Vec3 xAxis = image.gameObject()->localRotation() * Vec3{1.0f, 0.0f, 0.0f};
+  const float angle = std::atan2(xAxis.y, xAxis.x);
+  if (std::abs(angle) < 1e-4f) return;
+  const RectTransform* rect = image.gameObject()->GetComponent<RectTransform>();
+  const Vec2 pivot = pixels.min + pixels.size() * (rect != nullptr ? rect->pivot : Vec2{0.5f});
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  for (UiPoint& point : points) {
+    const Vec2 d = point.position - pivot;
+    point.position = pivot + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+  }
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, TextRasterizer* text,
@@ -36,12 +51,16 @@ UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw(const Engine& engine, int width, int height) {
   ++frame_;
-  quads_.Begin(width, height);
-  for (const Canvas* canvas : engine.ui().canvases()) {
-    if (!canvas->isActiveAndEnabled()) continue;
-    DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
+  drawCalls_ = 0;
+  for (const bool behindScene : {true, false}) {
+    quads_.Begin(width, height, behindScene);
+    for (const Canvas* canvas : engine.ui().canvases()) {
+      if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
+      DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
+    }
+    quads_.End();
+    drawCalls_ += quads_.drawCalls();
   }
-  quads_.End();
   text_.EndFrame();
 }
 
@@ -85,6 +104,7 @@ void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, 
   } else {
     AppendSliced(area, *frame, frame->border * scale, points_);
   }
+  TurnAboutPivot(image, pixels, points_);
   quads_.Emit(points_, color);
 }
 

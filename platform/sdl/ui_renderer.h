@@ -1,5 +1,6 @@
 #pragma once
-// Draws every canvas on top of the 3D scene, in canvas order and then sibling
+// Draws the canvases behind the scene (Canvas::behindScene) on its far plane,
+// then every other canvas on top of the 3D scene, in canvas order and then sibling
 // order (later siblings on top): images with sprite, colour, fill and button
 // tint, labels, and RectMask clipping. Quads are batched per texture and clip.
 
@@ -28,7 +29,7 @@ class UiRenderer {
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
   void Draw(const Engine& engine, int width, int height);
-  int drawCallsLastFrame() const { return quads_.drawCalls(); }
+  int drawCallsLastFrame() const { return drawCalls_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
   // folder (downloaded pictures), loaded once.
@@ -55,6 +56,7 @@ class UiRenderer {
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
   long frame_ = 0;
+  int drawCalls_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -87,6 +87,7 @@ TEST_F(TurnTest, StepsWaitTwoHundredthsOfRealTimeEvenWhilePaused) {
 
 TEST_F(TurnTest, PlayerTurnsAreRecordedAndReportedAsTheirOwnUndoTurnsAreNot) {
   Build(3, eGameStyle_Stage);
+  rig->ApplyMoveCodesInstantly({3, 41});  // shuffled, so the undo turn solves nothing
   PlayTurn(rig->RotateYCube(2, 90, false, 30, 0, false));
   PlayTurn(rig->RotateYCube(2, 90, true, 30, 0, true));
   EXPECT_EQ(rig->moveList, std::vector<std::int32_t>{29});

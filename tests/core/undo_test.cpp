@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/engine.h"
+#include "play/shown.h"
 #include "tests/core/cube_fixture.h"
 
 namespace game::testing {
@@ -69,6 +71,62 @@ TEST_F(UndoTest, VersusUndoSendsTheInverseMoveOnce) {
   Undo();
   EXPECT_EQ(game.native().messages, (std::vector<std::string>{"505|29|0", "505|20|0"}));
 }
+
+// Undo around the hint and the solve, in each kind of play.
+struct UndoCase {
+  const char* name;
+  int gameStyle;
+  bool hintFirst;  // a turn, then the hint, then the undo
+  bool undoShouldSolve;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.name; }
+
+class UndoAfterTest : public UndoTest, public ::testing::WithParamInterface<UndoCase> {
+ protected:
+  UndoAfterTest() {
+    shine = engine.CreateObject("SuccessShine");
+    shine->SetActive(false);
+    SetSuccessShine(screen, shine);
+  }
+  platform::GameObject* shine = nullptr;
+};
+
+TEST_P(UndoAfterTest, TheHintLeavesNothingToUndoAndAnUndoThatSolvesIsASolve) {
+  const UndoCase& c = GetParam();
+  Build(3, c.gameStyle);
+  Store().stage_cubeSize = 3;
+  Store().stage_CurrentMoveCount = 20;
+  PlayerTurn(rig->RotateXCube(1, 90, true, 30, 0, false));
+  ASSERT_FALSE(Showing(shine));
+  if (c.hintFirst) {
+    Store().iHintItem = 1;
+    hint->ItemBt();
+    RunUntilIdle();
+    ASSERT_FALSE(hint->isItem);
+  }
+  const auto beforeUndo = Snapshot();
+  const std::size_t turnsBefore = reports.otherTurns.size();
+
+  Undo();
+  EXPECT_EQ(Showing(shine), c.undoShouldSolve);
+  EXPECT_TRUE(rig->moveList.empty());
+  if (c.hintFirst) {
+    ExpectSameCube(Snapshot(), beforeUndo, 1e-7f);
+    EXPECT_EQ(reports.otherTurns.size(), turnsBefore) << "no undo turn after the hint";
+  } else {
+    EXPECT_TRUE(rig->Mission_One_SuccessCheck());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, UndoAfterTest,
+                         ::testing::Values(UndoCase{"StageHintThenUndo", eGameStyle_Stage, true, false},
+                                           UndoCase{"ClassicHintThenUndo", eGameStyle_Simul_1, true, false},
+                                           UndoCase{"VersusHintThenUndo", eGameStyle_Multi, true, false},
+                                           UndoCase{"StageUndoSolves", eGameStyle_Stage, false, true},
+                                           UndoCase{"ClassicUndoSolves", eGameStyle_Simul_1, false, true},
+                                           UndoCase{"VersusUndoSolves", eGameStyle_Multi, false, true}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

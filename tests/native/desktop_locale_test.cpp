@@ -78,7 +78,7 @@ TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
       {{"", "ja_JP.UTF-8", "de_DE.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "jp|2"},
       {{"", "", "de_DE.UTF-8"}, "KR", "ko", methods::kNativeNationAndLanguage, "kr|1"},
       {{"", "", "de_DE.UTF-8"}, "korea", "klingon", methods::kNativeNationAndLanguage, "de|7"},  // unusable settings
-      {{"", "", "C.UTF-8"}, "", "", methods::kGetLanguageFromIOS, "0"},                          // no country to claim
+      {{"", "", "C.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "|0"},                    // no country
       {{"", "", "C.UTF-8"}, "br", "pt-br", methods::kNativeNationAndLanguage, "br|6"},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@ bool Shown(const platform::GameObject* object) { return object->activeInHierarch
 
 TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
   StartStillStage(3, 7, 2);
+  rig->ApplyMoveCodesInstantly({3, 41});  // shuffled, so the undo solves nothing
   TurnOnce();
   EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
   EXPECT_FALSE(Shown(popups->ResultObject));
@@ -102,6 +103,21 @@ TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
   rig->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(21)));
   rig->RotateCube_MapTool(*DecodeMoveCode(*InverseMoveCode(12)));
   EXPECT_TRUE(rig->Mission_One_SuccessCheck());
+}
+
+TEST_F(PlayTest, ClassicWithADamagedRecordShufflesAfreshAndSaysSo) {
+  // The record of a game in progress, cut short by a crash of the disk.
+  const std::filesystem::path record = game.dataDir() / "3simuldata2.xml";
+  ASSERT_TRUE(platform::WriteFileAtomic(record, "<?xml version=\"1.0\"?><DataInfo><Data><hour>0</hour><min>2"));
+  Store().gameStyle = eGameStyle_Simul_3;
+  Store().stage_cubeSize = 3;
+  StartScene();
+  RunFrames(3);
+  EXPECT_FALSE(rig->shuffleList.empty());
+  EXPECT_TRUE(rig->isShuffling) << "not resumed as a solved cube";
+  const platform::GameObject* notice = game.engine().Find("PlayerNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->children().front()->GetComponent<platform::Label>()->text(), "A damaged classic game was found");
 }
 
 TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {

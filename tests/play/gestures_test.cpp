@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/move_code.h"
+#include "play/swipe_turns.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -77,7 +78,7 @@ const SwipeCase kSwipes[] = {
     {"Top", 1, 1, "Top", 3, 3, TurnAxis::X, 1, true},  // diagonal: the start tile's X layer
     {"Bottom", 2, 1, "Bottom", 2, 3, TurnAxis::X, 2, false},
     {"Bottom", 1, 2, "Bottom", 3, 2, TurnAxis::Z, 2, true},
-    {"Bottom", 1, 1, "Bottom", 3, 3, TurnAxis::X, 3, false},  // diagonal: the current tile's X layer
+    {"Bottom", 1, 1, "Bottom", 2, 2, TurnAxis::X, 2, false},  // diagonal: the current tile's X layer
 };
 
 void PrintTo(const SwipeCase& row, std::ostream* out) {
@@ -101,6 +102,45 @@ TEST_P(SwipeTest, StartsExactlyTheTurnOfItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, SwipeTest, ::testing::ValuesIn(kSwipes), ::testing::PrintToStringParamName());
+
+// A flick: pressed on a tile, then past the cube's edge by the next frame,
+// never resting on the tile beside it.
+struct FlickCase {
+  int size;
+  bool releasedInTheMoveFrame;  // the finger lifts before a frame shows it moved
+};
+
+void PrintTo(const FlickCase& c, std::ostream* out) {
+  *out << "Size" << c.size << (c.releasedInTheMoveFrame ? "ReleasedAtOnce" : "ReleasedNextFrame");
+}
+
+class FlickTest : public PlayTest, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(FlickTest, TurnsTheLayerItCrossedAsASlowDragWould) {
+  const FlickCase& c = GetParam();
+  StartStillStage(c.size);
+  const int middle = c.size / 2;
+  const CubeData& start = Tile("Front", middle, 1);
+  const CubeData& beside = Tile("Front", middle, 2);
+  const Vec2 from = ScreenOf(start);
+  const Vec2 to{static_cast<float>(engine.screen().width) - 4.0f, from.y};
+  ASSERT_GT(ScreenOf(beside).x, from.x);
+  ASSERT_FALSE(engine.Raycast(view->mainCamera->ScreenPointToRay(to))) << "the flick must end off the cube";
+
+  game.TouchDown(0, from);
+  RunFrames(1);
+  game.TouchMove(0, to);
+  if (c.releasedInTheMoveFrame) game.TouchUp(0, to);
+  RunFrames(1);
+  game.TouchUp(0, to);
+  RunUntilIdle();
+  ASSERT_EQ(rig->moveList.size(), 1u);
+  EXPECT_EQ(rig->moveList.back(), EncodeMoveCode(*SameFaceTurn(TouchFace::Front, start, beside)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FlickTest,
+                         ::testing::Values(FlickCase{3, false}, FlickCase{8, false}, FlickCase{8, true}),
+                         ::testing::PrintToStringParamName());
 
 class GestureTest : public PlayTest {
  protected:
@@ -249,6 +289,59 @@ TEST_F(GestureTest, ATwistTurnsTheCubeButNotWhenTheFingersAlsoSpreadMoreThanTwen
   EXPECT_LT(std::abs(glm::dot(rig->TouchCheckParent->rotation(), platform::IdentityQuat())), 0.9999f);
   LiftTwo();
 }
+
+// A right-button drag along an arc about the screen's centre, in whole pixels
+// as a mouse reports them: the cube turns with the pointer, by as much.
+struct MouseTwistCase {
+  const char* name;
+  float fromDegrees;
+  float arcDegrees;  // counter-clockwise when positive
+  int frames;
+};
+
+void PrintTo(const MouseTwistCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseTwistTest : public PlayTest, public ::testing::WithParamInterface<MouseTwistCase> {};
+
+TEST_P(MouseTwistTest, TheCubeFollowsTheRightButtonsTurnInSenseAndAngle) {
+  const MouseTwistCase& c = GetParam();
+  StartStillStage();
+  const Vec2 centre{static_cast<float>(engine.screen().width) * 0.5f,
+                    static_cast<float>(engine.screen().height) * 0.5f};
+  const auto onArc = [&](float degrees) {
+    const float radians = glm::radians(degrees);
+    return glm::round(centre + Vec2{std::cos(radians), std::sin(radians)} * 200.0f);
+  };
+  const auto upOnScreen = [&] {
+    const Vec3 middle = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position());
+    const Vec3 up = view->mainCamera->WorldToScreenPoint(rig->CubeBlock->position() + rig->CubeBlock->up());
+    return glm::degrees(std::atan2(up.y - middle.y, up.x - middle.x));
+  };
+  const float before = upOnScreen();
+  game.MouseDown(platform::MouseButton::Right, onArc(c.fromDegrees));
+  RunFrames(1);
+  for (int frame = 1; frame <= c.frames; ++frame) {
+    game.MouseMove(onArc(c.fromDegrees + c.arcDegrees * static_cast<float>(frame) / static_cast<float>(c.frames)));
+    RunFrames(1);
+  }
+  game.MouseUp(platform::MouseButton::Right, onArc(c.fromDegrees + c.arcDegrees));
+  RunFrames(2);
+  // The turn about the line of sight, counter-clockwise on screen when positive.
+  const platform::Quat turn = rig->TouchCheckParent->rotation();
+  const float turned = glm::degrees(
+      2.0f * std::atan2(glm::dot(Vec3{turn.x, turn.y, turn.z}, view->mainCamera->gameObject()->forward()), turn.w));
+  EXPECT_GT((upOnScreen() - before) * c.arcDegrees, 0.0f) << "the sense on screen";
+  // The pointer lands on whole pixels, so the arc's ends are a little off.
+  EXPECT_NEAR(turned, c.arcDegrees, 0.5f);
+  EXPECT_TRUE(view->_returnBt->interactable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, MouseTwistTest,
+                         ::testing::Values(MouseTwistCase{"RightHalfCounterClockwise", -30.0f, 60.0f, 20},
+                                           MouseTwistCase{"LeftHalfCounterClockwise", 150.0f, 60.0f, 20},
+                                           MouseTwistCase{"SlowlyAcrossTheUpperRight", 15.0f, 60.0f, 120},
+                                           MouseTwistCase{"ClockwiseOverTheTop", 120.0f, -60.0f, 30}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {

@@ -1,8 +1,13 @@
 // The heads-up display: the clock, the move counter's warning, the labels.
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/ui.h"
 #include "play/clock_text.h"
 #include "play/move_count_text.h"
+#include "play/play_mode.h"
 #include "play/timer_text.h"
 #include "tests/play/play_fixture.h"
 
@@ -91,8 +96,77 @@ TEST_F(PlayTest, StageOneShowsInfinityAndTheStageNumber) {
   StartScene();
   EXPECT_FALSE(manager->SingleObject->Find("MoveCounter/MoveText")->activeSelf());
   EXPECT_TRUE(manager->SingleObject->Find("MoveCounter/InfinityImg")->activeSelf());
-  EXPECT_EQ(LabelOf(manager->StageImg->Find("StageText")).text(), "1");
+  EXPECT_EQ(LabelOf(manager->StageImg->Find("StageText")).text(), "Stage 1");
 }
+
+// The HUD's layout in each kind of play: the bottom row closed up round the
+// buttons the mode shows, and the header naming what the game asks.
+struct LayoutCase {
+  const char* name;
+  int gameStyle;
+  std::vector<std::string> bottomRow;
+  std::string header;  // the mission label's text in classic play
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class HudLayoutTest : public PlayTest, public ::testing::WithParamInterface<LayoutCase> {
+ protected:
+  static platform::Rect CanvasRectOf(const platform::GameObject* object) {
+    return object->GetComponent<platform::RectTransform>()->CanvasRect();
+  }
+  platform::Rect CanvasRectOf(const std::string& name) const { return CanvasRectOf(engine.Find(name)); }
+};
+
+TEST_P(HudLayoutTest, TheBottomRowClosesUpAndTheTopBandReadsAsIntended) {
+  const LayoutCase& c = GetParam();
+  Store().bIsTutorial = true;
+  if (c.gameStyle == eGameStyle_Stage) {
+    PrepareStage(3, 7, "", 20);
+  } else {
+    Store().gameStyle = c.gameStyle;
+    Store().stage_cubeSize = 3;
+    Store().sNation.clear();  // no country known
+  }
+  StartScene();
+  RunFrames(1);
+
+  std::vector<std::string> shown;
+  std::vector<float> centres;
+  for (const platform::GameObject* button : engine.Find("BottomButtons")->children()) {
+    if (!button->activeSelf()) continue;
+    shown.push_back(button->name());
+    centres.push_back(CanvasRectOf(button).center().x);
+  }
+  EXPECT_EQ(shown, c.bottomRow);
+  const float middle = CanvasRectOf("BottomButtons").center().x;
+  ASSERT_FALSE(centres.empty());
+  EXPECT_NEAR(centres.front() - middle, middle - centres.back(), 0.01f) << "centred";
+  for (std::size_t i = 1; i < centres.size(); ++i) EXPECT_NEAR(centres[i] - centres[i - 1], 144.0f, 0.01f);
+
+  // The hundredths continue the clock on its line.
+  const platform::Rect clock = CanvasRectOf(manager->timerObject);
+  const platform::Rect hundredths = CanvasRectOf(manager->timer->_tickObject);
+  EXPECT_FLOAT_EQ(hundredths.min.x, clock.max.x);
+  EXPECT_NEAR(hundredths.min.y, clock.min.y, 2.0f);
+
+  if (IsClassicStyle(c.gameStyle)) {
+    EXPECT_EQ(LabelOf(manager->SimulImg->Find("MissionText")).text(), c.header);
+  } else if (c.gameStyle == eGameStyle_Multi) {
+    EXPECT_GT(CanvasRectOf("MultiObject").min.x, CanvasRectOf("PauseBt").max.x) << "the bar clears the pause button";
+    EXPECT_EQ(manager->MultiObject->Find("MyFlag")->GetComponent<platform::Image>()->sprite, "flag/none");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, HudLayoutTest,
+    ::testing::Values(
+        LayoutCase{"Stage", eGameStyle_Stage, {"UndoBt", "HintItemBt", "ReturnBt", "HelpBt"}, ""},
+        LayoutCase{"ClassicWholeCube", eGameStyle_Simul_1, {"UndoBt", "ReturnBt", "HelpBt"}, "Match all 6 sides."},
+        LayoutCase{"ClassicTwoFaces", eGameStyle_Simul_3, {"UndoBt", "ReturnBt"}, "Match only 2 sides."},
+        LayoutCase{"ClassicFourFaces", eGameStyle_Simul_8, {"UndoBt", "ReturnBt"}, "Match only 4 sides."},
+        LayoutCase{"Versus", eGameStyle_Multi, {"UndoBt", "ReturnBt", "HelpBt"}, ""}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

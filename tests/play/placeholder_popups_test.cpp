@@ -1,5 +1,5 @@
-// Until the pause, shop and result screens exist, their stand-ins must still
-// let the player back out: a player who opens one is never stuck behind it.
+// The back key and taps must always let the player out: of the shop's
+// stand-in, the pause and the out-of-moves offer.
 
 #include "tests/play/play_fixture.h"
 
@@ -34,13 +34,16 @@ TEST_F(PlayTest, TheBackKeyPausesTheClockAndResumesIt) {
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
-TEST_F(PlayTest, TheOutOfMovesOfferCanBeDismissed) {
+TEST_F(PlayTest, TheBackKeyDeclinesTheOutOfMovesOfferForTheFailedStageButtons) {
   StartStillStage(3, 2, 1);
   TurnOnce();
   RunFrames(2);
   ASSERT_TRUE(Shown(popups->ContinuePopup));
   game.TapKey(platform::Key::Escape);
-  EXPECT_FALSE(Shown(popups->ResultObject));
+  EXPECT_FALSE(Shown(popups->ContinuePopup));
+  EXPECT_TRUE(Shown(popups->ResultPopup));
+  EXPECT_TRUE(Shown(popups->ResultPopup->Find("StageFailBt")));
+  EXPECT_FALSE(Shown(popups->ResultPopup->Find("StageSuccessBts")));
 }
 
 }  // namespace

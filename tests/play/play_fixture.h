@@ -19,6 +19,8 @@
 #include "play/play_tutorial.h"
 #include "play/swipe_gestures.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/standin_scene.h"
+#include "tests/play/fingers.h"
 
 namespace game::testing {
 
@@ -28,6 +30,7 @@ class PlayTest : public ::testing::Test {
 
   PlayTest() {
     RegisterInGameScene(engine);
+    RegisterStandInScenes(engine);
     Store();
     game.RunFrames(1);  // the store's start-up, before the test writes the game into it
   }
@@ -106,14 +109,9 @@ class PlayTest : public ::testing::Test {
   }
 
   // One finger from tile to tile: press, move, release, a frame each.
-  void Swipe(platform::Vec2 from, platform::Vec2 to) {
-    game.TouchDown(0, from);
-    RunFrames(1);
-    game.TouchMove(0, to);
-    RunFrames(1);
-    game.TouchUp(0, to);
-    RunFrames(1);
-  }
+  void Swipe(platform::Vec2 from, platform::Vec2 to) { OneFingerSwipe(game, from, to, kFrame); }
+  void Pinch(float from, float to) { TwoFingerPinch(game, from, to, kFrame); }
+  void DragBeside() { DragBesideTheCube(game, kFrame); }
   void Swipe(const CubeData& from, const CubeData& to) { Swipe(ScreenOf(from), ScreenOf(to)); }
 
   // A same-face swipe on the front face that turns a layer, settled.

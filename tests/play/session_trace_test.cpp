@@ -22,6 +22,7 @@
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/ingame_scene.h"
+#include "tests/play/fingers.h"
 
 namespace game::testing {
 namespace {
@@ -93,38 +94,13 @@ class SessionTrace : public ::testing::Test {
     return {};
   }
 
-  void Swipe(Vec2 from, Vec2 to) {
-    game.TouchDown(0, from);
-    Frames(1);
-    game.TouchMove(0, to);
-    Frames(1);
-    game.TouchUp(0, to);
-    Frames(1);
-  }
+  void Swipe(Vec2 from, Vec2 to) { OneFingerSwipe(game, from, to, kFrame); }
   void SwipeTiles(const std::string& face, int a1, int b1, int a2, int b2) {
     Swipe(TileOnScreen(face, a1, b1), TileOnScreen(face, a2, b2));
     Seconds(0.3);
   }
-  void Pinch(float from, float to) {
-    game.TouchDown(0, Vec2{360.0f - from * 0.5f, 640.0f});
-    game.TouchDown(1, Vec2{360.0f + from * 0.5f, 640.0f});
-    Frames(1);
-    game.TouchMove(0, Vec2{360.0f - to * 0.5f, 640.0f});
-    game.TouchMove(1, Vec2{360.0f + to * 0.5f, 640.0f});
-    Frames(1);
-    game.TouchUp(1, Vec2{0.0f});
-    Frames(1);
-    game.TouchUp(0, Vec2{0.0f});
-    Frames(1);
-  }
-  void DragBeside() {
-    game.TouchDown(0, Vec2{20.0f, 500.0f});
-    Frames(1);
-    game.TouchMove(0, Vec2{160.0f, 560.0f});
-    Frames(1);
-    game.TouchUp(0, Vec2{160.0f, 560.0f});
-    Frames(1);
-  }
+  void Pinch(float from, float to) { TwoFingerPinch(game, from, to, kFrame); }
+  void DragBeside() { DragBesideTheCube(game, kFrame); }
 
   // What a player could notice at this moment, as text.
   void Mark(const std::string& label) {

@@ -1,5 +1,8 @@
 // The first-game tutorial on the real in-game scene, and its hand motions.
 
+#include <string>
+
+#include "platform/ui.h"
 #include "play/tutorial_hands.h"
 #include "tests/play/play_fixture.h"
 
@@ -15,28 +18,45 @@ class TutorialTest : public PlayTest {
     return std::abs(glm::dot(rig->CubeBlock->localRotation(), platform::IdentityQuat())) > 0.99999f &&
            std::abs(glm::dot(rig->TouchCheckParent->localRotation(), platform::IdentityQuat())) > 0.99999f;
   }
-  void Pinch(float from, float to) {
-    game.TouchDown(0, Vec2{360.0f - from * 0.5f, 640.0f});
-    game.TouchDown(1, Vec2{360.0f + from * 0.5f, 640.0f});
-    RunFrames(1);
-    game.TouchMove(0, Vec2{360.0f - to * 0.5f, 640.0f});
-    game.TouchMove(1, Vec2{360.0f + to * 0.5f, 640.0f});
-    RunFrames(1);
-    game.TouchUp(1, Vec2{0.0f});
-    RunFrames(1);
-    game.TouchUp(0, Vec2{0.0f});
-    RunFrames(1);
-  }
-  void DragBeside() {
-    game.TouchDown(0, Vec2{20.0f, 500.0f});
-    RunFrames(1);
-    game.TouchMove(0, Vec2{160.0f, 560.0f});
-    RunFrames(1);
-    game.TouchUp(0, Vec2{160.0f, 560.0f});
-    RunFrames(1);
-  }
   void Settle() { game.RunSeconds(0.25, kFrame); }
+  Vec2 ScreenCentreOf(const std::string& name) const {
+    const auto* rect = engine.Find(name)->GetComponent<platform::RectTransform>();
+    return rect->CanvasRect().center() * rect->canvas()->scaleFactor();
+  }
 };
+
+TEST_F(TutorialTest, TheRotateStepEndsOnlyOnADragBesideTheCube) {
+  StartStageOne();
+  Pinch(200.0f, 300.0f);
+  Settle();
+  ASSERT_EQ(tutorial->tutorialStep, 2);
+  // Taps on the buttons and beside the cube, and a drag that begins on a button.
+  for (const char* button : {"UndoBt", "HintItemBt", "ReturnBt", "HelpBt", "PauseBt"}) {
+    game.Tap(ScreenCentreOf(button));
+    RunFrames(1);
+    EXPECT_EQ(tutorial->tutorialStep, 2) << button;
+    // What the button opened (the pause popup, the shop) closes again.
+    if (popups->Hold() != InputHold::None) {
+      game.TapKey(platform::Key::Escape);
+      RunFrames(1);
+    }
+    ASSERT_EQ(popups->Hold(), InputHold::None) << button;
+  }
+  game.Tap(Vec2{20.0f, 500.0f});
+  RunFrames(1);
+  const Vec2 onUndo = ScreenCentreOf("UndoBt") + Vec2{0.0f, 40.0f};
+  game.TouchDown(0, onUndo);
+  RunFrames(1);
+  game.TouchMove(0, onUndo + Vec2{0.0f, 300.0f});
+  RunFrames(1);
+  game.TouchUp(0, onUndo + Vec2{0.0f, 300.0f});
+  Settle();
+  EXPECT_EQ(tutorial->tutorialStep, 2);
+
+  DragBeside();
+  Settle();
+  EXPECT_EQ(tutorial->tutorialStep, 3);
+}
 
 TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
   StartStageOne();
@@ -75,10 +95,16 @@ TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
   hint->ItemBt();
   EXPECT_EQ(Store().iHintItem, 2);
 
+  const float startZoom = 60.0f;
+  ASSERT_NE(view->mainCamera->fieldOfView, startZoom);
+  EXPECT_FALSE(view->_returnBt->interactable()) << "the step put the cube home";
+
   TurnOnce();
   Settle();
   EXPECT_EQ(tutorial->tutorialStep, 0);
   EXPECT_EQ(rig->moveList.size(), 1u);
+  EXPECT_EQ(view->mainCamera->fieldOfView, startZoom);
+  EXPECT_FALSE(view->_returnBt->interactable());
   for (const platform::GameObject* object : {tutorial->_TutorialStepOneHand, tutorial->_TutorialStepTwoObj,
                                              tutorial->_TutorialStepThreeObj, tutorial->_TutorialStepFourObj}) {
     EXPECT_FALSE(object->activeSelf()) << object->name();

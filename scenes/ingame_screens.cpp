@@ -1,0 +1,381 @@
+// The in-game screens over the play screen: the success effect (behind the
+// cube) with its clear banners, the stage and classic result with the
+// continue offer, the not-enough-gold and review popups, the pause with its
+// confirmations, the hint purchase, and the versus result's stand-in.
+//
+// Index: Banners, BuildSuccess; StageResult, ClassicResult, ContinueOffer,
+// SmallPopups, BuildResult; BuildPause; BuildGoldBuy; BuildVersusStandIn;
+// BuildInGameScreens wires them to the play screen.
+
+#include <string>
+
+#include "core/cube_rig.h"
+#include "platform/theme.h"
+#include "play/game_manager.h"
+#include "play/hint_item.h"
+#include "play/play_popups.h"
+#include "play/shown.h"
+#include "scenes/ingame_parts.h"
+#include "scenes/play_screen.h"
+#include "scenes/ui_builder.h"
+#include "screens/pause_bt.h"
+#include "screens/pause_object.h"
+#include "screens/result_object.h"
+#include "screens/result_texts.h"
+#include "screens/shine_script.h"
+#include "screens/stage_star_img_check.h"
+#include "shop/gold_buy_popup.h"
+#include "shop/review_popup.h"
+
+namespace game {
+namespace {
+
+using platform::Vec2;
+using ui::Place;
+namespace theme = platform::theme;
+
+constexpr Vec2 kCentre{0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr float kPanelWidth = 600.0f;
+constexpr float kWideButton = 480.0f;
+constexpr float kHalfButton = 232.0f;
+
+platform::GameObject* Text(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                           const Place& place, const std::string& text, float size, platform::Vec4 color,
+                           bool bold = false) {
+  platform::GameObject* object = ui::Node(engine, name, parent, place);
+  ui::AddLabel(object, text, size, color, bold);
+  return object;
+}
+
+// A veil over the whole screen that takes every touch, hidden.
+platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
+  platform::GameObject* veil = ui::Fill(engine, name, parent);
+  ui::AddImage(veil, theme::sprites::kRounded, theme::kVeil);
+  veil->SetActive(false);
+  return veil;
+}
+
+// A centred panel with its title at the top, hidden.
+platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                            const std::string& title, float height) {
+  platform::GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {kPanelWidth, height}});
+  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
+  Text(engine, "Title", panel, Place{kTop, {0.0f, -36.0f}, {kPanelWidth - 60.0f, 64.0f}, kTop}, title,
+       theme::kHeadingSize, theme::kPanelText, true);
+  panel->SetActive(false);
+  return panel;
+}
+
+Place Row(float y, float x = 0.0f, float width = kWideButton) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
+
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, const std::string& text, bool primary, std::function<void()> click) {
+  platform::Button* button = ui::TextButton(engine, name, parent, place, text, primary);
+  button->AddOnClick(std::move(click));
+  return button;
+}
+
+// --- Success effect -------------------------------------------------------------------
+
+platform::GameObject* Banner(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
+                             const std::string& text) {
+  platform::GameObject* banner = Text(engine, name, canvas, Place{kTop, {0.0f, -250.0f}, {640.0f, 96.0f}, kTop}, text,
+                                      theme::kTitleSize, theme::kGold, true);
+  banner->SetActive(false);
+  return banner;
+}
+
+ShineScript* BuildSuccess(platform::Engine& engine, platform::GameObject* behind, platform::GameObject* front,
+                          const PlayScreen& screen) {
+  platform::GameObject* shine =
+      ui::Node(engine, "SuccessShine", behind, Place{kCentre, {0.0f, -83.0f}, {1100.0f, 1100.0f}});
+  ui::AddImage(shine, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.75f))->raycastTarget = false;
+  auto* effect = shine->AddComponent<ShineScript>();
+  effect->Cubes = screen.rig->CubeBlock;
+  effect->Cleartext = Banner(engine, front, "Cleartext", "Stage clear!");
+  effect->ClearText_Simul = Banner(engine, front, "ClearText_Simul", "Solved!");
+  shine->SetActive(false);
+  SetSuccessShine(screen, shine);
+  return effect;
+}
+
+// --- Result -----------------------------------------------------------------------------
+
+platform::GameObject* Star(platform::Engine& engine, platform::GameObject* parent, const std::string& name, float x,
+                           float y, float size, const char* sprite) {
+  platform::GameObject* star = ui::Node(engine, name, parent, Place{kCentre, {x, y}, {size, size}});
+  ui::AddImage(star, sprite, platform::Vec4{1.0f})->raycastTarget = false;
+  return star;
+}
+
+void StageResult(platform::Engine& engine, ResultObject& result, const PlayScreen& screen) {
+  platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", "Stage", 860.0f);
+  result.ResultPopup = popup;
+  platform::GameObject* number =
+      Text(engine, "ReseltStageText", popup, Place{kTop, {0.0f, -100.0f}, {300.0f, 56.0f}, kTop}, "1",
+           theme::kHeadingSize, theme::kGold, true);
+  number->AddComponent<ReseltStageText>();
+
+  // The shine turns behind three empty slots, which the earned stars cover one by one.
+  platform::GameObject* stars = ui::Node(engine, "Stars", popup, Place{kCentre, {0.0f, 170.0f}, {560.0f, 220.0f}});
+  result.ShineImg = ui::Node(engine, "ShineImg", stars, Place{kCentre, {0.0f, 0.0f}, {380.0f, 380.0f}});
+  ui::AddImage(result.ShineImg, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.45f))->raycastTarget = false;
+  const float xs[3] = {-150.0f, 0.0f, 150.0f};
+  const float ys[3] = {-10.0f, 20.0f, -10.0f};
+  for (int i = 0; i < 3; ++i) {
+    Star(engine, stars, "EmptyStar" + std::to_string(i + 1), xs[i], ys[i], i == 1 ? 150.0f : 120.0f,
+         theme::sprites::kStarLost);
+  }
+  result.OneStar = Star(engine, stars, "OneStar", xs[0], ys[0], 120.0f, theme::sprites::kStar);
+  result.TwoStar = Star(engine, stars, "TwoStar", xs[1], ys[1], 150.0f, theme::sprites::kStar);
+  result.ThreeStar = Star(engine, stars, "ThreeStar", xs[2], ys[2], 120.0f, theme::sprites::kStar);
+
+  platform::GameObject* time = Text(engine, "ResultTimeText", popup, Place{kCentre, {0.0f, 20.0f}, {520.0f, 48.0f}},
+                                    "00:00:00.00", theme::kBodySize, theme::kPanelText, true);
+  auto* timeText = time->AddComponent<ResultTimeText>();
+  timeText->timer = screen.manager->timer;
+  timeText->result = &result;
+  timeText->BestTime = Text(engine, "BestTime", popup, Place{kCentre, {0.0f, -30.0f}, {520.0f, 40.0f}}, "",
+                            theme::kSmallSize, theme::kSecondaryText);
+
+  // The first clear's gold: three coins and the amount.
+  platform::GameObject* gold = ui::Node(engine, "Gold", popup, Place{kCentre, {0.0f, -90.0f}, {320.0f, 56.0f}});
+  for (std::size_t i = 0; i < result.GoldImgs.size(); ++i) {
+    result.GoldImgs[i] = Star(engine, gold, "GoldImg" + std::to_string(i + 1), -110.0f + 36.0f * static_cast<float>(i),
+                              0.0f, 48.0f, theme::sprites::kCoin);
+  }
+  result.ResultGoldText = Text(engine, "ResultGoldText", gold, Place{kCentre, {50.0f, 0.0f}, {140.0f, 56.0f}}, "1",
+                               theme::kHeadingSize, theme::kGold, true);
+
+  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), "Watch an ad", false,
+                              [&result] { result.RewardADBt(); });
+
+  platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
+  result.StageSuccessBts = success;
+  result.nextStageButton = Button(engine, success, "NextStageBt", Row(-270.0f, 60.0f, 360.0f), "Next", true, [&result] {
+                             result.NextStageBt();
+                           })->gameObject();
+  result.beforeStageButton =
+      ui::IconButton(engine, "beforeStageBt", success, Place{kCentre, {-220.0f, -270.0f}}, "icon/back")->gameObject();
+  result.beforeStageButton->GetComponent<platform::Button>()->AddOnClick([&result] { result.beforeStageBt(); });
+  Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), "Retry", false,
+         [&result] { result.RetryBt(); });
+  Button(engine, success, "StageSelectBt", Row(-375.0f, 124.0f, kHalfButton), "Stages", false,
+         [&result] { result.GoStageSelectSceneBt(); });
+
+  platform::GameObject* fail = ui::Fill(engine, "StageFailBt", popup);
+  result.StageFailBt = fail;
+  Button(engine, fail, "RetryBt", Row(-270.0f), "Retry", true, [&result] { result.RetryBt(); });
+  Button(engine, fail, "StageSelectBt", Row(-375.0f, -124.0f, kHalfButton), "Stages", false,
+         [&result] { result.GoStageSelectSceneBt(); });
+  Button(engine, fail, "GoMainBt", Row(-375.0f, 124.0f, kHalfButton), "Menu", false, [&result] { result.GoMainBt(); });
+  fail->SetActive(false);
+}
+
+void ClassicResult(platform::Engine& engine, ResultObject& result) {
+  platform::GameObject* popup = Panel(engine, result.gameObject(), "SimulResultPopup", "Solved!", 760.0f);
+  result.SimulResultPopup = popup;
+  result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
+                             theme::kHeadingSize, theme::kGold, true);
+  result._missionImg = Text(engine, "MissionImg", popup, Place{kTop, {0.0f, -164.0f}, {500.0f, 44.0f}, kTop}, "",
+                            theme::kBodySize, theme::kSecondaryText);
+  result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
+  result._missionSprite = {"Whole cube",  "One face",       "Two faces",  "Two opposite faces",
+                           "Three faces", "Three in a row", "Four faces", "Four in a ring"};
+  Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 90.0f}, {500.0f, 40.0f}}, "Time", theme::kSmallSize,
+       theme::kSecondaryText);
+  result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 40.0f}, {500.0f, 64.0f}}, "",
+                              theme::kHudNumberSize, theme::kPanelText, true);
+  Text(engine, "BestCaption", popup, Place{kCentre, {0.0f, -20.0f}, {500.0f, 40.0f}}, "Best", theme::kSmallSize,
+       theme::kSecondaryText);
+  result.Simul_BestText = Text(engine, "Simul_BestText", popup, Place{kCentre, {0.0f, -64.0f}, {500.0f, 52.0f}}, "",
+                               theme::kHeadingSize, theme::kGold, true);
+  Button(engine, popup, "SimulRetry", Row(-200.0f), "New cube", true, [&result] { result.SimulRetry(); });
+  Button(engine, popup, "GoMainBt", Row(-305.0f), "Menu", false, [&result] { result.GoMainBt(); });
+}
+
+void ContinueOffer(platform::Engine& engine, ResultObject& result) {
+  platform::GameObject* offer = Panel(engine, result.gameObject(), "ContinuePopup", "Out of moves", 620.0f);
+  result.ContinueObject = offer;
+  Text(engine, "Body", offer, Place{kCentre, {0.0f, 120.0f}, {520.0f, 96.0f}}, "Keep going with unlimited moves?",
+       theme::kBodySize, theme::kPanelText);
+  platform::Button* buy =
+      Button(engine, offer, "ContinueBt", Row(10.0f), "Continue   400", true, [&result] { result.ContinueBt(); });
+  Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
+  result._RewardAdBt2 =
+      Button(engine, offer, "RewardAdBt2", Row(-100.0f), "Watch an ad", false, [&result] { result.RewardADBt(); });
+  Button(engine, offer, "ContinuePopupClose", Row(-210.0f), "No thanks", false,
+         [&result] { result.ContinuePopupClose(); });
+}
+
+platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                 const std::string& title, const std::string& body, const std::string& yes,
+                                 const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
+  platform::GameObject* popup = Panel(engine, parent, name, title, 420.0f);
+  Text(engine, "Body", popup, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, body, theme::kBodySize,
+       theme::kPanelText);
+  Button(engine, popup, "YesBt", Row(-110.0f, 124.0f, kHalfButton), yes, true, std::move(onYes));
+  Button(engine, popup, "NoBt", Row(-110.0f, -124.0f, kHalfButton), no, false, std::move(onNo));
+  return popup;
+}
+
+void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
+  platform::GameObject* review = Panel(engine, result.gameObject(), "ReviewObject", "Enjoying the game?", 420.0f);
+  auto* prompt = review->AddComponent<ReviewPopup>();
+  Text(engine, "Body", review, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, "Would you rate it in the store?",
+       theme::kBodySize, theme::kPanelText);
+  Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), "Rate it", true,
+         [prompt] { prompt->ReviewYesBt(); });
+  Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), "Not now", false,
+         [prompt] { prompt->ReviewNoBt(); });
+  result.ReviewPopup = review;
+  popups._ReviewObject = review;
+  popups.screens.ReviewNoBt = [prompt] { prompt->ReviewNoBt(); };
+
+  // Over the continue offer: the gold-lack pair.
+  result.GoldLackObject = YesNoPopup(
+      engine, result.gameObject(), "GoldLackObject", "Not enough gold", "A continue costs 400 gold.", "Shop", "Close",
+      [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
+  popups.GoldLackObject = result.GoldLackObject;
+  popups.screens.GoldLackNoBt = [&result] { result.GoldLackNoBt(); };
+}
+
+ResultObject* BuildResult(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  PlayPopups& popups = *screen.popups;
+  platform::GameObject* root = Veil(engine, canvas, "ResultObject");
+  auto* result = root->AddComponent<ResultObject>();
+  result->gameManager = screen.manager;
+  result->shopObject = popups.shopObject;
+  platform::GameObject* single = screen.manager->SingleObject;
+  result->moveText = single->Find("MoveCounter/MoveText");
+  result->moveTextImg = single->Find("MoveCounter/MoveText/MoveTextImg");
+  result->infinityImg = single->Find("MoveCounter/InfinityImg");
+  result->StageStarImg = screen.manager->StageImg;
+  StageResult(engine, *result, screen);
+  ClassicResult(engine, *result);
+  ContinueOffer(engine, *result);
+  SmallPopups(engine, *result, popups);
+
+  popups.ResultObject = root;
+  popups.ResultPopup = result->ResultPopup;
+  popups.ContinuePopup = result->ContinueObject;
+  popups.screens.ContinuePopupClose = [result] { result->ContinuePopupClose(); };
+  popups.screens.GoMainBt = [result] { result->GoMainBt(); };
+  return result;
+}
+
+// --- Pause --------------------------------------------------------------------------------
+
+void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
+  PlayPopups& popups = *screen.popups;
+  // On an object of its own that always shows: it keeps the classic game when the program ends.
+  auto* pause = ui::Fill(engine, "PauseBt", canvas)->AddComponent<PauseBt>();
+  pause->gameManager = screen.manager;
+  pause->timer = screen.manager->timer;
+  pause->resultObject = popups.ResultObject;
+  pause->_SuccessShine = screen.manager->SuccessShine;
+
+  platform::GameObject* layer = Veil(engine, canvas, "PauseObject");
+  pause->PauseObject = layer;
+  auto* sounds = layer->AddComponent<PauseObject>();
+  platform::GameObject* popup = Panel(engine, layer, "PausePopup", "Paused", 640.0f);
+  pause->PausePopup = popup;
+  sounds->continueBt =
+      Button(engine, popup, "continueBt", Row(110.0f), "", true, [pause] { pause->ContinueBt(); })->gameObject();
+  sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), "", false, [pause] { pause->RetryBt(); })->gameObject();
+  sounds->exitBt = Button(engine, popup, "exitBt", Row(-110.0f), "", false, [pause] { pause->ExitBt(); })->gameObject();
+  platform::Button* music = ui::IconButton(engine, "BGMBt", popup, Place{kCentre, {-80.0f, -225.0f}}, "icon/music_on");
+  music->AddOnClick([sounds] { sounds->BGMBtClick(); });
+  sounds->BGMBt = music->gameObject();
+  platform::Button* effects =
+      ui::IconButton(engine, "EffectBt", popup, Place{kCentre, {80.0f, -225.0f}}, "icon/sound_on");
+  effects->AddOnClick([sounds] { sounds->EffectBtClick(); });
+  sounds->EffectBt = effects->gameObject();
+  sounds->continueBtSprite = {"Continue", "\uACC4\uC18D\uD558\uAE30", "\u7D9A\u3051\u308B"};
+  sounds->retryBtSprite = {"Retry", "\uB2E4\uC2DC\uD558\uAE30", "\u30EA\u30C8\u30E9\u30A4"};
+  sounds->exitBtSprite = {"Exit", "\uB098\uAC00\uAE30", "\u7D42\u4E86"};
+  sounds->OnBGMBtSprite.fill("icon/music_on");
+  sounds->OffBGMBtSprite.fill("icon/music_off");
+  sounds->OnEffectBtSprite.fill("icon/sound_on");
+  sounds->OffEffectBtSprite.fill("icon/sound_off");
+
+  pause->RetryPopup = YesNoPopup(
+      engine, layer, "RetryPopup", "Retry?", "Start this game again from the beginning?", "Retry", "Back",
+      [pause] { pause->RetryPopupYes(); }, [pause] { pause->RetryPopupNo(); });
+  pause->ExitPopup = YesNoPopup(
+      engine, layer, "ExitPopup", "Exit?", "Leave this game?", "Exit", "Back", [pause] { pause->ExitPopupYes(); },
+      [pause] { pause->ExitPopupNo(); });
+
+  popups.PauseObject = layer;
+  popups._RetryPopup = pause->RetryPopup;
+  popups._ExitPopup = pause->ExitPopup;
+  popups.screens.PauseBtClick = [pause] { pause->PauseBtClick(); };
+  popups.screens.ContinueBt = [pause] { pause->ContinueBt(); };
+  popups.screens.RetryPopupNo = [pause] { pause->RetryPopupNo(); };
+  popups.screens.ExitPopupNo = [pause] { pause->ExitPopupNo(); };
+}
+
+// --- Hint purchase ----------------------------------------------------------------------------
+
+void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPopups& popups) {
+  platform::GameObject* layer = Veil(engine, canvas, "GoldBuyObject");
+  auto* buy = layer->AddComponent<GoldBuyPopup>();
+  platform::GameObject* item = Panel(engine, layer, "ItemBuyPopup", "Hint", 460.0f);
+  Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, "One hint for 300 gold", theme::kBodySize,
+       theme::kPanelText);
+  Button(engine, item, "HintBuyBt", Row(-40.0f), "Buy", true, [buy] { buy->HintBuyBt(); });
+  Button(engine, item, "CloseBt", Row(-150.0f), "Close", false, [buy] { buy->CloseBt(); });
+  platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", "Not enough gold", 460.0f);
+  buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, "300 gold",
+                        theme::kBodySize, theme::kPanelText);
+  Button(engine, gold, "Buy300GoldBt", Row(-40.0f), "Buy 300 gold", true, [buy] { buy->Buy300GoldBt(); });
+  Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), "Back", false, [buy] { buy->goldBuyCloseBt(); });
+  buy->itemBuyPopup = item;
+  buy->goldBuyPopup = gold;
+  popups.goldBuyObject = layer;
+  popups._itemBuyPopup = item;
+  popups._goldBuyPopup = gold;
+  popups.screens.CloseBt = [buy] { buy->CloseBt(); };
+  popups.screens.goldBuyCloseBt = [buy] { buy->goldBuyCloseBt(); };
+}
+
+// --- Versus result, until its own screen exists ------------------------------------------------
+
+platform::GameObject* BuildVersusStandIn(platform::Engine& engine, ResultObject& result, ShineScript& effect,
+                                         PlayPopups& popups) {
+  platform::GameObject* panel = Panel(engine, result.gameObject(), "Result_Multi", "Versus", 420.0f);
+  platform::Label* outcome =
+      ui::AddLabel(ui::Node(engine, "Outcome", panel, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}), "",
+                   theme::kHeadingSize, theme::kGold, true);
+  Button(engine, panel, "GoMainBt", Row(-110.0f), "Menu", true, [&result] { result.GoMainBt(); });
+  const auto show = [panel, outcome](int code) {
+    outcome->SetText(code == 0 ? "You won" : code == 1 ? "You lost" : "Draw");
+    SetShown(panel, true);
+  };
+  effect.SetResultPopup = show;
+  popups.screens.SetResultPopup = show;
+  return panel;
+}
+
+}  // namespace
+
+void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, platform::GameObject* front,
+                        platform::GameObject* popupCanvas, const PlayScreen& screen) {
+  ShineScript* effect = BuildSuccess(engine, behind, front, screen);
+  ResultObject* result = BuildResult(engine, popupCanvas, screen);
+  BuildPause(engine, popupCanvas, screen);
+  BuildGoldBuy(engine, popupCanvas, *screen.popups);
+
+  effect->ResultObject = result->gameObject();
+  effect->ResultPopup = result->ResultPopup;
+  effect->ContinuePopup = result->ContinueObject;
+  effect->Result_Multi = BuildVersusStandIn(engine, *result, *effect, *screen.popups);
+
+  auto* stars = screen.manager->StageImg->AddComponent<StageStarImgCheck>();
+  stars->OneStar = screen.manager->StageImg->Find("Star1");
+  stars->TwoStar = screen.manager->StageImg->Find("Star2");
+  stars->ThreeStar = screen.manager->StageImg->Find("Star3");
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "screens/stage_star_img_check.h"
+
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "platform/engine.h"
+#include "play/play_mode.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kShrinkStep = 0.1f;
+constexpr float kHiddenBelow = 0.5f;
+
+}  // namespace
+
+void StageStarImgCheck::Awake() {
+  RegisterMessage(screen_methods::kStarCheck, [this](const std::string&) { StarCheck(); });
+}
+
+void StageStarImgCheck::StarCheck() {
+  const hDataManager& store = hDataManager::getInstance(engine());
+  const int left = store.stage_CurrentMoveCount;
+  if (left < kUnlimitedMovesBelow) {
+    if (OneStar != nullptr) {
+      OneStar->SetActive(true);
+      OneStar->SetLocalScale(platform::Vec3{1.0f, 1.0f, 0.0f});
+    }
+    return;
+  }
+  if (!threeStarAction) {
+    if (left < store.stage_ThreeStar) LoseStar(ThreeStar, threeStarAction);
+  } else if (!twoStarAction) {
+    if (left < store.stage_TwoStar) LoseStar(TwoStar, twoStarAction);
+  } else if (!oneStarAction) {
+    if (left <= 0) LoseStar(OneStar, oneStarAction);
+  }
+}
+
+void StageStarImgCheck::LoseStar(platform::GameObject* star, bool& lost) {
+  SoundManager::Play(engine(), sounds::kStarLost);
+  lost = true;
+  if (star != nullptr) StartRoutine(Shrink(star));
+}
+
+platform::Routine StageStarImgCheck::Shrink(platform::GameObject* star) {
+  for (;;) {
+    const platform::Vec3 scale = star->localScale();
+    star->SetLocalScale(platform::Vec3{scale.x - kShrinkStep, scale.y - kShrinkStep, scale.z});
+    co_await platform::WaitRealSeconds{kShrinkStepSeconds};
+    if (scale.x < kHiddenBelow) {
+      star->SetActive(false);
+      co_return;
+    }
+  }
+}
+
+}  // namespace game

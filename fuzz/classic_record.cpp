@@ -10,8 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const game::SimulationRecord record = game::ReadSimulationRecord(text);
   if (record.shuffle) game::ParseShuffleString(*record.shuffle, game::ShufflePieces::NonEmpty);
   game::FormatBestTime(record.hour, record.min, record.sec, record.tick);
-  // Whether it reads back as it was is not checked yet: mixed content (a
-  // comment or instruction inside a value) reads back otherwise, see fuzz/crashes/.
-  game::ReadSimulationRecord(game::SimulationRecordText(record, text));
+  // The writer may leave out what no parser reads, but what it wrote once reads back as written.
+  const std::string once = game::SimulationRecordText(record, text);
+  const game::SimulationRecord written = game::ReadSimulationRecord(once);
+  const game::SimulationRecord again = game::ReadSimulationRecord(game::SimulationRecordText(written, once));
+  fuzz::Expect(written.hour == again.hour && written.min == again.min && written.sec == again.sec &&
+                   written.tick == again.tick && written.moveCount == again.moveCount,
+               "a written record reads back its numbers");
+  fuzz::Expect(written.shuffle == again.shuffle, "a written record reads back its history");
   return 0;
 }

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store.ResetStartValues();
   game::ReadSaveFileText(text, store);
   const std::string written = game::UpdatedSaveFileText(text, store);
-  fuzz::Expect(game::ReadSaveFileText(written, store), "an updated save file reads as a save file");
+  fuzz::Expect(game::ReadSaveFileText(written, store).whole, "an updated save file reads whole");
+  store.ResetStartValues();
+  game::ReadWholeSaveFileText(text, store);
   game::MergeCloudCopy(text, store);
   return 0;
 }

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layer.getDeviceUuid();
   layer.GetNetworkCountryIso();
   DroppingSink sink;
-  layer.AdvanceTime(game::DesktopNativeLayer::kCloudCopySeconds);
+  // Long enough for every message the layer tells at start.
+  layer.AdvanceTime(10.0);
   layer.DeliverInbound(sink);
   return 0;
 }

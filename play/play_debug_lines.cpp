@@ -1,11 +1,8 @@
 #include "play/play_debug_lines.h"
 
-#include <optional>
-
 #include "core/cube_rig.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics.h"
 #include "platform/render.h"
 #include "play/camera_view.h"
 #include "play/game_record.h"
@@ -47,14 +44,24 @@ void PlayDebugLines::Write(platform::DebugWriter& out) const {
   out.HorizontalLine(height * SwipeGestures::kTopBand, "top of swipe band");
   out.HorizontalLine(height * SwipeGestures::kBottomBand, "bottom of swipe band");
   const platform::Camera* camera = view->mainCamera;
-  if (camera == nullptr) return;
-  // A tile the camera's ray reaches first is one a press can pick.
+  if (camera == nullptr || rig->TouchCheckParent == nullptr) return;
+  // A tile on a face that looks at the camera is one a press can pick. Its face is
+  // the main axis of its offset from the centre, in the cube's own frame: a ray
+  // per tile would cost a cast against every collider, per tile, per frame.
+  const platform::Vec3 centre = rig->TouchCheckParent->position();
+  const platform::Quat turn = rig->TouchCheckParent->rotation();
+  const platform::Vec3 eye = camera->gameObject()->position();
   for (const CubeData& tile : rig->touchObj) {
     if (tile.cubeObject == nullptr || !tile.cubeObject->activeInHierarchy()) continue;
-    const platform::Vec3 at = camera->WorldToScreenPoint(tile.cubeObject->position());
-    const platform::Vec2 point{at.x, at.y};
-    const std::optional<platform::RaycastHit> hit = engine().Raycast(camera->ScreenPointToRay(point));
-    if (hit && hit->object == tile.cubeObject->GetChild(0)) out.Point(point, "");
+    const platform::Vec3 at = tile.cubeObject->position();
+    const platform::Vec3 offset = glm::inverse(turn) * (at - centre);
+    const platform::Vec3 size = glm::abs(offset);
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+    platform::Vec3 face{0.0f};
+    face[axis] = offset[axis] >= 0.0f ? 1.0f : -1.0f;
+    if (glm::dot(turn * face, eye - at) <= 0.0f) continue;
+    const platform::Vec3 screen = camera->WorldToScreenPoint(at);
+    out.Point(platform::Vec2{screen.x, screen.y}, "");
   }
 }
 

@@ -1,5 +1,5 @@
-// The in-game scene's overlays: tutorial hands, the hint effect, and the
-// hidden placeholders of the shop, help and cube-size popups that later
+// The in-game scene's overlays: tutorial hands, the hint effect, the shop,
+// and the hidden placeholders of the help and cube-size popups that later
 // screens fill.
 
 #include <string>
@@ -16,7 +16,9 @@
 #include "play/ui_loop_animation.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
+#include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
+#include "shop/inapp_list_text.h"
 
 namespace game {
 namespace {
@@ -109,7 +111,6 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 // handlers (the back key and the pause button reach them through these).
 void WirePlaceholderScreens(PlayPopups& popups) {
   PlayScreenActions& screens = popups.screens;
-  screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
   screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
   screens.ErasePopup = [&popups] {
     for (platform::GameObject* page : popups._helpManager->children()) SetShown(page, false);
@@ -135,8 +136,10 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  popups.shopObject = Layer(engine, canvas, "ShopObject");
-  Panel(engine, popups.shopObject, "ShopPopup", "Shop")->SetActive(true);
+  InappListText* shop = BuildShopPopup(engine, canvas);
+  popups.shopObject = shop->ShopObject;
+  popups.screens.ShopClose = [shop] { shop->ShopClose(); };
+  popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);

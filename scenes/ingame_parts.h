@@ -17,7 +17,7 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 // popups on the popup canvas.
 void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, platform::GameObject* front,
                         platform::GameObject* popupCanvas, const PlayScreen& screen);
-// Hidden placeholders of the shop, help and size popups, over everything.
+// The shop and the hidden placeholders of the help and size popups, over everything.
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 
 }  // namespace game

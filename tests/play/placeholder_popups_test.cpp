@@ -1,5 +1,5 @@
-// The back key and taps must always let the player out: of the shop's
-// stand-in, the pause and the out-of-moves offer.
+// The back key and taps must always let the player out: of the shop,
+// the pause and the out-of-moves offer.
 
 #include "tests/play/play_fixture.h"
 
@@ -8,12 +8,14 @@ namespace {
 
 bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-TEST_F(PlayTest, AnEmptyHintOpensAShopThatATapOrTheBackKeyCloses) {
+TEST_F(PlayTest, AnEmptyHintOpensTheShopOnItsItemTabThatCloseOrTheBackKeyCloses) {
   StartStillStage();
   Store().iHintItem = 0;
   hint->ItemBt();
   ASSERT_TRUE(Shown(popups->shopObject));
-  game.Tap(platform::Vec2{360.0f, 640.0f});
+  EXPECT_TRUE(Shown(popups->shopObject->Find("ShopPopup/Itemtap")));
+  EXPECT_FALSE(Shown(popups->shopObject->Find("ShopPopup/Goldtap")));
+  popups->shopObject->Find("ShopPopup/CloseBt")->GetComponent<platform::Button>()->Click();
   EXPECT_FALSE(Shown(popups->shopObject));
 
   hint->ItemBt();

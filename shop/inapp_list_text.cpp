@@ -8,6 +8,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "shop/shown_if_any.h"
 
 namespace game {
 namespace {
@@ -16,10 +17,6 @@ constexpr std::array<int, 6> kItemHints{1, 3, 5, 11, 17, 35};
 constexpr int kInUse = 0;
 constexpr int kOwned = 1;
 constexpr int kForSale = 2;
-
-void SetShownIfAny(platform::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/theme.h"
 #include "scenes/cube_skins.h"
+#include "scenes/skin_cubes.h"
 #include "scenes/ui_builder.h"
 #include "shop/gold_text.h"
 #include "shop/inapp_list_text.h"
@@ -145,6 +146,7 @@ InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
   BuildGoldTab(engine, panel, *shop);
   BuildItemTab(engine, panel, *shop);
   BuildCubeTab(engine, panel, *shop);
+  AddSkinCubeViews(engine, *shop);
   ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", false)
       ->AddOnClick([shop] { shop->ShopClose(); });
   return shop;

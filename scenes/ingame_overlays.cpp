@@ -140,6 +140,7 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups.shopObject = shop->ShopObject;
   popups.screens.ShopClose = [shop] { shop->ShopClose(); };
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
+  BuildServiceNotice(engine, canvas);
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);

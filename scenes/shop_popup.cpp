@@ -9,6 +9,7 @@
 #include "scenes/ui_builder.h"
 #include "shop/gold_text.h"
 #include "shop/inapp_list_text.h"
+#include "shop/service_notice.h"
 #include "shop/shop_bt.h"
 
 namespace game {
@@ -150,6 +151,24 @@ InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
   ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", false)
       ->AddOnClick([shop] { shop->ShopClose(); });
   return shop;
+}
+
+ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) {
+  GameObject* host = ui::Fill(engine, "ServiceNotice", canvas);
+  auto* notice = host->AddComponent<ServiceNotice>();
+  GameObject* layer = ui::Fill(engine, "NoticePopup", host);
+  ui::AddImage(layer, sprites::kRounded, theme::kVeil);
+  GameObject* panel = ui::Node(engine, "Panel", layer, Place{kCentre, {0.0f, 0.0f}, {600.0f, 460.0f}});
+  ui::AddImage(panel, sprites::kPanel, platform::Vec4{1.0f});
+  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {540.0f, 70.0f}}, "Not available",
+       theme::kHeadingSize, theme::kPanelText, true);
+  notice->messageText = Text(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {540.0f, 180.0f}},
+                             ServiceNotice::kNoStoreText, theme::kBodySize, theme::kPanelText);
+  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, "OK", true)
+      ->AddOnClick([notice] { notice->CloseBt(); });
+  layer->SetActive(false);
+  notice->popup = layer;
+  return notice;
 }
 
 ShopBt* AddShopBt(platform::Button* button, const InappListText& shop) {

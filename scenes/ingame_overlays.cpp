@@ -19,6 +19,7 @@
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
+#include "shop/service_notice.h"
 
 namespace game {
 namespace {
@@ -140,7 +141,9 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups.shopObject = shop->ShopObject;
   popups.screens.ShopClose = [shop] { shop->ShopClose(); };
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
-  BuildServiceNotice(engine, canvas);
+  ServiceNotice* notice = BuildServiceNotice(engine, canvas);
+  popups.noticePopup = notice->popup;
+  popups.screens.NoticeClose = [notice] { notice->CloseBt(); };
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);

@@ -1,6 +1,7 @@
 // The back key and taps must always let the player out: of the shop,
 // the pause and the out-of-moves offer.
 
+#include "bridge/native_protocol.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -46,6 +47,20 @@ TEST_F(PlayTest, TheBackKeyDeclinesTheOutOfMovesOfferForTheFailedStageButtons) {
   EXPECT_TRUE(Shown(popups->ResultPopup));
   EXPECT_TRUE(Shown(popups->ResultPopup->Find("StageFailBt")));
   EXPECT_FALSE(Shown(popups->ResultPopup->Find("StageSuccessBts")));
+}
+
+TEST_F(PlayTest, TheNotAvailableNoticeHoldsTheCubeAndTheBackKeyClosesItFirst) {
+  StartStillStage();
+  Store().iHintItem = 0;
+  hint->ItemBt();
+  game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
+                             native_methods::kNoStore);
+  game.RunFrames(1);
+  ASSERT_TRUE(Shown(popups->noticePopup));
+  EXPECT_EQ(popups->Hold(), InputHold::Hold);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(Shown(popups->noticePopup));
+  EXPECT_TRUE(Shown(popups->shopObject));  // the shop under it stays
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // Operating-system services the game asks for: web pages, quitting,
 // keeping the screen on, today's date.
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 namespace platform {
 
@@ -12,8 +12,10 @@ struct CalendarDate {
   int year = 0;
   int month = 0;  // 1 ... 12
   int day = 0;    // 1 ... 31
-  auto operator<=>(const CalendarDate&) const = default;
 };
+inline bool operator>(const CalendarDate& a, const CalendarDate& b) {
+  return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
+}
 
 class SystemServices {
  public:

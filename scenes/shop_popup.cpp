@@ -39,7 +39,8 @@ GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* 
 // Two columns, three rows of cards under the tab buttons.
 Vec2 CardPosition(std::size_t index) {
   const float column = index % 2 == 0 ? -1.0f : 1.0f;
-  const auto row = static_cast<float>(index / 2);
+  const std::size_t rowIndex = index / 2;
+  const auto row = static_cast<float>(rowIndex);
   return {column * 160.0f, kContentTop - 130.0f - row * 230.0f};
 }
 
@@ -90,7 +91,8 @@ void BuildCubeTab(platform::Engine& engine, GameObject* panel, InappListText& sh
   shop.CubeBuyBt3 = sprites::kPanel;
   for (int skin = 0; skin < kCubeSkinCount; ++skin) {
     const auto column = static_cast<float>(skin % kSkinColumns);
-    const auto row = static_cast<float>(skin / kSkinColumns);
+    const int rowIndex = skin / kSkinColumns;
+    const auto row = static_cast<float>(rowIndex);
     const Vec2 position{(column - 1.5f) * kSkinCell.x, kContentTop - 90.0f - row * kSkinCell.y};
     GameObject* button =
         ui::Node(engine, "CubeButton" + std::to_string(skin), shop.Cubetap, Place{kCentre, position, {144.0f, 140.0f}});

@@ -40,6 +40,7 @@ constexpr Inbound kInbound[] = {
     {methods::kRewardAdOnRewarded, &hNetworkMessage::RewardAdOnRewarded},
     {methods::kNativeRewardResult, &hNetworkMessage::NativeRewardResult},
     {methods::kGoogleSignResult, &hNetworkMessage::GoogleSignResult},
+    {methods::kNativeServiceUnavailable, &hNetworkMessage::NativeServiceUnavailable},
 };
 
 // Messages the native layer may send that the game has no use for.

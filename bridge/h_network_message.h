@@ -75,6 +75,7 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   void RewardAdOnRewarded(const std::string& ignored);
   // An amount of gold, or "-1" (any amount that is not a whole number of gold counts as a failure).
   void NativeRewardResult(const std::string& data);
+  void NativeServiceUnavailable(const std::string& service);
   void GoogleSignResult(const std::string& data);
 
  protected:

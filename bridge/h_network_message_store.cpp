@@ -94,6 +94,17 @@ void hNetworkMessage::NativeRewardResult(const std::string& data) {
     screen->SetRewardObject(isSuccess, isSuccess ? *amount : 0);
 }
 
+void hNetworkMessage::NativeServiceUnavailable(const std::string& service) {
+  const bool isStore = service == native_methods::kNoStore;
+  if (!isStore && service != native_methods::kNoAdverts) return Refuse("NativeServiceUnavailable", service);
+  auto* notice = engine().FindObjectOfType<ServiceNoticeScreen>();
+  if (notice == nullptr) {
+    engine().log().Warning("bridge", "no notice on this screen for the missing " + service);
+    return;
+  }
+  notice->ShowServiceUnavailable(isStore);
+}
+
 void hNetworkMessage::GoogleSignResult(const std::string& data) {
   const std::optional<int> result = ParseInt(data);
   if (!result || (*result != 1 && *result != -1)) return Refuse("GoogleSignResult", data);

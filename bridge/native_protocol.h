@@ -127,6 +127,11 @@ inline constexpr const char* kRewardAdLoaded = "RewardAdLoaded";
 inline constexpr const char* kRewardAdOnRewarded = "RewardAdOnRewarded";
 inline constexpr const char* kNativeRewardResult = "NativeRewardResult";
 inline constexpr const char* kGoogleSignResult = "GoogleSignResult";
+// A layer without a store or adverts (a desktop build) answers a purchase or
+// an advert request with this, naming which of the two it lacks.
+inline constexpr const char* kNativeServiceUnavailable = "NativeServiceUnavailable";
+inline constexpr const char* kNoStore = "store";
+inline constexpr const char* kNoAdverts = "adverts";
 // On the bridge, accepted and ignored: the game has no use for them.
 inline constexpr const char* kNativeMultiMsg = "NativeMultiMsg";
 inline constexpr const char* kOppIcon = "OppIcon";

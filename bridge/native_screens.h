@@ -41,6 +41,14 @@ class RewardResultScreen {
   virtual void SetRewardObject(bool isSuccess, int amount) = 0;
 };
 
+// The notice that tells the player a purchase or an advert is not available
+// in this version (the shop's scenes hold one).
+class ServiceNoticeScreen {
+ public:
+  virtual ~ServiceNoticeScreen() = default;
+  virtual void ShowServiceUnavailable(bool isStore) = 0;
+};
+
 // The main menu's sign-in panel (GoogleSlideBt).
 class SignInPanel {
  public:

@@ -108,15 +108,17 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       // No reward server on a desktop: nothing is ever waiting.
       return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");
     case MSG_PURCHASE:
-      if (!Enabled(keys::kSandboxStore)) return;
+      if (!Enabled(keys::kSandboxStore)) {
+        return Answer(0.0, objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoStore);
+      }
       if (number < 0 || number >= kGoldPackCount) return Refuse(text);
       return Answer(kPurchaseSeconds, objects::kBridge, methods::kRecvInappPurchase, std::to_string(number));
     case MSG_REWARDAD_SHOW:
       if (Enabled(keys::kSandboxAdverts)) {
         Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdOnRewarded);
-        Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdLoaded);
+        return Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdLoaded);
       }
-      return;
+      return Answer(0.0, objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoAdverts);
     case MSG_MULTIGAME:
       replies_.CancelGroup(kMatchmakingGroup);
       Answer(0.0, objects::kBridge, methods::kMultiWatingShow, {}, kMatchmakingGroup);

@@ -4,7 +4,8 @@
 //   - device identifier: a random version-4 UUID, made once, kept in the settings;
 //   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings;
 //   - links: web addresses from the settings, opened with xdg-open from an argument vector;
-//   - store and rewarded adverts: off, unless their sandbox setting is on;
+//   - store and rewarded adverts: off, unless their sandbox setting is on; when
+//     off, a request is answered with NativeServiceUnavailable, so the game says so;
 //   - sign-in, achievements and leaderboards: kept locally, see LocalRecords;
 //   - cloud save: a folder from the settings, see CloudFolder;
 //   - matchmaking: no network opponent yet, so the AI is offered after a short wait;

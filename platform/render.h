@@ -86,6 +86,8 @@ class Camera : public Component {
   bool clearColor = true;
   Vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
   ViewportRect viewport;
+  // Drawn after the UI, so its view shows inside a popup (a shop's turning cubes).
+  bool overUi = false;
 
   // Screen pixels, y up, origin at the bottom-left of the screen.
   Ray ScreenPointToRay(Vec2 screenPoint) const;

@@ -27,7 +27,8 @@ struct PopupRow {
 };
 
 // In the back key's order: the first row that shows is the one it closes.
-const std::array<PopupRow, 12> kPopups{{
+const std::array<PopupRow, 13> kPopups{{
+    {[](const PlayPopups& p) { return Showing(p.noticePopup); }, &PlayScreenActions::NoticeClose, InputHold::Hold},
     {[](const PlayPopups& p) { return Showing(p.PauseObject) && Showing(p._ExitPopup); },
      &PlayScreenActions::ExitPopupNo, InputHold::Hold},
     {[](const PlayPopups& p) { return Showing(p.PauseObject) && Showing(p._RetryPopup); },

@@ -38,6 +38,7 @@ class PlayPopups : public platform::Component {
   platform::GameObject* GoldLackObject = nullptr;  // over the continue offer
   platform::GameObject* _helpManager = nullptr;    // a help popup shows while a child of it is active
   platform::GameObject* _SimulCubeTypeObject = nullptr;
+  platform::GameObject* noticePopup = nullptr;  // no store or adverts in this version: over everything
   PlayScreenActions screens;
 };
 

@@ -18,7 +18,8 @@ struct PlayScreenActions {
   std::function<void()> ShopClose;
   std::function<void()> ShopItemTapSet;  // switches the shop to its item tab
   std::function<void()> goldBuyCloseBt;
-  std::function<void()> CloseBt;  // the gold purchase object's item popup
+  std::function<void()> CloseBt;      // the gold purchase object's item popup
+  std::function<void()> NoticeClose;  // the not-available notice
   // Result screen.
   std::function<void()> ReviewNoBt;
   std::function<void()> ContinuePopupClose;

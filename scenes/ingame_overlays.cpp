@@ -1,6 +1,5 @@
 // The in-game scene's overlays: tutorial hands, the hint effect, the help
-// pages' manager, and the hidden placeholders of the shop and cube-size
-// popups that later screens fill.
+// pages' manager, the shop, and the hidden placeholder of the cube-size popup.
 
 #include <string>
 #include <string_view>
@@ -18,7 +17,10 @@
 #include "play/ui_loop_animation.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
+#include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
+#include "shop/inapp_list_text.h"
+#include "shop/service_notice.h"
 
 namespace game {
 namespace {
@@ -111,18 +113,7 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
 // handlers (the back key and the pause button reach them through these).
 void WirePlaceholderScreens(PlayPopups& popups) {
   PlayScreenActions& screens = popups.screens;
-  screens.ShopClose = [&popups] { SetShown(popups.shopObject, false); };
   screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
-}
-
-platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                            const std::string& title) {
-  platform::GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {560.0f, 420.0f}});
-  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}),
-               title, theme::kHeadingSize, theme::kPanelText, true);
-  panel->SetActive(false);
-  return panel;
 }
 
 }  // namespace
@@ -134,8 +125,13 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  popups.shopObject = Layer(engine, canvas, "ShopObject");
-  Panel(engine, popups.shopObject, "ShopPopup", "Shop")->SetActive(true);
+  InappListText* shop = BuildShopPopup(engine, canvas);
+  popups.shopObject = shop->ShopObject;
+  popups.screens.ShopClose = [shop] { shop->ShopClose(); };
+  popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
+  ServiceNotice* notice = BuildServiceNotice(engine, canvas);
+  popups.noticePopup = notice->popup;
+  popups.screens.NoticeClose = [notice] { notice->CloseBt(); };
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);

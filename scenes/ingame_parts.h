@@ -17,7 +17,7 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 // popups on the popup canvas.
 void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, platform::GameObject* front,
                         platform::GameObject* popupCanvas, const PlayScreen& screen);
-// The help pages' manager and hidden placeholders of the shop and size popups, over everything.
+// The help pages' manager, the shop and the size popup's placeholder, over everything.
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen);
 
 }  // namespace game

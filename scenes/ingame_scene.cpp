@@ -14,6 +14,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/miniature_spin.h"
 #include "scenes/size_switch_panel.h"
+#include "scenes/skin_cubes.h"
 #include "scenes/ui_builder.h"
 #include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
@@ -79,7 +80,7 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
       AddCamera(engine, "Main Camera", glm::normalize(kViewDirection) * kCameraDistance, kAimPoint);
   camera->fieldOfView = kStartFieldOfView;
   camera->backgroundColor = platform::theme::kBackgroundTop;
-  camera->cullingMask = ~platform::layers::Mask(kOppCubesLayer);
+  camera->cullingMask = ~(platform::layers::Mask(kOppCubesLayer) | platform::layers::Mask(kShopCubesLayer));
   screen.view->mainCamera = camera;
 
   screen.rig->CubeBlock = engine.CreateObject("CubeBlock");

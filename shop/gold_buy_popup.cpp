@@ -5,15 +5,9 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "shop/shown_if_any.h"
 
 namespace game {
-namespace {
-
-void SetShownIfAny(platform::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-}  // namespace
 
 void GoldBuyPopup::OnEnable() {
   SetShownIfAny(itemBuyPopup, true);

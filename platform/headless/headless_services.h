@@ -48,7 +48,9 @@ class RecordingSystem : public SystemServices {
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitCalls++; }
   void SetKeepScreenOn(bool keepOn) override { keepScreenOn = keepOn; }
+  CalendarDate LocalDate() const override { return today; }
   std::vector<std::string> openedUrls;
+  CalendarDate today{2026, 6, 15};  // a test sets the day it needs
   int quitCalls = 0;
   bool keepScreenOn = false;
 };

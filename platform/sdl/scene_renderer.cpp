@@ -48,11 +48,14 @@ SceneRenderer::~SceneRenderer() {
   gl_.DeleteVertexArrays(1, &backdropArray_);
 }
 
-void SceneRenderer::Draw(const Engine& engine, int width, int height) {
-  drawCalls_ = 0;
+void SceneRenderer::Draw(const Engine& engine, int width, int height, bool overUi) {
+  if (!overUi) drawCalls_ = 0;
+  // Slots count every camera of the frame, so both calls keep their batches apart.
   std::size_t cameraSlot = 0;
   for (const Camera* camera : engine.cameras()) {
-    if (camera->isActiveAndEnabled()) DrawCamera(cameraSlot++, *camera, engine, width, height);
+    if (!camera->isActiveAndEnabled()) continue;
+    if (camera->overUi == overUi) DrawCamera(cameraSlot, *camera, engine, width, height);
+    ++cameraSlot;
   }
 }
 

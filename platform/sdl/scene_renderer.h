@@ -29,8 +29,9 @@ class SceneRenderer {
   bool valid() const { return programs_.valid() && backdrop_.valid(); }
   const std::string& error() const { return programs_.valid() ? backdrop_.error() : programs_.error(); }
 
-  // Draws into the current framebuffer of `width` x `height` pixels.
-  void Draw(const Engine& engine, int width, int height);
+  // Draws into the current framebuffer of `width` x `height` pixels the
+  // cameras drawn before the UI, or (overUi) those drawn after it.
+  void Draw(const Engine& engine, int width, int height, bool overUi);
   int drawCallsLastFrame() const { return drawCalls_; }
 
  private:

@@ -251,8 +251,9 @@ void SdlGame::DrawFrame() {
   gl.Viewport(0, 0, screen.width, screen.height);
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_->Draw(*engine_, screen.width, screen.height);
+  scene_->Draw(*engine_, screen.width, screen.height, false);
   ui_->Draw(*engine_, screen.width, screen.height);
+  scene_->Draw(*engine_, screen.width, screen.height, true);
   const DebugInfo& debug = engine_->debug();
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
 }

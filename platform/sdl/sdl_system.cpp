@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 
 namespace platform::sdl {
 
@@ -25,6 +26,13 @@ void SdlSystemServices::SetKeepScreenOn(bool keepOn) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+CalendarDate SdlSystemServices::LocalDate() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace platform::sdl

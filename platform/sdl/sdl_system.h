@@ -15,6 +15,7 @@ class SdlSystemServices : public SystemServices {
   void OpenUrl(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   void SetKeepScreenOn(bool keepOn) override;
+  CalendarDate LocalDate() const override;
   bool quitRequested() const { return quitRequested_; }
 
  private:

@@ -64,6 +64,12 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
   }
 };
 
+class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
+ public:
+  Log* log = nullptr;
+  void ShowServiceUnavailable(bool isStore) override { log->push_back(isStore ? "store" : "adverts"); }
+};
+
 class FakeSignInPanel : public platform::Component, public SignInPanel {
  public:
   Log* log = nullptr;

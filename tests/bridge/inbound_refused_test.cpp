@@ -26,6 +26,7 @@ const Refused kRefused[] = {
     {"SignInNeitherYesNorNo", "GoogleSignResult", "0"},
     {"OppNationTooShort", "OppNation", "1"},
     {"RematchPastTheTable", "RecvMultiRematch", "100000"},
+    {"UnavailableNeitherStoreNorAdverts", "NativeServiceUnavailable", "maps"},
 };
 
 class RefusedInboundTest : public InboundTest, public ::testing::WithParamInterface<Refused> {};

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <climits>
+#include <string>
 
 #include "tests/bridge/inbound_fixture.h"
 
@@ -149,6 +152,16 @@ TEST_F(BridgeStoreMessageTest, RewardResultWithNoPopupStillPays) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(BridgeStoreMessageTest, AMissingServiceIsToldTheNoticeOrLeavesALine) {
+  Deliver(methods::kNativeServiceUnavailable, methods::kNoStore);
+  EXPECT_THAT(game.log().Formatted(),
+              ::testing::Contains(std::string("warning bridge: no notice on this screen for the missing store")));
+  AddScreen<FakeServiceNotice>("ServiceNotice");
+  Deliver(methods::kNativeServiceUnavailable, methods::kNoStore);
+  Deliver(methods::kNativeServiceUnavailable, methods::kNoAdverts);
+  EXPECT_EQ(log, (Log{"store", "adverts"}));
+}
+
 TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {
   struct Case {
     const char* text;
@@ -193,6 +206,7 @@ TEST_F(BridgeStoreMessageTest, EveryInboundNameReachesTheBridge) {
                              methods::kRewardAdOnRewarded,
                              methods::kNativeRewardResult,
                              methods::kGoogleSignResult,
+                             methods::kNativeServiceUnavailable,
                              methods::kFullAdSoundOff,
                              methods::kSavedGameSave_IOS,
                              methods::kRewardCheck,

@@ -64,12 +64,14 @@ TEST_F(DesktopStoreTest, SandboxCreditsAPurchaseAfterAMoment) {
   EXPECT_TRUE(Received().empty());
 }
 
-TEST_F(DesktopStoreTest, WithoutTheSandboxNothingIsBoughtOrShown) {
+TEST_F(DesktopStoreTest, WithoutTheSandboxNothingIsBoughtOrShownAndTheGameIsToldSo) {
   Started();
   layer->GetCSMessage("125|0|0");
   layer->GetCSMessage("509|0|0");
   Run(5.0);
-  EXPECT_TRUE(Received().empty());
+  EXPECT_EQ(Received(), (std::vector<std::string>{
+                            Delivered(objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoStore),
+                            Delivered(objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoAdverts)}));
 }
 
 TEST_F(DesktopStoreTest, SandboxAdvertRewardsAndLoadsTheNextOne) {

@@ -1,6 +1,7 @@
-// The back key and taps must always let the player out: of the shop's
-// stand-in, the pause and the out-of-moves offer.
+// The back key and taps must always let the player out: of the shop,
+// the pause and the out-of-moves offer.
 
+#include "bridge/native_protocol.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -8,12 +9,14 @@ namespace {
 
 bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-TEST_F(PlayTest, AnEmptyHintOpensAShopThatATapOrTheBackKeyCloses) {
+TEST_F(PlayTest, AnEmptyHintOpensTheShopOnItsItemTabThatCloseOrTheBackKeyCloses) {
   StartStillStage();
   Store().iHintItem = 0;
   hint->ItemBt();
   ASSERT_TRUE(Shown(popups->shopObject));
-  game.Tap(platform::Vec2{360.0f, 640.0f});
+  EXPECT_TRUE(Shown(popups->shopObject->Find("ShopPopup/Itemtap")));
+  EXPECT_FALSE(Shown(popups->shopObject->Find("ShopPopup/Goldtap")));
+  popups->shopObject->Find("ShopPopup/CloseBt")->GetComponent<platform::Button>()->Click();
   EXPECT_FALSE(Shown(popups->shopObject));
 
   hint->ItemBt();
@@ -44,6 +47,20 @@ TEST_F(PlayTest, TheBackKeyDeclinesTheOutOfMovesOfferForTheFailedStageButtons) {
   EXPECT_TRUE(Shown(popups->ResultPopup));
   EXPECT_TRUE(Shown(popups->ResultPopup->Find("StageFailBt")));
   EXPECT_FALSE(Shown(popups->ResultPopup->Find("StageSuccessBts")));
+}
+
+TEST_F(PlayTest, TheNotAvailableNoticeHoldsTheCubeAndTheBackKeyClosesItFirst) {
+  StartStillStage();
+  Store().iHintItem = 0;
+  hint->ItemBt();
+  game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
+                             native_methods::kNoStore);
+  game.RunFrames(1);
+  ASSERT_TRUE(Shown(popups->noticePopup));
+  EXPECT_EQ(popups->Hold(), InputHold::Hold);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(Shown(popups->noticePopup));
+  EXPECT_TRUE(Shown(popups->shopObject));  // the shop under it stays
 }
 
 }  // namespace

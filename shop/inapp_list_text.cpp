@@ -1,0 +1,148 @@
+#include "shop/inapp_list_text.h"
+
+#include <cstddef>
+#include <string>
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "platform/engine.h"
+#include "shell/sound_manager.h"
+#include "shop/shown_if_any.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<int, 6> kItemHints{1, 3, 5, 11, 17, 35};
+constexpr int kInUse = 0;
+constexpr int kOwned = 1;
+constexpr int kForSale = 2;
+
+}  // namespace
+
+int InappListText::HintsForPrice(int price) {
+  for (std::size_t i = 0; i < kItemPrices.size(); ++i) {
+    if (kItemPrices[i] == price) return kItemHints[i];
+  }
+  return 1;
+}
+
+bool InappListText::InVersus() { return hDataManager::getInstance(engine()).gameStyle == eGameStyle_Multi; }
+
+void InappListText::OnEnable() {
+  hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
+  bridge.JniMessage(MSG_HIDEBANDAD, 0);
+  bridge.JniMessage(MSG_HIDEMIDAD, 0);
+  ShopGoldTapSet();
+  if (!InVersus()) return;
+  // No money purchase can start during a match.
+  ShopItemTapSet();
+  SetShownIfAny(GoldtapBt, false);
+}
+
+void InappListText::Start() {
+  const std::vector<std::string>& prices = hDataManager::getInstance(engine()).sInappList;
+  const std::array<platform::GameObject*, 6> labels{Buy30Text,  Buy50Text,  Buy110Text,
+                                                    Buy360Text, Buy650Text, Buy1500Text};
+  for (std::size_t i = 0; i < labels.size() && i < prices.size(); ++i) {
+    if (labels[i] == nullptr) continue;
+    if (auto* label = labels[i]->GetComponent<platform::Label>()) label->SetText(prices[i]);
+  }
+}
+
+void InappListText::ShopGoldTapSet() {
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowTab(Tab::Gold);
+}
+
+void InappListText::ShopItemTapSet() {
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowTab(Tab::Item);
+  if (!InVersus()) return;
+  const int gold = hDataManager::getInstance(engine()).iGold;
+  for (std::size_t i = 0; i < ItemBuyButtons.size(); ++i) {
+    if (ItemBuyButtons[i] == nullptr || gold >= kItemPrices[i]) continue;
+    if (auto* button = ItemBuyButtons[i]->GetComponent<platform::Button>()) button->SetInteractable(false);
+  }
+}
+
+void InappListText::ShopCubeTapSet() {
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowTab(Tab::Cube);
+  RefreshSkinButtons();
+}
+
+void InappListText::ShopClose() {
+  SoundManager::Play(engine(), sounds::kClick);
+  if (!InVersus()) hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWBANDAD, 0);
+  SetShownIfAny(ShopObject, false);
+}
+
+void InappListText::BuyInappBt(int kind) {
+  SoundManager::Play(engine(), sounds::kClick);
+  hNetworkMessage::getInstance(engine()).JniMessage(MSG_PURCHASE, kind);
+}
+
+void InappListText::BuyItem(int price) {
+  hDataManager& store = hDataManager::getInstance(engine());
+  if (store.iGold < price) {
+    ShopGoldTapSet();
+    return;
+  }
+  SoundManager::Play(engine(), sounds::kPurchase);
+  store.iGold -= price;
+  store.iHintItem += HintsForPrice(price);
+  store.SaveData();
+}
+
+void InappListText::DeselectSkins() {
+  std::array<int, kSkinCount>& skins = hDataManager::getInstance(engine()).iCubeTexture;
+  for (std::size_t i = 0; i < CubeButtons.size() && i < skins.size(); ++i) {
+    if (skins[i] == kInUse) skins[i] = kOwned;
+  }
+}
+
+void InappListText::BuyCubesBt(int kind) {
+  hDataManager& store = hDataManager::getInstance(engine());
+  if (kind < 0 || kind >= kSkinCount) {
+    engine().log().Warning("shop", "no skin " + std::to_string(kind));
+    return;
+  }
+  int& state = store.iCubeTexture[static_cast<std::size_t>(kind)];
+  if (state == kInUse) {
+    DeselectSkins();
+    state = kInUse;
+  } else if (state == kOwned) {
+    DeselectSkins();
+    state = kInUse;
+    store.iCurrentCubeType = kind;
+  } else if (state == kForSale) {
+    // Exactly the price is not enough.
+    if (store.iGold > kSkinPrice) {
+      DeselectSkins();
+      store.iGold -= kSkinPrice;
+      state = kInUse;
+      store.iCurrentCubeType = kind;
+    } else {
+      ShopGoldTapSet();
+    }
+  }
+  RefreshSkinButtons();
+  store.SaveData();
+}
+
+void InappListText::RefreshSkinButtons() {
+  const std::array<int, kSkinCount>& skins = hDataManager::getInstance(engine()).iCubeTexture;
+  for (std::size_t i = 0; i < CubeButtons.size() && i < skins.size(); ++i) {
+    const int state = skins[i];
+    if (state != kInUse && state != kOwned && state != kForSale) continue;
+    if (CubeButtons[i] != nullptr) {
+      if (auto* image = CubeButtons[i]->GetComponent<platform::Image>()) {
+        image->sprite = state == kInUse ? CubeBuyBt1 : state == kOwned ? CubeBuyBt2 : CubeBuyBt3;
+      }
+    }
+    if (i < CubeButtonsText.size()) SetShownIfAny(CubeButtonsText[i], state == kForSale);
+  }
+}
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "versus/multi_progress.h"
 
+#include "platform/engine.h"
 #include "play/shown.h"
 #include "shell/sound_manager.h"
 
@@ -18,37 +19,40 @@ void MultiProgress::Start() {
   if (YellowGage != nullptr) SetShown(YellowGage->gameObject(), true);
   if (RedGage != nullptr) SetShown(RedGage->gameObject(), false);
   SetFill(1.0f);
-  StartRoutine(Run());
+  startRealtime_ = engine().time().realtimeSinceStartup();
 }
 
-platform::Routine MultiProgress::Run() {
-  while (true) {
-    co_await platform::WaitRealSeconds{kStepSeconds};
-    if (Showing(ResultObject) || isEnd) break;
-    if (stepsLeft_ > 0) {
-      --stepsLeft_;
-      gage = static_cast<float>(stepsLeft_) * (kFull / static_cast<float>(kSteps));
-      SetFill(gage / kFull);
-      if (stepsLeft_ <= kWarningSteps && !iswarnning) {
-        iswarnning = true;
-        if (RedGage != nullptr) SetShown(RedGage->gameObject(), true);
-        blinking_ = true;
-        StartRoutine(Blink());
-      }
-      continue;
-    }
-    SoundManager::Play(engine(), sounds::kTimeUp);
-    SetShown(ResultObject, true);
-    if (SetResultPopup) SetResultPopup(kDraw);
-    if (StopAI) StopAI();
-    break;
+void MultiProgress::Update() {
+  const auto due = static_cast<long>((engine().time().realtimeSinceStartup() - startRealtime_) / kStepSeconds);
+  while (!stopped_ && stepsTaken_ < due) {
+    ++stepsTaken_;
+    stopped_ = !Step();
   }
-  blinking_ = false;
+}
+
+bool MultiProgress::Step() {
+  if (Showing(ResultObject) || isEnd) return false;
+  if (stepsLeft_ > 0) {
+    --stepsLeft_;
+    gage = static_cast<float>(stepsLeft_) * (kFull / static_cast<float>(kSteps));
+    SetFill(gage / kFull);
+    if (stepsLeft_ <= kWarningSteps && !iswarnning) {
+      iswarnning = true;
+      if (RedGage != nullptr) SetShown(RedGage->gameObject(), true);
+      StartRoutine(Blink());
+    }
+    return true;
+  }
+  SoundManager::Play(engine(), sounds::kTimeUp);
+  SetShown(ResultObject, true);
+  if (SetResultPopup) SetResultPopup(kDraw);
+  if (StopAI) StopAI();
+  return false;
 }
 
 platform::Routine MultiProgress::Blink() {
   bool one = true;
-  while (blinking_) {
+  while (!stopped_) {
     // BlinkOne shows the yellow bar, BlinkTwo the red one.
     if (YellowGage != nullptr) YellowGage->color = one ? kWhite : kClear;
     if (RedGage != nullptr) RedGage->color = one ? kClear : kWhite;

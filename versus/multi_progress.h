@@ -1,6 +1,7 @@
 #pragma once
 // The versus time gauge: 30 units of 10 s, down by 0.01 every 0.1 s of real
-// time, so a race lasts at most 3000 steps (about 300 s). It stops for good
+// time, so a race lasts at most 3000 steps (about 300 s). The steps follow the
+// real clock, not the frames, so a slow frame never lengthens the race. It stops for good
 // at the player's finish (isEnd) or when any result shows; the last second
 // blinks red; at time-up the race is a draw.
 
@@ -29,14 +30,18 @@ class MultiProgress : public platform::Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
-  platform::Routine Run();
+  // One step; false when the gauge has stopped for good.
+  bool Step();
   platform::Routine Blink();
   void SetFill(float amount);
 
+  double startRealtime_ = 0.0;
+  long stepsTaken_ = 0;
   int stepsLeft_ = kSteps;
-  bool blinking_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace game

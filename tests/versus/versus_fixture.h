@@ -2,6 +2,8 @@
 // A versus game against the AI on the real in-game scene, with the
 // opponent's random draws scripted and its result calls recorded.
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,6 +53,10 @@ class VersusTest : public PlayTest {
   }
 
   void RunSeconds(double seconds) { game.RunSeconds(seconds, kFrame); }
+  long Heard(const std::string& clip) {
+    const std::vector<std::string> heard = game.audio().Heard();
+    return std::count(heard.begin(), heard.end(), clip);
+  }
 
   CubeAIMove* opponent = nullptr;
   MultiProgress* progress = nullptr;

@@ -16,6 +16,7 @@
 #include "versus/cube_ai_move.h"
 #include "versus/multi_object_set.h"
 #include "versus/multi_progress.h"
+#include "versus/multi_result_object.h"
 #include "versus/multi_start_count.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void BuildVersus(platform::Engine& engine, platform::GameObject* canvas, const P
   opponent->_progressTime = progress;
   opponent->SetResultPopup = names->SetResultPopup = progress->SetResultPopup = open;
   progress->StopAI = [opponent] { opponent->StopAIMove(); };
+  result->GetComponent<MultiResultObject>()->StopAI = [opponent] { opponent->StopAIMove(); };
   manager.hooks.startOpponentAi = [opponent] { opponent->AIMovingStart(); };
   manager.hooks.stopOpponentAi = [opponent] { opponent->StopAIMove(); };
   manager.hooks.endVersusProgress = [progress] { progress->isEnd = true; };

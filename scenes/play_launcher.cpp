@@ -1,11 +1,11 @@
 #include "scenes/play_launcher.h"
 
-#include "bridge/h_network_message.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/standin_scene.h"
 #include "scenes/store_and_bridge.h"
+#include "scenes/versus_wait.h"
 
 namespace game {
 
@@ -25,16 +25,10 @@ bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice
       store.stage_CurrentMoveCount = record.moveCount;
       break;
     }
-    case PlayChoice::Kind::Versus: {
-      hNetworkMessage& bridge = hNetworkMessage::getInstance(engine);
-      store.gameStyle = eGameStyle_Multi;
-      store.bIsAI = true;
-      store.iMultiDataKind = engine.random().Range(0, kVersusRowCount);
-      store.sOppName = bridge.GetAIName();
-      store.sOppNation = bridge.GetAINation();
-      store.SetUpVersusGame();
-      break;
-    }
+    case PlayChoice::Kind::Versus:
+      // The race starts as the menu's versus button starts it: through matchmaking.
+      StartVersusWait(engine);
+      return true;
   }
   engine.LoadScene(eSCENE_INGAME);
   return true;

@@ -22,8 +22,9 @@ class PlayLauncher : public platform::Component {
 // on the first frames (the store's start-up, then the scene).
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice);
 
-// Writes a stage, classic or versus game into the store as its menu would;
-// false when the stage's record does not read (nothing is changed then).
+// Writes a stage or classic game into the store as its menu would and loads
+// it, or starts versus matchmaking; false when the stage's record does not
+// read (nothing is changed then).
 bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice& choice);
 
 }  // namespace game

@@ -31,7 +31,6 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kBottomRow = 4.0f;  // the bottom buttons' lower edge, inside the bottom band
 constexpr float kButtonSpacing = 144.0f;
 constexpr float kEdge = 24.0f;        // from the screen's sides to the top band's outer parts
-constexpr float kGap = 16.0f;         // between neighbours in the top band
 constexpr float kClockJoint = 84.0f;  // where the clock ends and its hundredths begin, from the centre
 constexpr float kClockTop = -40.0f;
 constexpr float kClockHeight = 64.0f;

@@ -30,7 +30,7 @@ namespace theme = platform::theme;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kEdge = 24.0f;
-constexpr float kGap = 16.0f;
+constexpr float kGap = 16.0f;  // the versus bar starts this far right of the pause button
 // The miniature (a twentieth of the player's cube) sits inside the player's
 // cube at the origin, where its turns pivot; the cameras' layer masks keep
 // each cube to its own camera.

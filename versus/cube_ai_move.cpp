@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kModelSize = 3;
 constexpr int kLoss = 1;
-constexpr float kQuarterTurn = 90.0f;
 constexpr float kTurnStep = 30.0f;
+constexpr int kStepsPerQuarterTurn = 3;
 constexpr float kTurnStepSeconds = 0.02f;
 // Twelve frames at 60 frames a second between the replay's turns.
 constexpr float kReplayStepSeconds = 0.2f;
@@ -132,7 +132,7 @@ void CubeAIMove::StartTurn(int code, bool isShuffle) {
 platform::Routine CubeAIMove::RotateCube(LayerTurn turn, bool isShuffle, int model) {
   // The cubies turn in OppCubeBlock's frame, about its centre at the origin.
   const platform::Quat step = platform::AngleAxis(kTurnStep, TurnAxisInCubeFrame(turn.axis, turn.direction));
-  for (float turned = 0.0f; turned < kQuarterTurn; turned += kTurnStep) {
+  for (int stepsDone = 0; stepsDone < kStepsPerQuarterTurn; ++stepsDone) {
     for (const CubeData& cubie : oppCubes) {
       if (LayerAlong(turn.axis, cubie) != turn.layer) continue;
       cubie.cubeObject->SetLocalPosition(step * cubie.cubeObject->localPosition());

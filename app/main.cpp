@@ -69,7 +69,7 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   game.engine().ApplicationQuit();
   std::printf("brindleton: ran %ld frames (%.2f s) headless\n", game.engine().time().frameCount(),
               game.engine().time().realtimeSinceStartup());
-  return 0;
+  return game.engine().saveFailed() ? 1 : 0;
 }
 
 #if BRINDLETON_HAS_SDL

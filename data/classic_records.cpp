@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "data/h_data_manager.h"
 #include "data/text_values.h"
@@ -17,6 +18,17 @@ std::array<int, 5> Numbers(const SimulationRecord& record) {
   return {record.hour, record.min, record.sec, record.tick, record.moveCount};
 }
 
+SimulationRecord RecordFrom(const DataElements& file) {
+  std::array<int, 5> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::string* value = file.Find(kNumberElements[i]);
+    numbers[i] = (value != nullptr ? ParseInt(*value) : std::nullopt).value_or(0);
+  }
+  SimulationRecord record{numbers[0], numbers[1], numbers[2], numbers[3], std::nullopt, numbers[4]};
+  if (const std::string* shuffle = file.Find(kShuffleElement)) record.shuffle = *shuffle;
+  return record;
+}
+
 }  // namespace
 
 std::optional<std::string> SimulationRecordFileName(int cubeSize, int missionNum) {
@@ -25,26 +37,25 @@ std::optional<std::string> SimulationRecordFileName(int cubeSize, int missionNum
 }
 
 std::string SimulationRecordText(const SimulationRecord& record, std::string_view existing) {
-  pugi::xml_document document;
-  pugi::xml_node data = ParseDataDocument(existing, document);
-  if (!data) data = BuildDataDocument(document);
   const std::array<int, 5> numbers = Numbers(record);
-  for (std::size_t i = 0; i < numbers.size(); ++i) SetChildText(data, kNumberElements[i], std::to_string(numbers[i]));
-  SetChildText(data, kShuffleElement, record.shuffle.value_or(""));
-  return DocumentText(document);
+  std::vector<DataElement> known;
+  for (std::size_t i = 0; i < numbers.size(); ++i) known.push_back({kNumberElements[i], std::to_string(numbers[i])});
+  known.push_back({kShuffleElement, record.shuffle.value_or("")});
+  return WriteDataDocument(known, ReadDataElements(existing));
 }
 
-SimulationRecord ReadSimulationRecord(std::string_view text) {
-  pugi::xml_document document;
-  const pugi::xml_node data = ParseDataDocument(text, document);
-  std::array<int, 5> numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const char* value = ChildText(data, kNumberElements[i]);
-    numbers[i] = (value != nullptr ? ParseInt(value) : std::nullopt).value_or(0);
+SimulationRecord ReadSimulationRecord(std::string_view text) { return RecordFrom(ReadDataElements(text)); }
+
+std::optional<SimulationRecord> ReadWholeSimulationRecord(std::string_view text) {
+  const DataElements file = ReadDataElements(text);
+  if (!file.whole) return std::nullopt;
+  for (const char* name : kNumberElements) {
+    const std::string* value = file.Find(name);
+    if (value == nullptr || !ParseInt(*value)) return std::nullopt;
   }
-  SimulationRecord record{numbers[0], numbers[1], numbers[2], numbers[3], std::nullopt, numbers[4]};
-  if (const char* shuffle = ChildText(data, kShuffleElement)) record.shuffle = shuffle;
-  return record;
+  const std::string* shuffle = file.Find(kShuffleElement);
+  if (shuffle == nullptr || platform::Trim(*shuffle).empty()) return std::nullopt;
+  return RecordFrom(file);
 }
 
 std::string FormatBestTime(int hour, int min, int sec, int tick) {

@@ -49,6 +49,8 @@ void hDataManager::Start() {
   saveFileRead_ = true;
   // A cloud copy that came before the file was read is merged into the real progress.
   if (mergePending_) CompareData();
+  for (const std::string& copy : earlyCloudCopies_) MergeCloudCopyOfRun(copy);
+  earlyCloudCopies_.clear();
   StageSelectLoad();
   const bool firstSave = uuid.empty();
   if (firstSave && deviceIdentifierSource != nullptr) deviceIdentifierSource->GetUUID();

@@ -4,18 +4,21 @@
 // the object "hDataManager" for the whole run and survives scene changes.
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/classic_records.h"
+#include "data/cloud_upload_gate.h"
 #include "data/device_identifier.h"
 #include "platform/component.h"
 #include "platform/debug_info.h"
 
 namespace platform {
 class Engine;
-}
+struct FileRead;
+}  // namespace platform
 
 namespace game {
 
@@ -81,18 +84,27 @@ class hDataManager : public platform::Component {
   // The versus row of the coming game, as decimal text; other text is ignored.
   void GetStageDataKind(const std::string& kind);
   // A save file delivered by the cloud: kept as the native copy, merged, saved.
+  // An empty text says the cloud holds none. No save goes to the cloud before
+  // this run's copy has been merged.
   void NativeLoadData(const std::string& data);
 
   // --- Save file "basicData.xml" ---
+  // The good saves kept beside it ("basicData.1.xml" newest), one more on each save.
+  static constexpr int kKeptSaves = 3;
+  // A file that does not read is kept beside under a dated name, never
+  // overwritten; what it still holds is read over the newest good kept save,
+  // and the player is told.
   void LoadData();
   // Until start-up has read the file, a save only marks itself wanted and runs
   // at the end of start-up: the fields still hold start values then, and
-  // writing them would wipe the player's progress.
+  // writing them would wipe the player's progress. A save file that no longer
+  // reads is kept beside first; one that cannot be kept stops every save of
+  // the run. A failed write is logged, fails a headless run and is told once.
   void SaveData();
   // Merges the native copy into the fields, keeping the better record cell by
   // cell. Before start-up has read the file it waits for it likewise.
   void CompareData();
-  // Hands the save file's text to the cloud save.
+  // Hands the save file's text to the cloud save, once this run's cloud copy is merged.
   void GooSavedGame();
 
   // --- Stage and versus tables, stage-select state ---
@@ -211,10 +223,29 @@ class hDataManager : public platform::Component {
   void Start() override;
 
  private:
+  // Merges a copy the cloud delivered in this run; it opens the uploads, or,
+  // when it does not read, keeps them shut.
+  void MergeCloudCopyOfRun(const std::string& copy);
+  void RecoverSave(const platform::FileRead& file);
+  // The damaged save keeps a dated name; it stays in place until the next
+  // save replaces it, so a start killed before then recovers it again.
+  std::optional<std::filesystem::path> KeepDamagedSave();
+  bool SetAsideSave();
+  void BlockSaves(const std::string& what);
+  void ReportFailedSave();
+  // The record's text when it is whole; one that is there but damaged is moved aside and told.
+  std::optional<SimulationRecord> ReadRecordFile(const std::string& path);
+
   platform::DebugRegistration debugLines_;
+  bool saveBlocked_ = false;
+  bool damagedSaveKept_ = false;
+  bool saveFailureTold_ = false;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;
+  CloudUploadGate cloudUploads_;
+  // Cloud copies that came before the file was read, merged right after it.
+  std::vector<std::string> earlyCloudCopies_;
 };
 
 }  // namespace game

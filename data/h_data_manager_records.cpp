@@ -1,5 +1,6 @@
 // The store's classic-record files, one per cube size and mission.
 
+#include "data/file_notices.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -28,23 +29,36 @@ void hDataManager::SaveSimulationTime(int hour, int min, int sec, int tick, int 
     return;
   }
   const SimulationRecord record{hour, min, sec, tick, shuffleData, moveCount};
-  const std::string existing = platform::ReadFileIfPresent(*path, engine().log(), kLogArea).value_or("");
-  platform::WriteFileOrWarn(*path, SimulationRecordText(record, existing), engine().log(), kLogArea);
+  const std::string existing =
+      platform::ReadFileIfPresent(*path, engine().log(), kLogArea, platform::file_caps::kSmall).value_or("");
+  if (!platform::WriteFileOrWarn(*path, SimulationRecordText(record, existing), engine().log(), kLogArea)) {
+    engine().ReportSaveFailure();
+    engine().notices().Post(file_notices::SaveFailed());
+  }
+}
+
+std::optional<SimulationRecord> hDataManager::ReadRecordFile(const std::string& path) {
+  const platform::FileRead file = platform::ReadFileChecked(path, platform::file_caps::kSmall);
+  if (file.state == platform::FileState::kAbsent) return std::nullopt;
+  std::optional<SimulationRecord> record;
+  if (file.state == platform::FileState::kRead) record = ReadWholeSimulationRecord(file.text);
+  if (record) return record;
+  // A damaged record counts as absent: the game shuffles afresh, the file stays beside.
+  const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(path, engine().log(), kLogArea);
+  engine().log().Warning(kLogArea, platform::DescribeFailedRead(path, file) + "; the classic game starts anew" +
+                                       platform::DescribeKept(kept));
+  engine().notices().Post(file_notices::DamagedClassicRecord());
+  return std::nullopt;
 }
 
 SimulationRecord hDataManager::LoadSimulationTime(int CubeSize, int missionNum) {
   const std::optional<std::string> path = RecordPath(*this, CubeSize, missionNum);
-  const std::optional<std::string> text =
-      path ? platform::ReadFileIfPresent(*path, engine().log(), kLogArea) : std::nullopt;
-  if (!text) return SimulationRecord{};
-  SimulationRecord record = ReadSimulationRecord(*text);
-  if (!record.shuffle) engine().log().Warning(kLogArea, *path + " is damaged; the classic game starts anew");
-  return record;
+  return (path ? ReadRecordFile(*path) : std::nullopt).value_or(SimulationRecord{});
 }
 
 bool hDataManager::IsSimulDataExist(int cubeSize, int missionNum) {
   const std::optional<std::string> path = RecordPath(*this, cubeSize, missionNum);
-  return path && std::filesystem::exists(*path);
+  return path && ReadRecordFile(*path).has_value();
 }
 
 void hDataManager::DestroySimulationFile(int CubeSize, int missionNum) {

@@ -10,18 +10,20 @@
 namespace game {
 namespace {
 constexpr const char* kLogArea = "save";
+
+void WarnCopyIsNoSave(hDataManager& store) {
+  store.engine().log().Warning(kLogArea,
+                               "the cloud copy " + store._fullPath_native + " is no save file; nothing merged");
+}
 }  // namespace
 
 void hDataManager::LoadData() {
-  const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
-  if (!text) {
+  const platform::FileRead file = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  if (file.state == platform::FileState::kAbsent) {
     isFirstUse = true;
     return;
   }
-  // A file that does not read keeps every start value; the next save rewrites it whole.
-  if (!ReadSaveFileText(*text, *this)) {
-    engine().log().Warning(kLogArea, _fullPath + " is damaged; the game starts from its first values");
-  }
+  if (file.state != platform::FileState::kRead || !ReadWholeSaveFileText(file.text, *this)) RecoverSave(file);
 }
 
 void hDataManager::SaveData() {
@@ -29,19 +31,29 @@ void hDataManager::SaveData() {
     savePending_ = true;
     return;
   }
-  const std::optional<std::string> existing = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea);
+  if (saveBlocked_) return;
+  const platform::FileRead existing = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  const DataElements elements = ReadDataElements(existing.text);
+  const bool absent = existing.state == platform::FileState::kAbsent;
+  if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return;
   std::string text;
-  if (existing) {
-    text = UpdatedSaveFileText(*existing, *this);
-  } else {
+  if (absent) {
     text = NewSaveFileText(*this);
     iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
+  } else {
+    text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, *this);
   }
-  platform::WriteFileOrWarn(_fullPath, text, engine().log(), kLogArea);
-  if (bIsGoogleSign) GooSavedGame();
+  if (platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) {
+    damagedSaveKept_ = false;
+    // Only the bytes just written go up: after a failed write the file holds an older save.
+    if (bIsGoogleSign) GooSavedGame();
+  } else {
+    ReportFailedSave();
+  }
 }
 
 void hDataManager::GooSavedGame() {
+  if (!cloudUploads_.MayUpload(engine().log())) return;
   if (const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea)) {
     engine().native().mySavedGameSave(*text);
   }
@@ -53,15 +65,24 @@ void hDataManager::CompareData() {
     return;
   }
   const std::optional<std::string> copy = platform::ReadFileIfPresent(_fullPath_native, engine().log(), kLogArea);
-  if (copy && !MergeCloudCopy(*copy, *this)) {
-    engine().log().Warning(kLogArea, "the cloud copy " + _fullPath_native + " is no save file; nothing merged");
-  }
+  if (copy && !MergeCloudCopy(*copy, *this)) WarnCopyIsNoSave(*this);
 }
 
 void hDataManager::NativeLoadData(const std::string& data) {
-  platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
-  CompareData();
+  if (!data.empty()) platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
+  // Merged from the text itself: after a failed write the native copy is an older one.
+  if (saveFileRead_) {
+    MergeCloudCopyOfRun(data);
+  } else {
+    earlyCloudCopies_.push_back(data);
+  }
   SaveData();
+}
+
+void hDataManager::MergeCloudCopyOfRun(const std::string& copy) {
+  if (copy.empty() || MergeCloudCopy(copy, *this)) return cloudUploads_.Open();
+  WarnCopyIsNoSave(*this);
+  cloudUploads_.KeepDamagedCopy(engine().log());
 }
 
 }  // namespace game

@@ -1,22 +1,21 @@
 #include "data/save_file.h"
 
-#include <cstring>
+#include <vector>
 
 #include "data/device_identifier.h"
 #include "data/save_elements.h"
-#include "data/xml_document.h"
 
 namespace game {
 namespace {
 
-// Sets each element's text from the fields, appending the ones that are missing.
+// Each element's text from the fields, in order.
 struct ElementWriter {
-  pugi::xml_node data;
+  std::vector<DataElement>& out;
   bool withSaveCount;
 
-  void Put(const std::string& name, const std::string& text) const {
+  void Put(const std::string& name, std::string text) const {
     if (!withSaveCount && name == kSaveCountElement) return;
-    SetChildText(data, name.c_str(), text);
+    out.push_back({name, std::move(text)});
   }
   void Integer(const std::string& name, int value, int, int) const { Put(name, std::to_string(value)); }
   void Boolean(const std::string& name, bool value) const { Put(name, FormatBool(value)); }
@@ -27,58 +26,74 @@ struct ElementWriter {
 };
 
 struct ElementReader {
-  pugi::xml_node data;
+  const DataElements& file;
+  int& values;
 
   void Integer(const std::string& name, int& field, int minValue, int maxValue) const {
-    const char* text = ChildText(data, name.c_str());
+    const std::string* text = file.Find(name);
     if (text == nullptr) {
-      if (name == kSaveCountElement) field = 0;
+      if (file.whole && name == kSaveCountElement) field = 0;
       return;
     }
-    const std::optional<int> value = ParseInt(text);
-    if (value && *value >= minValue && *value <= maxValue) field = *value;
+    const std::optional<int> value = ParseInt(*text);
+    if (value && *value >= minValue && *value <= maxValue) Took(field, *value);
   }
   void Boolean(const std::string& name, bool& field) const {
-    const char* text = ChildText(data, name.c_str());
+    const std::string* text = file.Find(name);
     if (text == nullptr) return;
-    if (const std::optional<bool> value = ParseBool(text)) field = *value;
+    if (const std::optional<bool> value = ParseBool(*text)) Took(field, *value);
   }
   void Text(const std::string& name, std::string& field) const {
-    if (const char* text = ChildText(data, name.c_str())) field = text;
+    if (const std::string* text = file.Find(name)) Took(field, *text);
   }
   void Row(const std::string& name, std::span<int> cells, RowStyle style, int minValue, int maxValue) const {
-    if (const char* text = ChildText(data, name.c_str())) ReadRow(text, style, cells, minValue, maxValue);
+    if (const std::string* text = file.Find(name)) {
+      ReadRow(*text, style, cells, minValue, maxValue);
+      ++values;
+    }
+  }
+  template <typename T>
+  void Took(T& field, const T& value) const {
+    field = value;
+    ++values;
   }
 };
 
-std::string WriteInto(pugi::xml_document& document, pugi::xml_node data, const hDataManager& store,
-                      bool withSaveCount) {
-  VisitSaveElements(store, ElementWriter{data, withSaveCount});
-  return DocumentText(document);
+std::string WriteText(const hDataManager& store, bool withSaveCount, const DataElements& existing) {
+  std::vector<DataElement> known;
+  known.reserve(300);
+  VisitSaveElements(store, ElementWriter{known, withSaveCount});
+  return WriteDataDocument(known, existing);
+}
+
+SaveFileReading ReadElements(const DataElements& file, hDataManager& store) {
+  SaveFileReading reading{file.whole, 0};
+  VisitSaveElements(store, ElementReader{file, reading.values});
+  // An identifier with an empty first group keeps the short form it has.
+  if (!store.uuid.empty() && store.uuid.front() != '-') store.shortUUID = ShortIdentifier(store.uuid);
+  return reading;
 }
 
 }  // namespace
 
-std::string NewSaveFileText(const hDataManager& store) {
-  pugi::xml_document document;
-  const pugi::xml_node data = BuildDataDocument(document);
-  return WriteInto(document, data, store, false);
-}
+std::string NewSaveFileText(const hDataManager& store) { return WriteText(store, false, {}); }
 
 std::string UpdatedSaveFileText(std::string_view existing, const hDataManager& store) {
-  pugi::xml_document document;
-  pugi::xml_node data = ParseDataDocument(existing, document);
-  if (!data) data = BuildDataDocument(document);
-  return WriteInto(document, data, store, true);
+  return UpdatedSaveFileText(ReadDataElements(existing), store);
 }
 
-bool ReadSaveFileText(std::string_view text, hDataManager& store) {
-  pugi::xml_document document;
-  const pugi::xml_node data = SalvageDataDocument(text, document);
-  if (!data) return false;
-  VisitSaveElements(store, ElementReader{data});
-  // An identifier with an empty first group keeps the short form it has.
-  if (!store.uuid.empty() && store.uuid.front() != '-') store.shortUUID = ShortIdentifier(store.uuid);
+std::string UpdatedSaveFileText(const DataElements& existing, const hDataManager& store) {
+  return WriteText(store, true, existing);
+}
+
+SaveFileReading ReadSaveFileText(std::string_view text, hDataManager& store) {
+  return ReadElements(ReadDataElements(text), store);
+}
+
+bool ReadWholeSaveFileText(std::string_view text, hDataManager& store) {
+  const DataElements file = ReadDataElements(text);
+  if (!file.whole) return false;
+  ReadElements(file, store);
   return true;
 }
 

@@ -5,20 +5,31 @@
 #include <string_view>
 
 #include "data/h_data_manager.h"
+#include "data/xml_document.h"
 
 namespace game {
 
 // A new file: every element in order, without "iSaveCount" (289 elements).
 std::string NewSaveFileText(const hDataManager& store);
-// An existing file with each element's text set from the fields, looked up by
-// name; elements it lacks are appended in order, "iSaveCount" among them. Text
-// that is not a save file is replaced by a whole document.
+// A whole file with every element in its order ("iSaveCount" last), each set
+// from the fields; the unknown elements of `existing` are kept once each,
+// after the element they followed.
 std::string UpdatedSaveFileText(std::string_view existing, const hDataManager& store);
+std::string UpdatedSaveFileText(const DataElements& existing, const hDataManager& store);
+
+// What a read took from a file.
+struct SaveFileReading {
+  bool whole = false;  // a save file that parsed: every field it lacks is as it was
+  int values = 0;      // the elements that read into a field
+};
 // Reads what the text holds into the fields; every value that is missing or
 // does not read keeps the field as it is, except that a missing "iSaveCount"
-// reads as 0. A file cut short gives what it holds before the cut. Returns
-// false, changing nothing, when the text holds no "DataInfo/Data".
-bool ReadSaveFileText(std::string_view text, hDataManager& store);
+// of a whole file reads as 0. Text that does not parse gives what can be
+// salvaged element by element; text that parses without "DataInfo/Data"
+// changes nothing.
+SaveFileReading ReadSaveFileText(std::string_view text, hDataManager& store);
+// As ReadSaveFileText, but only a whole file is read; false, changing nothing, for any other.
+bool ReadWholeSaveFileText(std::string_view text, hDataManager& store);
 
 // The highest skin index in state 0 ("owned and in use"), or `current` when there is none.
 int SkinInUse(const hDataManager& store, int current);

@@ -18,35 +18,34 @@ constexpr const char* kLogArea = "stage select";
 }  // namespace
 
 std::string StageSelectText(int stageSelectKind, std::string_view existing) {
-  pugi::xml_document document;
-  pugi::xml_node data = ParseDataDocument(existing, document);
-  if (!data) data = BuildDataDocument(document);
-  SetChildText(data, kStageSelectElement, std::to_string(stageSelectKind));
-  return DocumentText(document);
+  return WriteDataDocument({{kStageSelectElement, std::to_string(stageSelectKind)}}, ReadDataElements(existing));
 }
 
 std::optional<int> ReadStageSelectKind(std::string_view text) {
-  pugi::xml_document document;
-  const char* kind = ChildText(ParseDataDocument(text, document), kStageSelectElement);
-  return kind != nullptr ? ParseInt(kind) : std::nullopt;
+  const DataElements file = ReadDataElements(text);
+  const std::string* kind = file.whole ? file.Find(kStageSelectElement) : nullptr;
+  return kind != nullptr ? ParseInt(*kind) : std::nullopt;
 }
 
 void hDataManager::StageSelectSave() {
   const auto path = engine().paths().dataDir / kStageSelectFile;
-  const std::string existing = platform::ReadFileIfPresent(path, engine().log(), kLogArea).value_or("");
+  const std::string existing =
+      platform::ReadFileIfPresent(path, engine().log(), kLogArea, platform::file_caps::kSmall).value_or("");
   platform::WriteFileOrWarn(path, StageSelectText(stageSelectKind, existing), engine().log(), kLogArea);
 }
 
 void hDataManager::StageSelectLoad() {
   const auto path = engine().paths().dataDir / kStageSelectFile;
   stageSelectKind = kDefaultStageSelectKind;
-  const std::optional<std::string> text = platform::ReadFileIfPresent(path, engine().log(), kLogArea);
-  if (!text) return;
-  if (const std::optional<int> kind = ReadStageSelectKind(*text)) {
+  const platform::FileRead file = platform::ReadFileChecked(path, platform::file_caps::kSmall);
+  if (file.state == platform::FileState::kAbsent) return;
+  if (const std::optional<int> kind = ReadStageSelectKind(file.text)) {
     stageSelectKind = *kind;
-  } else {
-    engine().log().Warning(kLogArea, path.string() + " is damaged; the stage select opens on its first tab");
+    return;
   }
+  const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(path, engine().log(), kLogArea);
+  engine().log().Warning(kLogArea, platform::DescribeFailedRead(path, file) +
+                                       "; the stage select opens on its first tab" + platform::DescribeKept(kept));
 }
 
 }  // namespace game

@@ -2,26 +2,55 @@
 // The shape every file of the store shares: the declaration version "1.0",
 // encoding "utf-8", standalone "yes", a root "DataInfo" holding one "Data"
 // whose child elements carry the values as text.
+//
+// An element's text is the text of its content joined, comments left out and
+// nested elements ignored, so "<Gold>12<!-- x -->34</Gold>" reads as "1234"
+// and is written back so.
 
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace game {
 
-// Builds the declaration and "DataInfo/Data" into an empty document; returns "Data".
-pugi::xml_node BuildDataDocument(pugi::xml_document& document);
-// Parses the text; returns the first "Data" under "DataInfo", or an empty node
-// when the text is not XML or lacks them.
+struct DataElement {
+  std::string name;
+  std::string text;
+};
+
+// The elements of a file's "Data", the first of each name, in file order.
+struct DataElements {
+  // The text parsed as a document with "DataInfo/Data"; else the elements are
+  // the ones salvaged from it.
+  bool whole = false;
+  std::vector<DataElement> elements;
+  std::unordered_map<std::string, std::size_t> index;
+
+  const std::string* Find(const std::string& name) const;
+  void Add(std::string name, std::string text);
+};
+
+// Reads "Data" of a document in any encoding pugixml detects. Text that does
+// not parse is salvaged element by element: every "<name>text</name>" whole
+// on its own counts, so one wrong byte loses only the element it falls in.
+// Text that parses without "DataInfo/Data" holds no elements.
+DataElements ReadDataElements(std::string_view text);
+
+// A whole UTF-8 document: the `known` elements in their order; after each, the
+// elements of `existing` not among them that followed it there, once each,
+// with their text only (the ones before any known element come first).
+std::string WriteDataDocument(const std::vector<DataElement>& known, const DataElements& existing = {});
+
+// Text every XML parser reads: valid UTF-8 without control characters
+// (tab and line ends stay); anything else is left out.
+std::string CleanText(std::string_view text);
+
+// Parses the text; returns the first "Data" under "DataInfo", each child's
+// text joined as above, or an empty node when the text is not XML or lacks them.
 pugi::xml_node ParseDataDocument(std::string_view text, pugi::xml_document& document);
-// As above, but a text cut short or broken part-way keeps the elements of
-// "Data" that were whole before the break; the one the break fell in is dropped.
-pugi::xml_node SalvageDataDocument(std::string_view text, pugi::xml_document& document);
 // The text of the first child so named, or null when there is none.
 const char* ChildText(pugi::xml_node parent, const char* name);
-// Sets the text of the first child so named, appending the child when missing.
-void SetChildText(pugi::xml_node parent, const char* name, const std::string& text);
-// The document as the game writes it: two-space indent, "\n" line ends.
-std::string DocumentText(const pugi::xml_document& document);
 
 }  // namespace game

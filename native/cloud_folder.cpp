@@ -17,31 +17,41 @@ CloudFolder::CloudFolder(std::filesystem::path folder, platform::Log& log) : log
   }
 }
 
-bool CloudFolder::Store(const std::string& saveText) const {
-  return configured() && platform::WriteFileOrWarn(folder_ / kFileName, saveText, log_, kLogArea);
+std::optional<std::string> CloudFolder::Store(const std::string& saveText) {
+  if (!configured()) return std::nullopt;
+  const std::optional<std::string> before = seen_;
+  std::optional<std::string> current = CopyToMerge();
+  if (!current) return std::nullopt;
+  if (current != before) return current;
+  if (platform::WriteFileOrWarn(folder_ / kFileName, saveText, log_, kLogArea)) seen_ = saveText;
+  return std::nullopt;
 }
 
-std::optional<std::string> CloudFolder::NewerCopy(const std::filesystem::path& localSave) const {
+std::optional<std::string> CloudFolder::CopyToMerge() {
   if (!configured()) return std::nullopt;
-  const std::filesystem::path copy = folder_ / kFileName;
   std::error_code error;
-  if (!std::filesystem::exists(copy, error) && !error) return std::nullopt;
+  if (!std::filesystem::is_directory(folder_, error)) return Unreadable(folder_, "is not a folder that can be read");
+  const std::filesystem::path copy = folder_ / kFileName;
+  const std::filesystem::file_status status = std::filesystem::status(copy, error);
+  if (status.type() == std::filesystem::file_type::not_found) return seen_ = std::string();
+  if (error || status.type() != std::filesystem::file_type::regular) {
+    return Unreadable(copy, "is no file that can be read");
+  }
   const std::uintmax_t size = std::filesystem::file_size(copy, error);
-  if (error || size > kLargestSave) {
-    log_.Warning(kLogArea, copy.string() + (error ? " cannot be read" : " is too large to be a save") +
-                               "; the cloud copy is left alone");
-    return std::nullopt;
-  }
-  const auto copyTime = std::filesystem::last_write_time(copy, error);
-  if (error) {
-    log_.Warning(kLogArea, copy.string() + " cannot be read; the cloud copy is left alone");
-    return std::nullopt;
-  }
-  const auto localTime = std::filesystem::last_write_time(localSave, error);
-  if (!error && copyTime <= localTime) return std::nullopt;
+  if (error) return Unreadable(copy, "cannot be read");
+  if (size == 0) return Unreadable(copy, "is empty");
+  if (size > kLargestSave) return Unreadable(copy, "is too large to be a save");
   std::optional<std::string> text = platform::ReadFileIfPresent(copy, log_, kLogArea);
-  if (text && text == platform::ReadTextFile(localSave)) return std::nullopt;
+  if (!text || text->empty()) return Unreadable(copy, "cannot be read");
+  seen_ = text;
   return text;
+}
+
+std::optional<std::string> CloudFolder::Unreadable(const std::filesystem::path& path, const char* problem) {
+  seen_.reset();
+  log_.Warning(kLogArea,
+               path.string() + " " + problem + "; the cloud copy is left alone and saves stay on this device");
+  return std::nullopt;
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's cloud save: a folder the player chooses (a synced folder, a
-// network share). The game's save text is kept there whole, and a copy there
-// that is newer than the local save is handed back at start.
+// network share). The game's save text is kept there whole, and the copy there
+// is handed back at every start, whatever its date, and whenever another
+// machine has changed it: the store merges it cell by cell and sends nothing up
+// before it has.
 
 #include <filesystem>
 #include <optional>
@@ -20,17 +22,26 @@ class CloudFolder {
   CloudFolder(std::filesystem::path folder, platform::Log& log);
 
   bool configured() const { return !folder_.empty(); }
-  // Writes the text whole; false when there is no cloud or it cannot be written.
-  bool Store(const std::string& saveText) const;
-  // The cloud copy when it is newer than the local save file (or there is
-  // none) and differs from it. Files too large to be a save are not read.
-  std::optional<std::string> NewerCopy(const std::filesystem::path& localSave) const;
+  // What to hand to the store, at start and whenever the copy changed: the
+  // copy's text, or an empty text when the folder holds no copy. Nothing without a cloud, or when the folder or
+  // the copy cannot be read (a missing folder may be a share not mounted), is
+  // empty or too large to be a save: the store then never writes over it.
+  std::optional<std::string> CopyToMerge();
+  // Writes the save text whole over the copy last handed over or written. A
+  // copy that has changed since (another machine saved, or it was removed) is
+  // not written over but returned, to be merged first, as CopyToMerge gives
+  // it; nothing is written over one that cannot be read.
+  std::optional<std::string> Store(const std::string& saveText);
 
   static constexpr const char* kFileName = "basicData.xml";
 
  private:
+  std::optional<std::string> Unreadable(const std::filesystem::path& path, const char* problem);
+
   std::filesystem::path folder_;
   platform::Log& log_;
+  // The copy as this run last handed it over or wrote it; nothing before that.
+  std::optional<std::string> seen_;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ namespace keys = desktop_settings;
 constexpr int kMatchmakingGroup = 1;
 constexpr int kGoldPackCount = 6;
 constexpr const char* kRecordsFile = "nativeRecords.json";
-constexpr const char* kLocalSaveFile = "basicData.xml";
 constexpr const char* kLogArea = "native";
 
 DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvironment& environment) {
@@ -54,7 +53,7 @@ DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platf
       cloud_(settings.GetString(keys::kCloudFolder), log),
       records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
       replies_(log) {
-  QueueStartMessages(paths);
+  QueueStartMessages();
 }
 
 DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
@@ -64,7 +63,7 @@ DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
 }
 
 // What a phone's native layer tells the game when it starts.
-void DesktopNativeLayer::QueueStartMessages(const platform::Paths& paths) {
+void DesktopNativeLayer::QueueStartMessages() {
   // With no country to claim the store holds none, and the player shows the neutral flag.
   Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage,
        locale_.country + "|" + std::to_string(locale_.languageCode));
@@ -73,9 +72,10 @@ void DesktopNativeLayer::QueueStartMessages(const platform::Paths& paths) {
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (!cloud_.configured()) return;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
-  if (paths.dataDir.empty()) return;
-  if (std::optional<std::string> copy = cloud_.NewerCopy(paths.dataDir / kLocalSaveFile)) {
-    Tell(kCloudCopySeconds, objects::kDataStore, methods::kNativeLoadData, std::move(*copy));
+  // Every run's copy, whatever its date: a local save newer than the copy may
+  // hold only start values, and the merge keeps the better record cell by cell.
+  if (std::optional<std::string> copy = cloud_.CopyToMerge()) {
+    Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*copy));
   }
 }
 
@@ -151,7 +151,12 @@ void DesktopNativeLayer::Refuse(const std::string& request) {
   log_.Warning(kLogArea, "refused the request \"" + request + "\"");
 }
 
-void DesktopNativeLayer::mySavedGameSave(const std::string& text) { cloud_.Store(text); }
+void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
+  // Another machine saved since: its copy is merged first, and the store's save after the merge comes back here.
+  if (std::optional<std::string> changed = cloud_.Store(text)) {
+    Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*changed));
+  }
+}
 
 std::string DesktopNativeLayer::getDeviceUuid() {
   std::string uuid = settings_.GetString(keys::kDeviceUuid);

@@ -56,8 +56,6 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kPurchaseSeconds = 1.0;  // sandbox store
   static constexpr double kAdvertSeconds = 1.0;    // sandbox rewarded advert
   static constexpr double kMatchmakingSeconds = 3.0;
-  // The cloud copy comes after the data store has read the local save.
-  static constexpr double kCloudCopySeconds = 2.0;
   static constexpr const char* kNoPrice = "\u2014";
   static constexpr const char* kSandboxPrice = "Free";
 
@@ -81,7 +79,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static LinkOpener SystemOpener();
 
  private:
-  void QueueStartMessages(const platform::Paths& paths);
+  void QueueStartMessages();
   // Told at start: held until the object exists, as the game makes its singletons on first use.
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.

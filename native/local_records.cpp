@@ -40,11 +40,13 @@ std::optional<int> IntValue(const nlohmann::json& value) {
 
 LocalRecords::LocalRecords(std::filesystem::path file, platform::Log& log) : file_(std::move(file)), log_(log) {
   if (file_.empty()) return;
-  const std::optional<std::string> text = platform::ReadFileIfPresent(file_, log_, kLogArea);
-  if (!text) return;
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  const platform::FileRead read = platform::ReadFileChecked(file_, platform::file_caps::kSmall);
+  if (read.state == platform::FileState::kAbsent) return;
+  const nlohmann::json document = nlohmann::json::parse(read.text, nullptr, false);
   if (!document.is_object()) {
-    log_.Warning(kLogArea, file_.string() + " is damaged; achievements and leaderboards start empty");
+    const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(file_, log_, kLogArea);
+    log_.Warning(kLogArea, platform::DescribeFailedRead(file_, read) + "; achievements and leaderboards start empty" +
+                               platform::DescribeKept(kept));
     return;
   }
   if (const auto found = document.find("achievements"); found != document.end() && found->is_object()) {

@@ -12,6 +12,8 @@ Engine::Engine(Paths paths, EngineServices services)
   if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");
+  } else {
+    RemoveLeftoverTemporaries(paths_.dataDir, log());
   }
   engineLines_ = debug_.Register("engine", [this](DebugWriter& out) {
     out.Line("scene", activeScene_);
@@ -106,7 +108,10 @@ void Engine::EndBuild() {
 void Engine::LoadPendingScene() {
   const int index = std::exchange(pendingScene_, -1);
   const auto it = scenes_.find(index);
-  if (it == scenes_.end()) return;
+  if (it == scenes_.end()) {
+    log().Warning("scenes", "scene " + std::to_string(index) + " is not built in this program; the screen stays");
+    return;
+  }
   for (const auto& object : objects_) {
     if (object->parent() == nullptr && !object->surviveSceneChange()) Destroy(object.get());
   }

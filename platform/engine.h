@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/native_layer.h"
 #include "platform/physics.h"
+#include "platform/player_notices.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/settings.h"
@@ -55,7 +56,8 @@ struct EngineServices {
 
 class Engine : public InboundSink {
  public:
-  // Makes the data folder when missing; one that cannot be written is logged
+  // Makes the data folder when missing and removes the temporary files of
+  // writes that did not finish; a folder that cannot be written is logged
   // once, and the game runs on without saving (dataFolderWritable()).
   Engine(Paths paths, EngineServices services);
   ~Engine() override;
@@ -151,6 +153,11 @@ class Engine : public InboundSink {
   Settings& settings() { return settings_; }
   const Paths& paths() const { return paths_; }
   bool dataFolderWritable() const { return dataFolderWritable_; }
+  // A save of the player's progress failed this run (logged where it failed);
+  // a headless run then fails.
+  void ReportSaveFailure() { saveFailed_ = true; }
+  bool saveFailed() const { return saveFailed_; }
+  PlayerNotices& notices() { return notices_; }
   Log& log() { return services_.log; }
   RandomSource& random() { return services_.random; }
   AudioDevice& audio() { return services_.audio; }
@@ -225,6 +232,8 @@ class Engine : public InboundSink {
   bool quitRequested_ = false;
   bool applicationQuit_ = false;
   bool dataFolderWritable_ = true;
+  bool saveFailed_ = false;
+  PlayerNotices notices_;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
-// Files: the folders the game may use, whole-file reads, and writes that go to
-// a temporary file renamed over the old one so a crash never leaves half a file.
+// Files: the folders the game may use, whole-file reads that never block and
+// never read more than a cap, and writes that go to a temporary file renamed
+// over the old one so a crash never leaves half a file.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,17 +23,69 @@ struct Paths {
 // else ~/.local/share/brindleton; the cache likewise under XDG_CACHE_HOME.
 Paths DefaultPaths();
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+// The most a read takes in, per kind of file.
+namespace file_caps {
+inline constexpr std::size_t kSave = std::size_t{4} << 20;
+inline constexpr std::size_t kSmall = std::size_t{256} << 10;  // records, settings, small state
+inline constexpr std::size_t kAny = std::size_t{64} << 20;
+}  // namespace file_caps
+
+enum class FileState {
+  kRead,
+  kAbsent,      // nothing at the path
+  kDamaged,     // not a regular file, or larger than the cap
+  kUnreadable,  // there, but it does not open or read (a dangling link, no permission)
+};
+
+struct FileRead {
+  FileState state = FileState::kAbsent;
+  std::string text;     // only when read
+  std::string problem;  // what is wrong, for the log
+};
+
+// Opens without blocking (a FIFO or device is refused, never waited on) and
+// reads at most `maxBytes`.
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes);
+// "cannot read PATH (problem)", "PATH is damaged (problem)", or for a file
+// that read but whose content is wrong, "PATH is damaged".
+std::string DescribeFailedRead(const std::filesystem::path& path, const FileRead& read);
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes = file_caps::kAny);
 // For the files the game keeps: an absent one is nothing to report (a first
 // run), one that is there but does not read leaves a warning under `area`.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, Log& log, std::string_view area);
-// Creates missing parent folders. Returns false when the file could not be written.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, Log& log, std::string_view area,
+                                             std::size_t maxBytes = file_caps::kAny);
+
+// Creates missing parent folders; syncs the file before the rename and the
+// folder after it. Returns false when the file could not be written.
 [[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents);
 // WriteFileAtomic, leaving a warning under `area` when it fails.
 bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& contents, Log& log, std::string_view area);
+// WriteFileAtomic that first keeps the file it replaces as KeptCopyPath(path, 1),
+// moving the older copies up to `keep` (the oldest goes).
+[[nodiscard]] bool WriteFileKeepingCopies(const std::filesystem::path& path, const std::string& contents, int keep);
+// "basicData.xml" -> "basicData.1.xml".
+std::filesystem::path KeptCopyPath(const std::filesystem::path& path, int number);
+
+// Keeps a file that does not read beside it under a dated name
+// ("basicData.damaged-20260101-120000.xml"), so nothing overwrites it; of
+// these only the newest `keep` stay. kMove moves it out of the way.
+// kLinkUntilReplaced gives it the dated name as a second name and leaves it
+// in place for a write that replaces it next, so a crash before that write
+// still finds it (a folder, which cannot be linked, is moved). Returns the
+// dated path, or nothing (with a warning) when it could not be kept.
+enum class SetAside { kMove, kLinkUntilReplaced };
+inline constexpr int kKeptDamagedFiles = 3;
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path, Log& log, std::string_view area,
+                                                     SetAside how = SetAside::kMove, int keep = kKeptDamagedFiles);
+// The end of the caller's log line about it: "; kept as NAME", or nothing.
+std::string DescribeKept(const std::optional<std::filesystem::path>& kept);
+
 // Makes the data folder when it is missing and checks that a file can be
 // written in it; what is wrong when not. An empty path is no folder and fine.
 std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder);
+// Removes the temporary files a write that died before its rename left in the folder.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log);
 bool RemoveFile(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -33,12 +33,19 @@ class Input {
   bool GetKeyUp(Key key) const { return up_[Index(key)]; }
   bool GetKey(Key key) const { return held_[Index(key)]; }
 
+  // Mouse-wheel steps of this frame, positive away from the player.
+  int wheelSteps() const { return wheelSteps_; }
+  // A screen that scrolls with the wheel turns this off while it shows;
+  // elsewhere the wheel pinches (zooms) as well.
+  bool wheelPinches = true;
+
   // --- Backend side ---
   void BeginFrame() {
     down_.fill(false);
     up_.fill(false);
   }
   std::vector<Touch>& mutableTouches() { return touches_; }
+  void SetWheelSteps(int steps) { wheelSteps_ = steps; }
   void SetKey(Key key, bool pressed) {
     const auto i = Index(key);
     if (pressed && !held_[i]) down_[i] = true;
@@ -50,6 +57,7 @@ class Input {
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
   std::vector<Touch> touches_;
+  int wheelSteps_ = 0;
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> down_{};
   std::array<bool, kKeys> up_{};

@@ -29,7 +29,8 @@ void MouseFingers::Release(MouseButton button, Vec2 point) {
 }
 
 void MouseFingers::Wheel(int steps) {
-  if (mode_ == Mode::Left || mode_ == Mode::Right) return;
+  wheelSteps_ += std::clamp(steps, -kMaxQueuedSteps, kMaxQueuedSteps);
+  if (!wheelPinches_ || mode_ == Mode::Left || mode_ == Mode::Right) return;
   queuedSteps_ = std::clamp(queuedSteps_ + std::clamp(steps, -kMaxQueuedSteps, kMaxQueuedSteps), -kMaxQueuedSteps,
                             kMaxQueuedSteps);
 }

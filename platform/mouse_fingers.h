@@ -4,8 +4,12 @@
 // - a right-button drag holds two fingers mirrored through the screen centre,
 //   so circling the centre twists and moving toward it pinches;
 // - wheel steps are two-finger pinches about the centre, one step per frame:
-//   spread for steps away from the player (zoom in), close for steps toward.
+//   spread for steps away from the player (zoom in), close for steps toward,
+//   unless the screen scrolls with the wheel instead; either way the steps also
+//   reach the game as wheel steps.
 // Pure: screen pixels with y up, no window system. Both backends use it.
+
+#include <utility>
 
 #include "platform/input.h"
 
@@ -24,6 +28,10 @@ class MouseFingers {
   void Release(MouseButton button, Vec2 point);
   // Positive steps are away from the player.
   void Wheel(int steps);
+  // Off: wheel steps only count (TakeWheelSteps), for a screen that scrolls with them.
+  void SetWheelPinches(bool pinches) { wheelPinches_ = pinches; }
+  // The steps since the last call, for the game's input (Input::wheelSteps).
+  int TakeWheelSteps() { return std::exchange(wheelSteps_, 0); }
   // Advances a wheel pinch by one frame; call once per frame before emitting.
   void BeginFrame();
   // Lets go of every finger (focus lost, window hidden).
@@ -53,6 +61,8 @@ class MouseFingers {
   int pinchSense_ = 0;      // +1 spreading, -1 closing
   int pinchSteps_ = 0;      // steps done by the current pinch
   float pinchHalf_ = 0.0f;  // each finger's distance from the centre
+  bool wheelPinches_ = true;
+  int wheelSteps_ = 0;
 };
 
 }  // namespace platform

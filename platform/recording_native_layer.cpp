@@ -3,6 +3,8 @@
 namespace platform {
 
 void RecordingNativeLayer::DeliverInbound(InboundSink& sink) {
+  // A frame without messages allocates nothing (an empty deque does).
+  if (inbound_.empty()) return;
   // Messages queued while delivering wait for the next frame.
   std::deque<Inbound> batch;
   batch.swap(inbound_);

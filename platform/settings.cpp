@@ -14,12 +14,14 @@ Settings::Settings(std::filesystem::path file, Log& log) : file_(std::move(file)
 
 void Settings::Load() {
   if (file_.empty()) return;
-  const auto text = ReadFileIfPresent(file_, log_, kLogArea);
-  if (!text) return;
-  // A damaged settings file must not stop the game: keep what parses.
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  const FileRead file = ReadFileChecked(file_, file_caps::kSmall);
+  if (file.state == FileState::kAbsent) return;
+  // A damaged settings file must not stop the game, nor be overwritten: it is moved aside.
+  const nlohmann::json document = nlohmann::json::parse(file.text, nullptr, false);
   if (!document.is_object()) {
-    log_.Warning(kLogArea, file_.string() + " is damaged; its settings are back to their defaults");
+    const std::optional<std::filesystem::path> kept = SetAsideDamaged(file_, log_, kLogArea);
+    log_.Warning(kLogArea,
+                 DescribeFailedRead(file_, file) + "; its settings are back to their defaults" + DescribeKept(kept));
     return;
   }
   for (const auto& [key, value] : document.items()) {

@@ -52,6 +52,9 @@ inline constexpr float kButtonHeight = 96.0f;
 inline constexpr float kButtonDepth = 4.0f;  // darker bottom edge
 inline constexpr float kIconButtonSize = 112.0f;
 inline constexpr float kIconStroke = 8.0f;
+inline constexpr float kStageFaceSize = 104.0f;  // the stage buttons' pictures
+inline constexpr Vec2 kPathAcrossSize{36.0f, 14.0f};
+inline constexpr Vec2 kPathUpSize{14.0f, 58.0f};
 
 // --- Type scale ---------------------------------------------------------------
 inline constexpr float kTitleSize = 64.0f;
@@ -69,12 +72,20 @@ inline constexpr const char* kRounded = "ui/rounded";  // white, tint with Image
 inline constexpr const char* kPanel = "ui/panel";      // panel colour with its border
 inline constexpr const char* kPrimaryButton = "ui/button_primary";
 inline constexpr const char* kSecondaryButton = "ui/button_secondary";
-inline constexpr const char* kCircle = "ui/circle";  // white disc
+inline constexpr const char* kSavedButton = "ui/button_saved";  // secondary with a gold rim: a saved game
+inline constexpr const char* kCircle = "ui/circle";             // white disc
 inline constexpr const char* kStar = "ui/star";
 inline constexpr const char* kStarLost = "ui/star_lost";
 inline constexpr const char* kShine = "ui/shine";
 inline constexpr const char* kHand = "ui/hand";
 inline constexpr const char* kCoin = "ui/coin";
+// Stage buttons: open faces by stars earned, the locked face, the next-stage
+// ring, and the path pieces across a row and up to the row before.
+inline constexpr std::array<const char*, 4> kStageOpen{"stage/open0", "stage/open1", "stage/open2", "stage/open3"};
+inline constexpr const char* kStageLock = "stage/lock";
+inline constexpr const char* kStageNext = "stage/next";
+inline constexpr const char* kPathAcross = "stage/path_h";
+inline constexpr const char* kPathUp = "stage/path_v";
 // Icons: strokes on the 112 circle of a secondary button.
 inline constexpr std::array<std::string_view, 15> kIcons{
     "icon/pause", "icon/undo",     "icon/hint",      "icon/reset",    "icon/help",

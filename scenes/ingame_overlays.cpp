@@ -142,8 +142,8 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
   Layer(engine, popups._helpManager, "HelpPopup");
 
+  // Its panel comes with the size switch (scenes/size_switch_panel.h).
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
-  Panel(engine, popups._SimulCubeTypeObject, "CubeSizePopup", "Cube size")->SetActive(true);
 
   WirePlaceholderScreens(popups);
 }

@@ -11,7 +11,9 @@
 #include "play/play_screen_steps.h"
 #include "scenes/cube_templates.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/size_switch_panel.h"
 #include "scenes/ui_builder.h"
+#include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
 
 namespace game {
@@ -62,11 +64,13 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
   canvas->AddComponent<SaveFailureNotice>();
+  canvas->AddComponent<PlayerNoticePanel>();
   // The shop goes over the result (the gold-lack popup leads to it).
   platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);
   BuildInGamePopups(engine, shop, screen);
   BuildInGameScreens(engine, behind, canvas, ui::Canvas(engine, "PopupCanvas", 10), screen);
   BuildVersus(engine, canvas, screen, kViewDirection);
+  BuildSizeSwitch(engine, screen);
 
   // Last, so its creation step sees every reference set.
   controller->AddComponent<PlayScreenSteps>()->gameManager = screen.manager;

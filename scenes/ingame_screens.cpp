@@ -72,7 +72,8 @@ Place Row(float y, float x = 0.0f, float width = kWideButton) { return Place{kCe
 
 platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                          const Place& place, const std::string& text, bool primary, std::function<void()> click) {
-  platform::Button* button = ui::TextButton(engine, name, parent, place, text, primary);
+  platform::Button* button =
+      ui::TextButton(engine, name, parent, place, text, primary ? ui::ButtonLook::Primary : ui::ButtonLook::Secondary);
   button->AddOnClick(std::move(click));
   return button;
 }

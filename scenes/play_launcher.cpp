@@ -1,42 +1,20 @@
 #include "scenes/play_launcher.h"
 
 #include "data/h_data_manager.h"
+#include "mode_select/game_start.h"
 #include "platform/engine.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/stage_select_scene.h"
 #include "scenes/standin_scene.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/versus_wait.h"
 
 namespace game {
 
-bool PrepareGame(platform::Engine& engine, hDataManager& store, const PlayChoice& choice) {
-  switch (choice.kind) {
-    case PlayChoice::Kind::Stage: return store.StartStage(choice.cubeSize, choice.stage);
-    case PlayChoice::Kind::Classic: {
-      store.gameStyle = choice.mode;
-      store.stage_cubeSize = choice.cubeSize;
-      // An unfinished game of this size and mission resumes, as the classic menu does.
-      const SimulationRecord record = store.LoadSimulationTime(choice.cubeSize, choice.mode - 1);
-      store.stage_ShuffleData = record.shuffle.value_or("");
-      store.Simul_Hour = record.hour;
-      store.Simul_Min = record.min;
-      store.Simul_Sec = record.sec;
-      store.Simul_Tick = record.tick;
-      store.stage_CurrentMoveCount = record.moveCount;
-      break;
-    }
-    case PlayChoice::Kind::Versus:
-      // The race starts as the menu's versus button starts it: through matchmaking.
-      StartVersusWait(engine);
-      return true;
-  }
-  engine.LoadScene(eSCENE_INGAME);
-  return true;
-}
-
 void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
   RegisterInGameScene(engine);
-  RegisterStandInScenes(engine);
+  RegisterStandInMainMenu(engine);
+  RegisterStageSelectScene(engine);
   engine.Build([&] {
     // Before the launcher: the store starts up before the launcher writes the
     // chosen game into it, and the native layer's start-up messages (country,
@@ -47,7 +25,9 @@ void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
 }
 
 void PlayLauncher::Start() {
-  if (!PrepareGame(engine(), hDataManager::getInstance(engine()), choice)) {
+  // A race starts as the main menu's versus button starts it: through matchmaking.
+  if (choice.kind == PlayChoice::Kind::Versus) return StartVersusWait(engine());
+  if (!StartGame(engine(), hDataManager::getInstance(engine()), choice)) {
     engine().log().Warning("launcher", "the chosen game cannot start; the screen stays as it is");
   }
 }

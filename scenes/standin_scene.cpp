@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/h_data_manager.h"
+#include "mode_select/game_start.h"
 #include "platform/theme.h"
 #include "play/play_mode.h"
 #include "scenes/play_launcher.h"
@@ -58,23 +59,22 @@ void BuildStandIn(platform::Engine& engine, const std::string& title) {
   const PlayChoice stage = NextStage(store, size);
   const PlayChoice classic = NextClassic(store, size);
   const auto start = [&engine](const PlayChoice& choice) {
-    if (!PrepareGame(engine, hDataManager::getInstance(engine), choice)) {
+    if (!StartGame(engine, hDataManager::getInstance(engine), choice)) {
       engine.log().Warning("stand-in", "the offered game cannot start; the screen stays as it is");
     }
   };
   ui::TextButton(engine, "StageBt", panel, Place{kCentre, {0.0f, -20.0f}, {480.0f, 0.0f}},
-                 "Stage " + std::to_string(stage.stage) + "  " + SizeName(size), true)
+                 "Stage " + std::to_string(stage.stage) + "  " + SizeName(size), ui::ButtonLook::Primary)
       ->AddOnClick([start, stage] { start(stage); });
   ui::TextButton(engine, "ClassicBt", panel, Place{kCentre, {0.0f, -140.0f}, {480.0f, 0.0f}},
-                 "Classic " + SizeName(size), false)
+                 "Classic " + SizeName(size))
       ->AddOnClick([start, classic] { start(classic); });
 }
 
 }  // namespace
 
-void RegisterStandInScenes(platform::Engine& engine) {
+void RegisterStandInMainMenu(platform::Engine& engine) {
   engine.RegisterScene(eSCENE_MAIN, [](platform::Engine& host) { BuildStandIn(host, "Main menu"); });
-  engine.RegisterScene(eSCENE_STAGESELECT, [](platform::Engine& host) { BuildStandIn(host, "Stage select"); });
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
-// Until the main menu and the stage select exist, their scene indices load a
-// small stand-in that names the screen and offers the next playable games,
-// so no button leads to a dead end.
+// Until the main menu exists, its scene index loads a small stand-in that
+// names the screen and offers the next playable games, so no button leads to
+// a dead end.
 
 #include "platform/engine.h"
 
 namespace game {
 
-void RegisterStandInScenes(platform::Engine& engine);
+void RegisterStandInMainMenu(platform::Engine& engine);
 
 }  // namespace game

@@ -59,15 +59,31 @@ platform::Button* IconButton(platform::Engine& engine, const std::string& name, 
 }
 
 platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
-                             const Place& place, const std::string& text, bool primary) {
+                             const Place& place, const std::string& text, ButtonLook look, float fontSize) {
   namespace theme = platform::theme;
   Place button = place;
-  button.size.y = theme::kButtonHeight;
+  if (button.size.y <= 0.0f) button.size.y = theme::kButtonHeight;
+  const bool primary = look == ButtonLook::Primary;
   platform::GameObject* object = Node(engine, name, parent, button);
   AddImage(object, primary ? theme::sprites::kPrimaryButton : theme::sprites::kSecondaryButton, platform::Vec4{1.0f});
-  AddLabel(Fill(engine, name + "Text", object), text, theme::kButtonTextSize,
+  AddLabel(Fill(engine, name + "Text", object), text, fontSize > 0.0f ? fontSize : theme::kButtonTextSize,
            primary ? theme::kPrimaryButtonText : theme::kSecondaryButtonText, true);
   return object->AddComponent<platform::Button>();
+}
+
+platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                   const std::string& title) {
+  namespace theme = platform::theme;
+  platform::GameObject* layer = Fill(engine, name, parent);
+  AddImage(layer, theme::sprites::kRounded, theme::kVeil);
+  layer->AddComponent<platform::Button>()->AddOnClick([layer] { layer->SetActive(false); });
+  platform::GameObject* panel =
+      Node(engine, "Panel", layer, Place{platform::Vec2{0.5f}, platform::Vec2{0.0f}, {560.0f, 420.0f}});
+  AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
+  AddLabel(Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}), title,
+           theme::kHeadingSize, theme::kPanelText, true);
+  layer->SetActive(false);
+  return layer;
 }
 
 }  // namespace game::ui

@@ -27,8 +27,15 @@ platform::Label* AddLabel(platform::GameObject* object, const std::string& text,
 platform::Button* IconButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                              const Place& place, const std::string& icon);
 
-// A 96-unit text button, primary (gold) or secondary, with its label as its first child.
+enum class ButtonLook { Primary, Secondary };  // gold or blue
+// A text button with its label as its first child; a place without a height
+// gets the standard button height.
 platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
-                             const Place& place, const std::string& text, bool primary);
+                             const Place& place, const std::string& text, ButtonLook look = ButtonLook::Secondary,
+                             float fontSize = 0.0f);  // 0: the button text size
+// A hidden veil with a titled panel, standing in for a popup another screen
+// builds; a tap anywhere on it hides it, so a player is never stuck behind it.
+platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                   const std::string& title);
 
 }  // namespace game::ui

@@ -60,7 +60,7 @@ MultiWaitingObject* BuildMatchmakingPanel(platform::Engine& engine, platform::Ga
   wait->flagRoll = roll;
 
   platform::Button* cancel =
-      ui::TextButton(engine, "MultiCancelBt", panel, Place{kCentre, {0.0f, -190.0f}, {360.0f, 0.0f}}, "Cancel", false);
+      ui::TextButton(engine, "MultiCancelBt", panel, Place{kCentre, {0.0f, -190.0f}, {360.0f, 0.0f}}, "Cancel");
   cancel->AddOnClick([wait] { wait->MultiCancelBt(); });
   wait->cancelBt = cancel->gameObject();
   wait->LoadingPopup = ui::Node(engine, "LoadingPopup", veil, Place{kCentre, {0.0f, 0.0f}, {400.0f, 120.0f}});

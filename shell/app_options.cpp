@@ -38,8 +38,8 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
 std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error) {
   const std::vector<std::string_view> parts = Split(text, ':');
   PlayChoice choice;
-  if (parts.size() == 1 && parts[0] == "versus") {
-    choice.kind = PlayChoice::Kind::Versus;
+  if (parts.size() == 1 && (parts[0] == "versus" || parts[0] == "stageselect")) {
+    choice.kind = parts[0] == "versus" ? PlayChoice::Kind::Versus : PlayChoice::Kind::StageSelect;
     return choice;
   }
   if (parts.size() == 3 && (parts[0] == "stage" || parts[0] == "classic")) {
@@ -53,8 +53,10 @@ std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& er
       return choice;
     }
   }
-  error = "--play wants stage:SIZE:STAGE (size 2..8, stage 1..500), classic:SIZE:MODE (mode 1..8) or versus, not \"" +
-          std::string(text) + "\"";
+  error =
+      "--play wants stage:SIZE:STAGE (size 2..8, stage 1..500), classic:SIZE:MODE (mode 1..8), versus or stageselect, "
+      "not \"" +
+      std::string(text) + "\"";
   return std::nullopt;
 }
 

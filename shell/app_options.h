@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line. Other tools rely on these exact flags:
 //   --data-dir DIR        the data folder
-//   --play stage:SIZE:STAGE | classic:SIZE:MODE | versus
+//   --play stage:SIZE:STAGE | classic:SIZE:MODE | versus | stageselect
 //   --frames N            run N frames, then quit with status 0
 //   --screenshot FILE     write a PNG of the last frame
 //   --script FILE         timed input events (platform/input_script.h)
@@ -19,7 +19,7 @@
 namespace game {
 
 struct PlayChoice {
-  enum class Kind { Stage, Classic, Versus };
+  enum class Kind { Stage, Classic, Versus, StageSelect };
   Kind kind = Kind::Classic;
   int cubeSize = 3;  // 2 .. 8; versus is always 3
   int stage = 1;     // stage play: 1 .. 500
@@ -40,7 +40,7 @@ struct AppOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus]\n"
+    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]\n"
     "keys: Escape goes back, F3 shows or hides the debug overlay";
 

@@ -50,7 +50,9 @@ void HeadlessGame::RunFrames(int frames, double frameSeconds) {
     pendingKeys_.clear();
     const Screen& screen = engine_->screen();
     mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    mouse_.SetWheelPinches(input.wheelPinches);
     mouse_.BeginFrame();
+    input.SetWheelSteps(mouse_.TakeWheelSteps());
     touches_.Emit(input);
     engine_->RunFrame(frameSeconds);
   }

@@ -294,7 +294,9 @@ RunReport SdlGame::Run(const RunOptions& options) {
     input.BeginFrame();
     for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
     pendingKeys_.clear();
+    mouse_.SetWheelPinches(input.wheelPinches);
     mouse_.BeginFrame();
+    input.SetWheelSteps(mouse_.TakeWheelSteps());
     touches_.Emit(input);
 
     const Clock::time_point now = Clock::now();

@@ -24,6 +24,15 @@ Picture Button(Vec4 face) {
   return painter.Finish();
 }
 
+Picture SavedButton() {
+  const float size = 2.0f * t::kCornerRadius + 16.0f;
+  Painter painter(static_cast<int>(size), static_cast<int>(size));
+  painter.FillRoundedRect(Vec2{0.0f}, Vec2{size}, t::kCornerRadius, t::kGold);
+  painter.FillRoundedRect(Vec2{5.0f}, Vec2{size - 5.0f, size - 5.0f - t::kButtonDepth}, t::kCornerRadius - 5.0f,
+                          t::kSecondaryButton);
+  return painter.Finish();
+}
+
 Picture Panel() {
   const float size = 2.0f * t::kCornerRadius + 16.0f;
   Painter painter(static_cast<int>(size), static_cast<int>(size));
@@ -95,6 +104,50 @@ Picture Hand() {
   };
   shape(5.0f, outline);
   shape(0.0f, kWhite);
+  return painter.Finish();
+}
+
+// --- Stage buttons ------------------------------------------------------------------
+
+// A round face with a darker bottom edge and three stars, `earned` of them gold.
+Picture StageFace(Vec4 face, int earned) {
+  Painter painter(128, 128);
+  painter.FillCircle(Vec2{64.0f, 66.0f}, 62.0f, Darker(face, 0.7f));
+  painter.FillCircle(Vec2{64.0f, 62.0f}, 60.0f, face);
+  for (int star = 0; star < 3; ++star) {
+    const Vec2 centre{40.0f + 24.0f * static_cast<float>(star), star == 1 ? 98.0f : 94.0f};
+    painter.FillStar(centre, 13.0f, 5.5f, star < earned ? t::kStar : t::kStarLost);
+  }
+  return painter.Finish();
+}
+
+Picture StageLock() {
+  Painter painter(128, 128);
+  painter.FillCircle(Vec2{64.0f, 66.0f}, 62.0f, Darker(t::kPanelBorder, 0.8f));
+  painter.FillCircle(Vec2{64.0f, 62.0f}, 60.0f, t::kPanel);
+  painter.StrokeArc({64, 90}, 8.0f, 4.0f, 270.0f, 450.0f, t::kSecondaryText);
+  painter.FillRoundedRect({53, 90}, {75, 106}, 3.0f, t::kSecondaryText);
+  return painter.Finish();
+}
+
+Picture StageRing() {
+  Painter painter(128, 128);
+  painter.StrokeCircle(Vec2{64.0f}, 58.0f, 7.0f, t::kGold);
+  return painter.Finish();
+}
+
+// Three dots along the piece, in the secondary text colour.
+Picture PathDots(int width, int height) {
+  Painter painter(width, height);
+  const bool across = width > height;
+  const auto length = static_cast<float>(across ? width : height);
+  const float radius = static_cast<float>(across ? height : width) * 0.3f;
+  for (int dot = 0; dot < 3; ++dot) {
+    const float along = length * (0.5f + static_cast<float>(dot)) / 3.0f;
+    const Vec2 centre =
+        across ? Vec2{along, static_cast<float>(height) * 0.5f} : Vec2{static_cast<float>(width) * 0.5f, along};
+    painter.FillCircle(centre, radius, t::kSecondaryText);
+  }
   return painter.Finish();
 }
 
@@ -219,12 +272,20 @@ void PaintSprites(SpriteAtlas& atlas) {
   atlas.Add(t::sprites::kPanel, Panel(), border);
   atlas.Add(t::sprites::kPrimaryButton, Button(t::kPrimaryButton), border);
   atlas.Add(t::sprites::kSecondaryButton, Button(t::kSecondaryButton), border);
+  atlas.Add(t::sprites::kSavedButton, SavedButton(), border);
   atlas.Add(t::sprites::kCircle, Circle());
   atlas.Add(t::sprites::kStar, Star(t::kStar, kWhite));
   atlas.Add(t::sprites::kStarLost, Star(t::kStarLost, Darker(t::kStarLost, 1.35f)));
   atlas.Add(t::sprites::kShine, Shine());
   atlas.Add(t::sprites::kHand, Hand());
   atlas.Add(t::sprites::kCoin, Coin());
+  for (int stars = 0; stars < 4; ++stars) {
+    atlas.Add(t::sprites::kStageOpen[static_cast<std::size_t>(stars)], StageFace(t::kSecondaryButton, stars));
+  }
+  atlas.Add(t::sprites::kStageLock, StageLock());
+  atlas.Add(t::sprites::kStageNext, StageRing());
+  atlas.Add(t::sprites::kPathAcross, PathDots(36, 14));
+  atlas.Add(t::sprites::kPathUp, PathDots(14, 58));
   for (const auto& [name, strokes] : kIcons) atlas.Add(name, Icon(strokes));
   PaintFlags(atlas);
 }

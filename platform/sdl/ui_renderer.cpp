@@ -87,6 +87,8 @@ void UiRenderer::DrawObject(const GameObject& object, float scale, QuadClip clip
 }
 
 void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, Vec4 color, const QuadClip& clip) {
+  // A clear image only catches pointer events; drawing it would cost fill for nothing.
+  if (color.a <= 0.0f) return;
   const SpriteFrame* frame = image.sprite.empty() ? &atlas_.white() : atlas_.Find(image.sprite);
   GLuint texture = atlasTexture_.id();
   if (frame == nullptr && image.sprite.starts_with(kPicturePrefix)) {

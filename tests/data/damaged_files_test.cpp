@@ -34,26 +34,33 @@ class HostileFileTest : public StoreTest, public ::testing::WithParamInterface<H
 
 const HostileFile kHostileFiles[] = {
     {"DamagedSaveFile", [](HostileFileTest& t) { t.PutFile("basicData.xml", "<<<not a save"); }, [](hDataManager&) {},
-     "warning save: DATA/basicData.xml is damaged; the game starts from its first values"},
+     "warning save: DATA/basicData.xml is damaged; 0 values read from it over the start values; kept as "
+     "basicData.damaged-"},
     {"SaveFileIsAFolder", [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile("basicData.xml")); },
-     [](hDataManager&) {}, "warning save: cannot read DATA/basicData.xml"},
+     [](hDataManager&) {},
+     "warning save: DATA/basicData.xml is damaged (not a regular file); 0 values read from it over the start values; "
+     "kept as basicData.damaged-"},
     {"SaveFileCannotBeWritten",
-     [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile("basicData.xml") / "in the way"); },
+     [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile("basicData.xml.tmp") / "in the way"); },
      [](hDataManager& store) { store.SaveData(); }, "warning save: cannot write DATA/basicData.xml"},
     {"CloudCopyIsNoSave", [](HostileFileTest&) {}, [](hDataManager& store) { store.NativeLoadData("garbage"); },
      "warning save: the cloud copy DATA/basicData_native.xml is no save file; nothing merged"},
     {"DamagedStageSelect", [](HostileFileTest& t) { t.PutFile("stageSelect.xml", "<DataInfo><Data/></DataInfo>"); },
      [](hDataManager&) {},
-     "warning stage select: DATA/stageSelect.xml is damaged; the stage select opens on its first tab"},
+     "warning stage select: DATA/stageSelect.xml is damaged; the stage select opens on its first tab; kept as "
+     "stageSelect.damaged-"},
     {"DamagedClassicRecord", [](HostileFileTest& t) { t.PutFile(ClassicRecordFile(), "\x01\x02"); },
      [](hDataManager& store) { store.LoadSimulationTime(3, 1); },
-     "warning records: DATA/" + ClassicRecordFile() + " is damaged; the classic game starts anew"},
+     "warning records: DATA/" + ClassicRecordFile() +
+         " is damaged; the classic game starts anew; kept as 3simuldata1."},
     {"ClassicRecordCannotBeWritten",
-     [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile(ClassicRecordFile()) / "in the way"); },
+     [](HostileFileTest& t) {
+       std::filesystem::create_directories(t.DataFile(ClassicRecordFile() + ".tmp") / "in the way");
+     },
      [](hDataManager& store) { store.SaveSimulationTime(0, 0, 1, 2, 3, "|12", 1, 1); },
      "warning records: cannot write DATA/" + ClassicRecordFile()},
     {"StageSelectCannotBeWritten",
-     [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile("stageSelect.xml") / "in the way"); },
+     [](HostileFileTest& t) { std::filesystem::create_directories(t.DataFile("stageSelect.xml.tmp") / "in the way"); },
      [](hDataManager& store) { store.StageSelectSave(); }, "warning stage select: cannot write DATA/stageSelect.xml"},
 };
 
@@ -64,7 +71,7 @@ TEST_P(HostileFileTest, LeavesALine) {
   game.RunFrames(1);
   std::string line = GetParam().line;
   line.replace(line.find("DATA"), 4, game.dataDir().string());
-  EXPECT_THAT(game.log().Formatted(), Contains(line));
+  EXPECT_THAT(game.log().Formatted(), Contains(::testing::StartsWith(line)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileFiles),

@@ -50,7 +50,7 @@ TEST_F(StoreTest, TheFirstUpdateOfAFileAppendsSaveCountAsItsLastElement) {
   EXPECT_EQ(ElementText(FileText("basicData.xml"), "Gold"), "5");
 }
 
-TEST_F(StoreTest, AnUpdateCreatesMissingElementsAndKeepsUnknownOnes) {
+TEST_F(StoreTest, AnUpdateWritesMissingElementsInTheirPlaceAndKeepsUnknownOnesAfterTheirNeighbour) {
   PutFile("basicData.xml",
           "<?xml version=\"1.0\"?><DataInfo><Data><Gold>7</Gold><Extra>x</Extra><uuid>u-u-u-u-u</uuid></Data>"
           "</DataInfo>");
@@ -61,7 +61,13 @@ TEST_F(StoreTest, AnUpdateCreatesMissingElementsAndKeepsUnknownOnes) {
   const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
   ASSERT_EQ(names.size(), 291u);
   EXPECT_EQ((std::vector<std::string>(names.begin(), names.begin() + 4)),
-            (std::vector<std::string>{"Gold", "Extra", "uuid", "MaxGold"}));
+            (std::vector<std::string>{"Gold", "Extra", "MaxGold", "Item"}));
+  // Without the unknown one, the order of a new file, "iSaveCount" last.
+  std::vector<std::string> known = names;
+  std::erase(known, "Extra");
+  std::vector<std::string> expected = ElementNames(ReadFixture("first_run_basicData.xml"));
+  expected.push_back("iSaveCount");
+  EXPECT_EQ(known, expected);
   EXPECT_EQ(names.back(), "iSaveCount");
   EXPECT_EQ(ElementText(FileText("basicData.xml"), "Extra"), "x");
 
@@ -134,11 +140,12 @@ TEST_F(StoreTest, ASignedInSaveSendsExactlyTheBytesJustWritten) {
   hDataManager& store = StartedStore();
   EXPECT_TRUE(game.native().savedGames.empty());  // not signed in at the first run's save
   store.bIsGoogleSign = true;
+  store.NativeLoadData("");  // the cloud holds no copy yet
   store.iGold = 31;
   store.SaveData();
-  ASSERT_EQ(game.native().savedGames.size(), 1u);
-  EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
-  EXPECT_EQ(ElementText(game.native().savedGames[0], "Gold"), "31");
+  ASSERT_EQ(game.native().savedGames.size(), 2u);
+  EXPECT_EQ(game.native().savedGames[1], FileText("basicData.xml"));
+  EXPECT_EQ(ElementText(game.native().savedGames[1], "Gold"), "31");
 }
 
 TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
@@ -158,6 +165,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, "<DataInfo><Data><Gold>900");
   game.RunFrames(1);
   EXPECT_EQ(store.iGold, 50);
+  EXPECT_EQ(game.native().savedGames.size(), 1u) << "nothing is sent up over a copy that does not read";
 }
 
 }  // namespace

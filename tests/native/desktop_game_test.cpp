@@ -1,51 +1,16 @@
-// The desktop native layer under a real engine, bridge and data store: the
-// engine hands it each frame's time and it answers through the bridge.
+// The desktop native layer in a running game: start messages, matchmaking,
+// the sandbox store and the cloud folder, through the bridge and the store.
 
 #include "bridge/h_network_message.h"
-#include "data/h_data_manager.h"
 #include "native/device_uuid.h"
-#include "platform/engine.h"
 #include "platform/files.h"
-#include "platform/headless/headless_services.h"
-#include "platform/recording_log.h"
-#include "scenes/store_and_bridge.h"
 #include "tests/bridge/inbound_fixture.h"
-#include "tests/native/desktop_fixture.h"
+#include "tests/native/desktop_game_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class DesktopGameTest : public ::testing::Test {
- protected:
-  static constexpr double kFrame = 0.025;
-
-  void Start() {
-    platform::Paths paths;
-    paths.dataDir = data.path();
-    native = std::make_unique<DesktopNativeLayer>(settings, paths, random, recordedLog,
-                                                  LocaleEnvironment{"", "", "de_DE.UTF-8"},
-                                                  [](const std::vector<std::string>&) {});
-    engine = std::make_unique<platform::Engine>(paths,
-                                                platform::EngineServices{audio, *native, system, random, recordedLog});
-    CreateStoreAndBridge(*engine);
-    RunSeconds(kFrame);
-  }
-  void RunSeconds(double seconds) {
-    for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += kFrame) engine->RunFrame(kFrame);
-  }
-  hDataManager& store() { return hDataManager::getInstance(*engine); }
-  hNetworkMessage& bridge() { return hNetworkMessage::getInstance(*engine); }
-
-  TemporaryFolder data;
-  TemporaryFolder cloud;
-  platform::RecordingLog recordedLog;
-  platform::Settings settings{std::filesystem::path(), recordedLog};
-  platform::SeededRandom random{3};
-  platform::headless::RecordingAudio audio;
-  platform::headless::RecordingSystem system;
-  std::unique_ptr<DesktopNativeLayer> native;
-  std::unique_ptr<platform::Engine> engine;
-};
+hNetworkMessage& Bridge(platform::Engine& engine) { return hNetworkMessage::getInstance(engine); }
 
 TEST_F(DesktopGameTest, StartUpFillsTheStoreFromTheDesktop) {
   Start();
@@ -63,14 +28,14 @@ TEST_F(DesktopGameTest, MatchmakingFallsBackToTheAIThroughTheWaitScreen) {
   Start();
   Log log;
   engine->CreateObject("MultiWaitingObject")->AddComponent<FakeWaitScreen>()->log = &log;
-  bridge().JniMessage(MSG_MULTIGAME, 0);
+  Bridge(*engine).JniMessage(MSG_MULTIGAME, 0);
   RunSeconds(DesktopNativeLayer::kMatchmakingSeconds + kFrame);
   EXPECT_EQ(log, (Log{"PopupOn", "AIMatching"}));
 
   log.clear();
-  bridge().JniMessage(MSG_MULTIGAME, 0);
+  Bridge(*engine).JniMessage(MSG_MULTIGAME, 0);
   RunSeconds(1.0);
-  bridge().JniMessage(MSG_MULTICANCEL, 0);
+  Bridge(*engine).JniMessage(MSG_MULTICANCEL, 0);
   RunSeconds(5.0);
   EXPECT_EQ(log, (Log{"PopupOn"}));
 }
@@ -79,7 +44,7 @@ TEST_F(DesktopGameTest, SandboxPurchaseIsCreditedAndSaved) {
   settings.SetInt(desktop_settings::kSandboxStore, 1);
   Start();
   const int gold = store().iGold;
-  bridge().JniMessage(MSG_PURCHASE, 5);
+  Bridge(*engine).JniMessage(MSG_PURCHASE, 5);
   RunSeconds(DesktopNativeLayer::kPurchaseSeconds + kFrame);
   EXPECT_EQ(store().iGold, gold + 15000);
   const std::string saved = platform::ReadTextFile(store()._fullPath).value_or("");
@@ -87,7 +52,7 @@ TEST_F(DesktopGameTest, SandboxPurchaseIsCreditedAndSaved) {
 }
 
 TEST_F(DesktopGameTest, SignedInSavesReachTheCloudFolderAndComeBack) {
-  settings.SetString(desktop_settings::kCloudFolder, cloud.path().string());
+  UseCloud();
   Start();
   RunSeconds(kFrame);
   ASSERT_TRUE(store().bIsGoogleSign);
@@ -95,17 +60,13 @@ TEST_F(DesktopGameTest, SignedInSavesReachTheCloudFolderAndComeBack) {
   store().SaveData();
   const auto local = platform::ReadTextFile(store()._fullPath);
   ASSERT_TRUE(local.has_value());
-  EXPECT_EQ(platform::ReadTextFile(cloud.path() / "basicData.xml"), local);
+  EXPECT_EQ(platform::ReadTextFile(CloudSave()), local);
 
-  // Another machine saved more gold later: the next start merges it in.
+  // Another machine saved more gold: the next start merges it in.
   std::string better = *local;
   better.replace(better.find("<Gold>4321</Gold>"), 17, "<Gold>9000</Gold>");
-  ASSERT_TRUE(platform::WriteFileAtomic(cloud.path() / "basicData.xml", better));
-  std::filesystem::last_write_time(cloud.path() / "basicData.xml",
-                                   std::filesystem::last_write_time(store()._fullPath) + std::chrono::seconds(60));
-  engine.reset();
+  ASSERT_TRUE(platform::WriteFileAtomic(CloudSave(), better));
   Start();
-  RunSeconds(DesktopNativeLayer::kCloudCopySeconds);
   EXPECT_EQ(store().iGold, 9000);
 }
 

@@ -71,17 +71,20 @@ TEST_F(DesktopLayerTest, ADamagedRecordsFileStartsEmptyAndSaysSo) {
   ASSERT_TRUE(platform::WriteFileAtomic(file, "[not records"));
   Make();
   EXPECT_FALSE(layer->records().achievement(0));
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning records: " + file.string() +
-                                           " is damaged; achievements and leaderboards start empty"));
+  EXPECT_THAT(log.Formatted(), ElementsAre(::testing::StartsWith("warning records: " + file.string() +
+                                                                 " is damaged; achievements and leaderboards start "
+                                                                 "empty; kept as nativeRecords.damaged-")));
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(DesktopLayerTest, ACloudFolderThatCannotBeWrittenSaysSo) {
-  const std::filesystem::path blocked = data.path() / "cloud";
-  ASSERT_TRUE(platform::WriteFileAtomic(blocked, "a file where the folder should be"));
-  settings.SetString(desktop_settings::kCloudFolder, blocked.string());
+  const std::filesystem::path folder = data.path() / "cloud";
+  // The temporary file cannot be made, as on a share that went read-only.
+  std::filesystem::create_directories(folder / "basicData.xml.tmp");
+  settings.SetString(desktop_settings::kCloudFolder, folder.string());
   Started();
   layer->mySavedGameSave("<DataInfo/>");
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: cannot write " + (blocked / "basicData.xml").string()));
+  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: cannot write " + (folder / "basicData.xml").string()));
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "native/device_uuid.h"
 #include "platform/files.h"
 #include "tests/native/desktop_fixture.h"
@@ -6,6 +11,9 @@ namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 TEST(DeviceUuidTest, VersionAndVariantBitsAreSet) {
   std::array<std::uint8_t, 16> ones{};
@@ -141,47 +149,160 @@ TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolder) {
   UseCloud();
   Make();
   Run(kFrame);
-  EXPECT_EQ(Received().back(), Delivered(objects::kBridge, methods::kGoogleSignResult, "1"))
+  EXPECT_THAT(Received(), Contains(Delivered(objects::kBridge, methods::kGoogleSignResult, "1")))
       << "signed in from the start";
   layer->GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "1")}));
 }
 
-TEST_F(DesktopCloudTest, ANewerCloudCopyIsHandedToTheStoreAfterItHasStarted) {
+struct CopyAge {
+  const char* name;
+  const char* local;  // nullptr: no local save
+  int cloudAge;       // seconds the cloud copy is older than the local save
+};
+
+void PrintTo(const CopyAge& c, std::ostream* out) { *out << c.name; }
+
+class DesktopCloudCopyTest : public DesktopCloudTest, public ::testing::WithParamInterface<CopyAge> {};
+
+// The date says nothing about progress: a first run's save of start values is
+// newer than the copy that holds everything.
+TEST_P(DesktopCloudCopyTest, TheCopyIsHandedToTheStoreOnceItExists) {
+  const CopyAge& c = GetParam();
   UseCloud();
-  PutSaves("local", "cloud", -60);
+  if (c.local != nullptr) {
+    PutSaves(c.local, "cloud", c.cloudAge);
+  } else {
+    ASSERT_TRUE(platform::WriteFileAtomic(CloudFile(), "cloud"));
+  }
   sink.absent = {objects::kDataStore};
   Make();
-  Run(DesktopNativeLayer::kCloudCopySeconds);
-  Received();
+  Run(1.0);
+  for (const std::string& message : Received()) EXPECT_EQ(message.find(methods::kNativeLoadData), std::string::npos);
   sink.absent.clear();
   Run(kFrame);
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, "cloud")}));
+  EXPECT_THAT(log.Formatted(), IsEmpty());
 }
 
-TEST_F(DesktopCloudTest, OlderOrSameCopiesStayInTheCloud) {
-  UseCloud();
-  struct Case {
-    const char* local;
-    const char* copy;
-    int cloudAge;
-  };
-  for (const Case& c : {Case{"local", "cloud", 60}, Case{"local", "cloud", 0}, Case{"same", "same", -60}}) {
-    PutSaves(c.local, c.copy, c.cloudAge);
-    Make();
-    Run(DesktopNativeLayer::kCloudCopySeconds + 1.0);
-    for (const std::string& message : Received()) EXPECT_EQ(message.find(methods::kNativeLoadData), std::string::npos);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Dates, DesktopCloudCopyTest,
+                         ::testing::Values(CopyAge{"OlderThanTheLocalSave", "local", 86400},
+                                           CopyAge{"AsOldAsTheLocalSave", "local", 0},
+                                           CopyAge{"NewerThanTheLocalSave", "local", -60},
+                                           CopyAge{"SameAsTheLocalSave", "cloud", 60},
+                                           CopyAge{"NoLocalSave", nullptr, 0}),
+                         ::testing::PrintToStringParamName());
 
-TEST_F(DesktopCloudTest, ACopyWithNoLocalSaveIsHandedOver) {
+TEST_F(DesktopCloudTest, AnEmptyCloudFolderTellsTheStoreItHoldsNoCopy) {
   UseCloud();
-  ASSERT_TRUE(platform::WriteFileAtomic(CloudFile(), "from another machine"));
   Make();
-  Run(DesktopNativeLayer::kCloudCopySeconds);
-  EXPECT_EQ(Received().back(), Delivered(objects::kDataStore, methods::kNativeLoadData, "from another machine"));
+  Run(kFrame);
+  EXPECT_THAT(Received(), Contains(Delivered(objects::kDataStore, methods::kNativeLoadData)));
 }
+
+struct CloudChange {
+  const char* name;
+  std::function<void(const fs::path& copy)> change;  // what another machine did to the copy
+  const char* handedBack;
+};
+
+void PrintTo(const CloudChange& c, std::ostream* out) { *out << c.name; }
+
+class DesktopCloudChangeTest : public DesktopCloudTest, public ::testing::WithParamInterface<CloudChange> {};
+
+TEST_P(DesktopCloudChangeTest, ACopyChangedSinceIsMergedBeforeAnythingIsWrittenOverIt) {
+  UseCloud();
+  Started();
+  layer->mySavedGameSave("mine");
+  ASSERT_EQ(platform::ReadTextFile(CloudFile()), "mine");
+  GetParam().change(CloudFile());
+  const std::optional<std::string> changed = platform::ReadTextFile(CloudFile());
+  layer->mySavedGameSave("mine again");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), changed) << "not written over";
+  Run(kFrame);
+  EXPECT_EQ(
+      Received(),
+      (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, GetParam().handedBack)}));
+  layer->mySavedGameSave("merged");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), "merged") << "the save after the merge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DesktopCloudChangeTest,
+                         ::testing::Values(CloudChange{"SavedElsewhere",
+                                                       [](const fs::path& f) {
+                                                         ASSERT_TRUE(platform::WriteFileAtomic(f, "theirs"));
+                                                       },
+                                                       "theirs"},
+                                           CloudChange{"Removed", [](const fs::path& f) { fs::remove(f); }, ""}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(DesktopCloudTest, AFolderThatAppearsLaterIsMergedBeforeItIsWrittenTo) {
+  const fs::path folder = cloud.path() / "share";
+  settings.SetString(desktop_settings::kCloudFolder, folder.string());
+  Started();  // not mounted yet: nothing to merge, nothing handed over
+  ASSERT_TRUE(platform::WriteFileAtomic(folder / "basicData.xml", "theirs"));
+  layer->mySavedGameSave("mine");
+  EXPECT_EQ(platform::ReadTextFile(folder / "basicData.xml"), "theirs");
+  Run(kFrame);
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, "theirs")}));
+}
+
+struct UnreadableCloud {
+  const char* name;
+  std::function<void(const fs::path& folder)> make;
+  const char* problem;  // the log line's end, after the path
+  bool copyNamed;       // the line names the copy, not the folder
+};
+
+void PrintTo(const UnreadableCloud& c, std::ostream* out) { *out << c.name; }
+
+class DesktopUnreadableCloudTest : public DesktopCloudTest, public ::testing::WithParamInterface<UnreadableCloud> {};
+
+// Nothing reaches the store, so it never sends a save up to replace what it could not read.
+TEST_P(DesktopUnreadableCloudTest, TheCopyIsLeftAloneAndSaysSo) {
+  const UnreadableCloud& c = GetParam();
+  const fs::path folder = cloud.path() / "cloud";
+  settings.SetString(desktop_settings::kCloudFolder, folder.string());
+  c.make(folder);
+  Make();
+  Run(1.0);
+  for (const std::string& message : Received()) EXPECT_EQ(message.find(methods::kNativeLoadData), std::string::npos);
+  const fs::path named = c.copyNamed ? folder / "basicData.xml" : folder;
+  EXPECT_THAT(log.Formatted(), ElementsAre("warning cloud: " + named.string() + " " + c.problem +
+                                           "; the cloud copy is left alone and saves stay on this device"));
+}
+
+void MakeFolder(const fs::path& folder) { fs::create_directories(folder); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DesktopUnreadableCloudTest,
+    ::testing::Values(
+        // A share that is not mounted looks like this.
+        UnreadableCloud{"FolderMissing", [](const fs::path&) {}, "is not a folder that can be read", false},
+        UnreadableCloud{"FolderIsAFile", [](const fs::path& f) { ASSERT_TRUE(platform::WriteFileAtomic(f, "x")); },
+                        "is not a folder that can be read", false},
+        UnreadableCloud{"CopyIsAFolder", [](const fs::path& f) { fs::create_directories(f / "basicData.xml"); },
+                        "is no file that can be read", true},
+        UnreadableCloud{"CopyIsAFifo",
+                        [](const fs::path& f) {
+                          MakeFolder(f);
+                          ASSERT_EQ(::mkfifo((f / "basicData.xml").c_str(), 0600), 0);
+                        },
+                        "is no file that can be read", true},
+        UnreadableCloud{"CopyIsEmpty",
+                        [](const fs::path& f) {
+                          MakeFolder(f);
+                          ASSERT_TRUE(platform::WriteFileAtomic(f / "basicData.xml", ""));
+                        },
+                        "is empty", true},
+        UnreadableCloud{"CopyIsTooLarge",
+                        [](const fs::path& f) {
+                          MakeFolder(f);
+                          ASSERT_TRUE(platform::WriteFileAtomic(f / "basicData.xml", std::string((8u << 20) + 1, 'x')));
+                        },
+                        "is too large to be a save", true}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

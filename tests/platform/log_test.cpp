@@ -157,7 +157,7 @@ TEST(DataFolder, AnUnreadableFileIsReportedAndAnAbsentOneIsNot) {
   std::filesystem::create_directories(folder);
   EXPECT_FALSE(platform::ReadFileIfPresent(folder, log, "save"));
   EXPECT_FALSE(platform::WriteFileOrWarn(folder, "text", log, "save"));
-  EXPECT_THAT(log.Formatted(), ElementsAre("warning save: cannot read " + folder.string(),
+  EXPECT_THAT(log.Formatted(), ElementsAre("warning save: " + folder.string() + " is damaged (not a regular file)",
                                            "warning save: cannot write " + folder.string()));
 }
 

@@ -87,6 +87,26 @@ TEST_F(MouseFingersTest, WheelStepsArePinchesOneStepPerFrame) {
   EXPECT_TRUE(Frame().empty());
 }
 
+// Every step reaches the game as a wheel step, pinching or not; a screen that
+// scrolls with the wheel gets the steps and no fingers.
+TEST_F(MouseFingersTest, WheelStepsAreCountedAndPinchOnlyWhenAsked) {
+  mouse.Wheel(2);
+  mouse.Wheel(-5);
+  EXPECT_EQ(mouse.TakeWheelSteps(), -3);
+  EXPECT_EQ(mouse.TakeWheelSteps(), 0);
+  EXPECT_EQ(Frame().size(), 2u) << "pinching by default";
+
+  platform::TouchTracker quiet;
+  MouseFingers scrolling{quiet};
+  scrolling.SetWheelPinches(false);
+  scrolling.Wheel(-4);
+  scrolling.BeginFrame();
+  input.BeginFrame();
+  quiet.Emit(input);
+  EXPECT_TRUE(input.touches().empty());
+  EXPECT_EQ(scrolling.TakeWheelSteps(), -4);
+}
+
 // What the game sees of a run of wheel input: the finger distance change summed
 // over the pinches, in steps, and how many pinches it took.
 TEST_F(MouseFingersTest, WheelInputBecomesPinchesThatNeverCrossTheFingers) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
@@ -42,8 +42,10 @@ TEST(Settings, ADamagedFileIsReportedAndAnAbsentOneIsNot) {
   }
   ASSERT_TRUE(platform::WriteFileAtomic(folder / "settings.json", "{"));
   platform::headless::HeadlessGame run(folder);
-  EXPECT_EQ(run.log().Formatted(), std::vector<std::string>{"warning settings: " + (folder / "settings.json").string() +
-                                                            " is damaged; its settings are back to their defaults"});
+  EXPECT_THAT(run.log().Formatted(),
+              ::testing::ElementsAre(::testing::StartsWith("warning settings: " + (folder / "settings.json").string() +
+                                                           " is damaged; its settings are back to their defaults; "
+                                                           "kept as settings.damaged-")));
 }
 
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {

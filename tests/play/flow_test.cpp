@@ -105,6 +105,21 @@ TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
   EXPECT_TRUE(rig->Mission_One_SuccessCheck());
 }
 
+TEST_F(PlayTest, ClassicWithADamagedRecordShufflesAfreshAndSaysSo) {
+  // The record of a game in progress, cut short by a crash of the disk.
+  const std::filesystem::path record = game.dataDir() / "3simuldata2.xml";
+  ASSERT_TRUE(platform::WriteFileAtomic(record, "<?xml version=\"1.0\"?><DataInfo><Data><hour>0</hour><min>2"));
+  Store().gameStyle = eGameStyle_Simul_3;
+  Store().stage_cubeSize = 3;
+  StartScene();
+  RunFrames(3);
+  EXPECT_FALSE(rig->shuffleList.empty());
+  EXPECT_TRUE(rig->isShuffling) << "not resumed as a solved cube";
+  const platform::GameObject* notice = game.engine().Find("PlayerNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->children().front()->GetComponent<platform::Label>()->text(), "A damaged classic game was found");
+}
+
 TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
   Store().gameStyle = eGameStyle_Multi;
   Store().stage_cubeSize = 5;  // whatever the menu left, the race is on a 3x3x3

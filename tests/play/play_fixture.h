@@ -19,6 +19,7 @@
 #include "play/play_tutorial.h"
 #include "play/swipe_gestures.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/stage_select_scene.h"
 #include "scenes/standin_scene.h"
 #include "tests/play/fingers.h"
 
@@ -30,7 +31,8 @@ class PlayTest : public ::testing::Test {
 
   PlayTest() {
     RegisterInGameScene(engine);
-    RegisterStandInScenes(engine);
+    RegisterStandInMainMenu(engine);
+    RegisterStageSelectScene(engine);
     Store();
     game.RunFrames(1);  // the store's start-up, before the test writes the game into it
   }

@@ -5,6 +5,8 @@
 
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
+#include "mode_select/game_start.h"
+#include "mode_select/stage_select_bts.h"
 #include "play/timer_text.h"
 #include "scenes/play_launcher.h"
 #include "screens/pause_bt.h"
@@ -30,7 +32,7 @@ class PauseTest : public ScreensTest {
     choice.kind = PlayChoice::Kind::Classic;
     choice.cubeSize = 3;
     choice.mode = mode;
-    ASSERT_TRUE(PrepareGame(engine, Store(), choice));
+    ASSERT_TRUE(StartGame(engine, Store(), choice));
     game.RunFrames(1, kFrame);  // the scene loads
     manager = engine.Find(native_objects::kPlayController)->GetComponent<GameManager>();
     rig = manager->rig;
@@ -103,7 +105,7 @@ TEST_F(PauseTest, ExitFromStagePlayGoesToTheStageSelect) {
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
-  EXPECT_NE(engine.Find("StageBt"), nullptr);  // the stand-in offers the next game
+  EXPECT_NE(engine.FindObjectOfType<StageSelectBts>(), nullptr);
 }
 
 TEST_F(PauseTest, ExitFromClassicPlaySavesTheGameAndGoesToTheMainMenu) {
@@ -184,7 +186,7 @@ TEST_F(PauseTest, TheProgramsEndInClassicPlaySavesTheGameAndTheNextStartResumesI
   choice.kind = PlayChoice::Kind::Classic;
   choice.cubeSize = 3;
   choice.mode = 1;
-  ASSERT_TRUE(PrepareGame(next.engine(), store, choice));
+  ASSERT_TRUE(StartGame(next.engine(), store, choice));
   next.RunFrames(3, kFrame);
   EXPECT_EQ(store.stage_ShuffleData, history);
   EXPECT_EQ(store.stage_CurrentMoveCount, 2);

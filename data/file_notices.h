@@ -1,0 +1,21 @@
+#pragma once
+// What the player is told about the store's files: every text of these
+// notices, in English for now, in this one place.
+
+#include <string>
+
+#include "platform/player_notices.h"
+
+namespace game::file_notices {
+
+// A save that did not read, set aside; `values` read from it, and whether the
+// last good save filled in the rest.
+platform::PlayerNotice DamagedSave(int values, bool fromKeptSave);
+// A save that did not read and could not be moved aside: it is left alone.
+platform::PlayerNotice SaveLeftAlone();
+// A save that could not be written.
+platform::PlayerNotice SaveFailed();
+// An unfinished classic game whose record did not read.
+platform::PlayerNotice DamagedClassicRecord();
+
+}  // namespace game::file_notices

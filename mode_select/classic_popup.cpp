@@ -1,0 +1,97 @@
+#include "mode_select/classic_popup.h"
+
+#include "mode_select/mission_start.h"
+#include "platform/engine.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<int, kClassicSizeTabs> kTabSizes{2, 4, 5, 6, 7, 8};
+
+void Show(platform::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+void FillMissionLabels(const MissionLabels& labels) {
+  for (int mission = 0; mission < kMissionCount; ++mission) {
+    platform::Label* label = labels[static_cast<std::size_t>(mission)];
+    if (label != nullptr) label->SetText(std::string(MissionDescription(mission + 1)));
+  }
+}
+
+// The skin shop opens on its skin tab when the shop exists (until then its stand-in shows).
+void OpenSkinShop(platform::GameObject* shop) { Show(shop, true); }
+
+}  // namespace
+
+int ClassicTabSize(int tab) {
+  return tab >= 0 && tab < kClassicSizeTabs ? kTabSizes[static_cast<std::size_t>(tab)] : 0;
+}
+
+void ClasicPopup::OnEnable() {
+  Show(_cubeTypePopup, true);
+  Show(_missionTypePopup, false);
+}
+
+void ClasicPopup::Start() {
+  for (const MissionLabels& labels : _missionTexts) FillMissionLabels(labels);
+}
+
+void ClasicPopup::CubeTypeBtClick(int size) {
+  Show(_cubeTypePopup, false);
+  Show(_missionTypePopup, true);
+  SetCubeSizeTap(size);
+}
+
+void ClasicPopup::SetCubeSizeTap(int size) {
+  if (size < 0 || size >= kClassicSizeTabs) {
+    engine().log().Warning("classic select", "there is no size tab " + std::to_string(size));
+    return;
+  }
+  const auto tab = static_cast<std::size_t>(size);
+  for (platform::GameObject* page : cubeTapObj) Show(page, false);
+  Show(cubeTapObj[tab], true);
+  hDataManager::getInstance(engine()).mainOtherCubeKind = size;
+  if (cubeSizeName != nullptr) cubeSizeName->sprite = SizeNameSprite[tab];
+  if (cubeSizeImg != nullptr) cubeSizeImg->sprite = SizeCubeSprite[tab];
+  if (_checkRect != nullptr) {
+    _checkRect->GetComponent<platform::RectTransform>()->anchoredPosition =
+        platform::Vec2{static_cast<float>(size) * 104.0f - 260.0f, -1.0f};
+  }
+}
+
+void ClasicPopup::CubeSkinClick() { OpenSkinShop(_cubeSkinShopObj); }
+
+void ClasicPopup::ModeStartBt(int tab, int kind) {
+  SoundManager::Play(engine(), sounds::kClick);
+  StartMission(engine(), ClassicTabSize(tab), kind);
+}
+
+void ClasicPopup::CloseBt() {
+  if (_cubeTypePopup == nullptr || _cubeTypePopup->activeSelf()) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  Show(_missionTypePopup, false);
+  Show(_cubeTypePopup, true);
+}
+
+void ThreeSizeCubeObject::Start() { FillMissionLabels(_missionTexts); }
+
+void ThreeSizeCubeObject::MissionStartBtClick(int kind) { StartMission(engine(), 3, kind); }
+
+void ThreeSizeCubeObject::CubeSkinShopBtClick() { OpenSkinShop(_cubeSkinShopObj); }
+
+void SimulationBt::SimulationbtClick() {
+  SoundManager::Play(engine(), sounds::kClick);
+  if (SimulationObj != nullptr) SimulationObj->gameObject()->SetActive(true);
+}
+
+void SimulationBt::SimulationClose() {
+  SoundManager::Play(engine(), sounds::kClick);
+  hDataManager::getInstance(engine()).SaveData();
+  if (SimulationObj != nullptr) SimulationObj->CloseBt();
+}
+
+}  // namespace game

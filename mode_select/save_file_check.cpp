@@ -1,0 +1,31 @@
+#include "mode_select/save_file_check.h"
+
+#include "platform/engine.h"
+
+namespace game {
+
+// Once, when first shown: the popup lives as long as its scene, and the saves only change in play.
+void SaveFileCheck::OnEnable() {
+  if (checked_) return;
+  checked_ = true;
+  if (_cubeSize < 2 || _cubeSize > 8) {
+    engine().log().Warning("classic select",
+                           "mission buttons of cube size " + std::to_string(_cubeSize) + " show no saves or times");
+    return;
+  }
+  hDataManager& store = hDataManager::getInstance(engine());
+  const auto size = static_cast<std::size_t>(_cubeSize - 2);
+  for (int mission = 0; mission < kMissionCount; ++mission) {
+    const auto m = static_cast<std::size_t>(mission);
+    if (_simulBt[m] != nullptr && store.IsSimulDataExist(_cubeSize, mission)) _simulBt[m]->sprite = _savedBtImg;
+    if (_bestTime[m] == nullptr) continue;
+    const int hour = store.SimulationBestHour[size][m];
+    const int min = store.SimulationBestMin[size][m];
+    const int sec = store.SimulationBestSec[size][m];
+    const bool hasTime = hour != kEmptyBestHour || min != 0 || sec != 0;
+    _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, store.SimulationBestTick[size][m])
+                                  : FormatBestTime(0, 0, 0, 0));
+  }
+}
+
+}  // namespace game

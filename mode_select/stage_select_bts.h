@@ -1,0 +1,61 @@
+#pragma once
+// The stage-select screen's own buttons: the seven size tabs, the small
+// buttons it shares with the main menu, the back button and the back key.
+// Panels that other screens build (options, shop, consent, reward) are scene
+// objects here; until they exist the scene gives stand-ins.
+
+#include <array>
+#include <string>
+
+#include "bridge/native_screens.h"
+#include "platform/component.h"
+#include "platform/ui.h"
+
+namespace game {
+
+inline constexpr int kStageTabCount = 7;  // sizes 2..8
+
+// The tab that stageSelectKind opens: 3 .. 8 give tabs 1 .. 6, anything else tab 0.
+int StageTabForKind(int stageSelectKind);
+
+class StageSelectBts : public platform::Component, public RewardResultScreen {
+ public:
+  platform::GameObject* OptionObject = nullptr;
+  platform::GameObject* ShopObject = nullptr;
+  platform::GameObject* GdprPopup = nullptr;
+  platform::Image* _BGMBt = nullptr;
+  platform::Image* _EffectBt = nullptr;
+  platform::GameObject* _RewardObject = nullptr;
+  std::string BGMOnSprite, BGMOffSprite, EffectOnSprite, EffectOffSprite;
+  std::array<platform::GameObject*, kStageTabCount> sizeObjects{};
+  platform::GameObject* stageSelectedRect = nullptr;
+  std::array<platform::GameObject*, kStageTabCount> stageSelctBts{};
+
+  void sizeStageListBt(int sizenum);
+  void SetRewardObject(bool isSuccess, int amount) override;
+
+  void OptionBt();
+  void GoldWindowBt();
+  void BGMBt();
+  void EffectBt();
+  void RewardBt();
+  void YoutubeBt();
+  void FacebookBt();
+  void ReviewBt();
+  void ShareBt();
+  void Helpbt();
+  void GdprBt();
+  void BackBt();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Send(int kind, int num1 = 0);
+};
+
+}  // namespace game

@@ -1,0 +1,198 @@
+#include "scenes/stage_select_scene.h"
+
+#include <string>
+
+#include "data/h_data_manager.h"
+#include "mode_select/scroll_controller.h"
+#include "mode_select/scroll_position_bar.h"
+#include "mode_select/stage_button.h"
+#include "mode_select/stage_row.h"
+#include "platform/render.h"
+#include "platform/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+namespace {
+
+using platform::Vec2;
+using ui::Place;
+namespace theme = platform::theme;
+namespace sprites = theme::sprites;
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f};
+// The list fills the band between the tabs and the small buttons.
+constexpr float kListTop = 230.0f;     // below the canvas top
+constexpr float kListBottom = 250.0f;  // above the canvas bottom
+constexpr float kListHeight = 1280.0f - kListTop - kListBottom;
+constexpr float kRowHeight = 170.0f;
+// Enough rows to cover the view and one more for the shift by a row.
+constexpr int kRowObjects = 6;
+constexpr float kButtonSpacing = 144.0f;
+constexpr float kTabSpacing = 98.0f;
+constexpr Vec2 kTabSize{92.0f, 72.0f};
+
+std::string SizeName(int size) {
+  const std::string n = std::to_string(size);
+  return n + "\u00D7" + n + "\u00D7" + n;
+}
+
+ButtonManager* StageButton(platform::Engine& engine, platform::GameObject* row, int slot, int cubeSize) {
+  platform::GameObject* object =
+      ui::Node(engine, "StageBt" + std::to_string(slot), row, Place{kCentre, {}, Vec2{theme::kStageFaceSize}});
+  auto* stage = object->AddComponent<ButtonManager>();
+  stage->_buttonImage = ui::AddImage(object, sprites::kStageLock, platform::Vec4{1.0f});
+  stage->_faceSize = Vec2{theme::kStageFaceSize};
+  for (std::size_t i = 0; i < stage->_spriteOpen.size(); ++i) stage->_spriteOpen[i] = sprites::kStageOpen[i];
+  stage->_spriteLock = sprites::kStageLock;
+  stage->_sprGuideLine = {sprites::kPathAcross, sprites::kPathAcross, sprites::kPathUp};
+  stage->_guideLineSizes = {theme::kPathAcrossSize, theme::kPathAcrossSize, theme::kPathUpSize};
+
+  // Children by index: 0 the path piece, 1 the number, 2 the next-stage marker.
+  platform::GameObject* piece = ui::Node(engine, "GuideLine", object, Place{kCentre, {}, theme::kPathAcrossSize});
+  stage->_guideLine = ui::AddImage(piece, sprites::kPathAcross, platform::Vec4{1.0f});
+  stage->_guideLine->raycastTarget = false;
+  platform::GameObject* number = ui::Node(engine, "StageNumber", object, Place{kCentre, {0.0f, 10.0f}, {96.0f, 56.0f}});
+  stage->_stageNumber = ui::AddLabel(number, "1", theme::kButtonTextSize, kStageWhiteColor, true);
+  platform::GameObject* marker =
+      ui::Node(engine, "NextStage", object, Place{kCentre, {}, Vec2{theme::kStageFaceSize + 20.0f}});
+  ui::AddImage(marker, sprites::kStageNext, platform::Vec4{1.0f})->raycastTarget = false;
+
+  object->AddComponent<platform::Button>()->AddOnClick([stage, cubeSize] { stage->startGame(cubeSize); });
+  return stage;
+}
+
+ButtonIndexManager* StageRow(platform::Engine& engine, platform::GameObject* content, int rowNumber, int cubeSize) {
+  platform::GameObject* object =
+      ui::Node(engine, "Row" + std::to_string(rowNumber), content, Place{kTop, {}, {720.0f, kRowHeight}, kTop});
+  auto* row = object->AddComponent<ButtonIndexManager>();
+  row->_isRequireReverse = true;
+  row->_cubeSize = cubeSize;
+  // The track up to the row before, on the side where this row starts.
+  platform::GameObject* connector =
+      ui::Node(engine, "GuideLine", object,
+               Place{kCentre, {-2.0f * kButtonSpacing, kRowHeight * 0.5f}, {24.0f, theme::kPathUpSize.y}});
+  ui::AddImage(connector, sprites::kRounded, theme::kPanel)->raycastTarget = false;
+  row->_guideLine = connector->GetComponent<platform::RectTransform>();
+  for (int slot = 0; slot < ScrollController::kStageRowLength; ++slot) {
+    row->_buttons.push_back(StageButton(engine, object, slot, cubeSize));
+    row->_buttonPositions.emplace_back(static_cast<float>(slot - 2) * kButtonSpacing, 0.0f);
+    // Back to the previous stage: left along the row, or up for a row's first.
+    row->_guideLinePositions.push_back(slot == 0 ? Vec2{0.0f, kRowHeight * 0.5f} : Vec2{-kButtonSpacing * 0.5f, 0.0f});
+  }
+  return row;
+}
+
+ScrollController* StageList(platform::Engine& engine, platform::GameObject* viewport, int cubeSize) {
+  platform::GameObject* list = ui::Fill(engine, "StageList" + std::to_string(cubeSize), viewport);
+  platform::GameObject* content = ui::Node(engine, "Content", list, Place{kTop, {}, {720.0f, kListHeight}, kTop});
+  // Catches drags between the buttons; draws nothing.
+  ui::AddImage(content, "", platform::Vec4{0.0f});
+  auto* scroll = content->AddComponent<ScrollController>();
+  scroll->_viewPort = viewport->GetComponent<platform::RectTransform>();
+  for (int row = 0; row < kRowObjects; ++row) scroll->_indexManager.push_back(StageRow(engine, content, row, cubeSize));
+
+  platform::GameObject* track =
+      ui::Node(engine, "ScrollBar", list, Place{{1.0f, 0.5f}, {-12.0f, 0.0f}, {8.0f, kListHeight - 40.0f}});
+  ui::AddImage(track, sprites::kRounded, theme::kPanel)->raycastTarget = false;
+  platform::GameObject* thumb = ui::Node(engine, "Thumb", track, Place{kTop, {}, {8.0f, 72.0f}, kTop});
+  ui::AddImage(thumb, sprites::kRounded, theme::kSecondaryText)->raycastTarget = false;
+  auto* bar = thumb->AddComponent<ScrollPositionBar>();
+  bar->list = scroll;
+  bar->track = track->GetComponent<platform::RectTransform>();
+  return scroll;
+}
+
+void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSelectBts& bts) {
+  platform::GameObject* tabs = ui::Node(engine, "SizeTabs", canvas, Place{kTop, {0.0f, -178.0f}, {720.0f, 84.0f}});
+  // First, so it draws behind the tabs as a gold frame.
+  bts.stageSelectedRect = ui::Node(engine, "StageSelectedRect", tabs, Place{kCentre, {}, kTabSize + Vec2{12.0f}});
+  ui::AddImage(bts.stageSelectedRect, sprites::kRounded, theme::kPrimaryButton)->raycastTarget = false;
+  for (int tab = 0; tab < kStageTabCount; ++tab) {
+    const Place place{kCentre, {static_cast<float>(tab - 3) * kTabSpacing, 0.0f}, kTabSize};
+    platform::Button* button = ui::TextButton(engine, "SizeTab" + std::to_string(tab + 2), tabs, place,
+                                              SizeName(tab + 2), ui::ButtonLook::Secondary, theme::kSmallSize);
+    button->AddOnClick([&bts, tab] { bts.sizeStageListBt(tab); });
+    bts.stageSelctBts[static_cast<std::size_t>(tab)] = button->gameObject();
+  }
+}
+
+void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, StageSelectBts& bts) {
+  const auto icon = [&](const char* name, float x, const char* sprite, void (StageSelectBts::*handler)()) {
+    platform::Button* button =
+        ui::IconButton(engine, name, canvas, Place{{x, 0.0f}, {0.0f, 178.0f}, {}, {0.5f, 0.5f}}, sprite);
+    button->AddOnClick([&bts, handler] { (bts.*handler)(); });
+    return button->gameObject()->GetComponent<platform::Image>();
+  };
+  icon("GoldWindowBt", 0.14f, "icon/shop", &StageSelectBts::GoldWindowBt);
+  icon("RewardBt", 0.32f, "icon/coin", &StageSelectBts::RewardBt);
+  icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt);
+  bts._BGMBt = icon("BGMBt", 0.68f, "icon/music_on", &StageSelectBts::BGMBt);
+  bts._EffectBt = icon("EffectBt", 0.86f, "icon/sound_on", &StageSelectBts::EffectBt);
+  bts.BGMOnSprite = "icon/music_on";
+  bts.BGMOffSprite = "icon/music_off";
+  bts.EffectOnSprite = "icon/sound_on";
+  bts.EffectOffSprite = "icon/sound_off";
+
+  const struct {
+    const char* name;
+    const char* text;
+    void (StageSelectBts::*handler)();
+  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt},
+               {"ShareBt", "Share", &StageSelectBts::ShareBt},
+               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
+               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt},
+               {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
+  float x = -2.0f;
+  for (const auto& pill : pills) {
+    const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
+    ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize)
+        ->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    x += 1.0f;
+  }
+}
+
+}  // namespace
+
+void RegisterStageSelectScene(platform::Engine& engine) {
+  engine.RegisterScene(eSCENE_STAGESELECT, [](platform::Engine& host) { BuildStageSelectScene(host); });
+}
+
+StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
+  StageSelectScreen screen;
+  platform::GameObject* camera = engine.CreateObject("Main Camera");
+  camera->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
+
+  platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+  screen.buttons = canvas->AddComponent<StageSelectBts>();
+  StageSelectBts& bts = *screen.buttons;
+
+  ui::IconButton(engine, "BackBt", canvas, Place{{0.0f, 1.0f}, {80.0f, -72.0f}}, "icon/back")->AddOnClick([&bts] {
+    bts.BackBt();
+  });
+  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), "Stages",
+               theme::kTitleSize, theme::kPanelText, true);
+  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, "Options",
+                 ui::ButtonLook::Secondary, theme::kSmallSize)
+      ->AddOnClick([&bts] { bts.OptionBt(); });
+  BuildTabs(engine, canvas, bts);
+
+  platform::GameObject* viewport = ui::Node(
+      engine, "StageLists", canvas, Place{{0.5f, 0.0f}, {0.0f, kListBottom}, {720.0f, kListHeight}, {0.5f, 0.0f}});
+  viewport->AddComponent<platform::RectMask>();
+  for (int tab = 0; tab < kStageTabCount; ++tab) {
+    ScrollController* list = StageList(engine, viewport, tab + 2);
+    screen.lists[static_cast<std::size_t>(tab)] = list;
+    bts.sizeObjects[static_cast<std::size_t>(tab)] = list->gameObject()->parent();
+  }
+  BuildSmallButtons(engine, canvas, bts);
+
+  platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
+  bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", "Options");
+  bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", "Shop");
+  bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
+  bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", "Free gold");
+  return screen;
+}
+
+}  // namespace game

@@ -1,0 +1,203 @@
+// The classic popups (size, then mission; the 3x3x3 popup) and the size switch
+// of a running classic game, on the headless backend.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "data/h_data_manager.h"
+#include "mode_select/classic_popup.h"
+#include "mode_select/mission_start.h"
+#include "mode_select/save_file_check.h"
+#include "mode_select/size_switch.h"
+#include "platform/headless/headless_game.h"
+#include "platform/theme.h"
+#include "play/game_manager.h"
+#include "play/play_popups.h"
+#include "scenes/classic_popups.h"
+#include "scenes/store_and_bridge.h"
+#include "scenes/ui_builder.h"
+
+namespace game::testing {
+namespace {
+
+class ClassicSelectTest : public ::testing::Test {
+ protected:
+  ClassicSelectTest() {
+    engine.RegisterScene(eSCENE_INGAME, [](platform::Engine&) {});
+    CreateStoreAndBridge(engine);
+    game.RunFrames(1);
+  }
+
+  hDataManager& Store() { return hDataManager::getInstance(engine); }
+
+  void OpenPopups() {
+    popups = engine.Build([&] { return BuildClassicPopups(engine, ui::Canvas(engine, "Canvas")); });
+    game.RunFrames(1);
+  }
+  SaveFileCheck* Page(int tab) {
+    return popups.otherSizes->cubeTapObj[static_cast<std::size_t>(tab)]->GetComponent<SaveFileCheck>();
+  }
+
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  ClassicPopups popups;
+};
+
+TEST_F(ClassicSelectTest, MissionZeroOfTheFivePageStartsAFreshWholeCube) {
+  Store().stage_stageNum[3] = 12;
+  OpenPopups();
+  popups.otherSizes->gameObject()->SetActive(true);
+  popups.otherSizes->CubeTypeBtClick(2);
+  EXPECT_TRUE(popups.otherSizes->cubeTapObj[2]->activeSelf());
+  EXPECT_EQ(Store().mainOtherCubeKind, 2);
+  popups.otherSizes->ModeStartBt(2, 0);
+  game.RunFrames(1);
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(Store().gameStyle, 1);
+  EXPECT_EQ(Store().stage_cubeSize, 5);
+  EXPECT_EQ(Store().stage_stageNum[3], 0);
+  EXPECT_EQ(Store().Simul_Hour + Store().Simul_Min + Store().Simul_Sec + Store().Simul_Tick, 0);
+  EXPECT_EQ(Store().stage_ShuffleData, "");
+}
+
+TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
+  Store().SaveSimulationTime(0, 3, 12, 45, 4, "|4|22|7", 80, 6);
+  Store().SimulationBestHour[2][6] = 0;
+  Store().SimulationBestMin[2][6] = 1;
+  Store().SimulationBestSec[2][6] = 5;
+  Store().SimulationBestTick[2][6] = 30;
+  OpenPopups();
+  popups.otherSizes->gameObject()->SetActive(true);
+  popups.otherSizes->CubeTypeBtClick(1);
+  SaveFileCheck* page = Page(1);
+  EXPECT_EQ(page->_simulBt[6]->sprite, platform::theme::sprites::kSavedButton);
+  EXPECT_EQ(page->_simulBt[5]->sprite, platform::theme::sprites::kSecondaryButton);
+  EXPECT_EQ(page->_bestTime[6]->text(), "00:01:05.30");
+  EXPECT_EQ(page->_bestTime[0]->text(), "00:00:00.00");
+
+  popups.otherSizes->ModeStartBt(1, 6);
+  EXPECT_EQ(Store().gameStyle, 7);
+  EXPECT_EQ(Store().stage_cubeSize, 4);
+  EXPECT_EQ(Store().Simul_Min, 3);
+  EXPECT_EQ(Store().Simul_Sec, 12);
+  EXPECT_EQ(Store().Simul_Tick, 45);
+  EXPECT_EQ(Store().stage_CurrentMoveCount, 80);
+  EXPECT_EQ(Store().stage_ShuffleData, "|4|22|7");
+}
+
+TEST_F(ClassicSelectTest, TheBackStepGoesFromMissionsToSizesToClosed) {
+  OpenPopups();
+  ClasicPopup& popup = *popups.otherSizes;
+  popup.gameObject()->SetActive(true);
+  EXPECT_TRUE(popup._cubeTypePopup->activeSelf());
+  EXPECT_FALSE(popup._missionTypePopup->activeSelf());
+  popup.CubeTypeBtClick(5);
+  EXPECT_FLOAT_EQ(popup._checkRect->GetComponent<platform::RectTransform>()->anchoredPosition.x, 260.0f);
+  popup.CloseBt();
+  EXPECT_TRUE(popup.gameObject()->activeSelf());
+  EXPECT_TRUE(popup._cubeTypePopup->activeSelf());
+  popup.CloseBt();
+  EXPECT_FALSE(popup.gameObject()->activeSelf());
+  // Opening again starts on the sizes.
+  popup.CubeTypeBtClick(0);
+  popup.gameObject()->SetActive(true);
+  EXPECT_TRUE(popup._cubeTypePopup->activeSelf());
+}
+
+TEST_F(ClassicSelectTest, TheMenuButtonOpensAndItsCloseSavesAndStepsBack) {
+  OpenPopups();
+  auto* button = engine.Build([&] { return engine.CreateObject("SimulationBt")->AddComponent<SimulationBt>(); });
+  button->SimulationObj = popups.otherSizes;
+  button->SimulationbtClick();
+  EXPECT_TRUE(popups.otherSizes->gameObject()->activeSelf());
+  Store().iGold = 777;
+  button->SimulationClose();
+  EXPECT_FALSE(popups.otherSizes->gameObject()->activeSelf());
+  hDataManager::getInstance(engine).iGold = 0;
+  Store().LoadData();
+  EXPECT_EQ(Store().iGold, 777);
+}
+
+TEST_F(ClassicSelectTest, MissionLabelsDescribeEachMissionAndTheThreePopupStartsSilently) {
+  OpenPopups();
+  popups.threeSize->gameObject()->SetActive(true);
+  game.RunFrames(1);
+  const char* expected[] = {"Match all 6 sides.",  "Match only 1 sides.", "Match only 2 sides.", "Match only 2 sides.",
+                            "Match only 3 sides.", "Match only 3 sides.", "Match only 4 sides.", "Match only 4 sides."};
+  for (int mission = 0; mission < kMissionCount; ++mission) {
+    EXPECT_EQ(popups.threeSize->_missionTexts[static_cast<std::size_t>(mission)]->text(), expected[mission]);
+  }
+  game.audio().ClearEvents();
+  popups.threeSize->MissionStartBtClick(3);
+  EXPECT_TRUE(game.audio().Heard().empty());
+  EXPECT_EQ(Store().gameStyle, 4);
+  EXPECT_EQ(Store().stage_cubeSize, 3);
+}
+
+TEST_F(ClassicSelectTest, AMissionOutOfRangeStartsNothing) {
+  OpenPopups();
+  Store().gameStyle = 5;
+  popups.otherSizes->ModeStartBt(0, 8);
+  popups.otherSizes->ModeStartBt(6, 0);
+  game.RunFrames(1);
+  EXPECT_NE(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(Store().gameStyle, 5);
+}
+
+// A running 3x3x3 mission-2 game switched to 6x6x6: saved under mission index
+// 1, and the 6x6x6 game resumes its own mission-index-1 save.
+TEST_F(ClassicSelectTest, TheSizeSwitchSavesTheRunningCubeAndResumesTheOtherSize) {
+  Store().SaveSimulationTime(1, 2, 3, 4, 6, "|1|2", 33, 1);
+  hDataManager& store = Store();
+  store.gameStyle = 2;
+  store.stage_cubeSize = 3;
+  store.Simul_Hour = 0;
+  store.Simul_Min = 4;
+  store.Simul_Sec = 20;
+  store.Simul_Tick = 99;
+  store.stage_ShuffleData = "|5|6|7";
+  store.stage_CurrentMoveCount = 12;
+  bool timerStopped = false;
+  auto* popup = engine.Build([&] {
+    platform::GameObject* layer = engine.CreateObject("SimulCubeTypeObject");
+    layer->SetActive(false);
+    return layer->AddComponent<SimulCubeTypePopup>();
+  });
+  popup->StopTimer = [&timerStopped] { timerStopped = true; };
+  popup->CubeSizeTrans(6);
+  game.RunFrames(1);
+
+  const SimulationRecord saved = store.LoadSimulationTime(3, 1);
+  EXPECT_EQ(saved.min, 4);
+  EXPECT_EQ(saved.sec, 20);
+  EXPECT_EQ(saved.tick, 99);
+  EXPECT_EQ(saved.moveCount, 12);
+  EXPECT_EQ(saved.shuffle, "|5|6|7");
+  EXPECT_TRUE(timerStopped);
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(store.gameStyle, 2);
+  EXPECT_EQ(store.stage_cubeSize, 6);
+  EXPECT_EQ(store.Simul_Hour, 1);
+  EXPECT_EQ(store.Simul_Min, 2);
+  EXPECT_EQ(store.Simul_Sec, 3);
+  EXPECT_EQ(store.Simul_Tick, 4);
+  EXPECT_EQ(store.stage_CurrentMoveCount, 33);
+  EXPECT_EQ(store.stage_ShuffleData, "|1|2");
+}
+
+TEST_F(ClassicSelectTest, TheSizeSwitchToASizeWithoutSaveStartsFresh) {
+  hDataManager& store = Store();
+  store.gameStyle = 3;
+  store.stage_cubeSize = 4;
+  store.stage_ShuffleData = "|5";
+  auto* popup = engine.Build([&] { return engine.CreateObject("Popup")->AddComponent<SimulCubeTypePopup>(); });
+  popup->CubeSizeTrans(2);
+  EXPECT_EQ(store.stage_cubeSize, 2);
+  EXPECT_EQ(store.stage_ShuffleData, "");
+  EXPECT_EQ(store.Simul_Min + store.Simul_Sec + store.Simul_Tick, 0);
+  EXPECT_TRUE(store.IsSimulDataExist(4, 2));
+}
+
+}  // namespace
+}  // namespace game::testing

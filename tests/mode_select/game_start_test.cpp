@@ -1,0 +1,98 @@
+// The one game start: a classic game with and without a saved cube of its size
+// and mission, a stage, and choices that cannot start.
+
+#include "mode_select/game_start.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "tests/data/store_fixture.h"
+
+namespace game::testing {
+namespace {
+
+struct ClassicCase {
+  std::string name;
+  int savedSize;     // 0: no saved cube
+  int savedMission;  // mission index of the saved cube
+  int size;
+  int mode;
+  bool resumes;
+};
+
+void PrintTo(const ClassicCase& c, std::ostream* out) { *out << c.name; }
+
+class ClassicStartTest : public StoreTest, public ::testing::WithParamInterface<ClassicCase> {
+ protected:
+  ClassicStartTest() {
+    game.engine().RegisterScene(eSCENE_INGAME, [](platform::Engine&) {});
+  }
+};
+
+TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
+  const ClassicCase& c = GetParam();
+  hDataManager& store = StartedStore();
+  if (c.savedSize != 0) store.SaveSimulationTime(0, 3, 12, 45, c.savedSize, "|1|2|3", 80, c.savedMission);
+  store.stage_stageNum[static_cast<std::size_t>(c.size - 2)] = 17;  // left by stage play
+  store.stage_shuffleCount = 25;
+  store.stage_ShuffleData = "|9|9";
+
+  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Classic, c.size, 1, c.mode}));
+  game.RunFrames(1);
+  EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(store.gameStyle, c.mode);
+  EXPECT_EQ(store.stage_cubeSize, c.size);
+  EXPECT_EQ(store.stage_stageNum[static_cast<std::size_t>(c.size - 2)], 0) << "no stage counter in classic play";
+  EXPECT_EQ(store.stage_shuffleCount, 0);
+  const int expected[] = {0, c.resumes ? 3 : 0, c.resumes ? 12 : 0, c.resumes ? 45 : 0};
+  EXPECT_EQ(store.Simul_Hour, expected[0]);
+  EXPECT_EQ(store.Simul_Min, expected[1]);
+  EXPECT_EQ(store.Simul_Sec, expected[2]);
+  EXPECT_EQ(store.Simul_Tick, expected[3]);
+  EXPECT_EQ(store.stage_CurrentMoveCount, c.resumes ? 80 : 0);
+  EXPECT_EQ(store.stage_ShuffleData, c.resumes ? "|1|2|3" : "");
+}
+
+const ClassicCase kClassics[] = {
+    {"FiveWholeCubeWithoutSave", 0, 0, 5, 1, false},
+    {"FourMissionSixResumesItsSave", 4, 6, 4, 7, true},
+    {"AnotherMissionsSaveIsNotPickedUp", 4, 5, 4, 7, false},
+    {"AnotherSizesSaveIsNotPickedUp", 3, 6, 4, 7, false},
+};
+INSTANTIATE_TEST_SUITE_P(Classics, ClassicStartTest, ::testing::ValuesIn(kClassics),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
+  hDataManager& store = StartedStore();
+  store.gameStyle = eGameStyle_Stage;
+  store.stage_cubeSize = 3;
+  for (const PlayChoice choice :
+       {PlayChoice{PlayChoice::Kind::Classic, 9, 1, 1}, PlayChoice{PlayChoice::Kind::Classic, 3, 1, 0},
+        PlayChoice{PlayChoice::Kind::Classic, 3, 1, 9}}) {
+    game.log().Clear();
+    EXPECT_FALSE(StartGame(game.engine(), store, choice));
+    EXPECT_EQ(store.gameStyle, eGameStyle_Stage);
+    EXPECT_EQ(store.stage_cubeSize, 3);
+    EXPECT_EQ(game.log().lines().size(), 1u);
+  }
+}
+
+TEST_F(StoreTest, AStageChoiceFillsTheStageRecordAndTheStageSelectChoiceOpensIt) {
+  hDataManager& store = StartedStore();
+  game.engine().RegisterScene(eSCENE_INGAME, [](platform::Engine&) {});
+  game.engine().RegisterScene(eSCENE_STAGESELECT, [](platform::Engine&) {});
+  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Stage, 6, 40, 1}));
+  game.RunFrames(1);
+  EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
+  EXPECT_EQ(store.gameStyle, eGameStyle_Stage);
+  EXPECT_EQ(store.stage_stageNum[4], 40);
+  EXPECT_EQ(store.stage_cubeSize, 6);
+
+  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}));
+  game.RunFrames(1);
+  EXPECT_EQ(game.engine().activeScene(), eSCENE_STAGESELECT);
+}
+
+}  // namespace
+}  // namespace game::testing

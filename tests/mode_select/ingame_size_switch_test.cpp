@@ -1,0 +1,41 @@
+// The size switch as the in-game scene builds it in classic play: the button
+// under the mission badge opens the size popup with the current size marked,
+// and the back key closes it.
+
+#include <gtest/gtest.h>
+
+#include "mode_select/size_switch.h"
+#include "platform/theme.h"
+#include "tests/play/play_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class InGameSizeSwitchTest : public PlayTest {};
+
+TEST_F(InGameSizeSwitchTest, TheBadgeButtonOpensThePopupWithTheCurrentSizeMarked) {
+  Store().gameStyle = eGameStyle_Simul_2;
+  Store().stage_cubeSize = 5;
+  StartScene();
+  platform::GameObject* button = engine.Find("TypeChangeBt");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->activeInHierarchy());
+  button->GetComponent<platform::Button>()->Click();
+  RunFrames(1);
+  ASSERT_TRUE(popups->_SimulCubeTypeObject->activeSelf());
+  auto* popup = popups->_SimulCubeTypeObject->GetComponent<SimulCubeTypePopup>();
+  EXPECT_EQ(popup->sizeBts[3]->sprite, platform::theme::sprites::kSavedButton);
+  EXPECT_EQ(popup->sizeBts[1]->sprite, platform::theme::sprites::kSecondaryButton);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(popups->_SimulCubeTypeObject->activeSelf());
+}
+
+TEST_F(InGameSizeSwitchTest, StagePlayHasNoSizeSwitch) {
+  StartStillStage();
+  platform::GameObject* button = engine.FindIncludingInactive("TypeChangeBt");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace game::testing

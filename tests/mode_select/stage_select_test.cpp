@@ -1,0 +1,217 @@
+// The stage-select screen: locks, stars and the next-stage marker from the
+// store, the path pieces of mirrored rows, the remembered tab, the back key,
+// the sound switches and starting a stage.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "data/stage_tables.h"
+#include "platform/files.h"
+#include "platform/theme.h"
+#include "tests/mode_select/stage_select_fixture.h"
+
+namespace game::testing {
+namespace {
+
+namespace sprites = platform::theme::sprites;
+
+struct StageCase {
+  std::string name;
+  int cleared;  // iNextStage of the 4x4x4 list
+  int stage;
+  bool open;
+  bool marker;
+  const char* face;
+};
+
+void PrintTo(const StageCase& c, std::ostream* out) { *out << c.name; }
+
+class StageLockTest : public StageSelectTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageLockTest, FaceLabelMarkerAndTapFollowTheClears) {
+  const StageCase& c = GetParam();
+  Store().iNextStage[2] = c.cleared;
+  Store().iStageStars[2][7] = 2;
+  Store().stageSelectKind = 4;
+  OpenScreen();
+  ButtonManager* button = Button(4, c.stage);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->_buttonImage->sprite, c.face);
+  EXPECT_EQ(button->_stageNumber->text(), std::to_string(c.stage));
+  EXPECT_EQ(button->_stageNumber->color, c.open ? kStageWhiteColor : kStageGreyColor);
+  EXPECT_EQ(button->gameObject()->GetComponent<platform::Button>()->interactable(), c.open);
+  EXPECT_EQ(button->_nextStage->activeSelf(), c.marker);
+}
+
+const StageCase kStages[] = {
+    {"NewPlayerStageOneOpenWithMarker", 0, 1, true, true, sprites::kStageOpen[0]},
+    {"NewPlayerStageTwoLocked", 0, 2, false, false, sprites::kStageLock},
+    {"AfterSevenClearsStageOneOpen", 7, 1, true, false, sprites::kStageOpen[0]},
+    {"AfterSevenClearsTwoStarsOnStageSeven", 7, 7, true, false, sprites::kStageOpen[2]},
+    {"AfterSevenClearsMarkerOnStageEight", 7, 8, true, true, sprites::kStageOpen[0]},
+    {"AfterSevenClearsStageNineLocked", 7, 9, false, false, sprites::kStageLock},
+};
+INSTANTIATE_TEST_SUITE_P(Stages, StageLockTest, ::testing::ValuesIn(kStages), ::testing::PrintToStringParamName());
+
+TEST_F(StageSelectTest, ANewPlayerHasOneMarkerPerSizeOnStageOne) {
+  OpenScreen();
+  for (int size = 2; size <= 8; ++size) {
+    screen.buttons->sizeStageListBt(size - 2);
+    game.RunFrames(1);
+    int markers = 0;
+    for (ButtonIndexManager* row : List(size)._indexManager) {
+      for (ButtonManager* button : row->_buttons) markers += button->_nextStage->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(markers, 1) << size;
+    EXPECT_TRUE(Button(size, 1)->_nextStage->activeSelf()) << size;
+  }
+}
+
+struct PieceCase {
+  std::string name;
+  int stage;
+  bool shown;
+  const char* sprite;
+  float x;  // the piece's position inside its button
+};
+
+void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
+
+class PathPieceTest : public StageSelectTest, public ::testing::WithParamInterface<PieceCase> {};
+
+TEST_P(PathPieceTest, PointsBackToThePreviousStage) {
+  const PieceCase& c = GetParam();
+  OpenScreen();
+  ButtonManager* button = Button(3, c.stage);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->_guideLine->gameObject()->activeSelf(), c.shown);
+  if (!c.shown) return;
+  EXPECT_EQ(button->_guideLine->sprite, c.sprite);
+  EXPECT_FLOAT_EQ(button->_guideLine->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition.x, c.x);
+}
+
+const PieceCase kPieces[] = {
+    {"StageOneHasNone", 1, false, "", 0.0f},
+    {"StageTwoAlongTheRowToTheLeft", 2, true, sprites::kPathAcross, -72.0f},
+    {"StageSixOpensRowOneUpward", 6, true, sprites::kPathUp, 0.0f},
+    {"StageSevenInTheMirroredRowToTheRight", 7, true, sprites::kPathAcross, 72.0f},
+    {"StageElevenOpensRowTwo", 11, true, sprites::kPathUp, 0.0f},
+    {"StageTwelveUnmirroredAgain", 12, true, sprites::kPathAcross, -72.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Pieces, PathPieceTest, ::testing::ValuesIn(kPieces), ::testing::PrintToStringParamName());
+
+TEST_F(StageSelectTest, OddRowsRunRightToLeftAndOnlyRowZeroHidesItsConnector) {
+  OpenScreen();
+  const auto x = [&](int stage) {
+    return Button(3, stage)->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition.x;
+  };
+  EXPECT_LT(x(1), x(2));
+  EXPECT_GT(x(6), x(7));
+  EXPECT_FLOAT_EQ(x(5), x(6));  // the path turns upward at the row's end
+  EXPECT_FLOAT_EQ(x(10), x(11));
+  EXPECT_FALSE(Row(3, 0)._guideLine->gameObject()->activeSelf());
+  EXPECT_TRUE(Row(3, 1)._guideLine->gameObject()->activeSelf());
+  EXPECT_GT(Row(3, 1)._guideLine->anchoredPosition.x, 0.0f);
+  EXPECT_LT(Row(3, 2)._guideLine->anchoredPosition.x, 0.0f);
+}
+
+struct TabCase {
+  std::string name;
+  int stageSelectKind;
+  int tab;
+};
+
+void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
+
+class StageTabTest : public StageSelectTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(StageTabTest, OpensTheRememberedTab) {
+  const TabCase& c = GetParam();
+  Store().stageSelectKind = c.stageSelectKind;
+  OpenScreen();
+  for (int tab = 0; tab < kStageTabCount; ++tab) {
+    EXPECT_EQ(screen.buttons->sizeObjects[static_cast<std::size_t>(tab)]->activeSelf(), tab == c.tab) << tab;
+  }
+  EXPECT_EQ(screen.buttons->stageSelectedRect->GetComponent<platform::RectTransform>()->anchoredPosition,
+            screen.buttons->stageSelctBts[static_cast<std::size_t>(c.tab)]
+                ->GetComponent<platform::RectTransform>()
+                ->anchoredPosition);
+  EXPECT_EQ(Store().stageSelectKind, c.tab + 2);
+}
+
+const TabCase kTabs[] = {
+    {"TwoOpensTwo", 2, 0},     {"NineOpensTwo", 9, 0},    {"NegativeOpensTwo", -4, 0},
+    {"ThreeOpensThree", 3, 1}, {"EightOpensEight", 8, 6},
+};
+INSTANTIATE_TEST_SUITE_P(Tabs, StageTabTest, ::testing::ValuesIn(kTabs), ::testing::PrintToStringParamName());
+
+TEST_F(StageSelectTest, PickingTheEightTabIsRememberedInTheStageSelectFile) {
+  OpenScreen();
+  game.Tap(ScreenPoint(screen.buttons->stageSelctBts[6]));
+  EXPECT_TRUE(screen.buttons->sizeObjects[6]->activeSelf());
+  const auto text = platform::ReadTextFile(game.dataDir() / "stageSelect.xml");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(ReadStageSelectKind(*text), 8);
+  Store().stageSelectKind = 3;
+  Store().StageSelectLoad();
+  EXPECT_EQ(Store().stageSelectKind, 8);
+}
+
+TEST_F(StageSelectTest, TheBackKeyClosesOneThingAtATime) {
+  OpenScreen();
+  screen.buttons->ShopObject->SetActive(true);
+  screen.buttons->OptionObject->SetActive(true);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(screen.buttons->ShopObject->activeSelf());
+  EXPECT_TRUE(screen.buttons->OptionObject->activeSelf());
+  EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(screen.buttons->OptionObject->activeSelf());
+  EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
+  game.TapKey(platform::Key::Escape);
+  EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
+}
+
+TEST_F(StageSelectTest, TheEffectSwitchClicksOnlyWhenEffectsAreNowOn) {
+  OpenScreen();
+  game.audio().ClearEvents();
+  screen.buttons->EffectBt();
+  EXPECT_TRUE(game.audio().Heard().empty());
+  EXPECT_EQ(screen.buttons->_EffectBt->sprite, screen.buttons->EffectOffSprite);
+  screen.buttons->EffectBt();
+  EXPECT_EQ(game.audio().Heard(), (std::vector<std::string>{"sound/02"}));
+  EXPECT_EQ(screen.buttons->_EffectBt->sprite, screen.buttons->EffectOnSprite);
+}
+
+TEST_F(StageSelectTest, TheScreenStartsInStagePlayAndAsksForTheBanner) {
+  Store().gameStyle = eGameStyle_Simul_3;
+  OpenScreen();
+  EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);
+  const auto& sent = game.native().messages;
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "120|0|0"), sent.end());
+}
+
+TEST_F(StageSelectTest, TappingAnOpenStageStartsItAndALockedOneDoesNothing) {
+  Store().iNextStage[1] = 2;
+  OpenScreen();
+  game.Tap(ScreenPoint(Button(3, 4)->gameObject()));
+  EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
+
+  game.Tap(ScreenPoint(Button(3, 3)->gameObject()));
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_TRUE(engine.input().wheelPinches) << "the wheel zooms in play again";
+  const std::optional<StageRecord> record = ParseStageRecord(Store().GetStageData(3, 2));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);
+  EXPECT_EQ(Store().stage_cubeSize, 3);
+  EXPECT_EQ(Store().stage_stageNum[1], 3);
+  EXPECT_EQ(Store().stage_MoveCount, record->moveCount);
+  EXPECT_EQ(Store().stage_CurrentMoveCount, record->moveCount);
+  EXPECT_EQ(Store().stage_ShuffleData, record->shuffleData);
+}
+
+}  // namespace
+}  // namespace game::testing

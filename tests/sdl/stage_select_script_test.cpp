@@ -1,0 +1,105 @@
+// The shipped stage-select script, played in a real (offscreen) window with
+// mouse events: a drag up to stage 40, the wheel on by two rows, the wheel and
+// a drag back to the top, then a tap on stage 1, which starts it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/h_data_manager.h"
+#include "mode_select/scroll_controller.h"
+#include "mode_select/stage_button.h"
+#include "mode_select/stage_row.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+#include "scenes/play_launcher.h"
+#include "tests/sdl/test_window.h"
+
+namespace {
+
+// Frames of the script's steps at 40 frames a second.
+constexpr int kAfterDrag = 70;    // 0.5-1.3 s
+constexpr int kAfterWheel = 110;  // 2.0 s
+constexpr int kBackAtTop = 210;   // 3.0-4.3 s
+constexpr int kAfterTap = 240;    // 5.5 s
+
+class StageSelectScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
+    ASSERT_NE(game, nullptr) << error;
+    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
+                                             "stage_select_scroll_play.txt");
+    ASSERT_TRUE(text);
+    auto events = platform::ParseInputScript(*text, error);
+    ASSERT_TRUE(events) << error;
+    script.emplace(std::move(*events));
+    game::LaunchGame(game->engine(), game::PlayChoice{game::PlayChoice::Kind::StageSelect, 3, 1, 1});
+  }
+  void TearDown() override {
+    game.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  void RunTo(int frame) {
+    platform::sdl::RunOptions run;
+    run.frames = frame - framesRun;
+    run.script = &*script;
+    game->Run(run);
+    framesRun = frame;
+  }
+  // The 3x3x3 list, shown on a first run.
+  const game::ScrollController* List() {
+    for (const auto& object : game->engine().objects()) {
+      const auto* list = object->GetComponent<game::ScrollController>();
+      if (list != nullptr && object->activeInHierarchy()) return list;
+    }
+    return nullptr;
+  }
+  bool Shows(int stage) {
+    for (const game::ButtonIndexManager* row : List()->_indexManager) {
+      for (const game::ButtonManager* button : row->_buttons) {
+        if (button->_number == stage) return true;
+      }
+    }
+    return false;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brindleton-stage-script-" + std::to_string(::getpid()));
+  std::unique_ptr<platform::sdl::SdlGame> game;
+  std::optional<platform::ScriptPlayer> script;
+  int framesRun = 0;
+};
+
+TEST_F(StageSelectScriptTest, DragAndWheelReachStageFortyAndTheWayBackStartsStageOne) {
+  RunTo(kAfterDrag);
+  ASSERT_NE(List(), nullptr);
+  const int dragged = List()->index();
+  EXPECT_GE(dragged, 2);
+  EXPECT_TRUE(Shows(40));
+  EXPECT_FALSE(Shows(1));
+
+  RunTo(kAfterWheel);
+  EXPECT_EQ(List()->index(), dragged + 2);
+  EXPECT_TRUE(Shows(40));
+
+  RunTo(kBackAtTop);
+  EXPECT_EQ(List()->index(), 0);
+  EXPECT_EQ(List()->offset(), 0.0f);
+
+  RunTo(kAfterTap);
+  const game::hDataManager& store = game::hDataManager::getInstance(game->engine());
+  EXPECT_EQ(game->engine().activeScene(), game::eSCENE_INGAME);
+  EXPECT_EQ(store.gameStyle, game::eGameStyle_Stage);
+  EXPECT_EQ(store.stage_cubeSize, 3);
+  EXPECT_EQ(store.stage_stageNum[1], 1);
+}
+
+}  // namespace

@@ -10,8 +10,6 @@ namespace {
 using platform::GameObject;
 using platform::Vec3;
 
-constexpr float kMiniatureScale = 0.05f;
-
 enum StickerChild { kPlusZ = 1, kMinusZ = 2, kPlusX = 3, kMinusX = 4, kPlusY = 5, kMinusY = 6 };
 
 void ShowSticker(GameObject& cubie, int child) {

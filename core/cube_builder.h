@@ -20,6 +20,8 @@ inline constexpr const char* kTouchTemplate = "Prefabs/TouchChecks_";  // + cube
 inline constexpr int kBodyChild = 7;                                   // stickers are children 1 ... 6
 // The render layer of the opponent's miniature: only the corner camera draws it.
 inline constexpr int kOppCubesLayer = 17;
+// The miniature's whole edge, against 1 for the player's cube.
+inline constexpr float kMiniatureScale = 0.05f;
 
 // Each new cubie, with its layer numbers (1 ... N).
 using CubieAdded = std::function<void(platform::GameObject& cubie, int x, int y, int z)>;

@@ -2,7 +2,6 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "core/cube_builder.h"
 #include "core/shuffle_string.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
@@ -96,7 +95,6 @@ void GameManager::SetUpStep() {
     // Both sides race on the same 3x3x3 shuffle.
     rig->cubeMaxSize = kVersusCubeSize;
     rig->CreateCube(rig->cubeMaxSize, store.iCurrentCubeType);
-    CreateOppCube(kVersusCubeSize);
     StartRoutine(MultiSetting());
   }
 }
@@ -123,8 +121,6 @@ platform::Routine GameManager::MultiSetting() {
   // No skip in versus play: both cubes must start equal.
   rig->PlayShuffle(ParseShuffleString(record.stageData, ShufflePieces::FromSecond), kShuffleSpeed);
 }
-
-void GameManager::CreateOppCube(int num) { oppCubes = BuildMiniatureCube(engine(), OppCubeBlock, num); }
 
 // --- What the rig's turns and shuffles mean in each mode ----------------------------
 

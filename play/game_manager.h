@@ -66,11 +66,9 @@ class GameManager : public platform::Component, public CubeRigListener {
   // Before a classic game is left: a shuffle still running counts as complete.
   void Simul_RetryCall();
   std::string MakeshuffleCount(int size, int shuffleNum);
-  void CreateOppCube(int num);
 
   GameRecord record;
-  std::vector<CubeData> oppCubes;
-  platform::GameObject* OppCubeBlock = nullptr;
+  platform::GameObject* OppCubeBlock = nullptr;  // the opponent's miniature is built by its own controller
   platform::GameObject* timerObject = nullptr;
   TimerText* timer = nullptr;
   platform::GameObject* SingleObject = nullptr;

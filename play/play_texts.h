@@ -8,7 +8,6 @@ namespace game::play_texts {
 
 inline constexpr std::string_view kStage = "Stage";  // before the stage number
 inline constexpr std::string_view kSkip = "Skip";
-inline constexpr std::string_view kMyName = "You";
 
 // The tutorial's captions name the touch way and the mouse way.
 inline constexpr std::string_view kZoomCaption = "Pinch to zoom\nMouse: turn the wheel or right-drag";

@@ -31,7 +31,6 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kBottomRow = 4.0f;  // the bottom buttons' lower edge, inside the bottom band
 constexpr float kButtonSpacing = 144.0f;
 constexpr float kEdge = 24.0f;        // from the screen's sides to the top band's outer parts
-constexpr float kGap = 16.0f;         // between neighbours in the top band
 constexpr float kClockJoint = 84.0f;  // where the clock ends and its hundredths begin, from the centre
 constexpr float kClockTop = -40.0f;
 constexpr float kClockHeight = 64.0f;
@@ -106,32 +105,6 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
   manager.SimulImg = mission;
 }
 
-void BuildVersusBar(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
-  const hDataManager& store = hDataManager::getInstance(engine);
-  platform::GameObject* bar = ui::Node(engine, "MultiObject", canvas, Place{});
-  // From beside the pause button to the screen's edge, whatever the width.
-  auto* rect = bar->GetComponent<platform::RectTransform>();
-  rect->anchorMin = kTopLeft;
-  rect->anchorMax = kTopRight;
-  rect->SetOffsets({kEdge + theme::kIconButtonSize + kGap, -32.0f - 112.0f}, {-kEdge, -32.0f});
-  ui::AddImage(bar, theme::sprites::kPanel, platform::Vec4{1.0f});
-  const auto side = [&](const char* name, float x, const std::string& nation, const std::string& player) {
-    platform::GameObject* flag =
-        ui::Node(engine, std::string(name) + "Flag", bar, Place{{x, 0.5f}, {0.0f, 14.0f}, {66.0f, 44.0f}});
-    ui::AddImage(flag, "flag/" + (nation.empty() ? std::string("none") : nation), platform::Vec4{1.0f});
-    platform::GameObject* label =
-        ui::Node(engine, std::string(name) + "Name", bar, Place{{x, 0.5f}, {0.0f, -26.0f}, {200.0f, 36.0f}});
-    ui::AddLabel(label, player, theme::kSmallSize, theme::kPanelText);
-  };
-  side("My", 0.2f, store.sNation, store.sMyName.empty() ? Text(play_texts::kMyName) : store.sMyName);
-  side("Opp", 0.8f, store.sOppNation, store.sOppName);
-  platform::GameObject* gauge =
-      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {500.0f, 14.0f}});
-  auto* fill = ui::AddImage(gauge, theme::sprites::kRounded, theme::kGold);
-  fill->filled = true;
-  manager.MultiObject = bar;
-}
-
 void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   GameManager& manager = *screen.manager;
   // The set-up hides the buttons a mode has not; the row closes up around them.
@@ -189,7 +162,6 @@ void BuildInGameHud(platform::Engine& engine, platform::GameObject* canvas, cons
   BuildMoveCount(engine, single);
   manager.SingleObject = single;
   BuildStageBadge(engine, canvas, manager);
-  BuildVersusBar(engine, canvas, manager);
   BuildBottomButtons(engine, canvas, screen);
 }
 

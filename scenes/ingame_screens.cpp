@@ -1,10 +1,10 @@
 // The in-game screens over the play screen: the success effect (behind the
 // cube) with its clear banners, the stage and classic result with the
 // continue offer, the not-enough-gold and review popups, the pause with its
-// confirmations, the hint purchase, and the versus result's stand-in.
+// confirmations, the hint purchase, and the versus result.
 //
 // Index: Banners, BuildSuccess; StageResult, ClassicResult, ContinueOffer,
-// SmallPopups, BuildResult; BuildPause; BuildGoldBuy; BuildVersusStandIn;
+// SmallPopups, BuildResult; BuildPause; BuildGoldBuy; BuildVersusResult;
 // BuildInGameScreens wires them to the play screen.
 
 #include <string>
@@ -26,6 +26,7 @@
 #include "screens/stage_star_img_check.h"
 #include "shop/gold_buy_popup.h"
 #include "shop/review_popup.h"
+#include "versus/multi_result_object.h"
 
 namespace game {
 namespace {
@@ -341,21 +342,37 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   popups.screens.goldBuyCloseBt = [buy] { buy->goldBuyCloseBt(); };
 }
 
-// --- Versus result, until its own screen exists ------------------------------------------------
+// --- Versus result ---------------------------------------------------------------------------
 
-platform::GameObject* BuildVersusStandIn(platform::Engine& engine, ResultObject& result, ShineScript& effect,
-                                         PlayPopups& popups) {
-  platform::GameObject* panel = Panel(engine, result.gameObject(), "Result_Multi", "Versus", 420.0f);
-  platform::Label* outcome =
-      ui::AddLabel(ui::Node(engine, "Outcome", panel, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}), "",
-                   theme::kHeadingSize, theme::kGold, true);
-  Button(engine, panel, "GoMainBt", Row(-110.0f), "Menu", true, [&result] { result.GoMainBt(); });
-  const auto show = [panel, outcome](int code) {
-    outcome->SetText(code == 0 ? "You won" : code == 1 ? "You lost" : "Draw");
-    SetShown(panel, true);
+platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& result, ShineScript& effect,
+                                        PlayPopups& popups) {
+  platform::GameObject* root = result.gameObject();
+  platform::GameObject* panel = Panel(engine, root, "Result_Multi", "Versus", 640.0f);
+  auto* multi = root->AddComponent<MultiResultObject>();
+  multi->_BlackPanel = root;
+  multi->_ContinuePopup = result.ContinueObject;
+  multi->_ResultPopup_stage = result.ResultPopup;
+  multi->_ResultPopup_Simul = result.SimulResultPopup;
+  multi->_ResultPopup_Multi = panel;
+  multi->_WinLoseTextImg =
+      ui::AddLabel(ui::Node(engine, "WinLoseText", panel, Place{kCentre, {0.0f, 170.0f}, {520.0f, 90.0f}}), "",
+                   theme::kTitleSize, theme::kGold, true);
+  const auto count = [&](const char* name, float x, const char* caption) {
+    Text(engine, std::string(name) + "Caption", panel, Place{kCentre, {x, 90.0f}, {220.0f, 44.0f}}, caption,
+         theme::kSmallSize, theme::kSecondaryText);
+    return ui::AddLabel(ui::Node(engine, name, panel, Place{kCentre, {x, 40.0f}, {220.0f, 64.0f}}), "0",
+                        theme::kHeadingSize, theme::kPanelText, true);
   };
-  effect.SetResultPopup = show;
-  popups.screens.SetResultPopup = show;
+  multi->_winCount = count("WinCount", -120.0f, "Wins");
+  multi->_loseCount = count("LoseCount", 120.0f, "Losses");
+  multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}}, "+1 gold",
+                         theme::kBodySize, theme::kGold, true);
+  multi->_RetryBt =
+      Button(engine, panel, "MultiRetryBt", Row(-130.0f), "Rematch", true, [multi] { multi->MultiRetryBt(); });
+  Button(engine, panel, "GoMainBt", Row(-240.0f), "Menu", false, [&result] { result.GoMainBt(); });
+  const auto open = [multi](int code) { multi->SetResultPopup(code); };
+  effect.SetResultPopup = open;
+  popups.screens.SetResultPopup = open;
   return panel;
 }
 
@@ -371,7 +388,7 @@ void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, 
   effect->ResultObject = result->gameObject();
   effect->ResultPopup = result->ResultPopup;
   effect->ContinuePopup = result->ContinueObject;
-  effect->Result_Multi = BuildVersusStandIn(engine, *result, *effect, *screen.popups);
+  effect->Result_Multi = BuildVersusResult(engine, *result, *effect, *screen.popups);
 
   auto* stars = screen.manager->StageImg->AddComponent<StageStarImgCheck>();
   stars->OneStar = screen.manager->StageImg->Find("Star1");

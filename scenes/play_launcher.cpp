@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
+#include "scenes/versus_wait.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
 }
 
 void PlayLauncher::Start() {
+  // A race starts as the main menu's versus button starts it: through matchmaking.
+  if (choice.kind == PlayChoice::Kind::Versus) return StartVersusWait(engine());
   if (!StartGame(engine(), hDataManager::getInstance(engine()), choice)) {
     engine().log().Warning("launcher", "the chosen game cannot start; the screen stays as it is");
   }

@@ -133,13 +133,13 @@ TEST_F(CubeTest, ASizeWithoutTouchTilesStillBuildsTheCubies) {
 }
 
 TEST_F(CubeTest, OpponentMiniatureIsATwentiethOnItsOwnLayer) {
-  manager->CreateOppCube(3);
-  ASSERT_EQ(manager->oppCubes.size(), 27u);
+  const std::vector<CubeData> miniature = BuildMiniatureCube(engine, manager->OppCubeBlock, 3);
+  ASSERT_EQ(miniature.size(), 27u);
   EXPECT_TRUE(rig->cubes.empty());
   EXPECT_TRUE(rig->basicCubes.empty());
   EXPECT_TRUE(rig->touchObj.empty());
   EXPECT_EQ(manager->OppCubeBlock->childCount(), 27);
-  const CubeData& last = manager->oppCubes.back();
+  const CubeData& last = miniature.back();
   EXPECT_EQ((std::array{last.lineX, last.lineY, last.lineZ}), (std::array{3, 3, 3}));
   EXPECT_NEAR(last.cubeObject->position().x, 0.05f / 3.0f, 1e-6f);
   EXPECT_NEAR(last.cubeObject->lossyScale().x, 0.05f / 3.0f, 1e-6f);

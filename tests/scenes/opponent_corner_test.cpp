@@ -7,6 +7,7 @@
 
 #include "core/cube_builder.h"
 #include "tests/play/play_fixture.h"
+#include "versus/cube_ai_move.h"
 
 namespace game::testing {
 namespace {
@@ -26,6 +27,8 @@ class OpponentCornerTest : public PlayTest {
     StartScene();
   }
 
+  CubeAIMove& Opponent() const { return *manager->OppCubeBlock->parent()->GetComponent<CubeAIMove>(); }
+
   platform::Camera* OppCamera() const {
     platform::GameObject* object = engine.FindIncludingInactive("OppCamera");
     return object != nullptr ? object->GetComponent<platform::Camera>() : nullptr;
@@ -41,7 +44,7 @@ class OpponentCornerTest : public PlayTest {
   std::vector<Vec3> MiniatureCorners() const {
     std::vector<Vec3> corners;
     const platform::Quat turn = manager->OppCubeBlock->rotation();
-    for (const CubeData& cubie : manager->oppCubes) {
+    for (const CubeData& cubie : Opponent().oppCubes) {
       for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
         corners.push_back(cubie.cubeObject->position() + turn * (local * kMiniatureEdge / 3.0f));
@@ -53,7 +56,7 @@ class OpponentCornerTest : public PlayTest {
 
 TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) {
   StartVersus();
-  ASSERT_EQ(manager->oppCubes.size(), 27u);
+  ASSERT_EQ(Opponent().oppCubes.size(), 27u);
   EXPECT_TRUE(manager->OppCubeBlock->activeInHierarchy());
   EXPECT_LT(glm::length(manager->OppCubeBlock->position()), 1e-6f);
   const std::vector<platform::MeshRenderer*> miniature = RenderersBelow(manager->OppCubeBlock);
@@ -62,7 +65,7 @@ TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) 
     EXPECT_EQ(renderer->gameObject()->layer(), kOppCubesLayer) << renderer->gameObject()->name();
   }
   // Always the default look, in the miniature's grid: the cubie of layers (3, 2, 1) at (+a, 0, -a).
-  const CubeData& cubie = manager->oppCubes[(0 * 3 + 1) * 3 + 2];
+  const CubeData& cubie = Opponent().oppCubes[(0 * 3 + 1) * 3 + 2];
   EXPECT_EQ(cubie.cubeObject->name(), "CubeObject0(Clone)");
   EXPECT_EQ(std::tuple(cubie.lineX, cubie.lineY, cubie.lineZ), std::tuple(3, 2, 1));
   const Vec3 a = cubie.cubeObject->localPosition() / (kMiniatureEdge / 3.0f);
@@ -77,7 +80,7 @@ TEST_F(OpponentCornerTest, VersusBuildsAThreeMiniatureOnItsOwnLayerAtTheOrigin) 
 
 TEST_F(OpponentCornerTest, StagePlayBuildsNoMiniatureAndHidesItsParent) {
   StartStillStage();
-  EXPECT_TRUE(manager->oppCubes.empty());
+  EXPECT_TRUE(Opponent().oppCubes.empty());
   EXPECT_TRUE(manager->OppCubeBlock->children().empty());
   EXPECT_FALSE(manager->OppCubeBlock->parent()->activeInHierarchy());
 }
@@ -99,7 +102,7 @@ TEST_F(OpponentCornerTest, OpponentCameraFramesTheWholeMiniatureInTheTopRightCor
   StartVersus();
   const platform::Camera* camera = OppCamera();
   ASSERT_NE(camera, nullptr);
-  ASSERT_EQ(manager->oppCubes.size(), 27u);
+  ASSERT_EQ(Opponent().oppCubes.size(), 27u);
   const platform::ViewportRect& viewport = camera->viewport;
   EXPECT_GE(viewport.x, 0.5f);
   EXPECT_GE(viewport.y, 0.5f);

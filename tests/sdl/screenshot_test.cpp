@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bridge/native_protocol.h"
 #include "core/cube_rig.h"
+#include "data/h_data_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
 #include "play/camera_view.h"
@@ -27,6 +29,10 @@ constexpr int kWindowHeight = 960;
 // The store starts and the launcher loads the scene in frame 1, the cube is
 // built in frame 2, and the stage's shuffle waits 0.2 s of real time after that.
 constexpr int kFramesBeforeShuffle = 2;
+// A counted run steps 40 frames a second: past the matchmaking wait's three
+// seconds, the flags' last roll, the hand-over and the countdown, before the
+// AI's first turn.
+constexpr int kFramesIntoTheRace = 380;
 constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cube
 
 class ScreenshotTest : public ::testing::Test {
@@ -44,7 +50,7 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   // Runs the program for a few frames and returns its last frame.
-  Picture Shoot(const std::string& play) {
+  Picture Shoot(const std::string& play, int frames = kFramesBeforeShuffle) {
     const std::filesystem::path shot = folder / "shot.png";
     // Drivers keep a few allocations to the end of the process; they are not ours to find.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 ";
@@ -52,7 +58,7 @@ class ScreenshotTest : public ::testing::Test {
       command += "SDL_VIDEODRIVER=offscreen ";
     }
     command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames " +
-               std::to_string(kFramesBeforeShuffle) + " --play " + play + " --screenshot " + shot.string() + " > " +
+               std::to_string(frames) + " --play " + play + " --screenshot " + shot.string() + " > " +
                (folder / "log.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     auto picture = platform::sdl::LoadPicture(shot);
@@ -125,6 +131,11 @@ class ScreenshotTest : public ::testing::Test {
     engine.screen().width = kWindowWidth;
     engine.screen().height = kWindowHeight;
     game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Versus, 3, 1, 1});
+    reference.RunFrames(2);
+    // The desktop's answers: the wait, then no player but the AI.
+    engine.SendMessage(game::native_objects::kBridge, game::native_methods::kMultiWatingShow, "");
+    engine.SendMessage(game::native_objects::kBridge, game::native_methods::kMatchingFailAIStart, "");
+    for (int frame = 0; frame < 2000 && engine.activeScene() != game::eSCENE_INGAME; ++frame) reference.RunFrames(1);
     reference.RunFrames(kFramesBeforeShuffle);
     const game::GameManager* manager = engine.FindObjectOfType<game::GameManager>();
     const platform::GameObject* cameraObject = engine.Find("OppCamera");
@@ -182,7 +193,7 @@ TEST_F(ScreenshotTest, EightByEightShowsEveryVisibleStickerInItsColour) {
 }
 
 TEST_F(ScreenshotTest, VersusShowsTheOpponentsMiniatureInTheTopRightCorner) {
-  const Picture shot = Shoot("versus");
+  const Picture shot = Shoot("versus", kFramesIntoTheRace);
   ASSERT_EQ(shot.width, kWindowWidth);
   const std::vector<int> pixels = OpponentCornerStickerPixels(shot);
   // Seen from above: its top and at least one side, each large enough to read.

@@ -1,0 +1,98 @@
+// The race's clock: the start countdown and the time gauge with its red last
+// second, its draw at time-up and its stop at the player's finish.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui.h"
+#include "play/shown.h"
+#include "tests/versus/versus_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class MatchClockTest : public VersusTest {
+ protected:
+  // A race the AI never finishes (nothing to undo), so only the clock ends it.
+  void StartIdleRace() {
+    StartRace("", 0);
+    RecordGaugeOutcomes();
+  }
+  void RecordGaugeOutcomes() {
+    progress->SetResultPopup = [this](int code) { outcomes.push_back(code); };
+  }
+  platform::GameObject* Countdown() const { return engine.FindIncludingInactive("MultiStartCount"); }
+  std::string CountText() const { return Countdown()->Find("CountNumber")->GetComponent<platform::Label>()->text(); }
+  // Long frames keep a five-minute race quick; the gauge's 0.1 s steps still fall on every other frame.
+  void RunLong(double seconds) { game.RunSeconds(seconds, 0.05); }
+};
+
+TEST_F(MatchClockTest, TheCountdownShowsThreeTwoOneASecondEachThenHides) {
+  StartIdleRace();
+  RunFrames(1);
+  EXPECT_TRUE(Showing(Countdown()));
+  EXPECT_EQ(CountText(), "3");
+  RunSeconds(1.05);
+  EXPECT_EQ(CountText(), "2");
+  RunSeconds(1.0);
+  EXPECT_EQ(CountText(), "1");
+  RunSeconds(0.9);
+  EXPECT_TRUE(Showing(Countdown()));
+  RunSeconds(0.2);
+  EXPECT_FALSE(Showing(Countdown()));
+}
+
+TEST_F(MatchClockTest, TheGaugeLosesAHundredthEveryTenthOfASecond) {
+  StartIdleRace();
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(progress->gage, 30.0f);
+  RunSeconds(10.05);
+  EXPECT_NEAR(progress->gage, 29.0f, 1e-4f);
+  EXPECT_NEAR(progress->YellowGage->fillAmount, 29.0f / 30.0f, 1e-5f);
+  EXPECT_FALSE(Showing(progress->RedGage->gameObject()));
+}
+
+TEST_F(MatchClockTest, TheLastSecondBlinksRedAndTimeUpIsADrawThatStopsTheAi) {
+  StartIdleRace();
+  RunLong(298.9);
+  EXPECT_FALSE(progress->iswarnning);
+  EXPECT_TRUE(outcomes.empty());
+  RunLong(0.2);
+  EXPECT_TRUE(progress->iswarnning);
+  EXPECT_TRUE(Showing(progress->RedGage->gameObject()));
+  // The two bars take turns.
+  const float yellow = progress->YellowGage->color.a;
+  RunSeconds(0.12);
+  EXPECT_NE(progress->YellowGage->color.a, yellow);
+  EXPECT_NE(progress->RedGage->color.a, progress->YellowGage->color.a);
+  RunLong(1.5);
+  EXPECT_EQ(outcomes, (std::vector<int>{2}));
+  EXPECT_TRUE(Showing(popups->ResultObject));
+  EXPECT_TRUE(opponent->_isFinish);
+  EXPECT_EQ(Heard("sound/10"), 1);
+  RunLong(10.0);
+  EXPECT_EQ(outcomes, (std::vector<int>{2}));
+}
+
+TEST_F(MatchClockTest, ThePlayersSolveBeforeTimeUpStopsTheGaugeForGood) {
+  StartIdleRace();
+  RunLong(100.0);
+  manager->hooks.endVersusProgress();  // what the player's solve calls
+  const float stopped = progress->gage;
+  RunLong(250.0);
+  EXPECT_FLOAT_EQ(progress->gage, stopped);
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(MatchClockTest, AnyResultShowingStopsTheGauge) {
+  StartIdleRace();
+  RunLong(5.0);
+  SetShown(popups->ResultObject, true);
+  RunLong(300.0);
+  EXPECT_GT(progress->gage, 29.0f);
+  EXPECT_TRUE(outcomes.empty());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,202 @@
+// The versus result: the first outcome decides, the counts and the win's
+// gold, the messages, and the rematch handshake; and whole races against the
+// AI to each outcome, read back from the save file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
+#include "platform/ui.h"
+#include "play/shown.h"
+#include "tests/versus/versus_fixture.h"
+#include "versus/multi_result_object.h"
+
+namespace game::testing {
+namespace {
+
+class VersusResultTest : public VersusTest {
+ protected:
+  void StartAgainst(bool ai) {
+    StartRace("", 0);
+    Store().bIsAI = ai;
+    Store().iGold = 10;
+    Store().iMultiPlayCount = 4;
+    Store().iMultiPlayWinCount = 2;
+    Store().iMultiPlayLoseCount = 1;
+    result = popups->ResultObject->GetComponent<MultiResultObject>();
+    RunFrames(1);
+  }
+  void Open(int code) {
+    SetShown(popups->ResultObject, true);
+    popups->screens.SetResultPopup(code);
+  }
+  bool Sent(const std::string& message) {
+    const std::vector<std::string>& sent = game.native().messages;
+    return std::find(sent.begin(), sent.end(), message) != sent.end();
+  }
+  std::string Headline() const { return result->_WinLoseTextImg->text(); }
+
+  MultiResultObject* result = nullptr;
+};
+
+struct OutcomeCase {
+  const char* name;
+  int code;
+  int played, wins, losses, gold;
+  const char* headline;
+  bool goldShown;
+};
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
+class OutcomeTest : public VersusResultTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeTest, CountsTheGameAndPaysOnlyAWin) {
+  const OutcomeCase& c = GetParam();
+  StartAgainst(false);
+  Open(c.code);
+  EXPECT_TRUE(Showing(result->_ResultPopup_Multi));
+  EXPECT_EQ(Store().iMultiPlayCount, c.played);
+  EXPECT_EQ(Store().iMultiPlayWinCount, c.wins);
+  EXPECT_EQ(Store().iMultiPlayLoseCount, c.losses);
+  EXPECT_EQ(Store().iGold, c.gold);
+  EXPECT_EQ(Headline(), c.headline);
+  EXPECT_EQ(Showing(result->goldImgs), c.goldShown);
+  EXPECT_EQ(result->_winCount->text(), std::to_string(c.wins));
+  EXPECT_EQ(result->_loseCount->text(), std::to_string(c.losses));
+  EXPECT_EQ(Sent(std::to_string(MSG_SUCCESS) + "|0|0"), c.code == 0);
+  EXPECT_EQ(Sent(std::to_string(MSG_ACHIEVEMENT_RECORD) + "|5|3"), c.code == 0);
+  EXPECT_TRUE(result->_RetryBt->interactable()) << "a human opponent can still ask for a rematch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, OutcomeTest,
+                         ::testing::Values(OutcomeCase{"Win", 0, 5, 3, 1, 11, "You won", true},
+                                           OutcomeCase{"Loss", 1, 5, 2, 2, 10, "You lost", false},
+                                           OutcomeCase{"Draw", 2, 5, 2, 1, 10, "Draw", false}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(VersusResultTest, TheFirstOutcomeDecidesAndLaterOnesChangeNothing) {
+  StartAgainst(false);
+  Open(1);
+  Open(0);
+  Open(2);
+  EXPECT_EQ(Store().iMultiPlayCount, 5);
+  EXPECT_EQ(Store().iMultiPlayWinCount, 2);
+  EXPECT_EQ(Store().iGold, 10);
+  EXPECT_EQ(Headline(), "You lost");
+}
+
+TEST_F(VersusResultTest, AWinAgainstTheAiPaysOneGoldAndLeavesNoRematch) {
+  StartAgainst(true);
+  Open(0);
+  EXPECT_EQ(Store().iGold, 11);
+  EXPECT_TRUE(Sent(std::to_string(MSG_SUCCESS) + "|0|0"));
+  EXPECT_FALSE(result->_RetryBt->interactable());
+  EXPECT_TRUE(opponent->_isFinish);
+}
+
+TEST_F(VersusResultTest, AnOpponentWhoLeftBeforeTheResultLeavesNoRematchAndTheFlagIsCleared) {
+  StartAgainst(false);
+  hNetworkMessage::getInstance(engine).isOppLeft = true;
+  Open(0);
+  EXPECT_FALSE(result->_RetryBt->interactable());
+  EXPECT_FALSE(hNetworkMessage::getInstance(engine).isOppLeft);
+}
+
+// --- Rematch ------------------------------------------------------------------------------
+
+TEST_F(VersusResultTest, TheFirstToAskPicksTheRowAndTheSecondKeepsIt) {
+  StartAgainst(false);
+  Open(2);
+  result->MultiRetryBt();
+  const int mine = Store().iMultiDataKind;
+  EXPECT_GE(mine, 10);
+  EXPECT_LE(mine, 99);
+  EXPECT_TRUE(Sent(std::to_string(MSG_RETRY) + "|" + std::to_string(mine) + "|0"));
+  result->MultiRetryBt();  // a second tap sends nothing more
+  EXPECT_EQ(std::count_if(game.native().messages.begin(), game.native().messages.end(),
+                          [](const std::string& m) { return m.rfind(std::to_string(MSG_RETRY) + "|", 0) == 0; }),
+            1);
+}
+
+struct AnswerCase {
+  const char* name;
+  int received;
+  int row;  // the row the race is played on afterwards; 0: the one before
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class RematchAnswerTest : public VersusResultTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(RematchAnswerTest, TheSecondToAskSendsMinusOneAndKeepsTheReceivedRow) {
+  StartAgainst(false);
+  Store().iMultiDataKind = 7;
+  Open(1);
+  result->RecvOppRetry(GetParam().received);
+  result->MultiRetryBt();
+  EXPECT_TRUE(Sent(std::to_string(MSG_RETRY) + "|-1|0"));
+  EXPECT_EQ(Store().iMultiDataKind, GetParam().row == 0 ? 7 : GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RematchAnswerTest,
+                         ::testing::Values(AnswerCase{"OpponentsRow", 42, 42}, AnswerCase{"NoneChosen", 0, 0},
+                                           AnswerCase{"Negative", -1, 0}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(VersusResultTest, ARequestReceivedTwiceStartsOnePulse) {
+  StartAgainst(false);
+  Open(1);
+  result->RecvOppRetry(42);
+  result->RecvOppRetry(55);
+  EXPECT_EQ(Store().iMultiDataKind, 42);
+  platform::GameObject* button = result->_RetryBt->gameObject();
+  std::vector<float> scales;
+  for (int i = 0; i < 8; ++i) {
+    RunSeconds(0.105);
+    scales.push_back(button->localScale().x);
+  }
+  // One pulse flips every 0.2 s (first to rest, then large): two samples per phase.
+  // Two pulses would flip the phase back at once and the button would never grow.
+  EXPECT_EQ(scales, (std::vector<float>{1.0f, 1.0f, 1.0f, 1.2f, 1.2f, 1.0f, 1.0f, 1.2f}));
+}
+
+TEST_F(VersusResultTest, TheOpponentLeavingStopsThePulseAndTheRematch) {
+  StartAgainst(false);
+  Open(1);
+  result->RecvOppRetry(42);
+  RunSeconds(0.3);
+  result->OppLeft();
+  RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(result->_RetryBt->gameObject()->localScale().x, 1.0f);
+  EXPECT_FALSE(result->_RetryBt->interactable());
+}
+
+TEST_F(VersusResultTest, BothAskingReloadsTheRaceOnTheAgreedRow) {
+  StartAgainst(false);
+  Open(0);
+  result->MultiRetryBt();
+  const int row = Store().iMultiDataKind;
+  result->RecvOppRetry(-1);
+  RunFrames(3);
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  platform::GameObject* panel = engine.FindIncludingInactive("Result_Multi");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeInHierarchy()) << "a fresh scene";
+  EXPECT_EQ(Store().iMultiDataKind, row);
+}
+
+TEST_F(VersusResultTest, TheMenuButtonGoesBackToTheMainMenu) {
+  StartAgainst(true);
+  Open(1);
+  engine.FindIncludingInactive("Result_Multi")->Find("GoMainBt")->GetComponent<platform::Button>()->Click();
+  RunSeconds(1.0);
+  EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
+  EXPECT_FALSE(Store().bIsAI);
+}
+
+}  // namespace
+}  // namespace game::testing

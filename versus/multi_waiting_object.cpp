@@ -1,0 +1,71 @@
+#include "versus/multi_waiting_object.h"
+
+#include <array>
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "platform/engine.h"
+#include "play/shown.h"
+#include "shell/sound_manager.h"
+#include "versus/flag_sprite.h"
+#include "versus/versus_texts.h"
+#include "versus/waiting_flag_move.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<const char*, 4> kAiNations{"us", "gb", "au", "ca"};
+
+}  // namespace
+
+void StartVersusMatchmaking(platform::Engine& engine) {
+  hNetworkMessage& bridge = hNetworkMessage::getInstance(engine);
+  bridge.JniMessage(MSG_HIDEBANDAD, 0);
+  bridge.JniMessage(MSG_MULTIGAME, 0);
+}
+
+void MultiWaitingObject::PopupOn() {
+  if (myName != nullptr) myName->SetText(versus_texts::kMe);
+  SetShown(BlackPanel, true);
+  SetShown(LoadingPopup, false);
+  SetShown(matchingSuccessbg, true);
+  SetShown(cancelBt, true);
+}
+
+void MultiWaitingObject::MatchingFail() {
+  SetShown(BlackPanel, false);
+  SetShown(LoadingPopup, false);
+}
+
+void MultiWaitingObject::MatchingSuccess() {
+  const hDataManager& store = hDataManager::getInstance(engine());
+  SetShown(LoadingPopup, false);
+  SetShown(cancelBt, false);
+  if (myName != nullptr) myName->SetText(versus_texts::kMe);
+  if (myFlag != nullptr) myFlag->sprite = FlagSprite(store.sNation);
+  if (oppName != nullptr) oppName->SetText(store.sOppName.empty() ? versus_texts::kOpponent : store.sOppName);
+  if (flagRoll != nullptr) flagRoll->IsConnected = true;
+}
+
+void MultiWaitingObject::AIMatching() {
+  hDataManager& store = hDataManager::getInstance(engine());
+  store.sOppName = hNetworkMessage::getInstance(engine()).GetAIName();
+  store.sOppNation =
+      kAiNations[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(kAiNations.size())))];
+  store.bIsAI = true;
+  MatchingSuccess();
+}
+
+void MultiWaitingObject::MultiCancelBt() {
+  SoundManager::Play(engine(), sounds::kClick);
+  hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
+  bridge.JniMessage(MSG_MULTICANCEL, 0, 0);
+  bridge.JniMessage(MSG_SHOWBANDAD, 0);
+  bridge.isOppLeft = false;
+  hDataManager::getInstance(engine()).bIsAI = false;
+  SetShown(BlackPanel, false);
+  SetShown(matchingSuccessbg, false);
+}
+
+}  // namespace game

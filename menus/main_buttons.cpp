@@ -130,6 +130,8 @@ void MainButtons::StageSelectBt() {
 
 void MainButtons::MultiLoadScene() {
   SoundManager::Play(engine(), sounds::kClick);
+  if (StartMatchmaking) return StartMatchmaking();
+  engine().log().Warning("menu", "no matchmaking in this scene; the versus button shows a note");
   ShowNextVersionNote("Versus");
 }
 
@@ -172,11 +174,6 @@ void MainButtons::RewardADShow() {
 void MainButtons::RewardBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_REWARD);
-}
-
-void MainButtons::InappPurchase(int /*kind*/) {
-  SoundManager::Play(engine(), sounds::kClick);
-  ShowNextVersionNote("The shop");
 }
 
 void MainButtons::YoutubeBt() {

@@ -34,7 +34,6 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void LeaderBoardViewBt();
   void RewardADShow();
   void RewardBt();
-  void InappPurchase(int kind);
   void YoutubeBt();
   void FaceBookBt();
   void ReviewBt();
@@ -66,6 +65,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
+  std::function<void()> StartMatchmaking;  // the versus button: asks the native layer for a match
   std::function<void()> ShopClose;
   std::function<void()> SimulationClose;
 

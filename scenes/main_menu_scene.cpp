@@ -10,7 +10,11 @@
 #include "platform/theme.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/shop_popup.h"
+#include "scenes/versus_wait.h"
+#include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
+#include "versus/multi_waiting_object.h"
 
 namespace game {
 
@@ -75,7 +79,8 @@ void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, Ma
   // The classic button is the classic chooser's (BuildClassicChoosers).
   Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), "3×3×3 missions", false, [&m] { m.ThreeSizeBtClick(); });
   Button(engine, canvas, "MultiBt", Row(-130.0f), "Versus", false, [&m] { m.MultiLoadScene(); });
-  Button(engine, canvas, "ShopBt", Row(-250.0f, -124.0f, 232.0f), "Shop", false, [&m] { m.InappPurchase(0); });
+  // Its click is the shop's (BuildShop).
+  ui::TextButton(engine, "ShopBt", canvas, Row(-250.0f, -124.0f, 232.0f), "Shop");
   m.RewardAdBt = Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), "Free gold", false, [&m] {
                    m.RewardADShow();
                  })->gameObject();
@@ -140,6 +145,22 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainBu
   m._recordsView = view;
 }
 
+void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups, MainButtons& m) {
+  InappListText* shop = BuildShopPopup(engine, popups);
+  BuildServiceNotice(engine, popups);
+  m._shopObject = shop->ShopObject;
+  m.ShopClose = [shop] { shop->ShopClose(); };
+  AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
+}
+
+void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, MainButtons& m) {
+  MultiWaitingObject* wait = BuildMatchmakingPanel(engine, popups);
+  m._multiMatchingObject = wait->BlackPanel;
+  m._multiCancelBt = wait->cancelBt;
+  m.MultiCancelBt = [wait] { wait->MultiCancelBt(); };
+  m.StartMatchmaking = [&engine] { StartVersusMatchmaking(engine); };
+}
+
 void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
@@ -149,6 +170,8 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildBottomRow(engine, canvas, *buttons);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildClassicChoosers(engine, canvas, popups, *buttons);
+  BuildShop(engine, canvas, popups, *buttons);
+  BuildMatchmaking(engine, popups, *buttons);
   BuildMenuPanels(engine, popups, *buttons);
   buttons->_RewardObject = Note(engine, popups, "RewardObject");
   BuildReviewPrompt(engine, popups, *buttons);

@@ -109,7 +109,7 @@ TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
 }
 
 TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
-  for (const char* button : {"ShopBt", "MultiBt", "MoreGameBt", "GdprBt"}) {
+  for (const char* button : {"MoreGameBt", "GdprBt"}) {
     Click(button);
     platform::GameObject* note = Object("NextVersionNote");
     ASSERT_TRUE(Shown(note)) << button;
@@ -117,6 +117,17 @@ TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
     Back();
     EXPECT_FALSE(Shown(note)) << button;
   }
+}
+
+TEST_F(MenuTest, TheShopAndVersusButtonsOpenTheShopAndAskForAMatch) {
+  Click("ShopBt");
+  EXPECT_TRUE(Shown(Object("ShopObject")));
+  Back();
+  EXPECT_FALSE(Shown(Object("ShopObject")));
+  game.native().messages.clear();
+  Click("MultiBt");
+  const std::vector<std::string>& sent = game.native().messages;
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("109|", 0) == 0; }));
 }
 
 TEST_F(MenuTest, TheRecordsViewsAskTheNativeLayerAndItsAnswerListsTheRecords) {

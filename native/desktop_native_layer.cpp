@@ -71,12 +71,28 @@ void DesktopNativeLayer::QueueStartMessages() {
        PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (!cloud_.configured()) return;
+  signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
+  HandCloudCopyToTheStore(0.0);
+}
+
+void DesktopNativeLayer::HandCloudCopyToTheStore(double delaySeconds) {
   // Every run's copy, whatever its date: a local save newer than the copy may
   // hold only start values, and the merge keeps the better record cell by cell.
   if (std::optional<std::string> copy = cloud_.CopyToMerge()) {
-    Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*copy));
+    Tell(delaySeconds, objects::kDataStore, methods::kNativeLoadData, std::move(*copy));
   }
+}
+
+void DesktopNativeLayer::SignInOrOut() {
+  if (!cloud_.configured()) {
+    log_.Info(kLogArea, "signing in needs a cloud folder (cloudFolder in native.json)");
+    return Answer(kAnswerSeconds, objects::kBridge, methods::kGoogleSignResult, "-1");
+  }
+  signedIn_ = !signedIn_;
+  Answer(kAnswerSeconds, objects::kBridge, methods::kGoogleSignResult, signedIn_ ? "1" : "-1");
+  // Signing in again merges what the cloud holds now, as a start does.
+  if (signedIn_) HandCloudCopyToTheStore(kAnswerSeconds);
 }
 
 void DesktopNativeLayer::Tell(double delaySeconds, const char* objectName, const char* method, std::string text) {
@@ -102,8 +118,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
     case MSG_MOREGAME:
       if (!IsPackageName(request->text)) return Refuse(text);
       return OpenLink(keys::kStorePageLink, "package", request->text);
-    case MSG_GOOGLELOGIN:
-      return Answer(kAnswerSeconds, objects::kBridge, methods::kGoogleSignResult, cloud_.configured() ? "1" : "-1");
+    case MSG_GOOGLELOGIN: return SignInOrOut();
     case MSG_REWARD:
       // No reward server on a desktop: nothing is ever waiting.
       return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");
@@ -155,6 +170,10 @@ void DesktopNativeLayer::Refuse(const std::string& request) {
 }
 
 void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
+  if (!signedIn_) {
+    log_.Info(kLogArea, "signed out: the save stays on this device");
+    return;
+  }
   // Another machine saved since: its copy is merged first, and the store's save after the merge comes back here.
   if (std::optional<std::string> changed = cloud_.Store(text)) {
     Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*changed));

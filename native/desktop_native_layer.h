@@ -84,6 +84,9 @@ class DesktopNativeLayer : public platform::NativeLayer {
   // Told at start: held until the object exists, as the game makes its singletons on first use.
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.
+  void HandCloudCopyToTheStore(double delaySeconds);
+  // The sign button: with a cloud folder it signs out, or in again.
+  void SignInOrOut();
   void Answer(double delaySeconds, const char* objectName, const char* method, std::string text = {},
               int group = ReplyQueue::kNoGroup);
   void OpenLink(const char* settingKey, const char* placeholder = nullptr, const std::string& value = {});
@@ -100,6 +103,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   LocalRecords records_;
   ReplyQueue replies_;
   bool paused_ = false;
+  bool signedIn_ = false;  // to the cloud folder; a folder set in native.json signs in at start
 };
 
 }  // namespace game

@@ -147,7 +147,7 @@ TEST_F(DesktopCloudTest, SavesGoWholeIntoTheCloudFolder) {
   EXPECT_EQ(platform::ReadTextFile(CloudFile()), "<DataInfo>two</DataInfo>");
 }
 
-TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolder) {
+TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolderAndTheButtonThenSignsOutAndInAgain) {
   Started();
   layer->GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
@@ -165,9 +165,18 @@ TEST_F(DesktopCloudTest, SignInSucceedsOnlyWithACloudFolder) {
   Run(kFrame);
   EXPECT_THAT(Received(), Contains(Delivered(objects::kBridge, methods::kGoogleSignResult, "1")))
       << "signed in from the start";
+  layer->mySavedGameSave("before");
   layer->GetCSMessage("104|0|0");
   Run(DesktopNativeLayer::kAnswerSeconds);
-  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "1")}));
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "-1")}))
+      << "signed out";
+  layer->mySavedGameSave("while signed out");
+  EXPECT_EQ(platform::ReadTextFile(CloudFile()), "before");
+  layer->GetCSMessage("104|0|0");
+  Run(DesktopNativeLayer::kAnswerSeconds);
+  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kGoogleSignResult, "1"),
+                                                  Delivered(objects::kDataStore, methods::kNativeLoadData, "before")}))
+      << "signed in again, with the cloud's copy to merge";
 }
 
 struct CopyAge {

@@ -1,12 +1,9 @@
 #include "help/help_texts.h"
 
+#include "core/cube_size_name.h"
+
 namespace game {
 namespace {
-
-std::string SizeName(int n) {
-  const std::string s = std::to_string(n);
-  return s + "×" + s + "×" + s;
-}
 
 bool Edge(int n, int c, int r) { return c == 0 || r == 0 || c == n - 1 || r == n - 1; }
 bool Corner(int n, int c, int r) { return (c == 0 || c == n - 1) && (r == 0 || r == n - 1); }
@@ -91,7 +88,7 @@ std::vector<HelpStep> BigSteps(int n) {
 
 HelpPage HelpPageFor(int cubeSize) {
   HelpPage page;
-  page.title = SizeName(cubeSize) + " help";
+  page.title = CubeSizeName(cubeSize) + " help";
   page.controls = Controls();
   if (cubeSize <= 3) {
     page.methodName = "Layer by layer";

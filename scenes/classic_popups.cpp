@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/cube_size_name.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/save_file_check.h"
 #include "platform/theme.h"
@@ -21,11 +22,6 @@ constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPanelSize{660.0f, 1060.0f};
 constexpr Vec2 kMissionSize{300.0f, 148.0f};
 constexpr float kNetCell = 20.0f;
-
-std::string SizeName(int size) {
-  const std::string n = std::to_string(size);
-  return n + "\u00D7" + n + "\u00D7" + n;
-}
 
 // Faces of the cube net: top, left, front, right, back, bottom.
 constexpr std::array<Vec2, 6> kNetCells{Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{2, 1}, Vec2{3, 1}, Vec2{1, 2}};
@@ -114,7 +110,7 @@ ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* can
     const int row = tab / 2;
     const Vec2 at{(tab % 2 == 0 ? -1.0f : 1.0f) * 146.0f, 190.0f - static_cast<float>(row) * 170.0f};
     ui::TextButton(engine, "CubeTypeBt" + std::to_string(tab), popup->_cubeTypePopup,
-                   Place{kCentre, at, {270.0f, 140.0f}}, SizeName(ClassicTabSize(tab)), ui::ButtonLook::Secondary,
+                   Place{kCentre, at, {270.0f, 140.0f}}, CubeSizeName(ClassicTabSize(tab)), ui::ButtonLook::Secondary,
                    theme::kHeadingSize)
         ->AddOnClick([popup, tab] { popup->CubeTypeBtClick(tab); });
   }
@@ -127,7 +123,7 @@ ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* can
   for (int tab = 0; tab < kClassicSizeTabs; ++tab) {
     ui::TextButton(engine, "SizeTab" + std::to_string(tab), tabs,
                    Place{kCentre, {static_cast<float>(tab) * 104.0f - 260.0f, 0.0f}, {92.0f, 64.0f}},
-                   SizeName(ClassicTabSize(tab)), ui::ButtonLook::Secondary, theme::kSmallSize)
+                   CubeSizeName(ClassicTabSize(tab)), ui::ButtonLook::Secondary, theme::kSmallSize)
         ->AddOnClick([popup, tab] { popup->SetCubeSizeTap(tab); });
   }
   for (int tab = 0; tab < kClassicSizeTabs; ++tab) {
@@ -147,7 +143,7 @@ ThreeSizeCubeObject* ThreeSizePopup(platform::Engine& engine, platform::GameObje
   auto* popup = root->AddComponent<ThreeSizeCubeObject>();
   popup->_cubeSkinShopObj = shop;
   platform::GameObject* panel = PopupFrame(
-      engine, root, SizeName(3) + " Classic", [root] { root->SetActive(false); },
+      engine, root, CubeSizeName(3) + " Classic", [root] { root->SetActive(false); },
       [popup] { popup->CubeSkinShopBtClick(); });
   MissionPage(engine, panel, 3, popup->_missionTexts, [popup](int mission) { popup->MissionStartBtClick(mission); });
   root->SetActive(false);

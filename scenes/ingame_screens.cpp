@@ -49,34 +49,18 @@ platform::GameObject* Text(platform::Engine& engine, const std::string& name, pl
   return object;
 }
 
-// A veil over the whole screen that takes every touch, hidden.
-platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
-  platform::GameObject* veil = ui::Fill(engine, name, parent);
-  ui::AddImage(veil, theme::sprites::kRounded, theme::kVeil);
-  veil->SetActive(false);
-  return veil;
-}
-
 // A centred panel with its title at the top, hidden.
 platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                             const std::string& title, float height) {
-  platform::GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {kPanelWidth, height}});
-  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
-  Text(engine, "Title", panel, Place{kTop, {0.0f, -36.0f}, {kPanelWidth - 60.0f, 64.0f}, kTop}, title,
-       theme::kHeadingSize, theme::kPanelText, true);
+  platform::GameObject* panel = ui::TitledPanel(engine, parent, name, title, {kPanelWidth, height});
   panel->SetActive(false);
   return panel;
 }
 
 Place Row(float y, float x = 0.0f, float width = kWideButton) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
 
-platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                         const Place& place, const std::string& text, bool primary, std::function<void()> click) {
-  platform::Button* button =
-      ui::TextButton(engine, name, parent, place, text, primary ? ui::ButtonLook::Primary : ui::ButtonLook::Secondary);
-  button->AddOnClick(std::move(click));
-  return button;
-}
+using ui::Button;
+using ui::Veil;
 
 // --- Success effect -------------------------------------------------------------------
 

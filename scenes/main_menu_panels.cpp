@@ -48,7 +48,7 @@ Place PanelRow(float y, float x = 0.0f, float width = kPanelButton) {
 
 platform::GameObject* Bt(platform::Engine& engine, platform::GameObject* parent, const std::string& name, float y,
                          const std::string& text, std::function<void()> click) {
-  return menu_ui::Button(engine, parent, name, PanelRow(y), text, false, std::move(click))->gameObject();
+  return ui::Button(engine, parent, name, PanelRow(y), text, false, std::move(click))->gameObject();
 }
 
 void CloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel) {

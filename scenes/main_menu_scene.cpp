@@ -22,35 +22,6 @@ namespace theme = platform::theme;
 using platform::Vec2;
 using ui::Place;
 
-namespace menu_ui {
-
-platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
-  platform::GameObject* veil = ui::Fill(engine, name, parent);
-  ui::AddImage(veil, theme::sprites::kRounded, theme::kVeil);
-  veil->SetActive(false);
-  return veil;
-}
-
-platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                            const std::string& title, Vec2 size) {
-  platform::GameObject* panel = ui::Node(engine, name, parent, Place{Vec2{0.5f}, {0.0f, 0.0f}, size});
-  ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(
-      ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -36.0f}, {size.x - 60.0f, 64.0f}, {0.5f, 1.0f}}),
-      title, theme::kHeadingSize, theme::kPanelText, true);
-  return panel;
-}
-
-platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                         const Place& place, const std::string& text, bool primary, std::function<void()> click) {
-  platform::Button* button =
-      ui::TextButton(engine, name, parent, place, text, primary ? ui::ButtonLook::Primary : ui::ButtonLook::Secondary);
-  button->AddOnClick(std::move(click));
-  return button;
-}
-
-}  // namespace menu_ui
-
 namespace {
 
 constexpr Vec2 kCentre{0.5f};
@@ -74,7 +45,7 @@ void BuildTitle(platform::Engine& engine, platform::GameObject* canvas) {
 }
 
 void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  using menu_ui::Button;
+  using ui::Button;
   Button(engine, canvas, "StageBt", Row(230.0f), "Stages", true, [&m] { m.StageSelectBt(); });
   // The classic button is the classic chooser's (BuildClassicChoosers).
   Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), "3×3×3 missions", false, [&m] { m.ThreeSizeBtClick(); });
@@ -87,7 +58,7 @@ void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, Ma
 }
 
 void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  using menu_ui::Button;
+  using ui::Button;
   const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
   Button(engine, canvas, "OptionBt", bottom(-230.0f), "Options", false, [&m] { m.OptionSlideBt(); });
   Button(engine, canvas, "GoogleBt", bottom(0.0f), "Account", false, [&m] { m.GoogleSlideBt(); });
@@ -100,48 +71,48 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
 
 // A note with its message and an OK button, over a veil.
 platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canvas, const std::string& name) {
-  platform::GameObject* veil = menu_ui::Veil(engine, canvas, name);
-  platform::GameObject* panel = menu_ui::Panel(engine, veil, "NotePanel", "Brindleton", {600.0f, 420.0f});
+  platform::GameObject* veil = ui::Veil(engine, canvas, name);
+  platform::GameObject* panel = ui::TitledPanel(engine, veil, "NotePanel", "Brindleton", {600.0f, 420.0f});
   auto* note = veil->AddComponent<MenuNote>();
   note->message = ui::AddLabel(ui::Node(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {520.0f, 150.0f}}), "",
                                theme::kBodySize, theme::kPanelText);
-  menu_ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), "OK", true, [note] { note->Close(); });
+  ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), "OK", true, [note] { note->Close(); });
   return veil;
 }
 
 void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m.ExitObject = menu_ui::Veil(engine, canvas, "ExitObject");
-  platform::GameObject* panel = menu_ui::Panel(engine, m.ExitObject, "ExitPopup", "Quit the game?", {600.0f, 360.0f});
-  menu_ui::Button(engine, panel, "ExitYesBt", Row(-90.0f, -134.0f, 232.0f), "Quit", false, [&m] { m.ExitYesBt(); });
-  menu_ui::Button(engine, panel, "ExitNoBt", Row(-90.0f, 134.0f, 232.0f), "Stay", true, [&m] { m.ExitNoBt(); });
+  m.ExitObject = ui::Veil(engine, canvas, "ExitObject");
+  platform::GameObject* panel = ui::TitledPanel(engine, m.ExitObject, "ExitPopup", "Quit the game?", {600.0f, 360.0f});
+  ui::Button(engine, panel, "ExitYesBt", Row(-90.0f, -134.0f, 232.0f), "Quit", false, [&m] { m.ExitYesBt(); });
+  ui::Button(engine, panel, "ExitNoBt", Row(-90.0f, 134.0f, 232.0f), "Stay", true, [&m] { m.ExitNoBt(); });
 }
 
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m._ReviewPopup = menu_ui::Veil(engine, canvas, "ReviewPopup");
+  m._ReviewPopup = ui::Veil(engine, canvas, "ReviewPopup");
   auto* review = m._ReviewPopup->AddComponent<ReviewPopup>();
   platform::GameObject* panel =
-      menu_ui::Panel(engine, m._ReviewPopup, "ReviewPanel", "Enjoying Brindleton?", {600.0f, 400.0f});
+      ui::TitledPanel(engine, m._ReviewPopup, "ReviewPanel", "Enjoying Brindleton?", {600.0f, 400.0f});
   ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 30.0f}, {520.0f, 90.0f}}),
                "A rating helps other players find the game.", theme::kBodySize, theme::kSecondaryText);
-  menu_ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), "Not now", false,
-                  [review] { review->ReviewNoBt(); });
-  menu_ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), "Rate it", true,
-                  [review] { review->ReviewYesBt(); });
+  ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), "Not now", false,
+             [review] { review->ReviewNoBt(); });
+  ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), "Rate it", true,
+             [review] { review->ReviewYesBt(); });
 }
 
 // The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
 void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   platform::GameObject* holder = ui::Fill(engine, native_objects::kRecordsView, canvas);
   auto* view = holder->AddComponent<RecordsView>();
-  view->_recordsPopup = menu_ui::Veil(engine, holder, "RecordsPopup");
+  view->_recordsPopup = ui::Veil(engine, holder, "RecordsPopup");
   platform::GameObject* panel =
-      menu_ui::Panel(engine, view->_recordsPopup, "RecordsPanel", "Your records", {640.0f, 1100.0f});
+      ui::TitledPanel(engine, view->_recordsPopup, "RecordsPanel", "Your records", {640.0f, 1100.0f});
   platform::GameObject* list =
       ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
   view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
   view->list->alignment = platform::TextAnchor::UpperLeft;
-  menu_ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
-                  [view] { view->Close(); });
+  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
+             [view] { view->Close(); });
   m._recordsView = view;
 }
 

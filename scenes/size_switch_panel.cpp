@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
 #include "mode_select/size_switch.h"
 #include "platform/theme.h"
@@ -19,11 +20,6 @@ using ui::Place;
 namespace theme = platform::theme;
 namespace sprites = theme::sprites;
 
-std::string SizeName(int size) {
-  const std::string n = std::to_string(size);
-  return n + "\u00D7" + n + "\u00D7" + n;
-}
-
 }  // namespace
 
 void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
@@ -35,7 +31,7 @@ void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
   badge->typeChangeObject = layer;
   const int size = hDataManager::getInstance(engine).stage_cubeSize;
   ui::TextButton(engine, "TypeChangeBt", manager.SimulImg, Place{{0.5f, 0.0f}, {0.0f, -36.0f}, {140.0f, 52.0f}},
-                 SizeName(size), ui::ButtonLook::Secondary, theme::kSmallSize)
+                 CubeSizeName(size), ui::ButtonLook::Secondary, theme::kSmallSize)
       ->AddOnClick([badge] { badge->typeChangeBt(); });
 
   auto* popup = layer->AddComponent<SimulCubeTypePopup>();
@@ -57,7 +53,7 @@ void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
     const Vec2 at{column * 166.0f, 90.0f - static_cast<float>(row) * 130.0f};
     platform::Button* button =
         ui::TextButton(engine, "Size" + std::to_string(cube) + "Bt", panel, Place{Vec2{0.5f}, at, {150.0f, 110.0f}},
-                       SizeName(cube), ui::ButtonLook::Secondary, theme::kButtonTextSize);
+                       CubeSizeName(cube), ui::ButtonLook::Secondary, theme::kButtonTextSize);
     button->AddOnClick([popup, cube] { popup->CubeSizeTrans(cube); });
     popup->sizeBts[static_cast<std::size_t>(slot)] = button->gameObject()->GetComponent<platform::Image>();
     popup->crtSizeBts[static_cast<std::size_t>(slot)] = sprites::kSavedButton;

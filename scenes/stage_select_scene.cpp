@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"
@@ -31,11 +32,6 @@ constexpr int kRowObjects = 6;
 constexpr float kButtonSpacing = 144.0f;
 constexpr float kTabSpacing = 98.0f;
 constexpr Vec2 kTabSize{92.0f, 72.0f};
-
-std::string SizeName(int size) {
-  const std::string n = std::to_string(size);
-  return n + "\u00D7" + n + "\u00D7" + n;
-}
 
 ButtonManager* StageButton(platform::Engine& engine, platform::GameObject* row, int slot, int cubeSize) {
   platform::GameObject* object =
@@ -111,7 +107,7 @@ void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSele
   for (int tab = 0; tab < kStageTabCount; ++tab) {
     const Place place{kCentre, {static_cast<float>(tab - 3) * kTabSpacing, 0.0f}, kTabSize};
     platform::Button* button = ui::TextButton(engine, "SizeTab" + std::to_string(tab + 2), tabs, place,
-                                              SizeName(tab + 2), ui::ButtonLook::Secondary, theme::kSmallSize);
+                                              CubeSizeName(tab + 2), ui::ButtonLook::Secondary, theme::kSmallSize);
     button->AddOnClick([&bts, tab] { bts.sizeStageListBt(tab); });
     bts.stageSelctBts[static_cast<std::size_t>(tab)] = button->gameObject();
   }

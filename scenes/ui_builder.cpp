@@ -71,6 +71,31 @@ platform::Button* TextButton(platform::Engine& engine, const std::string& name, 
   return object->AddComponent<platform::Button>();
 }
 
+platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
+  platform::GameObject* veil = Fill(engine, name, parent);
+  AddImage(veil, platform::theme::sprites::kRounded, platform::theme::kVeil);
+  veil->SetActive(false);
+  return veil;
+}
+
+platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                  const std::string& title, platform::Vec2 size) {
+  namespace theme = platform::theme;
+  platform::GameObject* panel = Node(engine, name, parent, Place{platform::Vec2{0.5f}, {0.0f, 0.0f}, size});
+  AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
+  AddLabel(Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -36.0f}, {size.x - 60.0f, 64.0f}, {0.5f, 1.0f}}),
+           title, theme::kHeadingSize, theme::kPanelText, true);
+  return panel;
+}
+
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, const std::string& text, bool primary, std::function<void()> click) {
+  platform::Button* button =
+      TextButton(engine, name, parent, place, text, primary ? ButtonLook::Primary : ButtonLook::Secondary);
+  button->AddOnClick(std::move(click));
+  return button;
+}
+
 platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                                    const std::string& title) {
   namespace theme = platform::theme;

@@ -2,6 +2,7 @@
 // Small helpers for building screen-space UI in scene code: rectangles placed
 // by anchor, images, labels and buttons in the game's theme.
 
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -35,6 +36,14 @@ platform::Button* TextButton(platform::Engine& engine, const std::string& name, 
                              float fontSize = 0.0f);  // 0: the button text size
 // A hidden veil with a titled panel, standing in for a popup another screen
 // builds; a tap anywhere on it hides it, so a player is never stuck behind it.
+// A veil over the whole screen that takes every touch, hidden.
+platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name);
+// A centred panel of `size` with its title at the top.
+platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                  const std::string& title, platform::Vec2 size);
+// A text button, primary (gold) or not, that calls `click`.
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, const std::string& text, bool primary, std::function<void()> click);
 platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                                    const std::string& title);
 

@@ -17,48 +17,21 @@
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_game.h"
 #include "scenes/play_launcher.h"
-#include "tests/sdl/test_window.h"
+#include "tests/sdl/scripted_window.h"
 
 namespace {
 
-class MenuHelpScriptTest : public ::testing::Test {
+class MenuHelpScriptTest : public platform::sdl::testing::ScriptedWindowTest {
  protected:
   void SetUp() override {
-    std::string error;
-    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
-    ASSERT_NE(game, nullptr) << error;
-    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
-                                             "menu_options_help_zoom.txt");
-    ASSERT_TRUE(text);
-    auto events = platform::ParseInputScript(*text, error);
-    ASSERT_TRUE(events) << error;
-    script.emplace(std::move(*events));
+    OpenWithScript("menu_options_help_zoom.txt");
     game::LaunchMenu(game->engine());
-  }
-  void TearDown() override {
-    game.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 
   // Runs the script up to a time (40 frames a second) and keeps its last picture.
-  void RunTo(double seconds) {
-    const int frame = static_cast<int>(seconds * 40.0);
-    platform::sdl::RunOptions run;
-    run.frames = frame - framesRun;
-    run.screenshot = folder / (std::to_string(frame) + ".png");
-    run.script = &*script;
-    EXPECT_TRUE(game->Run(run).screenshotSaved);
-    framesRun = frame;
-  }
+  void RunTo(double seconds) { RunScriptTo(static_cast<int>(seconds * 40.0), true); }
   platform::Engine& engine() { return game->engine(); }
   game::HelpManager* Help() { return engine().FindObjectOfType<game::HelpManager>(); }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("brindleton-menu-script-" + std::to_string(::getpid()));
-  std::unique_ptr<platform::sdl::SdlGame> game;
-  std::optional<platform::ScriptPlayer> script;
-  int framesRun = 0;
 };
 
 TEST_F(MenuHelpScriptTest, OptionsInAndOutThenTheHelpOfAClassicGameLinkedZoomedAndClosed) {

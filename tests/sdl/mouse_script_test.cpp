@@ -23,7 +23,7 @@
 #include "play/camera_view.h"
 #include "play/swipe_gestures.h"
 #include "scenes/play_launcher.h"
-#include "tests/sdl/test_window.h"
+#include "tests/sdl/scripted_window.h"
 
 namespace {
 
@@ -46,35 +46,17 @@ struct Moment {
   float cubeUpOnScreen = 0;  // screen angle of the cube's up axis, degrees, counter-clockwise
 };
 
-class MouseScriptTest : public ::testing::Test {
+class MouseScriptTest : public platform::sdl::testing::ScriptedWindowTest {
  protected:
   void SetUp() override {
-    std::string error;
-    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
-    ASSERT_NE(game, nullptr) << error;
-    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
-                                             "play_mouse_turn_zoom_twist.txt");
-    ASSERT_TRUE(text);
-    auto events = platform::ParseInputScript(*text, error);
-    ASSERT_TRUE(events) << error;
-    script.emplace(std::move(*events));
+    OpenWithScript("play_mouse_turn_zoom_twist.txt");
     game::LaunchGame(game->engine(), game::PlayChoice{game::PlayChoice::Kind::Stage, 3, 5, 1});
-  }
-  void TearDown() override {
-    game.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 
   // Runs the script up to `frame` and reads the game and its last picture.
   Moment RunTo(int frame) {
-    platform::sdl::RunOptions run;
-    run.frames = frame - framesRun;
-    run.screenshot = folder / (std::to_string(frame) + ".png");
-    run.script = &*script;
-    EXPECT_TRUE(game->Run(run).screenshotSaved);
-    framesRun = frame;
-    const auto shot = platform::sdl::LoadPicture(run.screenshot);
+    RunScriptTo(frame, true);
+    const auto shot = platform::sdl::LoadPicture(ScreenshotOf(frame));
     EXPECT_TRUE(shot);
 
     platform::Engine& engine = game->engine();
@@ -109,12 +91,6 @@ class MouseScriptTest : public ::testing::Test {
   static float DegreesBetween(platform::Quat a, platform::Quat b) {
     return glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(a, b)))));
   }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("brindleton-mouse-script-" + std::to_string(::getpid()));
-  std::unique_ptr<platform::sdl::SdlGame> game;
-  std::optional<platform::ScriptPlayer> script;
-  int framesRun = 0;
 };
 
 TEST_F(MouseScriptTest, DragTurnsOneLayerWheelZoomsAndRightDragTwists) {

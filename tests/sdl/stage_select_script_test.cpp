@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "scenes/play_launcher.h"
-#include "tests/sdl/test_window.h"
+#include "tests/sdl/scripted_window.h"
 
 namespace {
 
@@ -27,33 +27,14 @@ constexpr int kAfterWheel = 110;  // 2.0 s
 constexpr int kBackAtTop = 210;   // 3.0-4.3 s
 constexpr int kAfterTap = 240;    // 5.5 s
 
-class StageSelectScriptTest : public ::testing::Test {
+class StageSelectScriptTest : public platform::sdl::testing::ScriptedWindowTest {
  protected:
   void SetUp() override {
-    std::string error;
-    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
-    ASSERT_NE(game, nullptr) << error;
-    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
-                                             "stage_select_scroll_play.txt");
-    ASSERT_TRUE(text);
-    auto events = platform::ParseInputScript(*text, error);
-    ASSERT_TRUE(events) << error;
-    script.emplace(std::move(*events));
+    OpenWithScript("stage_select_scroll_play.txt");
     game::LaunchGame(game->engine(), game::PlayChoice{game::PlayChoice::Kind::StageSelect, 3, 1, 1});
   }
-  void TearDown() override {
-    game.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
 
-  void RunTo(int frame) {
-    platform::sdl::RunOptions run;
-    run.frames = frame - framesRun;
-    run.script = &*script;
-    game->Run(run);
-    framesRun = frame;
-  }
+  void RunTo(int frame) { RunScriptTo(frame, false); }
   // The 3x3x3 list, shown on a first run.
   const game::ScrollController* List() {
     for (const auto& object : game->engine().objects()) {
@@ -70,12 +51,6 @@ class StageSelectScriptTest : public ::testing::Test {
     }
     return false;
   }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("brindleton-stage-script-" + std::to_string(::getpid()));
-  std::unique_ptr<platform::sdl::SdlGame> game;
-  std::optional<platform::ScriptPlayer> script;
-  int framesRun = 0;
 };
 
 TEST_F(StageSelectScriptTest, DragAndWheelReachStageFortyAndTheWayBackStartsStageOne) {

@@ -21,7 +21,7 @@
 #include "play/camera_view.h"
 #include "play/play_tutorial.h"
 #include "scenes/play_launcher.h"
-#include "tests/sdl/test_window.h"
+#include "tests/sdl/scripted_window.h"
 
 namespace {
 
@@ -33,33 +33,15 @@ constexpr int kStepThree = 152;
 constexpr int kOver = 200;
 constexpr float kStartZoom = 60.0f;
 
-class TutorialMouseTest : public ::testing::Test {
+class TutorialMouseTest : public platform::sdl::testing::ScriptedWindowTest {
  protected:
   void SetUp() override {
-    std::string error;
-    game = platform::sdl::testing::OpenTestWindow(folder, 7, error);
-    ASSERT_NE(game, nullptr) << error;
-    const auto text = platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "scripts" /
-                                             "play_mouse_classic_tutorial.txt");
-    ASSERT_TRUE(text);
-    auto events = platform::ParseInputScript(*text, error);
-    ASSERT_TRUE(events) << error;
-    script.emplace(std::move(*events));
+    OpenWithScript("play_mouse_classic_tutorial.txt");
     game::LaunchGame(game->engine(), game::PlayChoice{game::PlayChoice::Kind::Classic, 3, 1, 1});
-  }
-  void TearDown() override {
-    game.reset();
-    std::error_code ignored;
-    if (std::getenv("BRINDLETON_KEEP_SHOTS") == nullptr) std::filesystem::remove_all(folder, ignored);
   }
 
   void RunTo(int frame) {
-    platform::sdl::RunOptions run;
-    run.frames = frame - framesRun;
-    run.screenshot = folder / ("tutorial-" + std::to_string(frame) + ".png");
-    run.script = &*script;
-    EXPECT_TRUE(game->Run(run).screenshotSaved);
-    framesRun = frame;
+    RunScriptTo(frame, true);
     platform::Engine& engine = game->engine();
     tutorial = engine.FindObjectOfType<game::PlayTutorial>();
     view = engine.FindObjectOfType<game::CameraView>();
@@ -73,11 +55,6 @@ class TutorialMouseTest : public ::testing::Test {
   float Zoom() const { return view->mainCamera->fieldOfView; }
   bool ResetLit() const { return view->_returnBt->interactable(); }
 
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("brindleton-tutorial-mouse-" + std::to_string(::getpid()));
-  std::unique_ptr<platform::sdl::SdlGame> game;
-  std::optional<platform::ScriptPlayer> script;
-  int framesRun = 0;
   game::PlayTutorial* tutorial = nullptr;
   game::CameraView* view = nullptr;
   game::CubeRig* rig = nullptr;

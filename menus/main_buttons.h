@@ -54,7 +54,8 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* RewardAdBt = nullptr;
   platform::GameObject* youtubeBt = nullptr;
   platform::GameObject* facebookBt = nullptr;
-  platform::GameObject* _RewardObject = nullptr;  // a MenuNote until the reward popup exists
+  platform::GameObject* _RewardObject = nullptr;   // the free-gold answer (RewardPopup)
+  platform::GameObject* _everyDayPopup = nullptr;  // shown on entry once a day
   platform::GameObject* _multiMatchingObject = nullptr;
   platform::GameObject* _multiCancelBt = nullptr;
   platform::GameObject* _threeSizePopup = nullptr;

@@ -10,10 +10,13 @@
 #include "platform/theme.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
+#include "shop/every_day_popup.h"
 #include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
+#include "shop/reward_popup.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {
@@ -144,7 +147,8 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildShop(engine, canvas, popups, *buttons);
   BuildMatchmaking(engine, popups, *buttons);
   BuildMenuPanels(engine, popups, *buttons);
-  buttons->_RewardObject = Note(engine, popups, "RewardObject");
+  buttons->_RewardObject = BuildRewardPopup(engine, popups)->gameObject();
+  buttons->_everyDayPopup = BuildEveryDayPopup(engine, popups)->gameObject();
   BuildReviewPrompt(engine, popups, *buttons);
   BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);

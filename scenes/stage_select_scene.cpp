@@ -4,13 +4,19 @@
 
 #include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
+#include "menus/option_slide_bt.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"
 #include "mode_select/stage_button.h"
 #include "mode_select/stage_row.h"
 #include "platform/render.h"
 #include "platform/theme.h"
+#include "scenes/options_panel.h"
+#include "scenes/reward_popups.h"
+#include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
+#include "shop/inapp_list_text.h"
+#include "shop/reward_popup.h"
 
 namespace game {
 namespace {
@@ -184,10 +190,18 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   BuildSmallButtons(engine, canvas, bts);
 
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", "Options");
-  bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", "Shop");
+  bts.OptionObject = BuildOptionsPanel(engine, popups,
+                                       OptionLinks{.review = [&bts] { bts.ReviewBt(); },
+                                                   .share = [&bts] { bts.ShareBt(); },
+                                                   .help = [&bts] { bts.Helpbt(); },
+                                                   .youtube = [&bts] { bts.YoutubeBt(); },
+                                                   .facebook = [&bts] { bts.FacebookBt(); },
+                                                   .gdpr = [&bts] { bts.GdprBt(); }})
+                         ->gameObject();
+  bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
+  BuildServiceNotice(engine, popups);
+  bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
-  bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", "Free gold");
   return screen;
 }
 

@@ -14,6 +14,7 @@
 #include "shop/every_day_popup.h"
 #include "shop/review_popup.h"
 #include "shop/reward_popup.h"
+#include "shop/service_notice.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,9 @@ struct BackStep {
 };
 
 // In the back key's order: only the first open one closes.
-const std::array<BackStep, 13> kBackSteps{{
+const std::array<BackStep, 14> kBackSteps{{
+    {[](const MainButtons& m) { return m._serviceNotice != nullptr && Shown(m._serviceNotice->popup); },
+     [](MainButtons& m) { m._serviceNotice->CloseBt(); }},
     {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
      [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
     {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },

@@ -19,6 +19,7 @@ class MenuNote;
 class OptionSlideBt;
 class RecordsView;
 class ReviewPopup;
+class ServiceNotice;
 
 class MainButtons : public platform::Component, public RewardResultScreen {
  public:
@@ -64,6 +65,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _ReviewPopup = nullptr;
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
   RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
+  ServiceNotice* _serviceNotice = nullptr;           // what this version lacks (store, adverts, a link)
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
   std::function<void()> StartMatchmaking;  // the versus button: asks the native layer for a match

@@ -1,6 +1,7 @@
 // The main menu: title and star total, the ways into play, the bottom row of
 // panels and links, and the exit question, review prompt and notes over it.
 
+#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "menus/main_buttons.h"
@@ -70,6 +71,8 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
   m.facebookBt =
       Button(engine, canvas, "facebookBt", social, "Facebook", false, [&m] { m.FaceBookBt(); })->gameObject();
+  AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK);
+  AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK);
 }
 
 // A note with its message and an OK button, over a veil.
@@ -121,7 +124,6 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainBu
 
 void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups, MainButtons& m) {
   InappListText* shop = BuildShopPopup(engine, popups);
-  BuildServiceNotice(engine, popups);
   m._shopObject = shop->ShopObject;
   m.ShopClose = [shop] { shop->ShopClose(); };
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
@@ -153,6 +155,8 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
+  // Over everything: a shop purchase or a panel's link can ask for it.
+  buttons->_serviceNotice = BuildServiceNotice(engine, popups);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "scenes/options_panel.h"
 
+#include <utility>
+
+#include "bridge/link_button.h"
+#include "bridge/native_protocol.h"
 #include "menus/option_slide_bt.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
@@ -32,6 +36,12 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
   options->youtubeBt = SidePanelButton(engine, picture, "youtubeBt", -810.0f, "YouTube", links.youtube);
   options->faceBookBt = SidePanelButton(engine, picture, "faceBookBt", -810.0f, "Facebook", links.facebook);
   options->faceBookBt->SetActive(false);
+  const std::pair<platform::GameObject*, int> links_[] = {{review, MSG_REVIEW},
+                                                          {share, MSG_SHARE_LINK},
+                                                          {help, MSG_HELP_LINK},
+                                                          {options->youtubeBt, MSG_YOUTUBE_LINK},
+                                                          {options->faceBookBt, MSG_FACEBOOK_LINK}};
+  for (const auto& [button, kind] : links_) AddLinkButton(button, kind);
   options->GdprBt = SidePanelButton(engine, picture, "GdprBt", -930.0f, "Privacy", links.gdpr);
   // The texts issue gives the Korean and Japanese sets; until then every set is English.
   const auto english = [](const char* text) { return PerLanguage{text, text, text}; };

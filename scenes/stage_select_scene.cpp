@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "bridge/link_button.h"
+#include "bridge/native_protocol.h"
 #include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
 #include "menus/option_slide_bt.h"
@@ -128,7 +130,7 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
   };
   icon("GoldWindowBt", 0.14f, "icon/shop", &StageSelectBts::GoldWindowBt);
   icon("RewardBt", 0.32f, "icon/coin", &StageSelectBts::RewardBt);
-  icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt);
+  AddLinkButton(icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt)->gameObject(), MSG_HELP_LINK);
   bts._BGMBt = icon("BGMBt", 0.68f, "icon/music_on", &StageSelectBts::BGMBt);
   bts._EffectBt = icon("EffectBt", 0.86f, "icon/sound_on", &StageSelectBts::EffectBt);
   bts.BGMOnSprite = "icon/music_on";
@@ -140,16 +142,19 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
     const char* name;
     const char* text;
     void (StageSelectBts::*handler)();
-  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt},
-               {"ShareBt", "Share", &StageSelectBts::ShareBt},
-               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
-               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt},
-               {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
+    int link;  // the link request it sends, or 0
+  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt, MSG_REVIEW},
+               {"ShareBt", "Share", &StageSelectBts::ShareBt, MSG_SHARE_LINK},
+               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK},
+               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK},
+               {"GdprBt", "Privacy", &StageSelectBts::GdprBt, 0}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
-    ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize)
-        ->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    platform::Button* button =
+        ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
+    button->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    if (pill.link != 0) AddLinkButton(button->gameObject(), pill.link);
     x += 1.0f;
   }
 }

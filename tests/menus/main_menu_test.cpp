@@ -15,9 +15,9 @@ namespace game::testing {
 namespace {
 
 // The popups in the back key's order.
-const std::vector<std::string> kBackOrder{"NextVersionNote", "ExitObject",          "ReviewPopup",
-                                          "EveryDayPopup",   "ThreeSizeCubeObject", "SimulationObj",
-                                          "RewardPopup",     "OptionObject",        "GoogleObject"};
+const std::vector<std::string> kBackOrder{"NoticePopup",   "NextVersionNote",     "ExitObject",    "ReviewPopup",
+                                          "EveryDayPopup", "ThreeSizeCubeObject", "SimulationObj", "RewardPopup",
+                                          "OptionObject",  "GoogleObject"};
 
 struct BackCase {
   std::string name;
@@ -183,6 +183,24 @@ TEST_F(MenuTest, FreeGoldAnswersShowTheRewardPopupWithTheLayerOfTheAnswer) {
   game.RunFrames(1);
   EXPECT_TRUE(Shown(Object("RewardFailPopup")));
   EXPECT_FALSE(Shown(Object("RewardSuccessPopup")));
+}
+
+TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {
+  Store().unsetLinks = {MSG_YOUTUBE_LINK, MSG_REVIEW};
+  Enter();
+  const auto tint = [this](const char* path) {
+    return engine.FindIncludingInactive("OptionObject")->Find(path)->GetComponent<platform::Button>()->normalTint.a;
+  };
+  const platform::Button* youtube = Object("youtubeBt")->GetComponent<platform::Button>();
+  EXPECT_EQ(youtube->normalTint, youtube->disabledTint);
+  EXPECT_EQ(Object("facebookBt")->GetComponent<platform::Button>()->normalTint, platform::Vec4{1.0f});
+  Click("OptionBt");
+  EXPECT_LT(tint("OptionObjectSlide/ReviewBt"), 1.0f);
+  EXPECT_EQ(tint("OptionObjectSlide/ShareBt"), 1.0f);
+  game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
+                             native_methods::kNoLink);
+  game.RunFrames(1);
+  EXPECT_TRUE(Shown(Object("NoticePopup")));
 }
 
 TEST_F(MenuTest, TheDailyRewardShowsOnTheFirstEntryOfADayAndTheBackKeyCollectsIt) {

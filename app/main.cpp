@@ -23,6 +23,7 @@
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
+#include "platform/sdl/startup_error.h"
 #endif
 
 namespace {
@@ -187,6 +188,11 @@ int main(int argc, char** argv) {
   const platform::AssetFolderSearch assets = FindShippedData(log);
   if (assets.folder.empty()) {
     log.Error("assets", assets.problem);
+#if BRINDLETON_HAS_SDL
+    // Only a player's start: a box would stall a counted or scripted run until someone closed it.
+    if (!options.headless && options.frames == 0 && options.script.empty())
+      platform::sdl::ShowStartupError(assets.problem);
+#endif
     return 1;
   }
   paths.assetDir = assets.folder;

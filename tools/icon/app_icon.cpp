@@ -57,7 +57,7 @@ void PaintBackground(Painter& painter, int size) {
 platform::sdl::Picture PaintAppIcon(int size) {
   Painter painter(size, size);
   PaintBackground(painter, size);
-  const float s = static_cast<float>(size);
+  const auto s = static_cast<float>(size);
   const Vec2 centre{0.5f * s, 0.53f * s};
   const float radius = 0.40f * s;  // centre to each corner of the outline
   const float dx = radius * std::cos(3.14159265f / 6.0f);

@@ -56,7 +56,7 @@ QuadBatch::~QuadBatch() {
 }
 
 void QuadBatch::Begin(int width, int height, bool behindScene) {
-  drawCalls_ = 0;
+  counts_ = {};
   gl_.Viewport(0, 0, width, height);
   if (behindScene) {
     gl_.Enable(GL_DEPTH_TEST);
@@ -114,7 +114,7 @@ void QuadBatch::Flush() {
   }
   gl_.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
   gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  ++drawCalls_;
+  counts_.Add(static_cast<long>(batch_.size() / 3));
   batch_.clear();
 }
 

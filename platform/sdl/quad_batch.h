@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/draw_counts.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/ui_geometry.h"
 
@@ -35,7 +36,7 @@ class QuadBatch {
   void Emit(const std::vector<UiPoint>& points, Vec4 color);
   // Sends what is gathered and leaves scissoring off.
   void End();
-  int drawCalls() const { return drawCalls_; }
+  const DrawCounts& counts() const { return counts_; }
 
  private:
   struct Vertex {
@@ -56,7 +57,7 @@ class QuadBatch {
   std::vector<Vertex> batch_;
   GLuint batchTexture_ = 0;
   QuadClip batchClip_;
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace platform::sdl

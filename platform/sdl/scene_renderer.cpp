@@ -49,7 +49,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(const Engine& engine, int width, int height, bool overUi) {
-  if (!overUi) drawCalls_ = 0;
+  if (!overUi) counts_ = {};
   // Slots count every camera of the frame, so both calls keep their batches apart.
   std::size_t cameraSlot = 0;
   for (const Camera* camera : engine.cameras()) {
@@ -105,7 +105,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera) {
   gl_.Uniform4fv(backdropColorUniform_, 1, &camera.backgroundColor[0]);
   gl_.BindVertexArray(backdropArray_);
   gl_.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  ++drawCalls_;
+  counts_.Add(2);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);
 }
@@ -189,7 +189,7 @@ void SceneRenderer::DrawPass(std::size_t cameraSlot, std::size_t pass, std::init
       staging_.clear();
       for (const Queued& queued : queue) staging_.push_back(queued.instance);
       batches_[index]->Draw(staging_);
-      ++drawCalls_;
+      counts_.Add(static_cast<long>(meshes_[Slot(kind)].indexCount / 3) * static_cast<long>(staging_.size()));
     }
   }
 }

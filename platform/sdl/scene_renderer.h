@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/body_faces.h"
+#include "platform/sdl/draw_counts.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/instance_batch.h"
@@ -32,7 +33,7 @@ class SceneRenderer {
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
   void Draw(const Engine& engine, int width, int height, bool overUi);
-  int drawCallsLastFrame() const { return drawCalls_; }
+  const DrawCounts& countsLastFrame() const { return counts_; }
 
  private:
   static constexpr std::size_t kMeshKinds = 4;  // MeshKind without None
@@ -75,7 +76,7 @@ class SceneRenderer {
   Vec3 eyeForward_{0.0f, 0.0f, 1.0f};
   Mat4 view_{1.0f};
   Mat4 projection_{1.0f};
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace platform::sdl

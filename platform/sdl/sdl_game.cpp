@@ -262,8 +262,9 @@ void SdlGame::ReportFrame(DebugWriter& out) const {
   out.Line("fps", frameMeter_.framesPerSecond(), 1);
   out.Line("frame ms", frameMeter_.framesPerSecond() > 0.0 ? 1000.0 / frameMeter_.framesPerSecond() : 0.0, 1);
   out.Line("busy ms", frameMeter_.busyMilliseconds(), 1);
-  out.Line("draw calls 3D", scene_->drawCallsLastFrame());
-  out.Line("draw calls UI", ui_->drawCallsLastFrame());
+  out.Line("draw calls 3D", scene_->countsLastFrame().calls);
+  out.Line("draw calls UI", ui_->countsLastFrame().calls);
+  out.Line("triangles", scene_->countsLastFrame().triangles + ui_->countsLastFrame().triangles);
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {
@@ -325,7 +326,8 @@ RunReport SdlGame::Run(const RunOptions& options) {
     }
   }
   window_->gl().Finish();
-  report.drawCalls = scene_->drawCallsLastFrame();
+  report.scene = scene_->countsLastFrame();
+  report.ui = ui_->countsLastFrame();
   if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());
   return report;
 }

@@ -15,6 +15,7 @@
 #include "platform/mouse_fingers.h"
 #include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
+#include "platform/sdl/draw_counts.h"
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/frame_meter.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -43,7 +44,8 @@ struct RunReport {
   double secondsToFirstFrame = 0.0;  // from the game's construction to the first swap
   double drawingSeconds = 0.0;       // from the first frame to the end, excluding the first
   bool screenshotSaved = false;
-  int drawCalls = 0;  // of the last frame
+  DrawCounts scene;  // of the last frame: the 3D passes
+  DrawCounts ui;     // and the UI, HUD included
 };
 
 class SdlGame {

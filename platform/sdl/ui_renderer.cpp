@@ -51,7 +51,7 @@ UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw(const Engine& engine, int width, int height) {
   ++frame_;
-  drawCalls_ = 0;
+  counts_ = {};
   for (const bool behindScene : {true, false}) {
     quads_.Begin(width, height, behindScene);
     for (const Canvas* canvas : engine.ui().canvases()) {
@@ -59,7 +59,7 @@ void UiRenderer::Draw(const Engine& engine, int width, int height) {
       DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
     }
     quads_.End();
-    drawCalls_ += quads_.drawCalls();
+    counts_ += quads_.counts();
   }
   text_.EndFrame();
 }

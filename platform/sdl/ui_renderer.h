@@ -29,7 +29,7 @@ class UiRenderer {
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
   void Draw(const Engine& engine, int width, int height);
-  int drawCallsLastFrame() const { return drawCalls_; }
+  const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
   // folder (downloaded pictures), loaded once.
@@ -56,7 +56,7 @@ class UiRenderer {
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
   long frame_ = 0;
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace platform::sdl

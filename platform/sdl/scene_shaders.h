@@ -149,10 +149,13 @@ void main() {
 #if EDGE_GLOW
   vec2 edge = min(vUv, 1.0 - vUv);
   float toEdge = min(edge.x, edge.y);
-  // On a box, every cell's edges glow; the axis the face looks along has none.
+  // On a box, every cell's edges glow (the axis the face looks along has none),
+  // and its bevel from the middle out, as a single body's does.
   vec3 n = abs(vLocalNormal);
-  vec3 toCellEdge = 0.5 - abs(fract(vCell) - 0.5) + step(max(max(n.x, n.y), n.z), n);
-  toEdge = mix(toEdge, 3.5 * min(min(toCellEdge.x, toCellEdge.y), toCellEdge.z), vBoxed);
+  float flatness = max(max(n.x, n.y), n.z);
+  vec3 toCellEdge = 0.5 - abs(fract(vCell) - 0.5) + step(flatness, n);
+  float onBox = min(3.5 * min(min(toCellEdge.x, toCellEdge.y), toCellEdge.z), (flatness - 0.7071) * 1.13);
+  toEdge = mix(toEdge, onBox, vBoxed);
   lit += vEdgeGlow * (1.0 - smoothstep(0.0, 0.16, toEdge));
 #endif
   fragColor = vec4(lit, vColor.a);

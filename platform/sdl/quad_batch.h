@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/draw_counts.h"
+#include "platform/sdl/frame_hash.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/ui_geometry.h"
 
@@ -31,7 +32,8 @@ class QuadBatch {
   // Sets up the blending and the program for a framebuffer of `width` x `height`.
   // Behind the scene, triangles lie on the far plane and show only where the
   // depth buffer still holds it (where the 3D pass drew nothing).
-  void Begin(int width, int height, bool behindScene = false);
+  // With `hash`, nothing is drawn: what would be is added to it.
+  void Begin(int width, int height, bool behindScene = false, FrameHash* hash = nullptr);
   void Use(GLuint texture, const QuadClip& clip = {});
   void Emit(const std::vector<UiPoint>& points, Vec4 color);
   // Sends what is gathered and leaves scissoring off.
@@ -58,6 +60,7 @@ class QuadBatch {
   GLuint batchTexture_ = 0;
   QuadClip batchClip_;
   DrawCounts counts_;
+  FrameHash* hash_ = nullptr;
 };
 
 }  // namespace platform::sdl

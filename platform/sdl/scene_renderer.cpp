@@ -60,6 +60,26 @@ void SceneRenderer::Draw(const Engine& engine, int width, int height, bool overU
   }
 }
 
+void SceneRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
+  hash.Add(width);
+  hash.Add(height);
+  for (const Camera* camera : engine.cameras()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    hash.Add(camera->viewport);
+    hash.Add(camera->overUi);
+    hash.Add(camera->clearColor);
+    hash.Add(camera->backgroundColor);
+    hash.Add(camera->ViewMatrix());
+    hash.Add(camera->ProjectionMatrix());
+    Collect(*camera, engine);
+    for (const Queues& pass : queues_) {
+      for (const auto& slot : pass) {
+        for (const std::vector<Queued>& queue : slot) hash.AddAll(std::span<const Queued>(queue));
+      }
+    }
+  }
+}
+
 void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width,
                                int height) {
   const auto x = static_cast<GLint>(camera.viewport.x * static_cast<float>(width));

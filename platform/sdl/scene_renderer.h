@@ -14,6 +14,7 @@
 #include "platform/sdl/body_boxes.h"
 #include "platform/sdl/body_faces.h"
 #include "platform/sdl/draw_counts.h"
+#include "platform/sdl/frame_hash.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/instance_batch.h"
@@ -34,6 +35,8 @@ class SceneRenderer {
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
   void Draw(const Engine& engine, int width, int height, bool overUi);
+  // Adds what both Draw calls would draw now to `hash`, drawing nothing.
+  void Hash(const Engine& engine, int width, int height, FrameHash& hash);
   const DrawCounts& countsLastFrame() const { return counts_; }
 
  private:

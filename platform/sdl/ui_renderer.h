@@ -29,6 +29,8 @@ class UiRenderer {
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
   void Draw(const Engine& engine, int width, int height);
+  // Adds what Draw would draw now to `hash`, drawing nothing.
+  void Hash(const Engine& engine, int width, int height, FrameHash& hash);
   const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
@@ -55,6 +57,8 @@ class UiRenderer {
   std::filesystem::path pictureFolder_;
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
+  void Walk(const Engine& engine, int width, int height, FrameHash* hash);
+
   long frame_ = 0;
   DrawCounts counts_;
 };

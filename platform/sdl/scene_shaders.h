@@ -39,7 +39,9 @@ void main() {
   float diffuse = max(dot(n, toLight), 0.0);
   float gloss = iParams.x;
   float specular = gloss * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 12.0 + gloss * 90.0);
-  vLight = 0.5 + 0.55 * diffuse;
+  // Mostly ambient: a face turned from the light keeps its sticker colours
+  // recognisable (red and orange apart), and the light still shapes the cube.
+  vLight = 0.84 + 0.16 * diffuse;
   // A body glows along its edges only (the fragment shader fades it in), in its own hue at full
   // brightness so that a near-black body still lights up; anything else glows all over.
   vec3 hue = iColor.rgb / max(max(iColor.r, iColor.g), max(iColor.b, 1e-3));

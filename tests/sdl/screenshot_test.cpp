@@ -34,6 +34,8 @@ constexpr int kFramesBeforeShuffle = 2;
 // seconds, the flags' last roll, the hand-over and the countdown, before the
 // AI's first turn.
 constexpr int kFramesIntoTheRace = 380;
+// Per channel, of 1: red #B71234 and orange #FF5800 are 0.28 apart in red alone.
+constexpr float kTrueColourDistance = 0.13f;
 constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cube
 
 class ScreenshotTest : public ::testing::Test {
@@ -126,7 +128,11 @@ class ScreenshotTest : public ::testing::Test {
       const Vec3 screen = camera->WorldToScreenPoint(centre);
       const int x = static_cast<int>(screen.x);
       const int y = kWindowHeight - 1 - static_cast<int>(screen.y);
-      const Vec3 seen = Chroma(Rgb(shot.PixelAt(x, y)));
+      const Vec3 lit = Rgb(shot.PixelAt(x, y));
+      // Under the light every face keeps its true colours, so red and orange stay apart on a turned-away face.
+      const Vec3 off = glm::abs(lit - Vec3{renderer->material->color});
+      EXPECT_LT(std::max({off.r, off.g, off.b}), kTrueColourDistance) << "sticker at pixel " << x << "," << y;
+      const Vec3 seen = Chroma(lit);
       const platform::Material* closest = *std::min_element(faces.begin(), faces.end(), [&](auto* a, auto* b) {
         return glm::length(Chroma(Vec3{a->color}) - seen) < glm::length(Chroma(Vec3{b->color}) - seen);
       });

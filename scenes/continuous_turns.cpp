@@ -7,10 +7,10 @@
 namespace game {
 
 void ContinuousTurns::Update() {
-  CubeRig* rig = engine().FindObjectOfType<CubeRig>();
+  auto* rig = engine().FindObjectOfType<CubeRig>();
   if (rig == nullptr || rig->isTurnning) return;
   if (rig->isShuffling) {
-    if (GameManager* manager = engine().FindObjectOfType<GameManager>()) manager->SkipBt();
+    if (auto* manager = engine().FindObjectOfType<GameManager>()) manager->SkipBt();
     return;
   }
   platform::RandomSource& random = engine().random();

@@ -132,9 +132,12 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
     const double fps =
         report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;
     std::printf(
-        "brindleton: %d frames at %dx%d, first frame after %.0f ms, then %.1f frames per second, %d draw calls\n",
-        report.frames, game->engine().screen().width, game->engine().screen().height,
-        report.secondsToFirstFrame * 1000.0, fps, report.drawCalls);
+        "brindleton: %d frames (%d drawn) at %dx%d, first frame after %.0f ms, then %.1f frames per second; last "
+        "frame: "
+        "3D %d draw calls %ld triangles, UI %d draw calls %ld triangles\n",
+        report.frames, report.framesDrawn, game->engine().screen().width, game->engine().screen().height,
+        report.secondsToFirstFrame * 1000.0, fps, report.scene.calls, report.scene.triangles, report.ui.calls,
+        report.ui.triangles);
   }
   if (!options.screenshot.empty() && !report.screenshotSaved) {
     std::fprintf(stderr, "brindleton: could not write %s\n", options.screenshot.string().c_str());

@@ -47,6 +47,7 @@ bool StartGame(platform::Engine& engine, hDataManager& store, const PlayChoice& 
   switch (choice.kind) {
     case PlayChoice::Kind::Stage: return store.StartStage(choice.cubeSize, choice.stage);
     case PlayChoice::Kind::Classic: return StartClassic(engine, store, choice.cubeSize, choice.mode);
+    case PlayChoice::Kind::Turning: return StartClassic(engine, store, choice.cubeSize, 1);
     case PlayChoice::Kind::Versus: StartVersus(engine, store); return true;
     case PlayChoice::Kind::StageSelect: engine.LoadScene(eSCENE_STAGESELECT); return true;
   }

@@ -196,7 +196,12 @@ void Engine::RunFrame(double realDeltaSeconds) {
     if (component->started_ && component->isActiveAndEnabled()) component->LateUpdate();
   }
   FlushDestroyed();
-  if (pendingScene_ >= 0) LoadPendingScene();
+  if (pendingScene_ >= 0) {
+    LoadPendingScene();
+    // The new scene starts in the frame that loaded it, so the picture drawn
+    // after the frame is the scene as its Start calls set it up.
+    RunStarts();
+  }
   if (debug_.shown()) debug_.Collect();
 }
 

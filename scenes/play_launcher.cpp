@@ -3,6 +3,7 @@
 #include "data/h_data_manager.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
+#include "scenes/continuous_turns.h"
 #include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/versus_wait.h"
@@ -28,7 +29,15 @@ void LaunchGame(platform::Engine& engine, const PlayChoice& choice) {
 void PlayLauncher::Start() {
   // A race starts as the main menu's versus button starts it: through matchmaking.
   if (choice.kind == PlayChoice::Kind::Versus) return StartVersusWait(engine());
-  if (!StartGame(engine(), hDataManager::getInstance(engine()), choice)) {
+  hDataManager& store = hDataManager::getInstance(engine());
+  if (choice.kind == PlayChoice::Kind::Turning) {
+    // The tutorial would stop the turns; measure with a throwaway data folder.
+    store.bIsTutorial = true;
+    platform::GameObject* turner = engine().CreateObject("ContinuousTurns");
+    engine().DontDestroyOnLoad(turner);
+    turner->AddComponent<ContinuousTurns>();
+  }
+  if (!StartGame(engine(), store, choice)) {
     engine().log().Warning("launcher", "the chosen game cannot start; the screen stays as it is");
   }
 }

@@ -59,6 +59,13 @@ std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& er
     choice.kind = parts[0] == "versus" ? PlayChoice::Kind::Versus : PlayChoice::Kind::StageSelect;
     return choice;
   }
+  if (parts.size() == 2 && parts[0] == "turning") {
+    if (const auto size = ParseInteger(parts[1], 2, 8)) {
+      choice.kind = PlayChoice::Kind::Turning;
+      choice.cubeSize = static_cast<int>(*size);
+      return choice;
+    }
+  }
   if (parts.size() == 3 && (parts[0] == "stage" || parts[0] == "classic")) {
     const auto size = ParseInteger(parts[1], 2, 8);
     const bool stage = parts[0] == "stage";
@@ -71,7 +78,8 @@ std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& er
     }
   }
   error =
-      "--play wants stage:SIZE:STAGE (size 2..8, stage 1..500), classic:SIZE:MODE (mode 1..8), versus or stageselect, "
+      "--play wants stage:SIZE:STAGE (size 2..8, stage 1..500), classic:SIZE:MODE (mode 1..8), versus, stageselect or "
+      "turning:SIZE, "
       "not \"" +
       std::string(text) + "\"";
   return std::nullopt;

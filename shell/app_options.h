@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line. Other tools rely on these exact flags:
 //   --data-dir DIR        the data folder
-//   --play stage:SIZE:STAGE | classic:SIZE:MODE | versus | stageselect
+//   --play stage:SIZE:STAGE | classic:SIZE:MODE | versus | stageselect | turning:SIZE
 //   --frames N            run N frames, then quit with status 0
 //   --screenshot FILE     write a PNG of the last frame
 //   --script FILE         timed input events (platform/input_script.h)
@@ -20,7 +20,8 @@
 namespace game {
 
 struct PlayChoice {
-  enum class Kind { Stage, Classic, Versus, StageSelect };
+  // Turning: a classic game whose cube turns on its own without pause, to measure drawing.
+  enum class Kind { Stage, Classic, Versus, StageSelect, Turning };
   Kind kind = Kind::Classic;
   int cubeSize = 3;  // 2 .. 8; versus is always 3
   int stage = 1;     // stage play: 1 .. 500
@@ -42,7 +43,8 @@ struct AppOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect]\n"
+    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect\n"
+    "                  |turning:SIZE]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless] [--print-state]\n"
     "keys: Escape goes back, F3 shows or hides the debug overlay, A and S open the 2x2x2 and 3x3x3 help in play";
 

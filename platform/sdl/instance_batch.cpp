@@ -7,7 +7,7 @@ namespace platform::sdl {
 namespace {
 
 // Bytes, not values: the question is whether the GPU already holds these bytes.
-static_assert(sizeof(MeshInstance) == 24 * sizeof(float), "no padding between the fields");
+static_assert(sizeof(MeshInstance) == 28 * sizeof(float), "no padding between the fields");
 bool Same(const MeshInstance& a, const MeshInstance& b) {
   return std::memcmp(&a, &b, sizeof(MeshInstance)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
@@ -80,6 +80,10 @@ InstanceBatch::InstanceBatch(const GlApi& gl, const GpuMesh& mesh) : gl_(gl), in
   gl_.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, instanceStride,
                           reinterpret_cast<void*>(offsetof(MeshInstance, params)));
   gl_.VertexAttribDivisor(8, 1);
+  gl_.EnableVertexAttribArray(9);
+  gl_.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                          reinterpret_cast<void*>(offsetof(MeshInstance, extent)));
+  gl_.VertexAttribDivisor(9, 1);
   gl_.BindVertexArray(0);
 }
 

@@ -15,7 +15,10 @@ namespace platform::sdl {
 struct MeshInstance {
   Mat4 model;
   Vec4 color;
-  Vec4 params;  // x gloss, y emission, z 1 for a cubie body
+  Vec4 params;  // x gloss, y emission, z 1 for a cubie body, w a sticker's corner radius
+  // Half the size in cells of a box of merged bodies (its bevel stays one
+  // cell's); w 1 for such a box. A single mesh keeps a half of 0.5.
+  Vec4 extent{0.5f, 0.5f, 0.5f, 0.0f};
 };
 
 // The instances [first, end) of `next` that differ from `previous`, which the

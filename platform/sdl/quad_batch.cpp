@@ -55,8 +55,10 @@ QuadBatch::~QuadBatch() {
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-void QuadBatch::Begin(int width, int height, bool behindScene) {
-  drawCalls_ = 0;
+void QuadBatch::Begin(int width, int height, bool behindScene, FrameHash* hash) {
+  counts_ = {};
+  hash_ = hash;
+  if (hash_ != nullptr) return;
   gl_.Viewport(0, 0, width, height);
   if (behindScene) {
     gl_.Enable(GL_DEPTH_TEST);
@@ -91,11 +93,20 @@ void QuadBatch::Emit(const std::vector<UiPoint>& points, Vec4 color) {
 
 void QuadBatch::End() {
   Flush();
-  gl_.Disable(GL_SCISSOR_TEST);
+  if (hash_ == nullptr) gl_.Disable(GL_SCISSOR_TEST);
+  hash_ = nullptr;
 }
 
 void QuadBatch::Flush() {
   if (batch_.empty()) return;
+  if (hash_ != nullptr) {
+    hash_->Add(batchTexture_);
+    hash_->Add(batchClip_.active);
+    if (batchClip_.active) hash_->Add(batchClip_.pixels);
+    hash_->AddAll(std::span<const Vertex>(batch_));
+    batch_.clear();
+    return;
+  }
   if (batchClip_.active) {
     gl_.Enable(GL_SCISSOR_TEST);
     const Rect& clip = batchClip_.pixels;
@@ -114,7 +125,7 @@ void QuadBatch::Flush() {
   }
   gl_.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
   gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  ++drawCalls_;
+  counts_.Add(static_cast<long>(batch_.size() / 3));
   batch_.clear();
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/draw_counts.h"
+#include "platform/sdl/frame_hash.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/ui_geometry.h"
 
@@ -30,12 +32,13 @@ class QuadBatch {
   // Sets up the blending and the program for a framebuffer of `width` x `height`.
   // Behind the scene, triangles lie on the far plane and show only where the
   // depth buffer still holds it (where the 3D pass drew nothing).
-  void Begin(int width, int height, bool behindScene = false);
+  // With `hash`, nothing is drawn: what would be is added to it.
+  void Begin(int width, int height, bool behindScene = false, FrameHash* hash = nullptr);
   void Use(GLuint texture, const QuadClip& clip = {});
   void Emit(const std::vector<UiPoint>& points, Vec4 color);
   // Sends what is gathered and leaves scissoring off.
   void End();
-  int drawCalls() const { return drawCalls_; }
+  const DrawCounts& counts() const { return counts_; }
 
  private:
   struct Vertex {
@@ -56,7 +59,8 @@ class QuadBatch {
   std::vector<Vertex> batch_;
   GLuint batchTexture_ = 0;
   QuadClip batchClip_;
-  int drawCalls_ = 0;
+  DrawCounts counts_;
+  FrameHash* hash_ = nullptr;
 };
 
 }  // namespace platform::sdl

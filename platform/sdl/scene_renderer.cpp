@@ -37,9 +37,10 @@ SceneRenderer::SceneRenderer(const GlApi& gl)
   backdropColorUniform_ = backdrop_.Uniform("uColor");
   gl_.GenVertexArrays(1, &backdropArray_);
   meshes_[Slot(MeshKind::CubieBody)] = UploadMesh(gl_, BuildRoundedCubeFace(kBodyEdgeRadius, 1));
-  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildRoundedSquare(kStickerCornerRadius, 4));
+  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
   meshes_[Slot(MeshKind::Box)] = UploadMesh(gl_, BuildRoundedCube(0.0f, 1));
   meshes_[Slot(MeshKind::Quad)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
+  meshes_[kBoxSlot] = UploadMesh(gl_, BuildRoundedCube(kBodyEdgeRadius, 1));
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -49,13 +50,33 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(const Engine& engine, int width, int height, bool overUi) {
-  if (!overUi) drawCalls_ = 0;
+  if (!overUi) counts_ = {};
   // Slots count every camera of the frame, so both calls keep their batches apart.
   std::size_t cameraSlot = 0;
   for (const Camera* camera : engine.cameras()) {
     if (!camera->isActiveAndEnabled()) continue;
     if (camera->overUi == overUi) DrawCamera(cameraSlot, *camera, engine, width, height);
     ++cameraSlot;
+  }
+}
+
+void SceneRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
+  hash.Add(width);
+  hash.Add(height);
+  for (const Camera* camera : engine.cameras()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    hash.Add(camera->viewport);
+    hash.Add(camera->overUi);
+    hash.Add(camera->clearColor);
+    hash.Add(camera->backgroundColor);
+    hash.Add(camera->ViewMatrix());
+    hash.Add(camera->ProjectionMatrix());
+    Collect(*camera, engine);
+    for (const Queues& pass : queues_) {
+      for (const auto& slot : pass) {
+        for (const std::vector<Queued>& queue : slot) hash.AddAll(std::span<const Queued>(queue));
+      }
+    }
   }
 }
 
@@ -83,12 +104,14 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, con
   gl_.FrontFace(GL_CW);
   gl_.Disable(GL_BLEND);
   // Stickers first: they cover most of the bodies, and early depth tests skip the rest.
-  DrawPass(cameraSlot, 0, {MeshKind::Sticker, MeshKind::CubieBody, MeshKind::Box, MeshKind::Quad});
+  DrawPass(cameraSlot, 0,
+           {Slot(MeshKind::Sticker), kBoxSlot, Slot(MeshKind::CubieBody), Slot(MeshKind::Box), Slot(MeshKind::Quad)});
   if (camera.clearColor) DrawBackdrop(camera);
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
-  DrawPass(cameraSlot, 1, {MeshKind::CubieBody, MeshKind::Box, MeshKind::Sticker, MeshKind::Quad});
+  DrawPass(cameraSlot, 1,
+           {Slot(MeshKind::CubieBody), Slot(MeshKind::Box), Slot(MeshKind::Sticker), Slot(MeshKind::Quad)});
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_CULL_FACE);
   gl_.Disable(GL_SCISSOR_TEST);
@@ -105,7 +128,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera) {
   gl_.Uniform4fv(backdropColorUniform_, 1, &camera.backgroundColor[0]);
   gl_.BindVertexArray(backdropArray_);
   gl_.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  ++drawCalls_;
+  counts_.Add(2);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);
 }
@@ -116,10 +139,52 @@ bool SceneRenderer::FacesEye(Vec3 centre, Vec3 outward) const {
   return glm::dot(eyePosition_ - centre, outward) > 0.0f;
 }
 
-void SceneRenderer::Enqueue(MeshKind kind, std::size_t look, const MeshInstance& instance, Vec3 centre) {
+void SceneRenderer::Enqueue(std::size_t slot, std::size_t look, const MeshInstance& instance, Vec3 centre) {
   const float depth = glm::dot(centre - eyePosition_, eyeForward_);
   const std::size_t pass = instance.color.a < 0.999f ? 1 : 0;
-  queues_[pass][Slot(kind)][look].push_back(Queued{depth, instance});
+  queues_[pass][slot][look].push_back(Queued{depth, instance});
+}
+
+std::uint32_t SceneRenderer::StyleOf(const Look& look) {
+  const auto same = [&](const Look& style) {
+    return style.shader == look.shader && style.instance.color == look.instance.color &&
+           style.instance.params == look.instance.params;
+  };
+  const auto found = std::find_if(styles_.begin(), styles_.end(), same);
+  if (found != styles_.end()) return static_cast<std::uint32_t>(found - styles_.begin());
+  styles_.push_back(look);
+  return static_cast<std::uint32_t>(styles_.size() - 1);
+}
+
+// Bodies that move as one draw as a box each; the rest as the faces of theirs
+// that are not pressed against a neighbour.
+void SceneRenderer::CollectBodies() {
+  boxFinder_.Find(bodies_, bodyStyles_, boxes_, boxed_);
+  for (const BodyBox& box : boxes_) {
+    MeshInstance instance = bodyLooks_[static_cast<std::size_t>(box.firstBody)].instance;
+    instance.model = box.frame;
+    instance.extent = Vec4{box.halfCells, 1.0f};
+    Enqueue(kBoxSlot, bodyLooks_[static_cast<std::size_t>(box.firstBody)].shader, instance, Vec3{box.frame[3]});
+  }
+  singleBodies_.clear();
+  singleIndex_.clear();
+  for (std::size_t body = 0; body < bodies_.size(); ++body) {
+    if (boxed_[body] != 0u) continue;
+    singleBodies_.push_back(bodies_[body]);
+    singleIndex_.push_back(body);
+  }
+  faceFinder_.Find(singleBodies_, shownFaces_);
+  for (std::size_t single = 0; single < singleBodies_.size(); ++single) {
+    const Look& look = bodyLooks_[singleIndex_[single]];
+    for (int face = 0; face < kBodyFaces; ++face) {
+      if ((shownFaces_[single] & (1u << face)) == 0u) continue;
+      MeshInstance piece = look.instance;
+      piece.model = piece.model * FaceTurns()[static_cast<std::size_t>(face)];
+      // Turned away from the eye, all of a piece that could show lies in its side neighbours' pieces too.
+      if (!FacesEye(Vec3{piece.model[3]}, Vec3{piece.model[2]})) continue;
+      Enqueue(Slot(MeshKind::CubieBody), look.shader, piece, Vec3{piece.model * Vec4{0.0f, 0.0f, 0.5f, 1.0f}});
+    }
+  }
 }
 
 void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
@@ -130,6 +195,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
   }
   bodies_.clear();
   bodyLooks_.clear();
+  bodyStyles_.clear();
+  styles_.clear();
   const GameObject& eye = *camera.gameObject();
   eyePosition_ = eye.position();
   eyeForward_ = eye.forward();
@@ -142,12 +209,14 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
     MeshInstance instance;
     instance.model = object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
-    instance.params = Vec4{material != nullptr ? material->gloss : 0.3f,
-                           material != nullptr ? material->emission : 0.0f, body ? 1.0f : 0.0f, 0.0f};
+    instance.params =
+        Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,
+             body ? 1.0f : 0.0f, renderer->mesh == MeshKind::Sticker ? 2.0f * kStickerCornerRadius : 0.0f};
     const std::size_t look = ShaderLookOf(material, body);
     if (body) {
       bodies_.push_back(BodyPlacement{instance.model, instance.color.a >= 0.999f});
       bodyLooks_.push_back(Look{look, instance});
+      bodyStyles_.push_back(StyleOf(bodyLooks_.back()));
       continue;
     }
     const Vec3 centre{instance.model[3]};
@@ -155,25 +224,15 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
         !FacesEye(centre, Vec3{instance.model[2]})) {
       continue;
     }
-    Enqueue(renderer->mesh, look, instance, centre);
+    Enqueue(Slot(renderer->mesh), look, instance, centre);
   }
-  faceFinder_.Find(bodies_, shownFaces_);
-  for (std::size_t body = 0; body < bodyLooks_.size(); ++body) {
-    for (int face = 0; face < kBodyFaces; ++face) {
-      if ((shownFaces_[body] & (1u << face)) == 0u) continue;
-      MeshInstance piece = bodyLooks_[body].instance;
-      piece.model = piece.model * FaceTurns()[static_cast<std::size_t>(face)];
-      // Turned away from the eye, all of a piece that could show lies in its side neighbours' pieces too.
-      if (!FacesEye(Vec3{piece.model[3]}, Vec3{piece.model[2]})) continue;
-      Enqueue(MeshKind::CubieBody, bodyLooks_[body].shader, piece, Vec3{piece.model * Vec4{0.0f, 0.0f, 0.5f, 1.0f}});
-    }
-  }
+  CollectBodies();
 }
 
-void SceneRenderer::DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<MeshKind> order) {
-  for (MeshKind kind : order) {
+void SceneRenderer::DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<std::size_t> order) {
+  for (std::size_t slot : order) {
     for (std::size_t look = 0; look < kShaderLooks; ++look) {
-      std::vector<Queued>& queue = queues_[pass][Slot(kind)][look];
+      std::vector<Queued>& queue = queues_[pass][slot][look];
       if (queue.empty()) continue;
       // Opaque near to far, so early depth tests skip what is behind; see-through far to near, to blend.
       std::sort(queue.begin(), queue.end(),
@@ -183,13 +242,13 @@ void SceneRenderer::DrawPass(std::size_t cameraSlot, std::size_t pass, std::init
       gl_.UseProgram(program->program->id());
       gl_.UniformMatrix4fv(program->view, 1, GL_FALSE, &view_[0][0]);
       gl_.UniformMatrix4fv(program->projection, 1, GL_FALSE, &projection_[0][0]);
-      const std::size_t index = ((cameraSlot * kPasses + pass) * kMeshKinds + Slot(kind)) * kShaderLooks + look;
+      const std::size_t index = ((cameraSlot * kPasses + pass) * kMeshSlots + slot) * kShaderLooks + look;
       if (batches_.size() <= index) batches_.resize(index + 1);
-      if (batches_[index] == nullptr) batches_[index] = std::make_unique<InstanceBatch>(gl_, meshes_[Slot(kind)]);
+      if (batches_[index] == nullptr) batches_[index] = std::make_unique<InstanceBatch>(gl_, meshes_[slot]);
       staging_.clear();
       for (const Queued& queued : queue) staging_.push_back(queued.instance);
       batches_[index]->Draw(staging_);
-      ++drawCalls_;
+      counts_.Add(static_cast<long>(meshes_[slot].indexCount / 3) * static_cast<long>(staging_.size()));
     }
   }
 }

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/sdl/body_boxes.h"
 #include "platform/sdl/body_faces.h"
+#include "platform/sdl/draw_counts.h"
+#include "platform/sdl/frame_hash.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/instance_batch.h"
@@ -32,42 +35,55 @@ class SceneRenderer {
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
   void Draw(const Engine& engine, int width, int height, bool overUi);
-  int drawCallsLastFrame() const { return drawCalls_; }
+  // Adds what both Draw calls would draw now to `hash`, drawing nothing.
+  void Hash(const Engine& engine, int width, int height, FrameHash& hash);
+  const DrawCounts& countsLastFrame() const { return counts_; }
 
  private:
-  static constexpr std::size_t kMeshKinds = 4;  // MeshKind without None
-  static constexpr std::size_t kPasses = 2;     // opaque, see-through
+  static constexpr std::size_t kMeshKinds = 4;         // MeshKind without None
+  static constexpr std::size_t kBoxSlot = kMeshKinds;  // merged bodies
+  static constexpr std::size_t kMeshSlots = kMeshKinds + 1;
+  static constexpr std::size_t kPasses = 2;  // opaque, see-through
 
   struct Queued {
     float depth;
     MeshInstance instance;
   };
-  // By mesh kind, then by look.
-  using Queues = std::array<std::array<std::vector<Queued>, kShaderLooks>, kMeshKinds>;
-
-  void DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width, int height);
-  void DrawBackdrop(const Camera& camera);
-  void Collect(const Camera& camera, const Engine& engine);
-  bool FacesEye(Vec3 centre, Vec3 outward) const;
-  void Enqueue(MeshKind kind, std::size_t look, const MeshInstance& instance, Vec3 centre);
-  void DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<MeshKind> order);
+  // By mesh slot, then by look.
+  using Queues = std::array<std::array<std::vector<Queued>, kShaderLooks>, kMeshSlots>;
 
   struct Look {
     std::size_t shader = 0;
     MeshInstance instance;
   };
 
+  void DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width, int height);
+  void DrawBackdrop(const Camera& camera);
+  void Collect(const Camera& camera, const Engine& engine);
+  bool FacesEye(Vec3 centre, Vec3 outward) const;
+  void Enqueue(std::size_t slot, std::size_t look, const MeshInstance& instance, Vec3 centre);
+  void CollectBodies();
+  std::uint32_t StyleOf(const Look& look);
+  void DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<std::size_t> order);
+
   const GlApi& gl_;
   ScenePrograms programs_;
   GlProgram backdrop_;
   GLuint backdropArray_ = 0;
   GLint backdropColorUniform_ = -1;
-  std::array<GpuMesh, kMeshKinds> meshes_{};
+  std::array<GpuMesh, kMeshSlots> meshes_{};
   // Per camera, pass and mesh kind, so that a still scene uploads nothing.
   std::vector<std::unique_ptr<InstanceBatch>> batches_;
   std::array<Queues, kPasses> queues_;  // opaque, see-through
   std::vector<BodyPlacement> bodies_;
   std::vector<Look> bodyLooks_;
+  std::vector<std::uint32_t> bodyStyles_;
+  std::vector<Look> styles_;  // the distinct looks of this frame's bodies
+  BodyBoxFinder boxFinder_;
+  std::vector<BodyBox> boxes_;
+  std::vector<std::uint8_t> boxed_;
+  std::vector<BodyPlacement> singleBodies_;
+  std::vector<std::size_t> singleIndex_;
   std::vector<std::uint8_t> shownFaces_;
   BodyFaceFinder faceFinder_;
   std::vector<MeshInstance> staging_;
@@ -75,7 +91,7 @@ class SceneRenderer {
   Vec3 eyeForward_{0.0f, 0.0f, 1.0f};
   Mat4 view_{1.0f};
   Mat4 projection_{1.0f};
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace platform::sdl

@@ -13,7 +13,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iParams;  // x gloss, y emission, z 1 for a cubie body
+layout(location = 8) in vec4 iParams;  // x gloss, y emission, z 1 for a cubie body, w corner radius
+layout(location = 9) in vec4 iExtent;  // xyz half size in cells, w 1 for a box of bodies
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec2 vUv;
@@ -21,21 +22,33 @@ out vec4 vColor;
 out float vLight;
 out vec3 vAdded;
 flat out vec3 vEdgeGlow;
+flat out float vCorner;
+out vec3 vCell;
+out vec3 vLocalNormal;
+flat out float vBoxed;
 void main() {
-  vec4 view = uView * iModel * vec4(aPosition, 1.0);
+  // A box of cells keeps the unit cube's bevel: only the flat parts stretch.
+  vec3 local = aPosition + sign(aPosition) * (iExtent.xyz - 0.5);
+  vCell = local + iExtent.xyz;
+  vLocalNormal = aNormal;
+  vBoxed = iExtent.w;
+  vec4 view = uView * iModel * vec4(local, 1.0);
   vec3 n = normalize(mat3(uView) * mat3(iModel) * aNormal);
   vec3 toLight = normalize(vec3(-0.3, 0.65, -0.7));
   vec3 toEye = normalize(-view.xyz);
   float diffuse = max(dot(n, toLight), 0.0);
   float gloss = iParams.x;
   float specular = gloss * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 12.0 + gloss * 90.0);
-  vLight = 0.5 + 0.55 * diffuse;
+  // Mostly ambient: a face turned from the light keeps its sticker colours
+  // recognisable (red and orange apart), and the light still shapes the cube.
+  vLight = 0.84 + 0.16 * diffuse;
   // A body glows along its edges only (the fragment shader fades it in), in its own hue at full
   // brightness so that a near-black body still lights up; anything else glows all over.
   vec3 hue = iColor.rgb / max(max(iColor.r, iColor.g), max(iColor.b, 1e-3));
   vEdgeGlow = hue * iParams.y * iParams.z;
   vAdded = vec3(specular * 0.5) + iColor.rgb * iParams.y * (1.0 - iParams.z);
   vUv = aUv;
+  vCorner = iParams.w;
   vColor = iColor;
   gl_Position = uProjection * view;
 }
@@ -48,6 +61,10 @@ in vec4 vColor;
 in float vLight;
 in vec3 vAdded;
 flat in vec3 vEdgeGlow;
+flat in float vCorner;
+in vec3 vCell;
+in vec3 vLocalNormal;
+flat in float vBoxed;
 out vec4 fragColor;
 
 float Coverage(float distance) { return clamp(0.5 - distance / fwidth(distance), 0.0, 1.0); }
@@ -118,11 +135,30 @@ vec3 Pattern(vec3 base, vec2 uv) {
 #endif
 }
 
+// A sticker is one quad: its rounded corners are cut here, with an edge one
+// pixel wide that fades into the dark body (a zero radius keeps the square).
+float RoundedCoverage(vec2 uv, float corner) {
+  vec2 q = abs(uv * 2.0 - 1.0) - (1.0 - corner);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
+  return corner > 0.0 ? Coverage(d) : 1.0;
+}
+
 void main() {
+  float inside = RoundedCoverage(vUv, vCorner);
+  if (inside <= 0.0) discard;
   vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
+  lit *= mix(0.15, 1.0, inside);
 #if EDGE_GLOW
   vec2 edge = min(vUv, 1.0 - vUv);
-  lit += vEdgeGlow * (1.0 - smoothstep(0.0, 0.16, min(edge.x, edge.y)));
+  float toEdge = min(edge.x, edge.y);
+  // On a box, every cell's edges glow (the axis the face looks along has none),
+  // and its bevel from the middle out, as a single body's does.
+  vec3 n = abs(vLocalNormal);
+  float flatness = max(max(n.x, n.y), n.z);
+  vec3 toCellEdge = 0.5 - abs(fract(vCell) - 0.5) + step(flatness, n);
+  float onBox = min(3.5 * min(min(toCellEdge.x, toCellEdge.y), toCellEdge.z), (flatness - 0.7071) * 1.13);
+  toEdge = mix(toEdge, onBox, vBoxed);
+  lit += vEdgeGlow * (1.0 - smoothstep(0.0, 0.16, toEdge));
 #endif
   fragColor = vec4(lit, vColor.a);
 }

@@ -63,22 +63,25 @@ const SdlAudioDevice::Source* SdlAudioDevice::Find(int source) const {
   return const_cast<SdlAudioDevice*>(this)->Find(source);
 }
 
-Mix_Chunk* SdlAudioDevice::Chunk(int clip) const {
-  if (clip < 0 || static_cast<std::size_t>(clip) >= clips_.size()) return nullptr;
-  return clips_[static_cast<std::size_t>(clip)].get();
+// Synthesised on first play, not at load: a scene loads every clip it might
+// play, and the start-up would wait for them all.
+Mix_Chunk* SdlAudioDevice::Chunk(int clip) {
+  if (clip < 0 || static_cast<std::size_t>(clip) >= clips_.size() || !mixerOpen_) return nullptr;
+  Clip& entry = clips_[static_cast<std::size_t>(clip)];
+  if (entry.chunk == nullptr && entry.recipe != nullptr) {
+    // Through a WAV in memory, so SDL_mixer converts to the device's format.
+    const std::vector<std::uint8_t> wav = EncodeWav(UpsampleTwice(Synthesize(*entry.recipe, kSynthesisRate)));
+    entry.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+    entry.recipe = nullptr;  // made, or failed for good
+  }
+  return entry.chunk.get();
 }
 
 int SdlAudioDevice::LoadClip(const std::string& path) {
   if (auto found = clipByPath_.find(path); found != clipByPath_.end()) return found->second;
   const SoundRecipe* recipe = FindSoundRecipe(path);
   if (recipe == nullptr) return -1;
-  Mix_Chunk* chunk = nullptr;
-  if (mixerOpen_) {
-    // Through a WAV in memory, so SDL_mixer converts to the device's format.
-    const std::vector<std::uint8_t> wav = EncodeWav(UpsampleTwice(Synthesize(*recipe, kSynthesisRate)));
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  }
-  clips_.emplace_back(chunk);
+  clips_.push_back(Clip{recipe, nullptr});
   const int handle = static_cast<int>(clips_.size()) - 1;
   clipByPath_.emplace(path, handle);
   return handle;

@@ -16,6 +16,8 @@ struct Mix_Chunk;
 
 namespace platform::sdl {
 
+struct SoundRecipe;
+
 class SdlAudioDevice : public AudioDevice {
  public:
   SdlAudioDevice();
@@ -56,14 +58,18 @@ class SdlAudioDevice : public AudioDevice {
 
   Source* Find(int source);
   const Source* Find(int source) const;
-  Mix_Chunk* Chunk(int clip) const;
+  Mix_Chunk* Chunk(int clip);
   void Start(int channel, Mix_Chunk* chunk, int loops, float volume);
   void HaltOneShots(int source);
   int VoiceChannel();
 
   bool mixerOpen_ = false;
   bool paused_ = false;
-  std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> clips_;  // null when silent
+  struct Clip {
+    const SoundRecipe* recipe = nullptr;
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null when silent or not yet played
+  };
+  std::vector<Clip> clips_;
   std::unordered_map<std::string, int> clipByPath_;
   std::vector<Source> sources_;
   std::vector<OneShot> oneShots_;  // one per channel of the shared pool

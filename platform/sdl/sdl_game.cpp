@@ -183,6 +183,10 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
   switch (event.type) {
     case SDL_QUIT: closed = true; break;
     case SDL_WINDOWEVENT: {
+      // The window system may have lost what the window showed.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        pictureLost_ = true;
+      }
       const std::optional<WindowChange> change = WindowChangeFromSdl(event.window.event);
       if (!change) break;
       if (change == WindowChange::FocusLost || change == WindowChange::Minimised || change == WindowChange::Hidden) {
@@ -258,12 +262,24 @@ void SdlGame::DrawFrame() {
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
 }
 
+bool SdlGame::PictureChanged() {
+  FrameHash hash;
+  const Screen& screen = engine_->screen();
+  scene_->Hash(*engine_, screen.width, screen.height, hash);
+  ui_->Hash(*engine_, screen.width, screen.height, hash);
+  const bool changed = pictureLost_ || hash.value() != shownPicture_ || engine_->debug().shown();
+  shownPicture_ = hash.value();
+  pictureLost_ = false;
+  return changed;
+}
+
 void SdlGame::ReportFrame(DebugWriter& out) const {
   out.Line("fps", frameMeter_.framesPerSecond(), 1);
   out.Line("frame ms", frameMeter_.framesPerSecond() > 0.0 ? 1000.0 / frameMeter_.framesPerSecond() : 0.0, 1);
   out.Line("busy ms", frameMeter_.busyMilliseconds(), 1);
-  out.Line("draw calls 3D", scene_->drawCallsLastFrame());
-  out.Line("draw calls UI", ui_->drawCallsLastFrame());
+  out.Line("draw calls 3D", scene_->countsLastFrame().calls);
+  out.Line("draw calls UI", ui_->countsLastFrame().calls);
+  out.Line("triangles", scene_->countsLastFrame().triangles + ui_->countsLastFrame().triangles);
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {
@@ -305,14 +321,18 @@ RunReport SdlGame::Run(const RunOptions& options) {
     const Clock::time_point now = Clock::now();
     engine_->RunFrame(counted ? frameSeconds : SecondsBetween(last, now));
     last = now;
-    DrawFrame();
-    frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));
-    previousStart = now;
     ++report.frames;
     const bool lastFrame = counted && report.frames >= options.frames;
-    if (lastFrame && !options.screenshot.empty())
-      report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
-    window_->Swap();
+    const bool screenshot = lastFrame && !options.screenshot.empty();
+    // A picture like the one shown is neither drawn nor presented; the logic still steps.
+    if (PictureChanged() || screenshot || report.frames == 1) {
+      DrawFrame();
+      frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));
+      previousStart = now;
+      ++report.framesDrawn;
+      if (screenshot) report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+      window_->Swap();
+    }
     if (report.frames == 1) {
       window_->gl().Finish();
       firstFrame = Clock::now();
@@ -325,7 +345,8 @@ RunReport SdlGame::Run(const RunOptions& options) {
     }
   }
   window_->gl().Finish();
-  report.drawCalls = scene_->drawCallsLastFrame();
+  report.scene = scene_->countsLastFrame();
+  report.ui = ui_->countsLastFrame();
   if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());
   return report;
 }

@@ -15,6 +15,7 @@
 #include "platform/mouse_fingers.h"
 #include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
+#include "platform/sdl/draw_counts.h"
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/frame_meter.h"
 #include "platform/sdl/sdl_audio_device.h"
@@ -39,11 +40,13 @@ struct RunOptions {
 };
 
 struct RunReport {
-  int frames = 0;
+  int frames = 0;                    // logic steps
+  int framesDrawn = 0;               // of which drawn and presented
   double secondsToFirstFrame = 0.0;  // from the game's construction to the first swap
   double drawingSeconds = 0.0;       // from the first frame to the end, excluding the first
   bool screenshotSaved = false;
-  int drawCalls = 0;  // of the last frame
+  DrawCounts scene;  // of the last frame: the 3D passes
+  DrawCounts ui;     // and the UI, HUD included
 };
 
 class SdlGame {
@@ -89,6 +92,8 @@ class SdlGame {
   void PushMouseButton(MouseButton button, Vec2 screenPoint, bool down);
   int FingerFor(long long sdlId, bool create);
   void DrawFrame();
+  // Whether the picture the frame would draw differs from the one shown.
+  bool PictureChanged();
   void ReportFrame(DebugWriter& out) const;
 
   std::chrono::steady_clock::time_point created_;
@@ -99,6 +104,8 @@ class SdlGame {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<DebugOverlay> overlay_;
   FrameMeter frameMeter_;
+  std::uint64_t shownPicture_ = 0;
+  bool pictureLost_ = true;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   RecordingNativeLayer native_;
   RecordingLog log_;

@@ -50,18 +50,29 @@ UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, TextRasterizer
 UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw(const Engine& engine, int width, int height) {
+  Walk(engine, width, height, nullptr);
+  text_.EndFrame();
+}
+
+// Counts frames too: a picture still loading is retried by frames, drawn or not.
+void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
   ++frame_;
-  drawCalls_ = 0;
+  hash.Add(width);
+  hash.Add(height);
+  Walk(engine, width, height, &hash);
+}
+
+void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash) {
+  if (hash == nullptr) counts_ = {};
   for (const bool behindScene : {true, false}) {
-    quads_.Begin(width, height, behindScene);
+    quads_.Begin(width, height, behindScene, hash);
     for (const Canvas* canvas : engine.ui().canvases()) {
       if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
       DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
     }
     quads_.End();
-    drawCalls_ += quads_.drawCalls();
+    if (hash == nullptr) counts_ += quads_.counts();
   }
-  text_.EndFrame();
 }
 
 void UiRenderer::DrawObject(const GameObject& object, float scale, QuadClip clip) {

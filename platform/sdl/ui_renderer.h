@@ -29,7 +29,9 @@ class UiRenderer {
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
   void Draw(const Engine& engine, int width, int height);
-  int drawCallsLastFrame() const { return drawCalls_; }
+  // Adds what Draw would draw now to `hash`, drawing nothing.
+  void Hash(const Engine& engine, int width, int height, FrameHash& hash);
+  const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
   // folder (downloaded pictures), loaded once.
@@ -55,8 +57,10 @@ class UiRenderer {
   std::filesystem::path pictureFolder_;
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
+  void Walk(const Engine& engine, int width, int height, FrameHash* hash);
+
   long frame_ = 0;
-  int drawCalls_ = 0;
+  DrawCounts counts_;
 };
 
 }  // namespace platform::sdl

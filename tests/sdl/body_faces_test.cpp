@@ -6,54 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/sdl/grid_cube.h"
+
 namespace {
 
 using platform::Mat4;
 using platform::Vec3;
 using platform::sdl::BodyFaceFinder;
 using platform::sdl::BodyPlacement;
-
-constexpr std::uint8_t kPlusX = 1, kMinusX = 2, kPlusY = 4, kMinusY = 8, kPlusZ = 16, kMinusZ = 32;
-
-// An n x n x n cube of bodies, placed by `cube`, with the layer x == turnedLayer
-// turned by `turnDegrees` about the cube's X axis.
-struct GridCube {
-  int n = 3;
-  Mat4 cube{1.0f};
-  int turnedLayer = -1;
-  float turnDegrees = 0.0f;
-
-  int Index(int x, int y, int z) const { return (x * n + y) * n + z; }
-
-  std::vector<BodyPlacement> Bodies() const {
-    std::vector<BodyPlacement> bodies;
-    const float middle = static_cast<float>(n - 1) * 0.5f;
-    for (int x = 0; x < n; ++x) {
-      for (int y = 0; y < n; ++y) {
-        for (int z = 0; z < n; ++z) {
-          Mat4 turn{1.0f};
-          if (x == turnedLayer) turn = glm::rotate(Mat4{1.0f}, glm::radians(turnDegrees), Vec3{1, 0, 0});
-          const Vec3 cell{static_cast<float>(x) - middle, static_cast<float>(y) - middle,
-                          static_cast<float>(z) - middle};
-          bodies.push_back(BodyPlacement{cube * turn * glm::translate(Mat4{1.0f}, cell), true});
-        }
-      }
-    }
-    return bodies;
-  }
-
-  // The faces on the outside of the whole cube.
-  std::uint8_t Shell(int x, int y, int z) const {
-    std::uint8_t faces = 0;
-    if (x == n - 1) faces |= kPlusX;
-    if (x == 0) faces |= kMinusX;
-    if (y == n - 1) faces |= kPlusY;
-    if (y == 0) faces |= kMinusY;
-    if (z == n - 1) faces |= kPlusZ;
-    if (z == 0) faces |= kMinusZ;
-    return faces;
-  }
-};
+using platform::sdl::testing::GridCube;
+using namespace platform::sdl::testing::faces;
 
 std::vector<std::uint8_t> Find(const std::vector<BodyPlacement>& bodies) {
   BodyFaceFinder finder;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bridge/native_protocol.h"
@@ -26,13 +27,15 @@ using platform::sdl::Picture;
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
-// The store starts and the launcher loads the scene in frame 1, the cube is
-// built in frame 2, and the stage's shuffle waits 0.2 s of real time after that.
+// The store starts and the launcher loads the scene in frame 1, whose Start
+// calls build the cube; the stage's shuffle waits 0.2 s of real time after that.
 constexpr int kFramesBeforeShuffle = 2;
 // A counted run steps 40 frames a second: past the matchmaking wait's three
 // seconds, the flags' last roll, the hand-over and the countdown, before the
 // AI's first turn.
 constexpr int kFramesIntoTheRace = 380;
+// Per channel, of 1: red #B71234 and orange #FF5800 are 0.28 apart in red alone.
+constexpr float kTrueColourDistance = 0.13f;
 constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cube
 
 class ScreenshotTest : public ::testing::Test {
@@ -71,6 +74,15 @@ class ScreenshotTest : public ::testing::Test {
                 static_cast<float>((pixel >> 8) & 0xFF)} /
            255.0f;
   }
+  // Pixels of the rectangle [x0, x1) x [y0, y1) for which `is` holds.
+  template <typename Test>
+  static int CountPixels(const Picture& shot, int x0, int y0, int x1, int y1, Test is) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) count += is(Rgb(shot.PixelAt(x, y))) ? 1 : 0;
+    }
+    return count;
+  }
   // Colour with the lighting divided out: each channel over the brightest.
   static Vec3 Chroma(Vec3 color) { return color / std::max({color.r, color.g, color.b, 1e-3f}); }
 
@@ -87,13 +99,15 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   // Every sticker facing the camera shows its own colour, of the six, at its centre.
-  void ExpectStickersInTheirColours(const Picture& shot, int size) {
+  // The reference plays `choice` (a stage by default) for `frames` frames.
+  void ExpectStickersInTheirColours(const Picture& shot, int size, std::optional<game::PlayChoice> choice = {},
+                                    int frames = kFramesBeforeShuffle) {
     platform::headless::HeadlessGame reference;
     platform::Engine& engine = reference.engine();
     engine.screen().width = kWindowWidth;
     engine.screen().height = kWindowHeight;
-    game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Stage, size, kStage, 1});
-    reference.RunFrames(kFramesBeforeShuffle);
+    game::LaunchGame(engine, choice.value_or(game::PlayChoice{game::PlayChoice::Kind::Stage, size, kStage, 1}));
+    reference.RunFrames(frames);
     const game::CubeRig* rig = engine.FindObjectOfType<game::CubeRig>();
     const game::CameraView* view = engine.FindObjectOfType<game::CameraView>();
     ASSERT_NE(rig, nullptr);
@@ -114,7 +128,11 @@ class ScreenshotTest : public ::testing::Test {
       const Vec3 screen = camera->WorldToScreenPoint(centre);
       const int x = static_cast<int>(screen.x);
       const int y = kWindowHeight - 1 - static_cast<int>(screen.y);
-      const Vec3 seen = Chroma(Rgb(shot.PixelAt(x, y)));
+      const Vec3 lit = Rgb(shot.PixelAt(x, y));
+      // Under the light every face keeps its true colours, so red and orange stay apart on a turned-away face.
+      const Vec3 off = glm::abs(lit - Vec3{renderer->material->color});
+      EXPECT_LT(std::max({off.r, off.g, off.b}), kTrueColourDistance) << "sticker at pixel " << x << "," << y;
+      const Vec3 seen = Chroma(lit);
       const platform::Material* closest = *std::min_element(faces.begin(), faces.end(), [&](auto* a, auto* b) {
         return glm::length(Chroma(Vec3{a->color}) - seen) < glm::length(Chroma(Vec3{b->color}) - seen);
       });
@@ -184,6 +202,17 @@ TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderTheCl
   EXPECT_GT(ink, 200);
   // No opponent outside versus play.
   for (const int pixels : OpponentCornerStickerPixels(shot)) EXPECT_LT(pixels, 10);
+}
+
+TEST_F(ScreenshotTest, TheFirstFrameOfAClassicGameShowsTheCubeAndTheClassicHudOnly) {
+  const Picture shot = Shoot("classic:3:1", 1);
+  ASSERT_EQ(shot.width, kWindowWidth);
+  ExpectStickersInTheirColours(shot, 3, game::PlayChoice{game::PlayChoice::Kind::Classic, 3, 1, 1}, 1);
+  // Nothing of the stage HUD the scene is built with before its Start calls
+  // set it up: no gold stars under the mission, no hint count on the help button.
+  const auto gold = [](Vec3 c) { return c.r > 0.8f && c.g > 0.55f && c.b < 0.4f; };
+  EXPECT_LT(CountPixels(shot, 200, 120, 340, 152, gold), 10);
+  EXPECT_LT(CountPixels(shot, 280, 855, 325, 900, gold), 10);
 }
 
 TEST_F(ScreenshotTest, EightByEightShowsEveryVisibleStickerInItsColour) {

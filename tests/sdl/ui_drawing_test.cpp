@@ -2,8 +2,10 @@
 // and that labels are rasterised once, not per frame.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_game.h"
@@ -58,9 +60,11 @@ class UiDrawingTest : public ::testing::Test {
     return picture.PixelAt(x, picture.height - 1 - y) >> 8;
   }
 
+  // One folder per test and process: runs side by side (other builds, other worktrees) must not share it.
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
-      (std::string("brindleton-ui-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      (std::string("brindleton-ui-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+       std::to_string(::getpid()));
   std::unique_ptr<platform::sdl::SdlGame> game;
   platform::GameObject* canvas = nullptr;
 };

@@ -21,6 +21,7 @@ TEST(AppOptionsTest, PlayChoicesOfEachKind) {
       {"stage:2:1", {PlayChoice::Kind::Stage, 2, 1, 1}},     {"stage:8:500", {PlayChoice::Kind::Stage, 8, 500, 1}},
       {"classic:3:1", {PlayChoice::Kind::Classic, 3, 1, 1}}, {"classic:5:8", {PlayChoice::Kind::Classic, 5, 1, 8}},
       {"versus", {PlayChoice::Kind::Versus, 3, 1, 1}},       {"stageselect", {PlayChoice::Kind::StageSelect, 3, 1, 1}},
+      {"turning:8", {PlayChoice::Kind::Turning, 8, 1, 1}},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -31,9 +32,17 @@ TEST(AppOptionsTest, PlayChoicesOfEachKind) {
 }
 
 TEST(AppOptionsTest, PlayChoicesOutOfRangeOrMalformedAreRefused) {
-  for (const char* text : {"stage:1:1", "stage:9:1", "stage:3:0", "stage:3:501", "classic:3:0", "classic:3:9",
-                           "classic:3", "classic:3:1:1", "stage:3:x", "stage: 3:1", "stage:3:1 ", "versus:3", "Versus",
-                           "stageselect:3", "StageSelect", "", "stage:+3:1", "classic:3:99999999999999999999"}) {
+  for (const char* text : {"stage:1:1",   "stage:9:1",
+                           "stage:3:0",   "stage:3:501",
+                           "classic:3:0", "classic:3:9",
+                           "classic:3",   "classic:3:1:1",
+                           "stage:3:x",   "stage: 3:1",
+                           "stage:3:1 ",  "versus:3",
+                           "Versus",      "stageselect:3",
+                           "StageSelect", "",
+                           "stage:+3:1",  "classic:3:99999999999999999999",
+                           "turning",     "turning:9",
+                           "turning:3:1"}) {
     std::string error;
     EXPECT_FALSE(game::ParsePlayChoice(text, error)) << text;
     EXPECT_NE(error.find("--play"), std::string::npos) << text;

@@ -1,5 +1,6 @@
 #include "native/desktop_native_layer.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -90,9 +91,12 @@ void DesktopNativeLayer::StartVersus(const VersusTiming& timing) {
   versus_ = std::make_unique<NetworkVersus>(
       broker, versus_wire::Player{NewVersusId(), std::move(name), locale_.country}, random_, log_,
       [this](const char* objectName, const char* method, std::string text) {
-        const bool toOpponent = std::string_view(objectName) == objects::kOpponent;
-        replies_.Schedule(0.0, NativeReply{objectName, method, std::move(text), toOpponent,
-                                           toOpponent ? kMatchGroup : ReplyQueue::kNoGroup});
+        if (std::string_view(objectName) != objects::kOpponent) return Answer(0.0, objectName, method, std::move(text));
+        // The miniature runs turns that overlap at once, and two on one layer break it:
+        // turns that the network brought together go out one turn's time apart.
+        const double delay = std::max(0.0, opponentFreeAt_ - clock_);
+        opponentFreeAt_ = clock_ + delay + kOpponentTurnSeconds;
+        replies_.Schedule(delay, NativeReply{objectName, method, std::move(text), true, kMatchGroup});
       },
       timing);
 }
@@ -111,6 +115,7 @@ void DesktopNativeLayer::Relay(versus_wire::RaceKind kind, std::optional<int> va
 }
 
 void DesktopNativeLayer::AdvanceTime(double realSeconds) {
+  clock_ += realSeconds;
   replies_.Advance(realSeconds);
   if (versus_) versus_->Advance(realSeconds);
 }

@@ -68,6 +68,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kPurchaseSeconds = 1.0;  // sandbox store
   static constexpr double kAdvertSeconds = 1.0;    // sandbox rewarded advert
   static constexpr double kMatchmakingSeconds = 3.0;
+  static constexpr double kOpponentTurnSeconds = 0.15;  // a miniature's quarter turn, with room for slow frames
   static constexpr const char* kDefaultPlayerName = "Player";
   static constexpr const char* kNoPrice = "\u2014";
   static constexpr const char* kSandboxPrice = "Free";
@@ -120,6 +121,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
   LocalRecords records_;
   ReplyQueue replies_;
   std::unique_ptr<NetworkVersus> versus_;  // none without a broker
+  double clock_ = 0.0;                     // real seconds handed in so far
+  double opponentFreeAt_ = 0.0;            // when the opponent's model takes the next message
   bool paused_ = false;
   bool signedIn_ = false;  // to the cloud folder; a folder set in native.json signs in at start
 };

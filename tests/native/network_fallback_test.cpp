@@ -13,7 +13,8 @@
 #include "native/network_versus.h"
 #include "native/versus_wire.h"
 #include "tests/native/desktop_fixture.h"
-#include "tests/native/test_broker.h"
+#include "tests/native/tcp_relay.h"
+#include "tools/lib/local_broker.h"
 
 namespace game::testing {
 namespace {
@@ -49,11 +50,11 @@ class NetworkFallbackTest : public DesktopLayerTest, public ::testing::WithParam
 
 TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   const FallbackCase& c = GetParam();
-  std::unique_ptr<TestBroker> broker;
+  std::unique_ptr<tools::LocalBroker> broker;
   if (c.broker != Broker::None) settings.SetString(desktop_settings::kBrokerHost, "127.0.0.1");
-  if (c.broker == Broker::Closed) settings.SetInt(desktop_settings::kBrokerPort, FreePort());
+  if (c.broker == Broker::Closed) settings.SetInt(desktop_settings::kBrokerPort, tools::FreePort());
   if (c.broker == Broker::Running) {
-    broker = std::make_unique<TestBroker>();
+    broker = std::make_unique<tools::LocalBroker>();
     ASSERT_TRUE(broker->started()) << broker->error();
     settings.SetInt(desktop_settings::kBrokerPort, broker->port());
   }
@@ -97,7 +98,7 @@ TEST(BrokerPasswordTest, IsNeverLogged) {
   platform::RecordingLog log;
   platform::Settings settings{std::filesystem::path(), log};
   settings.SetString(desktop_settings::kBrokerHost, "127.0.0.1");
-  settings.SetInt(desktop_settings::kBrokerPort, FreePort());
+  settings.SetInt(desktop_settings::kBrokerPort, tools::FreePort());
   settings.SetString(desktop_settings::kBrokerUsername, "mila");
   settings.SetString(desktop_settings::kBrokerPassword, "s3cret-Pa55");
   settings.SetInt(desktop_settings::kBrokerTls, 1);

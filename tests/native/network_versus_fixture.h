@@ -16,7 +16,9 @@
 #include "native/desktop_native_layer.h"
 #include "platform/headless/headless_game.h"
 #include "platform/recording_log.h"
-#include "tests/native/test_broker.h"
+#include "tests/native/desktop_fixture.h"
+#include "tests/native/tcp_relay.h"
+#include "tools/lib/local_broker.h"
 #include "versus/cube_ai_move.h"
 #include "versus/multi_result_object.h"
 
@@ -63,7 +65,7 @@ class NetworkVersusTest : public ::testing::Test {
   // The player's program ends, as closing the window does.
   void Quit(NetworkPlayer& player);
 
-  TestBroker broker;
+  tools::LocalBroker broker;
   std::vector<std::unique_ptr<NetworkPlayer>> players;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/native/test_broker.h"
+#include "tools/lib/local_broker.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,11 +13,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 extern char** environ;
 
-namespace game::testing {
+namespace tools {
 namespace {
 
 sockaddr_in Loopback(int port) {
@@ -28,7 +31,9 @@ sockaddr_in Loopback(int port) {
   return address;
 }
 
-int Connect(int port) {
+}  // namespace
+
+int ConnectLocal(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in address = Loopback(port);
   if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
@@ -36,8 +41,7 @@ int Connect(int port) {
   return -1;
 }
 
-// A listening socket on a port the system picks.
-int Listen(int& port) {
+int ListenLocal(int& port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address = Loopback(0);
   socklen_t length = sizeof address;
@@ -49,8 +53,6 @@ int Listen(int& port) {
   port = ntohs(address.sin_port);
   return socket;
 }
-
-}  // namespace
 
 std::filesystem::path MosquittoProgram() {
   std::vector<std::filesystem::path> places{"/usr/sbin", "/usr/bin", "/usr/local/sbin"};
@@ -67,7 +69,7 @@ std::filesystem::path MosquittoProgram() {
 
 int FreePort() {
   int port = 0;
-  const int socket = Listen(port);
+  const int socket = ListenLocal(port);
   if (socket >= 0) close(socket);
   return port;
 }
@@ -75,7 +77,7 @@ int FreePort() {
 bool PortAnswers(int port) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < until) {
-    const int socket = Connect(port);
+    const int socket = ConnectLocal(port);
     if (socket >= 0) {
       close(socket);
       return true;
@@ -85,20 +87,27 @@ bool PortAnswers(int port) {
   return false;
 }
 
-TestBroker::TestBroker() {
+LocalBroker::LocalBroker() {
+  std::random_device entropy;
+  folder_ = std::filesystem::temp_directory_path() / ("brindleton-broker-" + std::to_string(entropy()));
+  std::filesystem::create_directories(folder_);
   port_ = FreePort();
   Start();
 }
 
-TestBroker::~TestBroker() { Stop(); }
+LocalBroker::~LocalBroker() {
+  Stop();
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
 
-bool TestBroker::Start() {
+bool LocalBroker::Start() {
   const std::filesystem::path program = MosquittoProgram();
   if (program.empty()) {
     error_ = "mosquitto is not installed (scripts/install-deps installs it); the versus tests need it";
     return false;
   }
-  const std::filesystem::path config = folder_.path() / "mosquitto.conf";
+  const std::filesystem::path config = folder_ / "mosquitto.conf";
   std::ofstream(config) << "listener " << port_ << " 127.0.0.1\nallow_anonymous true\npersistence false\n"
                         << "log_dest none\n";
   std::string programText = program.string();
@@ -118,7 +127,7 @@ bool TestBroker::Start() {
   return true;
 }
 
-void TestBroker::Stop() {
+void LocalBroker::Stop() {
   if (pid_ < 0) return;
   kill(pid_, SIGTERM);
   int status = 0;
@@ -126,76 +135,4 @@ void TestBroker::Stop() {
   pid_ = -1;
 }
 
-bool TestBroker::Restart() {
-  Stop();
-  return Start();
-}
-
-TcpRelay::TcpRelay(int targetPort) : targetPort_(targetPort) {
-  listener_ = Listen(port_);
-  thread_ = std::thread([this] { Run(); });
-}
-
-TcpRelay::~TcpRelay() {
-  stopping_ = true;
-  thread_.join();
-  close(listener_);
-}
-
-void TcpRelay::Cut() {
-  cutting_ = true;
-  while (cutting_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-// One thread: accepts, and copies both ways between each pair.
-void TcpRelay::Run() {
-  std::vector<std::array<int, 2>> pairs;
-  std::vector<pollfd> polls;
-  std::array<char, 4096> buffer{};
-  auto closePair = [](const std::array<int, 2>& pair) {
-    close(pair[0]);
-    close(pair[1]);
-  };
-  while (!stopping_) {
-    if (cutting_) {
-      for (const auto& pair : pairs) closePair(pair);
-      pairs.clear();
-      cutting_ = false;
-    }
-    polls.assign(1, pollfd{listener_, POLLIN, 0});
-    for (const auto& pair : pairs) {
-      polls.push_back({pair[0], POLLIN, 0});
-      polls.push_back({pair[1], POLLIN, 0});
-    }
-    if (poll(polls.data(), polls.size(), 5) <= 0) continue;
-    if ((polls[0].revents & POLLIN) != 0) {
-      const int client = accept(listener_, nullptr, nullptr);
-      const int upstream = refusing_ ? -1 : Connect(targetPort_);
-      if (upstream < 0) {
-        close(client);
-      } else {
-        pairs.push_back({client, upstream});
-      }
-    }
-    std::vector<std::size_t> finished;
-    for (std::size_t index = 1; index < polls.size(); ++index) {
-      if (polls[index].revents == 0) continue;
-      const std::size_t pair = (index - 1) / 2;
-      const int from = polls[index].fd;
-      const int to = pairs[pair][from == pairs[pair][0] ? 1 : 0];
-      const ssize_t read = recv(from, buffer.data(), buffer.size(), 0);
-      if (read <= 0 || send(to, buffer.data(), static_cast<std::size_t>(read), MSG_NOSIGNAL) != read) {
-        finished.push_back(pair);
-      }
-    }
-    for (auto at = finished.rbegin(); at != finished.rend(); ++at) {
-      if (*at >= pairs.size() || pairs[*at][0] < 0) continue;
-      closePair(pairs[*at]);
-      pairs[*at] = {-1, -1};
-    }
-    std::erase_if(pairs, [](const std::array<int, 2>& pair) { return pair[0] < 0; });
-  }
-  for (const auto& pair : pairs) closePair(pair);
-}
-
-}  // namespace game::testing
+}  // namespace tools

@@ -76,9 +76,12 @@ void NetworkVersus::Handle(const MqttEvent& event) {
   switch (event.kind) {
     case MqttEvent::Kind::Connected: return OnConnected();
     case MqttEvent::Kind::Disconnected:
-      if (connected_) log_.Warning(kLogArea, "the broker connection dropped; reconnecting");
+      // Failed reconnects report drops too: the grace runs from the first.
+      if (connected_) {
+        log_.Warning(kLogArea, "the broker connection dropped; reconnecting");
+        ownDropSeconds_ = 0.0;
+      }
       connected_ = false;
-      ownDropSeconds_ = 0.0;
       return;
     case MqttEvent::Kind::Message: break;
   }

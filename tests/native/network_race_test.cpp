@@ -62,10 +62,11 @@ TEST_F(NetworkVersusTest, AKilledPlayerIsGivenTheGraceThenLosesAndTheOtherWins) 
   relay.Refuse(true);
   relay.Cut();  // no goodbye: the broker sends Bruno's last will
   ASSERT_TRUE(RunUntil([&] { return alice.Logged("the opponent dropped"); }));
-  RunGameSeconds(VersusTiming{}.graceSeconds - 2.0);
+  // Slowly (four times real time), so Bruno's refused reconnects, 1 to 4 s apart, fall inside the grace.
+  RunGameSeconds(VersusTiming{}.graceSeconds - 2.0, kRealTime, 0.1);
   EXPECT_FALSE(alice.ResultShowing()) << "the race ended inside the grace";
   EXPECT_FALSE(bruno.ResultShowing());
-  RunGameSeconds(3.0);
+  RunGameSeconds(3.0, kRealTime, 0.1);
   EXPECT_TRUE(alice.ResultShowing());
   EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
   EXPECT_TRUE(bruno.ResultShowing());

@@ -37,6 +37,9 @@ std::optional<Fields> Split(std::string_view text, std::size_t expected) {
 template <typename Number>
 std::optional<Number> ReadNumber(std::string_view text, Number low, Number high) {
   if (text.empty() || text.size() > kMaxNumberLength) return std::nullopt;
+  // One spelling per number: no leading zeros, no "-0".
+  const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || (digits.front() == '0' && (digits.size() > 1 || text.front() == '-'))) return std::nullopt;
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;

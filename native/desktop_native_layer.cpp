@@ -1,6 +1,9 @@
 #include "native/desktop_native_layer.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "bridge/native_protocol.h"
 #include "native/device_uuid.h"
@@ -16,6 +19,9 @@ namespace methods = native_methods;
 namespace keys = desktop_settings;
 
 constexpr int kMatchmakingGroup = 1;
+constexpr int kMatchGroup = 2;  // the opponent's moves, held until the race scene is there
+constexpr int kDefaultPort = 1883;
+constexpr int kDefaultTlsPort = 8883;
 constexpr int kGoldPackCount = 6;
 constexpr const char* kRecordsFile = "nativeRecords.json";
 constexpr const char* kLogArea = "native";
@@ -56,11 +62,22 @@ std::string PriceList(const char* price) {
   return list;
 }
 
+BrokerSettings ReadBroker(const platform::Settings& settings) {
+  BrokerSettings broker;
+  broker.host = settings.GetString(keys::kBrokerHost);
+  broker.tls = settings.GetInt(keys::kBrokerTls, 0) == 1;
+  broker.port = settings.GetInt(keys::kBrokerPort, broker.tls ? kDefaultTlsPort : kDefaultPort);
+  broker.caFile = settings.GetString(keys::kBrokerCaFile);
+  broker.username = settings.GetString(keys::kBrokerUsername);
+  broker.password = settings.GetString(keys::kBrokerPassword);
+  return broker;
+}
+
 }  // namespace
 
 DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths,
                                        platform::RandomSource& random, platform::Log& log,
-                                       const LocaleEnvironment& locale, LinkOpener opener)
+                                       const LocaleEnvironment& locale, LinkOpener opener, VersusTiming versusTiming)
     : settings_(settings),
       random_(random),
       log_(log),
@@ -70,6 +87,53 @@ DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platf
       records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
       replies_(log) {
   QueueStartMessages();
+  StartVersus(versusTiming);
+}
+
+void DesktopNativeLayer::StartVersus(const VersusTiming& timing) {
+  const BrokerSettings broker = ReadBroker(settings_);
+  if (!broker.configured()) return;
+  if (broker.port < 1 || broker.port > 65535) {
+    log_.Warning(kLogArea, "broker.port is no port; versus plays the AI");
+    return;
+  }
+  std::string name = settings_.GetString(keys::kPlayerName, kDefaultPlayerName);
+  if (!versus_wire::IsName(name)) {
+    log_.Warning(kLogArea, "playerName must be 1 to 16 letters, digits, spaces, '_', '-' or '.'; \"" +
+                               std::string(kDefaultPlayerName) + "\" is shown");
+    name = kDefaultPlayerName;
+  }
+  // A fresh identifier each run: the device's own stays private.
+  versus_ = std::make_unique<NetworkVersus>(
+      broker, versus_wire::Player{NewVersusId(), std::move(name), locale_.country}, random_, log_,
+      [this](const char* objectName, const char* method, std::string text) {
+        if (std::string_view(objectName) != objects::kOpponent) return Answer(0.0, objectName, method, std::move(text));
+        // The miniature runs turns that overlap at once, and two on one layer break it:
+        // turns that the network brought together go out one turn's time apart.
+        const double delay = std::max(0.0, opponentFreeAt_ - clock_);
+        opponentFreeAt_ = clock_ + delay + kOpponentTurnSeconds;
+        replies_.Schedule(delay, NativeReply{objectName, method, std::move(text), true, kMatchGroup});
+      },
+      timing);
+}
+
+void DesktopNativeLayer::Matchmake() {
+  replies_.CancelGroup(kMatchmakingGroup);
+  replies_.CancelGroup(kMatchGroup);
+  if (versus_) return versus_->Seek();
+  log_.Info(kLogArea, "no versus broker set (broker.host in native.json); the AI plays");
+  Answer(0.0, objects::kBridge, methods::kMultiWatingShow, {}, kMatchmakingGroup);
+  Answer(kMatchmakingSeconds, objects::kBridge, methods::kMatchingFailAIStart, {}, kMatchmakingGroup);
+}
+
+void DesktopNativeLayer::Relay(versus_wire::RaceKind kind, std::optional<int> value) {
+  if (versus_ && value) versus_->Relay(kind, *value);
+}
+
+void DesktopNativeLayer::AdvanceTime(double realSeconds) {
+  clock_ += realSeconds;
+  replies_.Advance(realSeconds);
+  if (versus_) versus_->Advance(realSeconds);
 }
 
 DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
@@ -146,23 +210,26 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
         return Answer(kAdvertSeconds, objects::kBridge, methods::kRewardAdLoaded);
       }
       return Answer(0.0, objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoAdverts);
-    case MSG_MULTIGAME:
+    case MSG_MULTIGAME: return Matchmake();
+    case MSG_MULTICANCEL:
       replies_.CancelGroup(kMatchmakingGroup);
-      Answer(0.0, objects::kBridge, methods::kMultiWatingShow, {}, kMatchmakingGroup);
-      Answer(kMatchmakingSeconds, objects::kBridge, methods::kMatchingFailAIStart, {}, kMatchmakingGroup);
+      if (versus_) versus_->Cancel();
       return;
-    case MSG_MULTICANCEL: return replies_.CancelGroup(kMatchmakingGroup);
     case MSG_ACHIEVEMENT_VIEW:
     case MSG_LEADERBOARD_VIEW: return Answer(0.0, objects::kRecordsView, methods::kShowRecords, records_.Summary());
     case MSG_ACHIEVEMENT_RECORD:
       if (!request->num1 || !request->num2) return Refuse(text);
       return records_.RecordAchievement(*request->num1, *request->num2);
+    case MSG_MOVECUBE: return Relay(versus_wire::RaceKind::Move, request->num1);
+    case MSG_ITEM: return Relay(versus_wire::RaceKind::Item, request->num1);
+    case MSG_SUCCESS: return Relay(versus_wire::RaceKind::Success, request->num1);
+    case MSG_RETRY: return Relay(versus_wire::RaceKind::Retry, request->num1);
     default:
       if (request->kind >= MSG_LEADERBOARD_STAGE_RANK && request->kind <= MSG_LEADERBOARD_3x3x3_MISSION8) {
         if (!request->num1) return Refuse(text);
         records_.SubmitScore(request->kind, *request->num1);
       }
-      // Adverts and the versus relay (no human opponent yet) have nothing to do on a desktop.
+      // Adverts have nothing to do on a desktop.
       return;
   }
 }

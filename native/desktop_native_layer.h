@@ -8,18 +8,21 @@
 //     off, a request is answered with NativeServiceUnavailable, so the game says so;
 //   - sign-in, achievements and leaderboards: kept locally, see LocalRecords;
 //   - cloud save: a folder from the settings, see CloudFolder;
-//   - matchmaking: no network opponent yet, so the AI is offered after a short wait;
-//   - versus relay: accepted and dropped, as there is no human opponent.
+//   - matchmaking and the versus relay: real players through an MQTT broker
+//     (NetworkVersus); with no broker set the AI is offered after a short wait.
 // Answers wait in a queue measured by the frame times handed to AdvanceTime,
 // and go out from DeliverInbound at the start of the frame.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "native/cloud_folder.h"
 #include "native/desktop_locale.h"
 #include "native/local_records.h"
+#include "native/network_versus.h"
 #include "native/reply_queue.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -37,6 +40,14 @@ inline constexpr const char* kLanguage = "language";              // "de", "pt-b
 inline constexpr const char* kSandboxStore = "sandboxStore";      // 1: purchases are credited free
 inline constexpr const char* kSandboxAdverts = "sandboxAdverts";  // 1: a rewarded advert is always ready
 inline constexpr const char* kCloudFolder = "cloudFolder";        // absolute path; empty: no cloud
+// The versus broker; empty host: versus plays the AI. The password is never logged or shown.
+inline constexpr const char* kBrokerHost = "broker.host";
+inline constexpr const char* kBrokerPort = "broker.port";      // default 1883, 8883 with TLS
+inline constexpr const char* kBrokerTls = "broker.tls";        // 1: TLS, the broker's certificate checked
+inline constexpr const char* kBrokerCaFile = "broker.caFile";  // TLS: empty uses the system's certificates
+inline constexpr const char* kBrokerUsername = "broker.username";
+inline constexpr const char* kBrokerPassword = "broker.password";
+inline constexpr const char* kPlayerName = "playerName";  // shown to the opponent
 // Web addresses; "{language}" in an address becomes the language tag,
 // "{package}" in the store page the promoted game's package name.
 inline constexpr const char* kSocialLink = "link.social";
@@ -57,12 +68,15 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kPurchaseSeconds = 1.0;  // sandbox store
   static constexpr double kAdvertSeconds = 1.0;    // sandbox rewarded advert
   static constexpr double kMatchmakingSeconds = 3.0;
+  static constexpr double kOpponentTurnSeconds = 0.15;  // a miniature's quarter turn, with room for slow frames
+  static constexpr const char* kDefaultPlayerName = "Player";
   static constexpr const char* kNoPrice = "\u2014";
   static constexpr const char* kSandboxPrice = "Free";
 
   // Requests it refuses and links it cannot open leave a line in the log.
   DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths, platform::RandomSource& random,
-                     platform::Log& log, const LocaleEnvironment& locale, LinkOpener opener = SystemOpener());
+                     platform::Log& log, const LocaleEnvironment& locale, LinkOpener opener = SystemOpener(),
+                     VersusTiming versusTiming = {});
 
   void GetCSMessage(const std::string& text) override;
   void mySavedGameSave(const std::string& text) override;
@@ -70,7 +84,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   std::string GetNetworkCountryIso() override;
   void DeliverInbound(platform::InboundSink& sink) override;
 
-  void AdvanceTime(double realSeconds) override { replies_.Advance(realSeconds); }
+  void AdvanceTime(double realSeconds) override;
   // Coming back after being minimised asks the play screen to pause (or to end a versus game).
   void OnApplicationPause(bool paused) override;
 
@@ -91,6 +105,10 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void SignInOrOut();
   void Answer(double delaySeconds, const char* objectName, const char* method, std::string text = {},
               int group = ReplyQueue::kNoGroup);
+  void StartVersus(const VersusTiming& timing);
+  void Matchmake();
+  // This side's race message, for the opponent; nothing without a broker.
+  void Relay(versus_wire::RaceKind kind, std::optional<int> value);
   void OpenLink(const char* settingKey, const char* placeholder = nullptr, const std::string& value = {});
   // A request that does not read, or whose values do not fit its kind.
   void Refuse(const std::string& request);
@@ -104,6 +122,9 @@ class DesktopNativeLayer : public platform::NativeLayer {
   CloudFolder cloud_;
   LocalRecords records_;
   ReplyQueue replies_;
+  std::unique_ptr<NetworkVersus> versus_;  // none without a broker
+  double clock_ = 0.0;                     // real seconds handed in so far
+  double opponentFreeAt_ = 0.0;            // when the opponent's model takes the next message
   bool paused_ = false;
   bool signedIn_ = false;  // to the cloud folder; a folder set in native.json signs in at start
 };

@@ -1,0 +1,110 @@
+#pragma once
+// Versus against real players through an MQTT broker, for the desktop native
+// layer: matchmaking on the lobby, then the relay of the race. The game hears
+// of it through the same inbound messages a phone's layer sends.
+//
+// Pairing: every seeker repeats its seek on the lobby; of two seekers the one
+// with the lower identifier is the host. The host offers the other a fresh
+// match identifier and the versus row, the guest accepts, the host confirms;
+// a seeker busy with one offer takes no other, and an unanswered offer lapses.
+// Only the matched opponent's identifier, on the match's topics, in order, is
+// heard; anything else is dropped with a log line.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "native/mqtt_client.h"
+#include "native/versus_wire.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace game {
+
+struct VersusTiming {
+  double connectSeconds = 3.0;  // no connection by then: the AI plays
+  double seekSeconds = 30.0;    // no opponent by then: the AI plays
+  double seekRepeatSeconds = 1.0;
+  double offerSeconds = 2.0;   // an offer or an accept unanswered for this long lapses
+  double graceSeconds = 10.0;  // a dropped player may come back within this
+};
+
+class NetworkVersus {
+ public:
+  // An inbound message for the game: object, method, text.
+  using Tell = std::function<void(const char* objectName, const char* method, std::string text)>;
+
+  NetworkVersus(const BrokerSettings& broker, versus_wire::Player me, platform::RandomSource& random,
+                platform::Log& log, Tell tell, VersusTiming timing = {});
+  // Leaving a match tells the opponent at once, then says goodbye to the broker.
+  ~NetworkVersus();
+  NetworkVersus(const NetworkVersus&) = delete;
+  NetworkVersus& operator=(const NetworkVersus&) = delete;
+
+  void Seek();
+  void Cancel();
+  // This side's turn, hint, win or rematch request; nothing outside a match.
+  void Relay(versus_wire::RaceKind kind, int value);
+  // Takes what the network brought and runs the waits, by the frame's real seconds.
+  void Advance(double seconds);
+
+  const versus_wire::Player& me() const { return me_; }
+
+ private:
+  enum class State { Idle, Connecting, Seeking, Offering, Joining, Matched };
+  struct Match {
+    versus_wire::Player opponent;
+    std::string matchId;
+    int row = 0;
+    bool host = false;
+  };
+
+  void Handle(const MqttEvent& event);
+  void OnConnected();
+  void OnLobby(const std::string& payload);
+  void OnInbox(const std::string& payload);
+  void OnPresence(const std::string& payload);
+  void OnRace(const std::string& payload);
+  void RunWaits(double seconds);
+  void PublishSeek();
+  void StartMatch();
+  void EndMatch();
+  void LeaveMatch();
+  void FallBackToAI(const std::string& why);
+  void Send(const std::string& topic, const std::string& payload);
+  void Drop(const std::string& what);
+  bool Seeking() const { return state_ == State::Seeking || state_ == State::Offering || state_ == State::Joining; }
+
+  versus_wire::Player me_;
+  platform::RandomSource& random_;
+  platform::Log& log_;
+  Tell tell_;
+  VersusTiming timing_;
+  std::string inboxTopic_;
+  std::unique_ptr<MqttClient> client_;
+  std::vector<MqttEvent> events_;  // reused every frame
+
+  bool connected_ = false;
+  State state_ = State::Idle;
+  double stateSeconds_ = 0.0;  // in the current state
+  double seekSeconds_ = 0.0;   // since the seek began
+  double sinceSeek_ = 0.0;     // since the last seek went out
+  Match pending_;              // the offer being made or taken
+  Match match_;
+  long sentSequence_ = 0;
+  long heardSequence_ = 0;
+  bool opponentGone_ = false;
+  double opponentGoneSeconds_ = 0.0;
+  double ownDropSeconds_ = 0.0;
+  struct Unsent {
+    std::string topic;
+    std::string payload;
+  };
+  std::vector<Unsent> unsent_;  // race messages sent while the broker was away
+};
+
+// A fresh 128-bit identifier in lowercase hexadecimal, from the system's entropy.
+std::string NewVersusId();
+
+}  // namespace game

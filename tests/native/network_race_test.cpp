@@ -1,0 +1,129 @@
+// Whole races between two headless games through a real mosquitto: pairing,
+// each outcome, leaving, a killed player, a brief drop within the grace, and
+// the rematch, accepted and declined.
+
+#include <gtest/gtest.h>
+
+#include "platform/ui.h"
+#include "tests/native/network_versus_fixture.h"
+
+namespace game::testing {
+namespace {
+
+TEST_F(NetworkVersusTest, PairedPlayersSeeEachOtherAndTheSolverWins) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  // One row for both; each sees the other's name and flag, and exactly one starts first.
+  EXPECT_EQ(alice.store().iMultiDataKind, bruno.store().iMultiDataKind);
+  EXPECT_EQ(alice.store().sOppName, "Bruno");
+  EXPECT_EQ(alice.store().sOppNation, "br");
+  EXPECT_EQ(bruno.store().sOppName, "Alice");
+  EXPECT_EQ(bruno.store().sOppNation, "de");
+  EXPECT_NE(alice.store().bMultiIsFirst, bruno.store().bMultiIsFirst);
+
+  Solve(alice);
+  ASSERT_TRUE(RunUntil([&] { return bruno.ResultShowing(); }));
+  // Every turn reached Bruno's miniature, which stands solved.
+  EXPECT_TRUE(bruno.opponentModel()->SuccessCheck());
+  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 0);
+  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 0);
+  EXPECT_EQ(bruno.store().iMultiPlayLoseCount, 1);
+}
+
+TEST_F(NetworkVersusTest, AnUnfinishedRaceIsADrawOnBothSides) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  RunGameSeconds(305.0, std::chrono::milliseconds(0), 0.1);
+  for (NetworkPlayer* player : {&alice, &bruno}) {
+    EXPECT_TRUE(player->ResultShowing());
+    EXPECT_EQ(player->store().iMultiPlayCount, 1);
+    EXPECT_EQ(player->store().iMultiPlayWinCount, 0);
+    EXPECT_EQ(player->store().iMultiPlayLoseCount, 0);
+  }
+}
+
+TEST_F(NetworkVersusTest, APlayerWhoQuitsHandsTheOtherTheWinAtOnce) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  Quit(bruno);
+  ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 2.0));
+  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+}
+
+TEST_F(NetworkVersusTest, AKilledPlayerIsGivenTheGraceThenLosesAndTheOtherWins) {
+  TcpRelay relay(broker.port());
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8", relay.port());
+  StartRace(alice, bruno);
+  relay.Refuse(true);
+  relay.Cut();  // no goodbye: the broker sends Bruno's last will
+  ASSERT_TRUE(RunUntil([&] { return alice.Logged("the opponent dropped"); }));
+  // Slowly (four times real time), so Bruno's refused reconnects, 1 to 4 s apart, fall inside the grace.
+  RunGameSeconds(VersusTiming{}.graceSeconds - 2.0, kRealTime, 0.1);
+  EXPECT_FALSE(alice.ResultShowing()) << "the race ended inside the grace";
+  EXPECT_FALSE(bruno.ResultShowing());
+  RunGameSeconds(3.0, kRealTime, 0.1);
+  EXPECT_TRUE(alice.ResultShowing());
+  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+  EXPECT_TRUE(bruno.ResultShowing());
+  EXPECT_EQ(bruno.store().iMultiPlayLoseCount, 1);
+}
+
+TEST_F(NetworkVersusTest, ABriefDropWithinTheGraceKeepsTheRaceAndItsTurns) {
+  TcpRelay relay(broker.port());
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8", relay.port());
+  StartRace(alice, bruno);
+  relay.Cut();
+  ASSERT_TRUE(RunUntil([&] { return bruno.Logged("connection dropped"); }));
+  // Solved while away: the turns wait and go out once Bruno is back.
+  Solve(bruno);
+  ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 10.0, kRealTime));
+  EXPECT_EQ(bruno.TimesLogged("connected to the broker"), 2);
+  EXPECT_TRUE(alice.opponentModel()->SuccessCheck());
+  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 1);
+}
+
+TEST_F(NetworkVersusTest, ARematchAskedByBothStartsTheNextRaceOnTheFirstAskersRow) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  Solve(alice);
+  ASSERT_TRUE(RunUntil([&] { return bruno.ResultShowing(); }));
+  CubeAIMove* firstRace = alice.opponentModel();
+  alice.result()->MultiRetryBt();
+  ASSERT_TRUE(RunUntil([&] { return bruno.result()->_isOppRetry; }));
+  bruno.result()->MultiRetryBt();
+  ASSERT_TRUE(RunUntil([&] { return !alice.ResultShowing() && !bruno.ResultShowing(); }));
+  EXPECT_NE(alice.opponentModel(), firstRace);
+  EXPECT_GE(alice.store().iMultiDataKind, 10);
+  EXPECT_EQ(alice.store().iMultiDataKind, bruno.store().iMultiDataKind);
+  // The match goes on: the next race is won and lost like the first.
+  ASSERT_TRUE(RunUntil([&] { return alice.opponentModel() != nullptr && bruno.opponentModel() != nullptr; }));
+  RunGameSeconds(3.0);
+  Solve(bruno);
+  ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }));
+  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 1);
+}
+
+TEST_F(NetworkVersusTest, ARematchTheOtherDeclinesByLeavingIsClosed) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  Solve(alice);
+  ASSERT_TRUE(RunUntil([&] { return bruno.ResultShowing(); }));
+  alice.result()->MultiRetryBt();
+  ASSERT_TRUE(RunUntil([&] { return bruno.result()->_isOppRetry; }));
+  Quit(bruno);
+  ASSERT_TRUE(RunUntil([&] { return !alice.result()->_RetryBt->interactable(); }, 2.0));
+  EXPECT_TRUE(alice.ResultShowing());
+}
+
+}  // namespace
+}  // namespace game::testing

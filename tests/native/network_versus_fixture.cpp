@@ -1,0 +1,126 @@
+#include "tests/native/network_versus_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+#include "core/cube_rig.h"
+#include "core/move_code.h"
+#include "core/shuffle_string.h"
+#include "play/game_manager.h"
+#include "play/shown.h"
+#include "scenes/play_launcher.h"
+
+namespace game::testing {
+
+NetworkPlayer::NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed)
+    : random(seed) {
+  settings.SetString(desktop_settings::kBrokerHost, "127.0.0.1");
+  settings.SetInt(desktop_settings::kBrokerPort, port);
+  settings.SetString(desktop_settings::kPlayerName, name);
+  platform::Paths paths;
+  paths.dataDir = data.path();
+  layer = std::make_unique<DesktopNativeLayer>(settings, paths, random, log, LocaleEnvironment{"", "", locale},
+                                               [](const std::vector<std::string>&) {});
+  game = std::make_unique<platform::headless::HeadlessGame>(data.path(), seed, layer.get(), &log);
+}
+
+NetworkPlayer::~NetworkPlayer() {
+  if (::testing::Test::HasFailure()) {
+    for (const platform::LogLine& line : log.lines()) std::printf("%s\n", platform::FormatLogLine(line).c_str());
+  }
+  game.reset();
+  layer.reset();
+}
+
+CubeAIMove* NetworkPlayer::opponentModel() {
+  if (store().gameStyle != eGameStyle_Multi || store().bIsAI) return nullptr;
+  return engine().FindObjectOfType<CubeAIMove>();
+}
+
+MultiResultObject* NetworkPlayer::result() { return engine().FindObjectOfType<MultiResultObject>(); }
+
+bool NetworkPlayer::ResultShowing() { return Showing(engine().FindIncludingInactive("Result_Multi")); }
+
+int NetworkPlayer::TimesLogged(const std::string& part) const {
+  const std::vector<platform::LogLine>& lines = log.lines();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&part](const platform::LogLine& line) {
+    return line.message.find(part) != std::string::npos;
+  }));
+}
+
+bool NetworkPlayer::Logged(const std::string& part) const { return TimesLogged(part) > 0; }
+
+NetworkPlayer& NetworkVersusTest::Join(const std::string& name, const std::string& locale, int port) {
+  players.push_back(std::make_unique<NetworkPlayer>(port == 0 ? broker.port() : port, name, locale,
+                                                    static_cast<std::uint32_t>(players.size() + 1)));
+  return *players.back();
+}
+
+bool NetworkVersusTest::RunUntil(const std::function<bool()>& done, double wallSeconds,
+                                 std::chrono::milliseconds pause) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    for (const auto& player : players) player->game->RunFrames(1, kFrame);
+    std::this_thread::sleep_for(pause);
+  }
+  return true;
+}
+
+void NetworkVersusTest::RunGameSeconds(double seconds, std::chrono::milliseconds pause, double frame) {
+  for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += frame) {
+    for (const auto& player : players) player->game->RunFrames(1, frame);
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+namespace {
+
+CubeRig& Rig(NetworkPlayer& player) { return *player.engine().FindObjectOfType<GameManager>()->rig; }
+
+bool AtRest(NetworkPlayer& player) {
+  const CubeRig& rig = Rig(player);
+  return !rig.isTurnning && !rig.isShuffling;
+}
+
+std::vector<int> RowShuffle(NetworkPlayer& player) {
+  std::stringstream row(player.store().GetMultiData(player.store().iMultiDataKind));
+  std::string field;
+  for (int index = 0; index <= 4; ++index) std::getline(row, field, ',');
+  return ParseShuffleString(field, ShufflePieces::FromSecond);
+}
+
+}  // namespace
+
+void NetworkVersusTest::StartRace(NetworkPlayer& one, NetworkPlayer& two) {
+  PlayChoice versus;
+  versus.kind = PlayChoice::Kind::Versus;
+  LaunchGame(one.engine(), versus);
+  LaunchGame(two.engine(), versus);
+  // In real time: the waits for the broker and for an opponent are in game time.
+  ASSERT_TRUE(
+      RunUntil([&] { return one.opponentModel() != nullptr && two.opponentModel() != nullptr; }, 10.0, kRealTime))
+      << "the two were never paired";
+  RunGameSeconds(1.0);  // the set-up's wait before the shuffle
+  ASSERT_TRUE(RunUntil([&] { return AtRest(one) && AtRest(two); })) << "the shuffles never ended";
+  RunGameSeconds(1.0);  // the miniatures' replay
+}
+
+void NetworkVersusTest::Turn(NetworkPlayer& player, int moveCode) {
+  Rig(player).StartTurn(*DecodeMoveCode(moveCode), false);
+  ASSERT_TRUE(RunUntil([&] { return AtRest(player); }));
+}
+
+void NetworkVersusTest::Solve(NetworkPlayer& player) {
+  std::vector<int> shuffle = RowShuffle(player);
+  std::reverse(shuffle.begin(), shuffle.end());
+  for (const int code : shuffle) Turn(player, *InverseMoveCode(code));
+}
+
+void NetworkVersusTest::Quit(NetworkPlayer& player) {
+  std::erase_if(players, [&player](const std::unique_ptr<NetworkPlayer>& held) { return held.get() == &player; });
+}
+
+}  // namespace game::testing

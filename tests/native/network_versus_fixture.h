@@ -1,0 +1,72 @@
+#pragma once
+// Two (or more) whole headless games, each with its own desktop native layer,
+// racing through a mosquitto of the test's own. Frames alternate between the
+// games, with a short real pause for the network; game time runs faster than
+// real time unless a test paces it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/h_data_manager.h"
+#include "native/desktop_native_layer.h"
+#include "platform/headless/headless_game.h"
+#include "platform/recording_log.h"
+#include "tests/native/desktop_fixture.h"
+#include "tests/native/tcp_relay.h"
+#include "tools/lib/local_broker.h"
+#include "versus/cube_ai_move.h"
+#include "versus/multi_result_object.h"
+
+namespace game::testing {
+
+struct NetworkPlayer {
+  NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed);
+  ~NetworkPlayer();
+
+  platform::Engine& engine() { return game->engine(); }
+  hDataManager& store() { return hDataManager::getInstance(engine()); }
+  // The race scene against a human, once it is there.
+  CubeAIMove* opponentModel();
+  MultiResultObject* result();
+  bool ResultShowing();
+  bool Logged(const std::string& part) const;
+  int TimesLogged(const std::string& part) const;
+
+  TemporaryFolder data;
+  platform::RecordingLog log;
+  platform::Settings settings{std::filesystem::path(), log};
+  platform::SeededRandom random;
+  std::unique_ptr<DesktopNativeLayer> layer;
+  std::unique_ptr<platform::headless::HeadlessGame> game;
+};
+
+class NetworkVersusTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 0.025;
+  static constexpr std::chrono::milliseconds kQuick{1};
+  static constexpr std::chrono::milliseconds kRealTime{25};
+
+  void SetUp() override { ASSERT_TRUE(broker.started()) << broker.error(); }
+
+  NetworkPlayer& Join(const std::string& name, const std::string& locale, int port = 0);
+  // Frames on every player until `done`, or false after `wallSeconds` of real time.
+  bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0, std::chrono::milliseconds pause = kQuick);
+  void RunGameSeconds(double seconds, std::chrono::milliseconds pause = kQuick, double frame = kFrame);
+  // Both press versus, are paired and stand at the start of the race, shuffled.
+  void StartRace(NetworkPlayer& one, NetworkPlayer& two);
+  // The player undoes the row's shuffle turn by turn, so it solves.
+  void Solve(NetworkPlayer& player);
+  void Turn(NetworkPlayer& player, int moveCode);
+  // The player's program ends, as closing the window does.
+  void Quit(NetworkPlayer& player);
+
+  tools::LocalBroker broker;
+  std::vector<std::unique_ptr<NetworkPlayer>> players;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,136 @@
+#include "tools/lib/local_broker.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace tools {
+namespace {
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+}  // namespace
+
+int ConnectLocal(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(port);
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+  close(socket);
+  return -1;
+}
+
+int ListenLocal(int& port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = Loopback(0);
+  socklen_t length = sizeof address;
+  if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(socket, 8) != 0 ||
+      getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(socket);
+    return -1;
+  }
+  port = ntohs(address.sin_port);
+  return socket;
+}
+
+std::filesystem::path MosquittoProgram() {
+  std::vector<std::filesystem::path> places{"/usr/sbin", "/usr/bin", "/usr/local/sbin"};
+  if (const char* path = std::getenv("PATH")) {
+    std::stringstream folders(path);
+    for (std::string folder; std::getline(folders, folder, ':');) places.emplace_back(folder);
+  }
+  for (const std::filesystem::path& place : places) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(place / "mosquitto", error)) return place / "mosquitto";
+  }
+  return {};
+}
+
+int FreePort() {
+  int port = 0;
+  const int socket = ListenLocal(port);
+  if (socket >= 0) close(socket);
+  return port;
+}
+
+bool PortAnswers(int port) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < until) {
+    const int socket = ConnectLocal(port);
+    if (socket >= 0) {
+      close(socket);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+LocalBroker::LocalBroker() {
+  std::random_device entropy;
+  folder_ = std::filesystem::temp_directory_path() / ("brindleton-broker-" + std::to_string(entropy()));
+  std::filesystem::create_directories(folder_);
+  port_ = FreePort();
+  Start();
+}
+
+LocalBroker::~LocalBroker() {
+  Stop();
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+bool LocalBroker::Start() {
+  const std::filesystem::path program = MosquittoProgram();
+  if (program.empty()) {
+    error_ = "mosquitto is not installed (scripts/install-deps installs it); the versus tests need it";
+    return false;
+  }
+  const std::filesystem::path config = folder_ / "mosquitto.conf";
+  std::ofstream(config) << "listener " << port_ << " 127.0.0.1\nallow_anonymous true\npersistence false\n"
+                        << "log_dest none\n";
+  std::string programText = program.string();
+  std::string configFlag = "-c";
+  std::string configText = config.string();
+  std::array<char*, 4> argv{programText.data(), configFlag.data(), configText.data(), nullptr};
+  if (posix_spawn(&pid_, programText.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    pid_ = -1;
+    error_ = "mosquitto did not start";
+    return false;
+  }
+  if (!PortAnswers(port_)) {
+    error_ = "mosquitto started but does not answer on port " + std::to_string(port_);
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+void LocalBroker::Stop() {
+  if (pid_ < 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+}  // namespace tools

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/cube_size_name.h"
-#include "shell/cuber_texts.h"
+#include "data/cuber_texts.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/cuber_texts.h"
 #include "platform/theme.h"
 #include "play/key_turns.h"
 #include "scenes/ui_builder.h"
-#include "shell/cuber_texts.h"
 
 namespace game {
 namespace {

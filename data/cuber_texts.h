@@ -31,5 +31,7 @@ inline constexpr std::string_view kStatsBestAverage = "best";
 inline constexpr std::string_view kStatsSolves = "Solves";
 inline constexpr std::string_view kStatsNone = "-";
 inline constexpr std::string_view kStatsChartTitle = "Recent times";
+// The classic selection shows the whole-cube mission's statistics of each size.
+inline constexpr std::string_view kStatsWholeCubeChartTitle = "Whole cube, recent";
 
 }  // namespace game::cuber_texts

@@ -15,7 +15,9 @@ namespace {
 
 using platform::Key;
 
-constexpr float kQuarterTurn = 90.0f;
+constexpr int kRotationSteps = 3;
+constexpr float kRotationStep = 30.0f;  // three of them make the quarter turn
+constexpr double kRotationStepSeconds = 0.02;
 
 constexpr std::array<std::pair<Key, NotationLetter>, 12> kLetterKeys{{
     {Key::R, NotationLetter::R},
@@ -91,7 +93,7 @@ void KeyTurns::Wait(const NotationMove& move) {
 }
 
 void KeyTurns::PlayNext() {
-  if (rig->isTurnning) return;
+  if (rig->isTurnning || rotating_) return;
   if (played_ < playing_.count) {
     CountPlayerMove(engine());
     StartPlayerTurn(engine(), *rig, timer, playing_.turns[played_++]);
@@ -103,8 +105,9 @@ void KeyTurns::PlayNext() {
   --waiting_;
   const ViewAxes axes = CurrentView();
   if (IsWholeCubeRotation(move.letter)) {
-    if (const platform::GameObject* frame = CubeFrame())
-      view->RotateWholeCube(frame->rotation() * RotationAxisOf(move, axes), kQuarterTurn);
+    if (const platform::GameObject* frame = CubeFrame()) {
+      StartRoutine(RotateWholeCube(frame->rotation() * RotationAxisOf(move, axes)));
+    }
     return;
   }
   playing_ = TurnsOf(move, axes, rig->cubeMaxSize);
@@ -115,6 +118,15 @@ void KeyTurns::PlayNext() {
     return;
   }
   PlayNext();
+}
+
+platform::Routine KeyTurns::RotateWholeCube(platform::Vec3 worldAxis) {
+  rotating_ = true;
+  for (int step = 0; step < kRotationSteps; ++step) {
+    view->RotateWholeCube(worldAxis, kRotationStep);
+    co_await platform::WaitRealSeconds{kRotationStepSeconds};
+  }
+  rotating_ = false;
 }
 
 void KeyTurns::Clear() {

@@ -11,6 +11,8 @@
 
 #include "platform/component.h"
 #include "platform/input.h"
+#include "platform/math.h"
+#include "platform/routine.h"
 #include "play/cube_notation.h"
 
 namespace platform {
@@ -35,7 +37,7 @@ class KeyTurns : public platform::Component {
   // The move the keys asked for last, e.g. "2R'"; empty before the first.
   const std::string& lastMove() const { return lastMove_; }
   // Nothing typed is waiting or under way.
-  bool Idle() const { return waiting_ == 0 && played_ >= playing_.count; }
+  bool Idle() const { return waiting_ == 0 && played_ >= playing_.count && !rotating_; }
 
   platform::GameObject* keyMap = nullptr;  // the overlay
   CubeRig* rig = nullptr;
@@ -53,6 +55,8 @@ class KeyTurns : public platform::Component {
   // Starts the next layer turn or rotation when the cube is at rest.
   void PlayNext();
   void Clear();
+  // A whole-cube quarter rotation in steps, paced as a layer turn is.
+  platform::Routine RotateWholeCube(platform::Vec3 worldAxis);
   // The cube's own frame: its right, up and forward are the cube's X, Y and Z.
   const platform::GameObject* CubeFrame() const;
 
@@ -62,6 +66,7 @@ class KeyTurns : public platform::Component {
   NotationTurns playing_;  // the layer turns of the move under way
   std::size_t played_ = 0;
   int depth_ = 0;  // a digit typed before a letter
+  bool rotating_ = false;
   std::string lastMove_;
 };
 

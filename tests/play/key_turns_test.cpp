@@ -247,14 +247,19 @@ TEST_F(KeyTurnTest, RotationsTurnTheWholeCubeAsTheirFaceTurnsAndCountNothing) {
     }
     return best->cubeObject->name();
   };
-  Type("x");  // as R: the front goes up, the bottom comes to the front
+  Type("x");
+  RunUntilKeysRest();  // as R: the front goes up, the bottom comes to the front
   EXPECT_EQ(facing(ScreenAxis('F')), "BottomTouch(Clone)");
   EXPECT_EQ(facing(ScreenAxis('U')), "FrontTouch(Clone)");
   Type("x'");
-  Type("y");  // as U: the front goes left, the right comes to the front
+  RunUntilKeysRest();
+  Type("y");
+  RunUntilKeysRest();  // as U: the front goes left, the right comes to the front
   EXPECT_EQ(facing(ScreenAxis('F')), "RightTouch(Clone)");
   Type("y'");
-  Type("z");  // as F: the top goes right, the left comes to the top
+  RunUntilKeysRest();
+  Type("z");
+  RunUntilKeysRest();  // as F: the top goes right, the left comes to the top
   EXPECT_EQ(facing(ScreenAxis('U')), "LeftTouch(Clone)");
   EXPECT_TRUE(rig->moveList.empty());
   EXPECT_EQ(Store().stage_CurrentMoveCount, 200);

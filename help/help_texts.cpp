@@ -1,6 +1,10 @@
 #include "help/help_texts.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/cube_size_name.h"
+#include "data/cuber_texts.h"
 
 namespace game {
 namespace {
@@ -9,6 +13,12 @@ bool Edge(int n, int c, int r) { return c == 0 || r == 0 || c == n - 1 || r == n
 bool Corner(int n, int c, int r) { return (c == 0 || c == n - 1) && (r == 0 || r == n - 1); }
 bool Middle(int n, int c, int r) { return c > 0 && r > 0 && c < n - 1 && r < n - 1; }
 bool Cross(int n, int c, int r) { return !Corner(n, c, r) && (c == n / 2 || r == n / 2 || !Edge(n, c, r)); }
+
+HelpSection KeyMapSection() {
+  HelpSection section{std::string(cuber_texts::kKeyMapTitle), {}};
+  for (const std::string_view line : cuber_texts::kKeyMapLines) section.paragraphs.emplace_back(line);
+  return section;
+}
 
 std::vector<HelpSection> Controls() {
   return {
@@ -19,9 +29,7 @@ std::vector<HelpSection> Controls() {
        {"Left-drag across the cube turns a layer; left-drag beside it rotates the cube.",
         "The wheel zooms. A right-button drag twists the view when you circle the centre, and zooms when you "
         "move toward it or away."}},
-      {"Keys",
-       {"Escape goes back: it closes this page, the pause menu or a popup.",
-        "A opens the 2×2×2 help, S the 3×3×3 help. F3 shows the debug overlay."}},
+      KeyMapSection(),
       {"Notation",
        {"R, L, U, D, F, B turn the right, left, up, down, front or back face a quarter turn clockwise as you "
         "look at it; R' turns it back, R2 is a half turn. Lowercase r turns the face with the layer next to it."}},

@@ -1,5 +1,7 @@
 #include "mode_select/save_file_check.h"
 
+#include "data/classic_stats.h"
+#include "data/classic_stats_view.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -26,6 +28,7 @@ void SaveFileCheck::OnEnable() {
     _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, store.SimulationBestTick[size][m])
                                   : FormatBestTime(0, 0, 0, 0));
   }
+  if (stats != nullptr) stats->Show(ClassicStatsFile(engine()).Solves(_cubeSize, 0));
 }
 
 }  // namespace game

@@ -20,7 +20,45 @@ struct Touch {
   Vec2 deltaPosition{0.0f};
 };
 
-enum class Key : std::uint8_t { Escape, Return, Space, Backspace, Tab, F1, F2, F3, F4, F5, F12, A, S, Count };
+// Letters and digits are the ones the game reads (help pages, cube notation);
+// Shift and Ctrl stand for either key of the pair.
+enum class Key : std::uint8_t {
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F12,
+  A,
+  S,
+  R,
+  L,
+  U,
+  D,
+  F,
+  B,
+  M,
+  E,
+  W,
+  X,
+  Y,
+  Z,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Shift,
+  Ctrl,
+  Count
+};
 
 class Input {
  public:

@@ -40,6 +40,8 @@ class CameraView : public platform::Component {
   // counter-clockwise (left) or clockwise; the fingers' line turned as much.
   void TwoTouchRotateLeft(float deltaMove, float deltaDistance);
   void TwoTouchRotateRight(float deltaMove, float deltaDistance);
+  // Turns the whole cube (tiles and cubies) about the world axis `axis` through its centre.
+  void RotateWholeCube(platform::Vec3 axis, float degrees);
   // Button handler of _returnBt: the whole cube back to its home orientation.
   void PositionReset();
   // A fresh game: no pinch under way, the reset button off.
@@ -69,7 +71,6 @@ class CameraView : public platform::Component {
 
  private:
   void UpdateReturnButton();
-  void RotateWholeCube(platform::Vec3 axis, float degrees);
   void Twist(float deltaMove, float deltaDistance, float sense);
   void EndTwoFingers();
 

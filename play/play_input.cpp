@@ -30,4 +30,6 @@ void PlayInput::Update() {
   }
 }
 
+bool PlayInput::CubeInputHeld() const { return popups->Hold() != InputHold::None || Showing(SuccessShine); }
+
 }  // namespace game

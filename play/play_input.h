@@ -25,6 +25,9 @@ class PlayInput : public platform::Component {
   CameraView* view = nullptr;
   LayerHighlight* highlight = nullptr;
 
+  // A popup or the success effect holds the cube, whatever the cube is doing.
+  bool CubeInputHeld() const;
+
  protected:
   void Update() override;
 };

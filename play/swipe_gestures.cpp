@@ -8,11 +8,9 @@
 #include "platform/engine.h"
 #include "play/camera_view.h"
 #include "play/layer_highlight.h"
-#include "play/play_mode.h"
 #include "play/play_tutorial.h"
+#include "play/player_turn.h"
 #include "play/swipe_turns.h"
-#include "play/timer_text.h"
-#include "shell/sound_manager.h"
 
 namespace game {
 namespace {
@@ -102,14 +100,12 @@ bool SwipeGestures::SwipeReached(Vec2 pointer) {
     if (step == 1 || step == 2) return true;
     if (step == 3) step = 4;
     // Classic play counts every swipe that reaches another tile, turn or not.
-    if (IsClassicStyle(store.gameStyle)) ++store.stage_CurrentMoveCount;
+    CountPlayerMove(engine());
   }
 
   const std::optional<TouchFace> current = FaceOfTile(_currentPick.cubeObject->name());
   const std::optional<TouchFace> start = FaceOfTile(_lastPick.cubeObject->name());
   if (current && start) {
-    SoundManager::Play(engine(), sounds::kTurn);
-    if (timer != nullptr) timer->TimerStart();
     if (*current == *start) {
       CheckTurnDirection(*current);
     } else {
@@ -130,7 +126,7 @@ void SwipeGestures::CheckTurnDirectionTop() { CheckTurnDirection(TouchFace::Top)
 void SwipeGestures::CheckTurnDirectionBottom() { CheckTurnDirection(TouchFace::Bottom); }
 
 void SwipeGestures::StartSwipeTurn(const std::optional<LayerTurn>& turn) {
-  if (turn) rig->StartTurn(*turn, false);
+  StartPlayerTurn(engine(), *rig, timer, turn);
 }
 
 const CubeData* SwipeGestures::TileOwning(const platform::GameObject* colliderObject) const {

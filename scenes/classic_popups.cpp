@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/cube_size_name.h"
+#include "data/cuber_texts.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/save_file_check.h"
 #include "platform/theme.h"
+#include "scenes/classic_stats_panel.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -78,6 +80,9 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
     check->_bestTime[m] = ui::AddLabel(best, "", theme::kSmallSize, theme::kSecondaryText);
     check->_bestTime[m]->tabularDigits = true;
   }
+  // Between the last row of missions and the skin button.
+  check->stats = BuildClassicStatsPanel(engine, page, Place{kCentre, {0.0f, -361.0f}, {600.0f, 88.0f}},
+                                        cuber_texts::kStatsWholeCubeChartTitle);
   return check;
 }
 

@@ -9,6 +9,7 @@
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/hud_labels.h"
+#include "play/key_turns.h"
 #include "play/move_count_text.h"
 #include "play/play_popups.h"
 #include "play/play_texts.h"
@@ -57,6 +58,7 @@ void BuildTimer(platform::Engine& engine, platform::GameObject* group, const Pla
   screen.manager->timerObject = time;
   screen.manager->timer = timer;
   screen.swipes->timer = timer;
+  screen.keys->timer = timer;
 }
 
 void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {

@@ -16,6 +16,7 @@
 #include "play/tutorial_hands.h"
 #include "play/ui_loop_animation.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/key_map_panel.h"
 #include "scenes/play_screen.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
@@ -121,6 +122,7 @@ void WirePlaceholderScreens(PlayPopups& popups) {
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   BuildHintEffect(engine, canvas, screen);
   BuildTutorial(engine, canvas, *screen.tutorial);
+  BuildKeyMapPanel(engine, canvas, *screen.keys);
 }
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "core/cube_rig.h"
+#include "data/cuber_texts.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
 #include "play/shown.h"
+#include "scenes/classic_stats_panel.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
@@ -160,7 +162,7 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
 }
 
 void ClassicResult(platform::Engine& engine, ResultObject& result) {
-  platform::GameObject* popup = Panel(engine, result.gameObject(), "SimulResultPopup", "Solved!", 760.0f);
+  platform::GameObject* popup = Panel(engine, result.gameObject(), "SimulResultPopup", "Solved!", 960.0f);
   result.SimulResultPopup = popup;
   result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
                              theme::kHeadingSize, theme::kGold, true);
@@ -169,16 +171,18 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
   result._missionSprite = {"Whole cube",  "One face",       "Two faces",  "Two opposite faces",
                            "Three faces", "Three in a row", "Four faces", "Four in a ring"};
-  Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 90.0f}, {500.0f, 40.0f}}, "Time", theme::kSmallSize,
+  Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, "Time", theme::kSmallSize,
        theme::kSecondaryText);
-  result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 40.0f}, {500.0f, 64.0f}}, "",
+  result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 200.0f}, {500.0f, 64.0f}}, "",
                               theme::kHudNumberSize, theme::kPanelText, true);
-  Text(engine, "BestCaption", popup, Place{kCentre, {0.0f, -20.0f}, {500.0f, 40.0f}}, "Best", theme::kSmallSize,
+  Text(engine, "BestCaption", popup, Place{kCentre, {0.0f, 140.0f}, {500.0f, 40.0f}}, "Best", theme::kSmallSize,
        theme::kSecondaryText);
-  result.Simul_BestText = Text(engine, "Simul_BestText", popup, Place{kCentre, {0.0f, -64.0f}, {500.0f, 52.0f}}, "",
+  result.Simul_BestText = Text(engine, "Simul_BestText", popup, Place{kCentre, {0.0f, 96.0f}, {500.0f, 52.0f}}, "",
                                theme::kHeadingSize, theme::kGold, true);
-  Button(engine, popup, "SimulRetry", Row(-200.0f), "New cube", true, [&result] { result.SimulRetry(); });
-  Button(engine, popup, "GoMainBt", Row(-305.0f), "Menu", false, [&result] { result.GoMainBt(); });
+  result.classicStats = BuildClassicStatsPanel(engine, popup, Place{kCentre, {0.0f, -70.0f}, {540.0f, 150.0f}},
+                                               cuber_texts::kStatsChartTitle);
+  Button(engine, popup, "SimulRetry", Row(-250.0f), "New cube", true, [&result] { result.SimulRetry(); });
+  Button(engine, popup, "GoMainBt", Row(-355.0f), "Menu", false, [&result] { result.GoMainBt(); });
 }
 
 void ContinueOffer(platform::Engine& engine, ResultObject& result) {

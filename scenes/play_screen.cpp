@@ -5,6 +5,7 @@
 #include "play/camera_view.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
+#include "play/key_turns.h"
 #include "play/layer_highlight.h"
 #include "play/map_tool.h"
 #include "play/play_debug_lines.h"
@@ -25,6 +26,7 @@ PlayScreen AddPlayScreen(platform::GameObject& controller) {
   s.view = controller.AddComponent<CameraView>();
   s.swipes = controller.AddComponent<SwipeGestures>();
   s.input = controller.AddComponent<PlayInput>();
+  s.keys = controller.AddComponent<KeyTurns>();
   s.hint = controller.AddComponent<HintItem>();
   s.savedCubes = controller.AddComponent<SavedCubes>();
   s.mapTool = controller.AddComponent<MapTool>();
@@ -46,6 +48,10 @@ PlayScreen AddPlayScreen(platform::GameObject& controller) {
   s.input->swipes = s.swipes;
   s.input->view = s.view;
   s.input->highlight = s.highlight;
+  s.keys->rig = s.rig;
+  s.keys->view = s.view;
+  s.keys->input = s.input;
+  s.keys->tutorial = s.tutorial;
   s.hint->rig = s.rig;
   s.hint->popups = s.popups;
   s.hint->tutorial = s.tutorial;

@@ -13,6 +13,7 @@ class CameraView;
 class CubeRig;
 class GameManager;
 class HintItem;
+class KeyTurns;
 class LayerHighlight;
 class MapTool;
 class PlayDebugLines;
@@ -28,6 +29,7 @@ struct PlayScreen {
   PlayPopups* popups = nullptr;
   PlayInput* input = nullptr;
   SwipeGestures* swipes = nullptr;
+  KeyTurns* keys = nullptr;
   CameraView* view = nullptr;
   LayerHighlight* highlight = nullptr;
   PlayTutorial* tutorial = nullptr;

@@ -3,6 +3,8 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/classic_records.h"
+#include "data/classic_stats.h"
+#include "data/classic_stats_view.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "play/game_manager.h"
@@ -15,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr const char* kLogArea = "result";
+constexpr std::int64_t kMillisPerHundredth = 10;
 // The unlimited-moves tint of the move counter's frame and its infinity sign.
 constexpr platform::Vec4 kUnlimitedTint{1.0f, 254.0f / 255.0f, 158.0f / 255.0f, 1.0f};
 
@@ -62,6 +65,7 @@ void ResultObject::SingleModeSet() {
     SwapToClassicPopup();
     store.DestroySimulationFile(store.stage_cubeSize, store.gameStyle - 1);
     SimulResultTimeSetting();
+    RecordClassicSolve();
     if (store.iReviewCount <= 9999) SetShown(ReviewPopup, true);
     store.Simul_Hour = 0;
     store.Simul_Min = 0;
@@ -169,6 +173,19 @@ void ResultObject::SimulResultTimeSetting() {
   if (mode == eGameStyle_Simul_1) {
     hNetworkMessage::getInstance(engine()).JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_2x2x2_Clear + (size - 2));
   }
+}
+
+void ResultObject::RecordClassicSolve() {
+  const hDataManager& store = hDataManager::getInstance(engine());
+  ClassicStatsFile stats(engine());
+  const int mission = store.gameStyle - 1;
+  if (isClear && !classicSolveRecorded_) {
+    classicSolveRecorded_ = true;
+    const std::int64_t hundredths =
+        TimeMillis(store.Simul_Hour, store.Simul_Min, store.Simul_Sec, store.Simul_Tick) / kMillisPerHundredth;
+    stats.Record(store.stage_cubeSize, mission, hundredths, store.stage_CurrentMoveCount);
+  }
+  if (classicStats != nullptr) classicStats->Show(stats.Solves(store.stage_cubeSize, mission));
 }
 
 platform::Routine ResultObject::ShowStarLater(platform::GameObject* star, double seconds) {

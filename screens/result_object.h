@@ -21,6 +21,7 @@ class GameObject;
 
 namespace game {
 
+class ClassicStatsView;
 class GameManager;
 
 class ResultObject : public platform::Component {
@@ -60,6 +61,7 @@ class ResultObject : public platform::Component {
   platform::Button* _RewardAdBt2 = nullptr;
   platform::GameObject* Simul_BestText = nullptr;
   platform::GameObject* Simul_CrtText = nullptr;
+  ClassicStatsView* classicStats = nullptr;  // this size and mission's solves, this one included
   platform::GameObject* ReviewPopup = nullptr;
   platform::GameObject* GoldLackObject = nullptr;
   platform::GameObject* shopObject = nullptr;
@@ -90,6 +92,8 @@ class ResultObject : public platform::Component {
   void SwapToClassicPopup();
   void StageStarsAndRewards();
   void SimulResultTimeSetting();
+  // Keeps the solve in the classic statistics, once, and shows them.
+  void RecordClassicSolve();
   void ShowGold(bool shown);
   void LoadSceneLater(int scene);
   void FullAdvertRuleA();
@@ -98,6 +102,7 @@ class ResultObject : public platform::Component {
   platform::Routine LoadLater(int scene);
 
   bool classicPopupSet_ = false;
+  bool classicSolveRecorded_ = false;
 };
 
 }  // namespace game

@@ -38,6 +38,29 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     case SDLK_F12: return Key::F12;
     case SDLK_a: return Key::A;
     case SDLK_s: return Key::S;
+    case SDLK_r: return Key::R;
+    case SDLK_l: return Key::L;
+    case SDLK_u: return Key::U;
+    case SDLK_d: return Key::D;
+    case SDLK_f: return Key::F;
+    case SDLK_b: return Key::B;
+    case SDLK_m: return Key::M;
+    case SDLK_e: return Key::E;
+    case SDLK_w: return Key::W;
+    case SDLK_x: return Key::X;
+    case SDLK_y: return Key::Y;
+    case SDLK_z: return Key::Z;
+    case SDLK_2: return Key::Digit2;
+    case SDLK_3: return Key::Digit3;
+    case SDLK_4: return Key::Digit4;
+    case SDLK_5: return Key::Digit5;
+    case SDLK_6: return Key::Digit6;
+    case SDLK_7: return Key::Digit7;
+    case SDLK_8: return Key::Digit8;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Ctrl;
     default: return std::nullopt;
   }
 }

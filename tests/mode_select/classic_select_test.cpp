@@ -5,11 +5,14 @@
 
 #include <ostream>
 
+#include "data/classic_stats.h"
+#include "data/classic_stats_view.h"
 #include "data/h_data_manager.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/mission_start.h"
 #include "mode_select/save_file_check.h"
 #include "mode_select/size_switch.h"
+#include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
@@ -197,6 +200,34 @@ TEST_F(ClassicSelectTest, TheSizeSwitchToASizeWithoutSaveStartsFresh) {
   EXPECT_EQ(store.stage_ShuffleData, "");
   EXPECT_EQ(store.Simul_Min + store.Simul_Sec + store.Simul_Tick, 0);
   EXPECT_TRUE(store.IsSimulDataExist(4, 2));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ClassicSelectTest, EachSizePageShowsItsWholeCubeStatistics) {
+  ClassicSolveTable table;
+  table[3][0] = {{20261201, 9000, 80}, {20261202, 6000, 70}, {20261203, 7000, 75}};
+  table[3][1] = {{20261201, 100, 5}};  // another mission: not on the page
+  ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, ClassicStatsText(table)));
+  OpenPopups();
+  popups.otherSizes->gameObject()->SetActive(true);
+  popups.otherSizes->CubeTypeBtClick(2);  // the 5x5x5 page
+  game.RunFrames(1);
+  const ClassicStatsView& stats = *Page(2)->stats;
+  EXPECT_EQ(stats.bestText->text(), "Best  1:00.00");
+  EXPECT_EQ(stats.countText->text(), "Solves  3");
+  EXPECT_EQ(stats.ao5Text->text(), "Ao5  now -   best -");
+  std::size_t shown = 0;
+  for (const platform::RectTransform* bar : stats.bars) shown += bar->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 3u);
+  // The slowest fills the chart; the best is the gold one.
+  EXPECT_FLOAT_EQ(stats.bars[0]->sizeDelta.y, stats.chartHeight);
+  EXPECT_EQ(stats.bars[1]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
+  EXPECT_NE(stats.bars[2]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
 }
 
 }  // namespace

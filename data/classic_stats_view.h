@@ -1,0 +1,36 @@
+#pragma once
+// One size and mission's classic statistics on screen: the best time, the
+// current and best averages of 5 and 12, the count of solves, and a bar chart
+// of the last times, drawn as plain quads (the best of them in gold).
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "data/classic_stats.h"
+#include "platform/component.h"
+
+namespace platform {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace platform
+
+namespace game {
+
+class ClassicStatsView : public platform::Component {
+ public:
+  static constexpr std::size_t kChartBars = 12;
+
+  void Show(std::span<const ClassicSolve> solves);
+
+  platform::Label* bestText = nullptr;
+  platform::Label* ao5Text = nullptr;
+  platform::Label* ao12Text = nullptr;
+  platform::Label* countText = nullptr;
+  // Bottom-anchored bars, oldest on the left; a bar without a solve is hidden.
+  std::array<platform::RectTransform*, kChartBars> bars{};
+  float chartHeight = 80.0f;
+};
+
+}  // namespace game

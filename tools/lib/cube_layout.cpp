@@ -1,24 +1,11 @@
 #include "tools/lib/cube_layout.h"
 
+#include "tools/lib/quarter_turn.h"
+
 namespace tools {
 namespace {
 
 constexpr int kLastCode = 53;
-
-// A quarter turn about `axis`, as a map of the two other coordinates.
-void QuarterTurn(std::array<int, 3>& v, int axis, bool direction) {
-  const int a = (axis + 1) % 3;
-  const int b = (axis + 2) % 3;
-  const int first = v[a];
-  const int second = v[b];
-  if (direction) {
-    v[a] = -second;
-    v[b] = first;
-  } else {
-    v[a] = second;
-    v[b] = -first;
-  }
-}
 
 }  // namespace
 
@@ -53,6 +40,32 @@ void CubeLayout::Turn(int code) {
     QuarterTurn(sticker.centre, axis, direction);
     QuarterTurn(sticker.normal, axis, direction);
   }
+}
+
+void CubeLayout::TurnWhole(int axis) {
+  for (Sticker& sticker : stickers_) {
+    QuarterTurn(sticker.centre, axis, true);
+    QuarterTurn(sticker.normal, axis, true);
+  }
+}
+
+std::string CubeLayout::OrientationFreeKey() const {
+  // Four spins about X, then one of six turns that take +X to each face.
+  static constexpr std::array<std::array<int, 3>, 6> kFaceTurns{
+      {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {2, -1, -1}, {2, 2, 2}}};
+  std::string best;
+  for (int spin = 0; spin < 4; ++spin) {
+    for (const auto& turns : kFaceTurns) {
+      CubeLayout turned = *this;
+      for (int i = 0; i < spin; ++i) turned.TurnWhole(0);
+      for (const int axis : turns) {
+        if (axis >= 0) turned.TurnWhole(axis);
+      }
+      std::string key = turned.StickerKey();
+      if (best.empty() || key < best) best = std::move(key);
+    }
+  }
+  return best;
 }
 
 int CubeLayout::FaceOf(const std::array<int, 3>& normal) const {

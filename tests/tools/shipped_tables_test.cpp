@@ -64,31 +64,47 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-TEST(ShippedTablesTest, EveryStageKeepsTheRulesOfTheCurve) {
-  const TwoCubeDistances distances;
-  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
-  for (int size = 2; size <= 8; ++size) {
-    const std::string text = StageResource(size);
-    ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 501) << size;
-    const std::vector<std::string> records = Records(text, 500);
-    const std::vector<std::string> breaks = StageTableBreaks(size, records, size == 2 ? &distances : nullptr);
-    EXPECT_TRUE(breaks.empty()) << size << "\n" << Join(breaks);
-    const std::optional<game::StageRecord> first = game::ParseStageRecord(records[0]);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->shuffleCount, 1) << size;
-    const std::optional<game::StageRecord> last = game::ParseStageRecord(records[499]);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_GT(last->shuffleCount, size == 2 ? 12 : 40) << size;
-  }
+class ShippedStageTableTest : public testing::TestWithParam<int> {};
+
+std::string SizeName(const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); }
+
+TEST_P(ShippedStageTableTest, EveryStageKeepsTheRulesOfTheCurve) {
+  const int size = GetParam();
+  const std::string text = StageResource(size);
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 501);
+  const std::vector<std::string> records = Records(text, 500);
+  const std::optional<TwoCubeDistances> distances =
+      size == 2 ? std::optional<TwoCubeDistances>(std::in_place) : std::nullopt;
+  const std::vector<std::string> breaks = StageTableBreaks(size, records, distances ? &*distances : nullptr);
+  EXPECT_TRUE(breaks.empty()) << Join(breaks);
+  const std::optional<game::StageRecord> first = game::ParseStageRecord(records[0]);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->shuffleCount, 1);
+  const std::optional<game::StageRecord> last = game::ParseStageRecord(records[499]);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_GT(last->shuffleCount, size == 2 ? 12 : 40);
+  if (size != 3) return;
   // The short 3x3x3 stages are as long as their distance.
-  for (const std::string& line : Records(StageResource(3), 60)) {
-    const std::optional<game::StageRecord> record = game::ParseStageRecord(line);
+  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
+  for (int stage = 0; stage < 60; ++stage) {
+    const std::optional<game::StageRecord> record = game::ParseStageRecord(records[stage]);
     ASSERT_TRUE(record.has_value());
     const std::vector<int> codes = game::ShuffleMoves(record->shuffleCount, record->shuffleData);
     const ThreeCubeBounds bounds = solver.Solve(CubiesAfter(3, codes), record->shuffleCount, 20'000'000);
-    EXPECT_EQ(bounds.lower, record->shuffleCount) << line;
+    EXPECT_EQ(bounds.lower, record->shuffleCount) << records[stage];
   }
 }
+
+// The 2x2x2 and 3x3x3 tables take the solvers a minute to make: .ci/run
+// makes all of them again and compares.
+class LargerStageTableTest : public ShippedStageTableTest {};
+
+TEST_P(LargerStageTableTest, TheTableMakerReproducesItByteForByte) {
+  EXPECT_EQ(StageTableText(GetParam(), MakeStages(GetParam())), StageResource(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShippedStageTableTest, testing::Range(2, 9), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerStageTableTest, testing::Range(4, 9), SizeName);
 
 TEST(StageCurveTest, SlackShrinksAsThePlayerAdvancesAndTwoStarsNeedAMoveLeft) {
   for (int size = 2; size <= 8; ++size) {
@@ -129,10 +145,7 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
   }
 }
 
-// The 2x2x2 and 3x3x3 tables take the solvers a minute to make: .ci/run
-// makes all of them again and compares.
-TEST(ShippedTablesTest, TheTableMakerReproducesTheLargerCubesAndVersusByteForByte) {
-  for (int size = 4; size <= 8; ++size) EXPECT_EQ(StageTableText(size, MakeStages(size)), StageResource(size)) << size;
+TEST(ShippedTablesTest, TheTableMakerReproducesTheVersusTableByteForByte) {
   EXPECT_EQ(VersusTableText(), Resource("multi"));
 }
 

@@ -42,28 +42,40 @@ void CubeLayout::Turn(int code) {
   }
 }
 
-void CubeLayout::TurnWhole(int axis) {
-  for (Sticker& sticker : stickers_) {
-    QuarterTurn(sticker.centre, axis, true);
-    QuarterTurn(sticker.normal, axis, true);
-  }
-}
-
 std::string CubeLayout::OrientationFreeKey() const {
-  // Four spins about X, then one of six turns that take +X to each face.
-  static constexpr std::array<std::array<int, 3>, 6> kFaceTurns{
-      {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {2, -1, -1}, {2, 2, 2}}};
-  std::string best;
-  for (int spin = 0; spin < 4; ++spin) {
-    for (const auto& turns : kFaceTurns) {
-      CubeLayout turned = *this;
-      for (int i = 0; i < spin; ++i) turned.TurnWhole(0);
-      for (const int axis : turns) {
-        if (axis >= 0) turned.TurnWhole(axis);
+  // The 24 rotations of the cube: four spins about X after each of six turns
+  // that take +X to one face.
+  static const std::vector<std::array<std::array<int, 3>, 3>> kRotations = [] {
+    std::vector<std::array<std::array<int, 3>, 3>> rotations;
+    static constexpr std::array<std::array<int, 3>, 6> kFaceTurns{
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {2, -1, -1}, {2, 2, 2}}};
+    for (int spin = 0; spin < 4; ++spin) {
+      for (const auto& turns : kFaceTurns) {
+        std::array<std::array<int, 3>, 3> images{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        for (auto& image : images) {
+          for (int i = 0; i < spin; ++i) QuarterTurn(image, 0, true);
+          for (const int axis : turns) {
+            if (axis >= 0) QuarterTurn(image, axis, true);
+          }
+        }
+        rotations.push_back(images);
       }
-      std::string key = turned.StickerKey();
-      if (best.empty() || key < best) best = std::move(key);
     }
+    return rotations;
+  }();
+  const auto turned = [](const std::array<std::array<int, 3>, 3>& images, const std::array<int, 3>& v) {
+    std::array<int, 3> out{};
+    for (int axis = 0; axis < 3; ++axis) {
+      for (int i = 0; i < 3; ++i) out[i] += images[axis][i] * v[axis];
+    }
+    return out;
+  };
+  std::string best;
+  std::string key(stickers_.size(), ' ');
+  for (const auto& images : kRotations) {
+    for (const Sticker& sticker : stickers_)
+      key[PlaceOf({turned(images, sticker.centre), turned(images, sticker.normal), sticker.colour})] = sticker.colour;
+    if (best.empty() || key < best) best = key;
   }
   return best;
 }

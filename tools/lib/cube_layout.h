@@ -30,7 +30,6 @@ class CubeLayout {
     std::array<int, 3> normal;
     char colour;
   };
-  void TurnWhole(int axis);
   int FaceOf(const std::array<int, 3>& normal) const;
   int PlaceOf(const Sticker& sticker) const;
 

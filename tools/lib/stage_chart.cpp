@@ -49,13 +49,14 @@ std::string StageChartSvg(int cubeSize, const std::vector<MeasuredStage>& stages
   }
   const std::vector<Series> series{
       {"allowance", "#1f5fbf", false, [](const MeasuredStage& s) { return s.terms.moveCount; }},
-      {"two stars within", "#d08000", false,
-       [](const MeasuredStage& s) { return s.terms.moveCount - s.terms.twoStar; }},
-      {"three stars within", "#2a9d3a", false,
+      {"2 stars within", "#d08000", false, [](const MeasuredStage& s) { return s.terms.moveCount - s.terms.twoStar; }},
+      {"3 stars within", "#2a9d3a", false,
        [](const MeasuredStage& s) { return s.terms.moveCount - s.terms.threeStar; }},
-      {cubeSize <= 3 ? "distance (upper bound)" : "merged shuffle", "#000", false,
-       [](const MeasuredStage& s) { return s.upperBound; }},
-      {"distance lower bound", "#000", true, [](const MeasuredStage& s) { return s.lowerBound; }},
+      {cubeSize == 2   ? "distance"
+       : cubeSize == 3 ? "distance, at most"
+                       : "merged length",
+       "#000", false, [](const MeasuredStage& s) { return s.upperBound; }},
+      {"distance, at least", "#000", true, [](const MeasuredStage& s) { return s.lowerBound; }},
   };
   int legend = 0;
   for (const Series& line : series) {

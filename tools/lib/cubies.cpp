@@ -119,6 +119,7 @@ Cubies Then(const Cubies& first, const Cubies& then) {
 
 Cubies CubiesAfter(int size, const std::vector<int>& codes) {
   std::vector<Piece> pieces;
+  pieces.reserve(kCornerSlots + kEdgeSlots + 2);
   for (int slot = 0; slot < kCornerSlots; ++slot) pieces.push_back({slot, true, CornerPlace(slot), kIdentity});
   if (size == 3) {
     for (int slot = 0; slot < kEdgeSlots; ++slot) pieces.push_back({slot, false, EdgePlace(slot), kIdentity});

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace tools {
@@ -16,7 +17,10 @@ struct Cubies {
   std::array<std::uint8_t, 12> edgePiece{};
   std::array<std::uint8_t, 12> edgeFlip{};
   bool operator==(const Cubies&) const = default;
-  auto operator<=>(const Cubies&) const = default;
+  bool operator<(const Cubies& other) const {
+    return std::tie(cornerPiece, cornerTwist, edgePiece, edgeFlip) <
+           std::tie(other.cornerPiece, other.cornerTwist, other.edgePiece, other.edgeFlip);
+  }
 };
 
 inline constexpr int kCornerSlots = 8;

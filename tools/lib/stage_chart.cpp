@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace tools {
 namespace {
@@ -20,6 +22,29 @@ struct Series {
   std::function<int(const MeasuredStage&)> value;
 };
 
+using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
+
+// One SVG element and its line: <name a="v" ...>text</name>, or <name .../>.
+std::string Tag(const char* name, Attributes attributes, const std::string& text = {}) {
+  std::string out = std::string("<") + name;
+  for (const auto& [key, value] : attributes) {
+    out += ' ';
+    out += key;
+    out += R"(=")";
+    out += value;
+    out += '"';
+  }
+  if (text.empty()) return out + "/>\n";
+  out += '>';
+  out += text;
+  out += "</";
+  out += name;
+  out += ">\n";
+  return out;
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
 }  // namespace
 
 std::string StageChartSvg(int cubeSize, const std::vector<MeasuredStage>& stages) {
@@ -31,22 +56,23 @@ std::string StageChartSvg(int cubeSize, const std::vector<MeasuredStage>& stages
   const auto x = [&](int i) { return kLeft + i * plotWidth / (count - 1); };
   const auto y = [&](int v) { return kTop + plotHeight - v * plotHeight / top; };
 
-  const std::string size = std::to_string(cubeSize);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
-                    std::to_string(kHeight) + "\" font-family=\"sans-serif\" font-size=\"11\">\n" +
-                    "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n<text x=\"" + std::to_string(kLeft) +
-                    "\" y=\"16\" font-size=\"13\">" + size + "x" + size + "x" + size +
-                    " stages: moves against stage number</text>\n";
+  const std::string size = Number(cubeSize);
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + Number(kWidth) + R"(" height=")" +
+                    Number(kHeight) + R"(" font-family="sans-serif" font-size="11">)" + "\n";
+  svg += Tag("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
+  svg += Tag("text", {{"x", Number(kLeft)}, {"y", "16"}, {"font-size", "13"}},
+             size + "x" + size + "x" + size + " stages: moves against stage number");
   for (int v = 0; v <= top; v += top > 40 ? 20 : 10) {
-    svg += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kLeft + plotWidth) + "\" y1=\"" +
-           std::to_string(y(v)) + "\" y2=\"" + std::to_string(y(v)) + "\" stroke=\"#ddd\"/>\n<text x=\"" +
-           std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(y(v) + 4) + "\" text-anchor=\"end\">" +
-           std::to_string(v) + "</text>\n";
+    svg += Tag("line", {{"x1", Number(kLeft)},
+                        {"x2", Number(kLeft + plotWidth)},
+                        {"y1", Number(y(v))},
+                        {"y2", Number(y(v))},
+                        {"stroke", "#ddd"}});
+    svg += Tag("text", {{"x", Number(kLeft - 6)}, {"y", Number(y(v) + 4)}, {"text-anchor", "end"}}, Number(v));
   }
-  for (int stage = 1; stage <= count; stage += stage == 1 ? 99 : 100) {
-    svg += "<text x=\"" + std::to_string(x(stage - 1)) + "\" y=\"" + std::to_string(kHeight - 12) +
-           "\" text-anchor=\"middle\">" + std::to_string(stage) + "</text>\n";
-  }
+  for (int stage = 1; stage <= count; stage += stage == 1 ? 99 : 100)
+    svg += Tag("text", {{"x", Number(x(stage - 1))}, {"y", Number(kHeight - 12)}, {"text-anchor", "middle"}},
+               Number(stage));
   const std::vector<Series> series{
       {"allowance", "#1f5fbf", false, [](const MeasuredStage& s) { return s.terms.moveCount; }},
       {"2 stars within", "#d08000", false, [](const MeasuredStage& s) { return s.terms.moveCount - s.terms.twoStar; }},
@@ -65,16 +91,23 @@ std::string StageChartSvg(int cubeSize, const std::vector<MeasuredStage>& stages
         }))
       continue;
     std::string points;
-    for (int i = 0; i < static_cast<int>(stages.size()); ++i)
-      points += std::to_string(x(i)) + "," + std::to_string(y(line.value(stages[static_cast<std::size_t>(i)]))) + " ";
-    const std::string dash = line.dashed ? "\" stroke-dasharray=\"4 3" : "";
-    svg += "<polyline fill=\"none\" stroke=\"" + std::string(line.colour) + dash + "\" points=\"" + points + "\"/>\n";
+    for (int i = 0; i < static_cast<int>(stages.size()); ++i) {
+      points += Number(x(i));
+      points += ',';
+      points += Number(y(line.value(stages[static_cast<std::size_t>(i)])));
+      points += ' ';
+    }
+    const std::string dash = line.dashed ? "4 3" : "none";
+    svg += Tag("polyline", {{"fill", "none"}, {"stroke", line.colour}, {"stroke-dasharray", dash}, {"points", points}});
     const int ly = kTop + 14 + legend++ * 18;
     const int lx = kLeft + plotWidth + 12;
-    svg += "<line x1=\"" + std::to_string(lx) + "\" x2=\"" + std::to_string(lx + 18) + "\" y1=\"" +
-           std::to_string(ly - 4) + "\" y2=\"" + std::to_string(ly - 4) + "\" stroke=\"" + line.colour + dash +
-           "\"/>\n<text x=\"" + std::to_string(lx + 22) + "\" y=\"" + std::to_string(ly) + "\">" + line.label +
-           "</text>\n";
+    svg += Tag("line", {{"x1", Number(lx)},
+                        {"x2", Number(lx + 18)},
+                        {"y1", Number(ly - 4)},
+                        {"y2", Number(ly - 4)},
+                        {"stroke", line.colour},
+                        {"stroke-dasharray", dash}});
+    svg += Tag("text", {{"x", Number(lx + 22)}, {"y", Number(ly)}}, line.label);
   }
   svg += "</svg>\n";
   return svg;

@@ -186,8 +186,8 @@ ThreeCubeBounds ThreeCubeSolver::Solve(const Cubies& position, int knownLength, 
     int nextBound = bounds.upper;
     if (Search(position, 0, bounds.lower, -1, -1, path, nodesLeft, nextBound)) {
       // The way out, turned around, is the way in.
-      std::vector<int> in;
-      for (auto move = path.rbegin(); move != path.rend(); ++move) in.push_back(*move ^ 1);
+      std::vector<int> in(path.rbegin(), path.rend());
+      for (int& move : in) move ^= 1;
       bounds.upper = bounds.lower;
       bounds.shortestShuffle = ThreeCubeCodes(in);
       return bounds;

@@ -8,6 +8,7 @@ namespace {
 constexpr int kMoves = 6;
 constexpr int kOrders = 5040;  // 7!
 constexpr int kTwists = 729;   // 3^6
+constexpr std::size_t kMoveSlots = kMoves;
 constexpr std::uint8_t kUnreached = 0xFF;
 
 // Quarter turns of the three layers 1, each way: they leave the fixed corner home.
@@ -61,14 +62,14 @@ Cubies FromTwist(int index) {
 }  // namespace
 
 TwoCubeDistances::TwoCubeDistances()
-    : distance_(kPositions, kUnreached), orderMove_(kOrders * kMoves), twistMove_(kTwists * kMoves) {
+    : distance_(kPositions, kUnreached), orderMove_(kOrders * kMoveSlots), twistMove_(kTwists * kMoveSlots) {
   for (int move = 0; move < kMoves; ++move) {
     const Cubies turn = CubiesAfter(2, {MoveCode(move)});
     for (int order = 0; order < kOrders; ++order)
-      orderMove_[static_cast<std::size_t>(order * kMoves + move)] =
+      orderMove_[static_cast<std::size_t>(order) * kMoveSlots + static_cast<std::size_t>(move)] =
           static_cast<std::uint16_t>(OrderIndex(Then(FromOrder(order), turn)));
     for (int twist = 0; twist < kTwists; ++twist)
-      twistMove_[static_cast<std::size_t>(twist * kMoves + move)] =
+      twistMove_[static_cast<std::size_t>(twist) * kMoveSlots + static_cast<std::size_t>(move)] =
           static_cast<std::uint16_t>(TwistIndex(Then(FromTwist(twist), turn)));
   }
   std::vector<int> queue;
@@ -90,8 +91,8 @@ TwoCubeDistances::TwoCubeDistances()
 int TwoCubeDistances::Next(int index, int move) const {
   const auto order = static_cast<std::size_t>(index / kTwists);
   const auto twist = static_cast<std::size_t>(index % kTwists);
-  return orderMove_[order * kMoves + static_cast<std::size_t>(move)] * kTwists +
-         twistMove_[twist * kMoves + static_cast<std::size_t>(move)];
+  return orderMove_[order * kMoveSlots + static_cast<std::size_t>(move)] * kTwists +
+         twistMove_[twist * kMoveSlots + static_cast<std::size_t>(move)];
 }
 
 int TwoCubeDistances::IndexOf(const Cubies& cubies) { return OrderIndex(cubies) * kTwists + TwistIndex(cubies); }

@@ -10,16 +10,20 @@
 #include <tuple>
 #include <vector>
 
+#include "data/shipped_data.h"
 #include "native/desktop_native_layer.h"
+#include "platform/asset_folder.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "platform/program_log.h"
+#include "platform/recording_log.h"
 #include "scenes/play_launcher.h"
 #include "shell/app_options.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
+#include "platform/sdl/startup_error.h"
 #endif
 
 namespace {
@@ -30,6 +34,23 @@ constexpr double kHeadlessDefaultSeconds = 2.0;
 // (In the window, SDL turns SIGTERM and SIGINT into a window close.)
 volatile std::sig_atomic_t gTerminated = 0;
 extern "C" void OnTerminate(int /*signal*/) { gTerminated = 1; }
+
+// For tools and CI that check what a run left: the debug overlay's lines, once.
+void PrintState(platform::Engine& engine) {
+  engine.debug().Collect();
+  for (const platform::DebugLine& line : engine.debug().lines()) {
+    if (line.heading) {
+      std::printf("[%s]\n", line.key.c_str());
+    } else {
+      std::printf("%s: %s\n", line.key.c_str(), line.value.c_str());
+    }
+  }
+}
+
+platform::AssetFolderSearch FindShippedData(platform::Log& log) {
+  const auto candidates = platform::AssetFolderCandidates(platform::ProgramAssetFolderPlaces());
+  return platform::FindAssetFolder(candidates, game::ShippedDataProblem, log);
+}
 
 void StartGame(platform::Engine& engine, const game::AppOptions& options) {
   if (options.play) {
@@ -75,6 +96,7 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   game.engine().ApplicationQuit();
   std::printf("brindleton: ran %ld frames (%.2f s) headless\n", game.engine().time().frameCount(),
               game.engine().time().realtimeSinceStartup());
+  if (options.printState) PrintState(game.engine());
   return game.engine().saveFailed() ? 1 : 0;
 }
 
@@ -105,6 +127,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   run.script = script;
   const platform::sdl::RunReport report = game->Run(run);
   game->engine().ApplicationQuit();
+  if (options.printState) PrintState(game->engine());
   if (options.frames > 0) {
     const double fps =
         report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;
@@ -132,10 +155,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   game::AppOptions options = *parsed;
-  if (options.help) {
-    std::puts(game::kUsage);
-    return 0;
-  }
   if (!options.seeded) {
     options.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
@@ -143,6 +162,14 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) {
     paths.dataDir = options.dataDir;
     paths.cacheDir = options.dataDir / "cache";
+  }
+  if (options.help) {
+    platform::RecordingLog quiet;
+    const platform::AssetFolderSearch assets = FindShippedData(quiet);
+    std::printf(
+        "%s\n%s\n", game::kUsage,
+        game::FilesHelp(paths.dataDir, assets.folder.empty() ? assets.problem : assets.folder.string()).c_str());
+    return 0;
   }
   std::optional<platform::ScriptPlayer> script;
   if (!options.script.empty()) {
@@ -157,6 +184,18 @@ int main(int argc, char** argv) {
   }
   platform::ScriptPlayer* player = script ? &*script : nullptr;
   platform::ProgramLog log(paths.dataDir);
+  // Without its tables no stage starts: say so at once rather than open a game that cannot be played.
+  const platform::AssetFolderSearch assets = FindShippedData(log);
+  if (assets.folder.empty()) {
+    log.Error("assets", assets.problem);
+#if BRINDLETON_HAS_SDL
+    // Only a player's start: a box would stall a counted or scripted run until someone closed it.
+    if (!options.headless && options.frames == 0 && options.script.empty())
+      platform::sdl::ShowStartupError(assets.problem);
+#endif
+    return 1;
+  }
+  paths.assetDir = assets.folder;
 #if BRINDLETON_HAS_SDL
   if (!options.headless) return RunWindow(options, paths, player, log);
 #endif

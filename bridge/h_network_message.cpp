@@ -41,6 +41,7 @@ constexpr Inbound kInbound[] = {
     {methods::kNativeRewardResult, &hNetworkMessage::NativeRewardResult},
     {methods::kGoogleSignResult, &hNetworkMessage::GoogleSignResult},
     {methods::kNativeServiceUnavailable, &hNetworkMessage::NativeServiceUnavailable},
+    {methods::kNativeLinksUnset, &hNetworkMessage::NativeLinksUnset},
 };
 
 // Messages the native layer may send that the game has no use for.

@@ -1,10 +1,13 @@
 // Inbound messages that only change the data store: country and language,
 // identity, the shop, adverts, rewards and sign-in.
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
 #include "bridge/native_screens.h"
 #include "data/device_identifier.h"
 #include "data/h_data_manager.h"
@@ -95,14 +98,34 @@ void hNetworkMessage::NativeRewardResult(const std::string& data) {
 }
 
 void hNetworkMessage::NativeServiceUnavailable(const std::string& service) {
-  const bool isStore = service == native_methods::kNoStore;
-  if (!isStore && service != native_methods::kNoAdverts) return Refuse("NativeServiceUnavailable", service);
+  std::optional<MissingService> missing;
+  if (service == native_methods::kNoStore) missing = MissingService::Store;
+  if (service == native_methods::kNoAdverts) missing = MissingService::Adverts;
+  if (service == native_methods::kNoLink) missing = MissingService::Link;
+  if (!missing) return Refuse("NativeServiceUnavailable", service);
   auto* notice = engine().FindObjectOfType<ServiceNoticeScreen>();
   if (notice == nullptr) {
     engine().log().Warning("bridge", "no notice on this screen for the missing " + service);
     return;
   }
-  notice->ShowServiceUnavailable(isStore);
+  notice->ShowServiceUnavailable(*missing);
+}
+
+void hNetworkMessage::NativeLinksUnset(const std::string& kinds) {
+  static constexpr int kLinkKinds[] = {MSG_FACEBOOK_LINK, MSG_YOUTUBE_LINK, MSG_REVIEW,
+                                       MSG_HELP_LINK,     MSG_SHARE_LINK,   MSG_GQUENLARLINK};
+  std::vector<int> unset;
+  std::size_t start = 0;
+  while (start <= kinds.size()) {
+    const std::size_t end = std::min(kinds.find(',', start), kinds.size());
+    const std::optional<int> kind = ParseInt(kinds.substr(start, end - start));
+    if (!kind || std::find(std::begin(kLinkKinds), std::end(kLinkKinds), *kind) == std::end(kLinkKinds)) {
+      return Refuse("NativeLinksUnset", kinds);
+    }
+    unset.push_back(*kind);
+    start = end + 1;
+  }
+  hDataManager::getInstance(engine()).unsetLinks = std::move(unset);
 }
 
 void hNetworkMessage::GoogleSignResult(const std::string& data) {

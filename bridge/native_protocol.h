@@ -128,10 +128,15 @@ inline constexpr const char* kRewardAdOnRewarded = "RewardAdOnRewarded";
 inline constexpr const char* kNativeRewardResult = "NativeRewardResult";
 inline constexpr const char* kGoogleSignResult = "GoogleSignResult";
 // A layer without a store or adverts (a desktop build) answers a purchase or
-// an advert request with this, naming which of the two it lacks.
+// an advert request with this, naming which of the two it lacks; a link
+// without an address is answered the same way.
 inline constexpr const char* kNativeServiceUnavailable = "NativeServiceUnavailable";
 inline constexpr const char* kNoStore = "store";
 inline constexpr const char* kNoAdverts = "adverts";
+inline constexpr const char* kNoLink = "link";
+// At start, the link requests (their kinds, comma-separated) that this layer
+// has no address for, so their buttons can look disabled.
+inline constexpr const char* kNativeLinksUnset = "NativeLinksUnset";
 // On the bridge, accepted and ignored: the game has no use for them.
 inline constexpr const char* kNativeMultiMsg = "NativeMultiMsg";
 inline constexpr const char* kOppIcon = "OppIcon";

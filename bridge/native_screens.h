@@ -41,12 +41,14 @@ class RewardResultScreen {
   virtual void SetRewardObject(bool isSuccess, int amount) = 0;
 };
 
-// The notice that tells the player a purchase or an advert is not available
-// in this version (the shop's scenes hold one).
+enum class MissingService { Store, Adverts, Link };
+
+// The notice that tells the player a purchase, an advert or a link is not
+// available in this version (the scenes with a shop or links hold one).
 class ServiceNoticeScreen {
  public:
   virtual ~ServiceNoticeScreen() = default;
-  virtual void ShowServiceUnavailable(bool isStore) = 0;
+  virtual void ShowServiceUnavailable(MissingService service) = 0;
 };
 
 // The main menu's sign-in panel (GoogleSlideBt).

@@ -203,6 +203,7 @@ class hDataManager : public platform::Component {
   bool bIsAI = false;
   bool bIsGoogleSign = false;
   bool bIsRewardADLoad = false;
+  std::vector<int> unsetLinks;  // link request kinds the native layer has no address for
   std::vector<std::string> sInappList;
   bool isFirstUse = false;
   bool IsYoutube = false;

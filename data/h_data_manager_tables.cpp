@@ -1,6 +1,7 @@
 // The store's stage and versus tables and the steps that start a game from them.
 
 #include "data/h_data_manager.h"
+#include "data/shipped_data.h"
 #include "data/stage_tables.h"
 #include "platform/engine.h"
 
@@ -33,13 +34,13 @@ const std::string& EntryOrEmpty(std::span<const std::string> entries, int index)
 
 void hDataManager::StageDataLoadFromFile() {
   for (int size = 2; size <= 8; ++size) {
-    const std::optional<std::string> text = engine().LoadTextResource("cube" + std::to_string(size) + "stage");
+    const std::optional<std::string> text = engine().LoadTextResource(StageTableName(size));
     ReadTableLines(text.value_or(""), StageLines(*this, size));
   }
 }
 
 void hDataManager::MultiDataLoadFromFile() {
-  ReadTableLines(engine().LoadTextResource("multi").value_or(""), multiData);
+  ReadTableLines(engine().LoadTextResource(kVersusTableName).value_or(""), multiData);
 }
 
 const std::string& hDataManager::GetStageData(int cubeSize, int stageNum) const {

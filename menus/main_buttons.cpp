@@ -11,7 +11,10 @@
 #include "menus/records_view.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "shop/every_day_popup.h"
 #include "shop/review_popup.h"
+#include "shop/reward_popup.h"
+#include "shop/service_notice.h"
 
 namespace game {
 namespace {
@@ -41,7 +44,9 @@ struct BackStep {
 };
 
 // In the back key's order: only the first open one closes.
-const std::array<BackStep, 12> kBackSteps{{
+const std::array<BackStep, 14> kBackSteps{{
+    {[](const MainButtons& m) { return m._serviceNotice != nullptr && Shown(m._serviceNotice->popup); },
+     [](MainButtons& m) { m._serviceNotice->CloseBt(); }},
     {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
      [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
     {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },
@@ -51,6 +56,9 @@ const std::array<BackStep, 12> kBackSteps{{
      [](MainButtons& m) {
        if (auto* review = Part<ReviewPopup>(m._ReviewPopup)) review->ReviewNoBt();
      }},
+    // Its one button collects the reward; the back key does what it does.
+    {[](const MainButtons& m) { return Shown(m._everyDayPopup); },
+     [](MainButtons& m) { Part<EveryDayPopup>(m._everyDayPopup)->OKBt(); }},
     {[](const MainButtons& m) { return Shown(m._multiMatchingObject) && Shown(m._multiCancelBt); },
      [](MainButtons& m) { CloseOr(m.MultiCancelBt, m._multiMatchingObject); }},
     {[](const MainButtons& m) { return Shown(m._shopObject); },
@@ -59,7 +67,7 @@ const std::array<BackStep, 12> kBackSteps{{
     {[](const MainButtons& m) { return Shown(m._otherSizePopup); },
      [](MainButtons& m) { CloseOr(m.SimulationClose, m._otherSizePopup); }},
     {[](const MainButtons& m) { return Shown(m._RewardObject); },
-     [](MainButtons& m) { Part<MenuNote>(m._RewardObject)->Close(); }},
+     [](MainButtons& m) { Part<RewardPopup>(m._RewardObject)->Close(); }},
     {[](const MainButtons& m) { return Shown(m.optionObject); },
      [](MainButtons& m) { Part<game::OptionSlideBt>(m.optionObject)->Close(); }},
     {[](const MainButtons& m) { return Shown(m.googleObject); },
@@ -96,6 +104,7 @@ void MainButtons::Start() {
   if (youtubeBt != nullptr) youtubeBt->SetActive(youtube);
   if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
   store.IsYoutube = !youtube;
+  if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
 }
 
 void MainButtons::Update() {
@@ -230,9 +239,7 @@ void MainButtons::ExitNoBt() {
 }
 
 void MainButtons::SetRewardObject(bool isSuccess, int value) {
-  auto* note = Part<MenuNote>(_RewardObject);
-  if (note == nullptr) return;
-  note->Show(isSuccess ? "You received " + std::to_string(value) + " gold." : "No free gold is waiting right now.");
+  if (auto* popup = Part<RewardPopup>(_RewardObject)) popup->Show(isSuccess, value);
 }
 
 }  // namespace game

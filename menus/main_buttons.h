@@ -19,6 +19,7 @@ class MenuNote;
 class OptionSlideBt;
 class RecordsView;
 class ReviewPopup;
+class ServiceNotice;
 
 class MainButtons : public platform::Component, public RewardResultScreen {
  public:
@@ -54,7 +55,8 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* RewardAdBt = nullptr;
   platform::GameObject* youtubeBt = nullptr;
   platform::GameObject* facebookBt = nullptr;
-  platform::GameObject* _RewardObject = nullptr;  // a MenuNote until the reward popup exists
+  platform::GameObject* _RewardObject = nullptr;   // the free-gold answer (RewardPopup)
+  platform::GameObject* _everyDayPopup = nullptr;  // shown on entry once a day
   platform::GameObject* _multiMatchingObject = nullptr;
   platform::GameObject* _multiCancelBt = nullptr;
   platform::GameObject* _threeSizePopup = nullptr;
@@ -63,6 +65,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _ReviewPopup = nullptr;
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
   RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
+  ServiceNotice* _serviceNotice = nullptr;           // what this version lacks (store, adverts, a link)
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
   std::function<void()> StartMatchmaking;  // the versus button: asks the native layer for a match

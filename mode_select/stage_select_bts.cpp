@@ -3,8 +3,11 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
+#include "menus/option_slide_bt.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "shop/inapp_list_text.h"
+#include "shop/reward_popup.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,10 @@ namespace {
 bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeSelf(); }
 void Show(platform::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
+}
+template <typename T>
+T* Part(platform::GameObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 void SetSprite(platform::Image* image, const std::string& sprite) {
   if (image != nullptr) image->sprite = sprite;
@@ -54,10 +61,7 @@ void StageSelectBts::sizeStageListBt(int sizenum) {
 }
 
 void StageSelectBts::SetRewardObject(bool isSuccess, int amount) {
-  // The reward popup's own texts come with the rewards screen; its stand-in only shows.
-  Show(_RewardObject, true);
-  engine().log().Info("stage select",
-                      std::string("free gold ") + (isSuccess ? "paid: " : "refused: ") + std::to_string(amount));
+  if (auto* popup = Part<RewardPopup>(_RewardObject)) popup->Show(isSuccess, amount);
 }
 
 void StageSelectBts::Send(int kind, int num1) { hNetworkMessage::getInstance(engine()).JniMessage(kind, num1, 0); }
@@ -138,10 +142,10 @@ void StageSelectBts::BackBt() {
 // One step per key press, in this order: the shop, the options, leaving.
 void StageSelectBts::Update() {
   if (!engine().input().GetKeyUp(platform::Key::Escape)) return;
-  if (Shown(ShopObject)) {
-    Show(ShopObject, false);
-  } else if (Shown(OptionObject)) {
-    Show(OptionObject, false);
+  if (auto* shop = Part<InappListText>(ShopObject); shop != nullptr && Shown(ShopObject)) {
+    shop->ShopClose();
+  } else if (auto* options = Part<OptionSlideBt>(OptionObject); options != nullptr && Shown(OptionObject)) {
+    options->Close();
   } else {
     BackBt();
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The stage-select screen's own buttons: the seven size tabs, the small
 // buttons it shares with the main menu, the back button and the back key.
-// Panels that other screens build (options, shop, consent, reward) are scene
-// objects here; until they exist the scene gives stand-ins.
+// The options panel, the shop and the reward popup are the ones the main menu
+// holds too; the consent popup is a stand-in until consent exists.
 
 #include <array>
 #include <string>

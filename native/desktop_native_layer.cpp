@@ -20,6 +20,22 @@ constexpr int kGoldPackCount = 6;
 constexpr const char* kRecordsFile = "nativeRecords.json";
 constexpr const char* kLogArea = "native";
 
+// The link requests and the settings that hold their addresses.
+struct LinkSetting {
+  int kind;
+  const char* key;
+};
+constexpr LinkSetting kLinks[] = {{MSG_FACEBOOK_LINK, keys::kSocialLink},    {MSG_YOUTUBE_LINK, keys::kVideoLink},
+                                  {MSG_REVIEW, keys::kReviewLink},           {MSG_SHARE_LINK, keys::kShareLink},
+                                  {MSG_GQUENLARLINK, keys::kMakerGamesLink}, {MSG_HELP_LINK, keys::kHelpLink}};
+
+const char* LinkKey(int kind) {
+  for (const LinkSetting& link : kLinks) {
+    if (link.kind == kind) return link.key;
+  }
+  return nullptr;
+}
+
 DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvironment& environment) {
   DesktopLocale locale = ParseLocale(environment.Effective());
   if (const std::optional<int> code = LanguageCodeFor(settings.GetString(keys::kLanguage))) {
@@ -70,6 +86,7 @@ void DesktopNativeLayer::QueueStartMessages() {
   Tell(0.0, objects::kBridge, methods::kRecvInappList,
        PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
+  if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
   if (!cloud_.configured()) return;
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
@@ -108,13 +125,8 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
   const std::optional<NativeRequest> request = ParseNativeRequest(text);
   if (!request) return Refuse(text);
   const int number = request->num1.value_or(-1);
+  if (const char* key = LinkKey(request->kind)) return OpenLink(key, "language", std::string(LanguageTag(number)));
   switch (request->kind) {
-    case MSG_FACEBOOK_LINK: return OpenLink(keys::kSocialLink);
-    case MSG_YOUTUBE_LINK: return OpenLink(keys::kVideoLink);
-    case MSG_REVIEW: return OpenLink(keys::kReviewLink);
-    case MSG_SHARE_LINK: return OpenLink(keys::kShareLink);
-    case MSG_GQUENLARLINK: return OpenLink(keys::kMakerGamesLink);
-    case MSG_HELP_LINK: return OpenLink(keys::kHelpLink, "language", std::string(LanguageTag(number)));
     case MSG_MOREGAME:
       if (!IsPackageName(request->text)) return Refuse(text);
       return OpenLink(keys::kStorePageLink, "package", request->text);
@@ -160,9 +172,19 @@ void DesktopNativeLayer::OpenLink(const char* settingKey, const char* placeholde
   if (placeholder != nullptr) address = FillIn(address, placeholder, value);
   if (!IsWebAddress(address)) {
     log_.Warning(kLogArea, std::string("the setting ") + settingKey + " holds no web address; the link stays closed");
-    return;
+    return Answer(0.0, objects::kBridge, methods::kNativeServiceUnavailable, methods::kNoLink);
   }
   opener_(BrowserCommand(address));
+}
+
+std::string DesktopNativeLayer::UnsetLinks() const {
+  std::string kinds;
+  for (const LinkSetting& link : kLinks) {
+    if (IsWebAddress(FillIn(settings_.GetString(link.key), "language", "en"))) continue;
+    if (!kinds.empty()) kinds += ',';
+    kinds += std::to_string(link.kind);
+  }
+  return kinds;
 }
 
 void DesktopNativeLayer::Refuse(const std::string& request) {

@@ -37,7 +37,7 @@ inline constexpr const char* kLanguage = "language";              // "de", "pt-b
 inline constexpr const char* kSandboxStore = "sandboxStore";      // 1: purchases are credited free
 inline constexpr const char* kSandboxAdverts = "sandboxAdverts";  // 1: a rewarded advert is always ready
 inline constexpr const char* kCloudFolder = "cloudFolder";        // absolute path; empty: no cloud
-// Web addresses; "{language}" in the help address becomes the language tag,
+// Web addresses; "{language}" in an address becomes the language tag,
 // "{package}" in the store page the promoted game's package name.
 inline constexpr const char* kSocialLink = "link.social";
 inline constexpr const char* kVideoLink = "link.video";
@@ -81,6 +81,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
 
  private:
   void QueueStartMessages();
+  // The link kinds with no web address set, comma-separated.
+  std::string UnsetLinks() const;
   // Told at start: held until the object exists, as the game makes its singletons on first use.
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.

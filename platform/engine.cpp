@@ -369,7 +369,7 @@ std::optional<std::string> Engine::LoadTextResource(const std::string& name) {
     log().Warning("resources", "refused the text resource name \"" + name + "\"");
     return std::nullopt;
   }
-  const std::filesystem::path file = paths_.assetDir / "text" / (name + ".txt");
+  const std::filesystem::path file = TextResourcePath(paths_.assetDir, name);
   std::optional<std::string> text = ReadTextFile(file);
   if (!text) log().Warning("resources", "cannot read the text resource " + file.string());
   return text;

@@ -176,6 +176,10 @@ Paths DefaultPaths() {
   return paths;
 }
 
+std::filesystem::path TextResourcePath(const std::filesystem::path& assetDir, const std::string& name) {
+  return assetDir / "text" / (name + ".txt");
+}
+
 FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes) {
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0) {

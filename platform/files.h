@@ -23,6 +23,9 @@ struct Paths {
 // else ~/.local/share/brindleton; the cache likewise under XDG_CACHE_HOME.
 Paths DefaultPaths();
 
+// A shipped text resource by name: "cube2stage" is ASSETS/text/cube2stage.txt.
+std::filesystem::path TextResourcePath(const std::filesystem::path& assetDir, const std::string& name);
+
 // The most a read takes in, per kind of file.
 namespace file_caps {
 inline constexpr std::size_t kSave = std::size_t{4} << 20;

@@ -36,6 +36,8 @@ void PlayDebugLines::Write(platform::DebugWriter& out) const {
   out.Line("undo list", rig->moveList.size());
   out.Line("isTurnning", rig->isTurnning);
   out.Line("isShuffling", rig->isShuffling);
+  out.Line("shuffle turns", rig->shuffleList.size());
+  out.Line("solved", rig->Mission_One_SuccessCheck());
   out.Line("tutorialStep", tutorial->tutorialStep);
   out.Line("isItem", hint->isItem);
   out.Line("input", HoldName(popups->Hold()));

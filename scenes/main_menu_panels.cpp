@@ -12,7 +12,9 @@
 #include "platform/theme.h"
 #include "scenes/classic_popups.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/options_panel.h"
 #include "scenes/play_launcher.h"
+#include "scenes/side_panel.h"
 #include "shell/sound_manager.h"
 
 namespace game {
@@ -23,75 +25,16 @@ using platform::Vec2;
 using ui::Place;
 
 constexpr Vec2 kCentre{0.5f};
-constexpr float kPanelWidth = 460.0f;
-constexpr float kPanelButton = 380.0f;
-
-// The holder (shown and hidden, carries the slide) and the picture that
-// slides, waiting just past the right edge.
-platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                const std::string& title, platform::GameObject*& picture) {
-  platform::GameObject* holder = ui::Fill(engine, name, canvas);
-  picture =
-      ui::Node(engine, name + "Slide", holder, Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {kPanelWidth, 0.0f}, {0.0f, 0.5f}});
-  auto* rect = picture->GetComponent<platform::RectTransform>();
-  rect->anchorMin = Vec2{1.0f, 0.0f};
-  rect->anchorMax = Vec2{1.0f, 1.0f};
-  ui::AddImage(picture, theme::sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Node(engine, "Title", picture, Place{{0.5f, 1.0f}, {0.0f, -70.0f}, {300.0f, 64.0f}, {0.5f, 1.0f}}),
-               title, theme::kHeadingSize, theme::kPanelText, true);
-  return holder;
-}
-
-Place PanelRow(float y, float x = 0.0f, float width = kPanelButton) {
-  return Place{{0.5f, 1.0f}, {x, y}, {width, 0.0f}};
-}
-
-platform::GameObject* Bt(platform::Engine& engine, platform::GameObject* parent, const std::string& name, float y,
-                         const std::string& text, std::function<void()> click) {
-  return ui::Button(engine, parent, name, PanelRow(y), text, false, std::move(click))->gameObject();
-}
-
-void CloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel) {
-  ui::IconButton(engine, "CloseBt", picture, Place{{0.0f, 1.0f}, {70.0f, -70.0f}}, "icon/close")->AddOnClick([&panel] {
-    panel.Close();
-  });
-}
 
 void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  platform::GameObject* picture = nullptr;
-  m.optionObject = SidePanel(engine, canvas, "OptionObject", "Options", picture);
-  auto* options = m.optionObject->AddComponent<OptionSlideBt>();
-  options->optionSlide = picture;
-  CloseButton(engine, picture, *options);
-  options->_BGMBt =
-      ui::IconButton(engine, "BGMBt", picture, Place{{0.5f, 1.0f}, {-80.0f, -200.0f}}, "icon/music_on")->gameObject();
-  options->_BGMBt->GetComponent<platform::Button>()->AddOnClick([options] { options->BGMBt(); });
-  options->_EffectBt =
-      ui::IconButton(engine, "EffectBt", picture, Place{{0.5f, 1.0f}, {80.0f, -200.0f}}, "icon/sound_on")->gameObject();
-  options->_EffectBt->GetComponent<platform::Button>()->AddOnClick([options] { options->EffectBt(); });
-  options->onBgmSprite.fill("icon/music_on");
-  options->offBgmSprite.fill("icon/music_off");
-  options->onEffectSprite.fill("icon/sound_on");
-  options->offEffectSprite.fill("icon/sound_off");
-
-  platform::GameObject* reward =
-      Bt(engine, picture, "RewardBt", -330.0f, "Free gold", [options] { options->RewardBt(); });
-  platform::GameObject* review = Bt(engine, picture, "ReviewBt", -450.0f, "Rate the game", [&m] { m.ReviewBt(); });
-  platform::GameObject* share = Bt(engine, picture, "ShareBt", -570.0f, "Share", [&m] { m.ShareBt(); });
-  platform::GameObject* help = Bt(engine, picture, "HelpBt", -690.0f, "Help", [&m] { m.HelpBt(); });
-  options->youtubeBt = Bt(engine, picture, "youtubeBt", -810.0f, "YouTube", [&m] { m.YoutubeBt(); });
-  options->faceBookBt = Bt(engine, picture, "faceBookBt", -810.0f, "Facebook", [&m] { m.FaceBookBt(); });
-  options->faceBookBt->SetActive(false);
-  options->GdprBt = Bt(engine, picture, "GdprBt", -930.0f, "Privacy", [&m] { m.GDPRBt(); });
-  // The texts issue gives the Korean and Japanese sets; until then every set is English.
-  const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
-  options->buttonPictures = {{reward, english("Free gold")},
-                             {review, english("Rate the game")},
-                             {share, english("Share")},
-                             {help, english("Help")},
-                             {options->youtubeBt, english("YouTube")},
-                             {options->faceBookBt, english("Facebook")}};
-  m.optionObject->SetActive(false);
+  m.optionObject = BuildOptionsPanel(engine, canvas,
+                                     OptionLinks{.review = [&m] { m.ReviewBt(); },
+                                                 .share = [&m] { m.ShareBt(); },
+                                                 .help = [&m] { m.HelpBt(); },
+                                                 .youtube = [&m] { m.YoutubeBt(); },
+                                                 .facebook = [&m] { m.FaceBookBt(); },
+                                                 .gdpr = [&m] { m.GDPRBt(); }})
+                       ->gameObject();
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
@@ -99,18 +42,18 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   m.googleObject = SidePanel(engine, canvas, "GoogleObject", "Account", picture);
   auto* panel = m.googleObject->AddComponent<GoogleSlideBt>();
   panel->googleSlide = picture;
-  CloseButton(engine, picture, *panel);
-  panel->googleSignBt = Bt(engine, picture, "googleSignBt", -200.0f, "Sign in", [&m] { m.GooSignBt(); });
+  SidePanelCloseButton(engine, picture, *panel);
+  panel->googleSignBt = SidePanelButton(engine, picture, "googleSignBt", -200.0f, "Sign in", [&m] { m.GooSignBt(); });
   panel->_signInBtSprite = PerLanguage{"Sign in", "Sign in", "Sign in"};
   panel->_signOutBtSprite = PerLanguage{"Sign out", "Sign out", "Sign out"};
-  platform::GameObject* note =
-      ui::Node(engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kPanelButton, 260.0f}, {0.5f, 1.0f}});
+  platform::GameObject* note = ui::Node(
+      engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kSidePanelButtonWidth, 260.0f}, {0.5f, 1.0f}});
   panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);
   panel->signNote->alignment = platform::TextAnchor::UpperLeft;
   panel->signNote->shrinkToFit = true;
-  Bt(engine, picture, "AchieveBt", -620.0f, "Achievements", [&m] { m.AchievementViewBt(); });
-  Bt(engine, picture, "LeaderBt", -740.0f, "Leaderboards", [&m] { m.LeaderBoardViewBt(); });
-  Bt(engine, picture, "MultiPlayBt", -860.0f, "Versus", [&m] { m.MultiLoadScene(); });
+  SidePanelButton(engine, picture, "AchieveBt", -620.0f, "Achievements", [&m] { m.AchievementViewBt(); });
+  SidePanelButton(engine, picture, "LeaderBt", -740.0f, "Leaderboards", [&m] { m.LeaderBoardViewBt(); });
+  SidePanelButton(engine, picture, "MultiPlayBt", -860.0f, "Versus", [&m] { m.MultiLoadScene(); });
   m.googleObject->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 // The main menu: title and star total, the ways into play, the bottom row of
 // panels and links, and the exit question, review prompt and notes over it.
 
+#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "menus/main_buttons.h"
@@ -10,10 +11,13 @@
 #include "platform/theme.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
+#include "shop/every_day_popup.h"
 #include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
+#include "shop/reward_popup.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {
@@ -67,6 +71,8 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
   m.facebookBt =
       Button(engine, canvas, "facebookBt", social, "Facebook", false, [&m] { m.FaceBookBt(); })->gameObject();
+  AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK);
+  AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK);
 }
 
 // A note with its message and an OK button, over a veil.
@@ -118,7 +124,6 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainBu
 
 void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups, MainButtons& m) {
   InappListText* shop = BuildShopPopup(engine, popups);
-  BuildServiceNotice(engine, popups);
   m._shopObject = shop->ShopObject;
   m.ShopClose = [shop] { shop->ShopClose(); };
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
@@ -144,11 +149,14 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildShop(engine, canvas, popups, *buttons);
   BuildMatchmaking(engine, popups, *buttons);
   BuildMenuPanels(engine, popups, *buttons);
-  buttons->_RewardObject = Note(engine, popups, "RewardObject");
+  buttons->_RewardObject = BuildRewardPopup(engine, popups)->gameObject();
+  buttons->_everyDayPopup = BuildEveryDayPopup(engine, popups)->gameObject();
   BuildReviewPrompt(engine, popups, *buttons);
   BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
+  // Over everything: a shop purchase or a panel's link can ask for it.
+  buttons->_serviceNotice = BuildServiceNotice(engine, popups);
 }
 
 }  // namespace

@@ -2,15 +2,23 @@
 
 #include <string>
 
+#include "bridge/link_button.h"
+#include "bridge/native_protocol.h"
 #include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
+#include "menus/option_slide_bt.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"
 #include "mode_select/stage_button.h"
 #include "mode_select/stage_row.h"
 #include "platform/render.h"
 #include "platform/theme.h"
+#include "scenes/options_panel.h"
+#include "scenes/reward_popups.h"
+#include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
+#include "shop/inapp_list_text.h"
+#include "shop/reward_popup.h"
 
 namespace game {
 namespace {
@@ -122,7 +130,7 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
   };
   icon("GoldWindowBt", 0.14f, "icon/shop", &StageSelectBts::GoldWindowBt);
   icon("RewardBt", 0.32f, "icon/coin", &StageSelectBts::RewardBt);
-  icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt);
+  AddLinkButton(icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt)->gameObject(), MSG_HELP_LINK);
   bts._BGMBt = icon("BGMBt", 0.68f, "icon/music_on", &StageSelectBts::BGMBt);
   bts._EffectBt = icon("EffectBt", 0.86f, "icon/sound_on", &StageSelectBts::EffectBt);
   bts.BGMOnSprite = "icon/music_on";
@@ -134,16 +142,19 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
     const char* name;
     const char* text;
     void (StageSelectBts::*handler)();
-  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt},
-               {"ShareBt", "Share", &StageSelectBts::ShareBt},
-               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
-               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt},
-               {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
+    int link;  // the link request it sends, or 0
+  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt, MSG_REVIEW},
+               {"ShareBt", "Share", &StageSelectBts::ShareBt, MSG_SHARE_LINK},
+               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK},
+               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK},
+               {"GdprBt", "Privacy", &StageSelectBts::GdprBt, 0}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
-    ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize)
-        ->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    platform::Button* button =
+        ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
+    button->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    if (pill.link != 0) AddLinkButton(button->gameObject(), pill.link);
     x += 1.0f;
   }
 }
@@ -184,10 +195,18 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   BuildSmallButtons(engine, canvas, bts);
 
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", "Options");
-  bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", "Shop");
+  bts.OptionObject = BuildOptionsPanel(engine, popups,
+                                       OptionLinks{.review = [&bts] { bts.ReviewBt(); },
+                                                   .share = [&bts] { bts.ShareBt(); },
+                                                   .help = [&bts] { bts.Helpbt(); },
+                                                   .youtube = [&bts] { bts.YoutubeBt(); },
+                                                   .facebook = [&bts] { bts.FacebookBt(); },
+                                                   .gdpr = [&bts] { bts.GdprBt(); }})
+                         ->gameObject();
+  bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
+  BuildServiceNotice(engine, popups);
+  bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
-  bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", "Free gold");
   return screen;
 }
 

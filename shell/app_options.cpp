@@ -26,6 +26,23 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets) {
+  const std::string data = dataDir.string() + "/";
+  std::string text = "files:";
+  const auto entry = [&text](std::string_view label, std::string_view value) {
+    text.append("\n  ").append(label).append(15 - label.size(), ' ').append(value);
+  };
+  entry("shipped data", assets);
+  entry("", "(or the folder $BRINDLETON_ASSET_DIR names)");
+  entry("data folder", dataDir.string());
+  entry("", "(--data-dir or $BRINDLETON_DATA_DIR, else $XDG_DATA_HOME/brindleton)");
+  entry("log", data + "brindleton.log (the one before as brindleton.log.1)");
+  entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml");
+  entry("settings", data + "settings.json (sound, consent)");
+  entry("", data + "native.json (desktop services: cloudFolder)");
+  return text;
+}
+
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
   const std::vector<std::string_view> parts = Split(text, 'x');
   if (parts.size() != 2) return std::nullopt;
@@ -70,6 +87,10 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
     }
     if (flag == "--headless") {
       options.headless = true;
+      continue;
+    }
+    if (flag == "--print-state") {
+      options.printState = true;
       continue;
     }
     const bool takesValue = flag == "--data-dir" || flag == "--play" || flag == "--frames" || flag == "--screenshot" ||

@@ -7,6 +7,7 @@
 //   --script FILE         timed input events (platform/input_script.h)
 //   --seed N              the random source
 //   --headless            the same program on the headless backend
+//   --print-state         after the run, print the debug overlay's lines
 
 #include <cstdint>
 #include <filesystem>
@@ -36,16 +37,21 @@ struct AppOptions {
   std::uint32_t seed = 0;
   bool seeded = false;  // false: seed from the clock
   bool headless = false;
+  bool printState = false;
   bool help = false;
 };
 
 inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect]\n"
-    "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless]\n"
+    "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless] [--print-state]\n"
     "keys: Escape goes back, F3 shows or hides the debug overlay, A and S open the 2x2x2 and 3x3x3 help in play";
 
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.
+// The files part of --help: where the shipped data was found (or what went
+// wrong), the data folder, the log and the settings files.
+std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets);
+
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error);

@@ -12,6 +12,15 @@ void RewardPopup::OnEnable() {
   SetShownIfAny(RewardFailPopup, false);
 }
 
+void RewardPopup::Show(bool isSuccess, int value) {
+  gameObject()->SetActive(true);
+  if (isSuccess) {
+    SetRewardSuccessPopup(value);
+  } else {
+    SetRewardFailPopup();
+  }
+}
+
 void RewardPopup::SetRewardSuccessPopup(int value) {
   SetShownIfAny(RewardFailPopup, false);
   SetShownIfAny(RewardSuccessPopup, true);

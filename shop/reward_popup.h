@@ -11,6 +11,8 @@ namespace game {
 
 class RewardPopup : public platform::Component {
  public:
+  // Shows the popup with the layer of the native layer's answer.
+  void Show(bool isSuccess, int value);
   void SetRewardSuccessPopup(int value);
   void SetRewardFailPopup();
   void Close();

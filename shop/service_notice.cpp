@@ -6,10 +6,14 @@
 
 namespace game {
 
-void ServiceNotice::ShowServiceUnavailable(bool isStore) {
+void ServiceNotice::ShowServiceUnavailable(MissingService service) {
   if (messageText != nullptr) {
     if (auto* label = messageText->GetComponent<platform::Label>()) {
-      label->SetText(isStore ? kNoStoreText : kNoAdvertsText);
+      switch (service) {
+        case MissingService::Store: label->SetText(kNoStoreText); break;
+        case MissingService::Adverts: label->SetText(kNoAdvertsText); break;
+        case MissingService::Link: label->SetText(kNoLinkText); break;
+      }
     }
   }
   SetShownIfAny(popup, true);

@@ -1,6 +1,6 @@
 #pragma once
-// Tells the player plainly that this version has no store or no adverts, so a
-// gold pack or an advert tap is never silent. Its object stays active (the
+// Tells the player plainly that this version has no store, no adverts or no
+// address for a link, so a gold pack, an advert or a link tap is never silent. Its object stays active (the
 // bridge finds it); the popup it shows is a child.
 
 #include "bridge/native_screens.h"
@@ -14,7 +14,7 @@ namespace game {
 
 class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
-  void ShowServiceUnavailable(bool isStore) override;
+  void ShowServiceUnavailable(MissingService service) override;
   void CloseBt();
 
   platform::GameObject* popup = nullptr;
@@ -24,6 +24,8 @@ class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
       "Purchases are not available in this version.\nGold comes from play and the daily reward.";
   static constexpr const char* kNoAdvertsText =
       "Adverts are not available in this version.\nGold comes from play and the daily reward.";
+  static constexpr const char* kNoLinkText =
+      "This link has no web address on this computer.\nIt can be set in native.json in the data folder.";
 };
 
 }  // namespace game

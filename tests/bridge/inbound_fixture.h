@@ -67,7 +67,10 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
 class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
   Log* log = nullptr;
-  void ShowServiceUnavailable(bool isStore) override { log->push_back(isStore ? "store" : "adverts"); }
+  void ShowServiceUnavailable(MissingService service) override {
+    static constexpr const char* kNames[] = {"store", "adverts", "link"};
+    log->push_back(kNames[static_cast<int>(service)]);
+  }
 };
 
 class FakeSignInPanel : public platform::Component, public SignInPanel {

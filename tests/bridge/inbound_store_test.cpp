@@ -159,7 +159,15 @@ TEST_F(BridgeStoreMessageTest, AMissingServiceIsToldTheNoticeOrLeavesALine) {
   AddScreen<FakeServiceNotice>("ServiceNotice");
   Deliver(methods::kNativeServiceUnavailable, methods::kNoStore);
   Deliver(methods::kNativeServiceUnavailable, methods::kNoAdverts);
-  EXPECT_EQ(log, (Log{"store", "adverts"}));
+  Deliver(methods::kNativeServiceUnavailable, methods::kNoLink);
+  EXPECT_EQ(log, (Log{"store", "adverts", "link"}));
+}
+
+TEST_F(BridgeStoreMessageTest, UnsetLinksAreKeptAndARefusedListKeepsTheLastGoodOne) {
+  Deliver(methods::kNativeLinksUnset, "101,111");
+  EXPECT_EQ(store.unsetLinks, (std::vector<int>{101, 111}));
+  Deliver(methods::kNativeLinksUnset, "102,9");
+  EXPECT_EQ(store.unsetLinks, (std::vector<int>{101, 111}));
 }
 
 TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {

@@ -15,8 +15,9 @@ namespace game::testing {
 namespace {
 
 // The popups in the back key's order.
-const std::vector<std::string> kBackOrder{"NextVersionNote", "ExitObject",   "ReviewPopup",  "ThreeSizeCubeObject",
-                                          "SimulationObj",   "RewardObject", "OptionObject", "GoogleObject"};
+const std::vector<std::string> kBackOrder{"NoticePopup",   "NextVersionNote",     "ExitObject",    "ReviewPopup",
+                                          "EveryDayPopup", "ThreeSizeCubeObject", "SimulationObj", "RewardPopup",
+                                          "OptionObject",  "GoogleObject"};
 
 struct BackCase {
   std::string name;
@@ -168,11 +169,53 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Achievements\nnone yet", "Best scores\nStages cleared: 5"}}),
     ::testing::PrintToStringParamName());
 
-TEST_F(MenuTest, FreeGoldAnswerShowsTheRewardNote) {
+TEST_F(MenuTest, FreeGoldAnswersShowTheRewardPopupWithTheLayerOfTheAnswer) {
   engine.SendMessage(native_objects::kBridge, native_methods::kNativeRewardResult, "150");
   game.RunFrames(1);
-  ASSERT_TRUE(Shown(Object("RewardObject")));
-  EXPECT_NE(Object("RewardObject")->GetComponent<MenuNote>()->message->text().find("150"), std::string::npos);
+  ASSERT_TRUE(Shown(Object("RewardPopup")));
+  EXPECT_TRUE(Shown(Object("RewardSuccessPopup")));
+  EXPECT_FALSE(Shown(Object("RewardFailPopup")));
+  EXPECT_EQ(Object("goldValueText")->GetComponent<platform::Label>()->text(), "150");
+  Back();
+  EXPECT_FALSE(Shown(Object("RewardPopup")));
+
+  engine.SendMessage(native_objects::kBridge, native_methods::kNativeRewardResult, "-1");
+  game.RunFrames(1);
+  EXPECT_TRUE(Shown(Object("RewardFailPopup")));
+  EXPECT_FALSE(Shown(Object("RewardSuccessPopup")));
+}
+
+TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {
+  Store().unsetLinks = {MSG_YOUTUBE_LINK, MSG_REVIEW};
+  Enter();
+  const auto tint = [this](const char* path) {
+    return engine.FindIncludingInactive("OptionObject")->Find(path)->GetComponent<platform::Button>()->normalTint.a;
+  };
+  const platform::Button* youtube = Object("youtubeBt")->GetComponent<platform::Button>();
+  EXPECT_EQ(youtube->normalTint, youtube->disabledTint);
+  EXPECT_EQ(Object("facebookBt")->GetComponent<platform::Button>()->normalTint, platform::Vec4{1.0f});
+  Click("OptionBt");
+  EXPECT_LT(tint("OptionObjectSlide/ReviewBt"), 1.0f);
+  EXPECT_EQ(tint("OptionObjectSlide/ShareBt"), 1.0f);
+  game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
+                             native_methods::kNoLink);
+  game.RunFrames(1);
+  EXPECT_TRUE(Shown(Object("NoticePopup")));
+}
+
+TEST_F(MenuTest, TheDailyRewardShowsOnTheFirstEntryOfADayAndTheBackKeyCollectsIt) {
+  EXPECT_FALSE(Shown(Object("EveryDayPopup")));  // the fixture's player collected today's
+  game.system().today = {2026, 6, 16};
+  const int gold = Store().iGold;
+  Enter();
+  ASSERT_TRUE(Shown(Object("EveryDayPopup")));
+  Back();
+  EXPECT_FALSE(Shown(Object("EveryDayPopup")));
+  EXPECT_EQ(Store().iGold, gold + 30);
+  EXPECT_EQ(Store().iRecentJoinDay, 16);
+  Enter();
+  EXPECT_FALSE(Shown(Object("EveryDayPopup")));
+  EXPECT_EQ(Store().iGold, gold + 30);
 }
 
 TEST_F(MenuTest, ClassicPopupsStartAGameOfTheChosenSizeAndMission) {

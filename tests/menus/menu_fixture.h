@@ -1,6 +1,6 @@
 #pragma once
 // The main menu on the headless backend, entered from the intro as a player
-// enters it, with the store already started.
+// enters it, with the store already started and today's reward collected.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,11 @@ class MenuTest : public ::testing::Test {
   void SetUp() override {
     LaunchMenu(engine);
     game.RunSeconds(kIntroSeconds);
+    // Today's reward is collected, so the daily popup stays out of the way.
+    const platform::CalendarDate today = game.system().today;
+    Store().iRecentJoinYear = today.year;
+    Store().iRecentJoinMonth = today.month;
+    Store().iRecentJoinDay = today.day;
     Enter();
   }
 

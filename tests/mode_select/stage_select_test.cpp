@@ -8,9 +8,11 @@
 #include <ostream>
 #include <vector>
 
+#include "bridge/native_protocol.h"
 #include "data/stage_tables.h"
 #include "platform/files.h"
 #include "platform/theme.h"
+#include "shop/inapp_list_text.h"
 #include "tests/mode_select/stage_select_fixture.h"
 
 namespace game::testing {
@@ -169,10 +171,37 @@ TEST_F(StageSelectTest, TheBackKeyClosesOneThingAtATime) {
   EXPECT_TRUE(screen.buttons->OptionObject->activeSelf());
   EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
   game.TapKey(platform::Key::Escape);
+  game.RunSeconds(0.5);  // the panel slides out
   EXPECT_FALSE(screen.buttons->OptionObject->activeSelf());
   EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
   game.TapKey(platform::Key::Escape);
   EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
+}
+
+// The screen holds the same shop, options panel and reward popup as the main menu.
+TEST_F(StageSelectTest, TheShopOptionsAndFreeGoldAreTheMenusOwn) {
+  OpenScreen();
+  auto click = [this](const char* name) {
+    engine.FindIncludingInactive(name)->GetComponent<platform::Button>()->Click();
+    game.RunSeconds(0.5);
+  };
+  click("GoldWindowBt");
+  ASSERT_TRUE(screen.buttons->ShopObject->activeSelf());
+  EXPECT_NE(screen.buttons->ShopObject->GetComponent<InappListText>(), nullptr);
+  EXPECT_TRUE(engine.FindIncludingInactive("Goldtap")->activeInHierarchy());
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(screen.buttons->ShopObject->activeSelf());
+
+  click("OptionBt");
+  ASSERT_TRUE(screen.buttons->OptionObject->activeSelf());
+  game.native().messages.clear();
+  screen.buttons->OptionObject->Find("OptionObjectSlide/ReviewBt")->GetComponent<platform::Button>()->Click();
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"106|0|0"}));
+
+  engine.SendMessage(native_objects::kBridge, native_methods::kNativeRewardResult, "40");
+  game.RunFrames(1);
+  ASSERT_TRUE(screen.buttons->_RewardObject->activeSelf());
+  EXPECT_EQ(engine.FindIncludingInactive("goldValueText")->GetComponent<platform::Label>()->text(), "40");
 }
 
 TEST_F(StageSelectTest, TheEffectSwitchClicksOnlyWhenEffectsAreNowOn) {

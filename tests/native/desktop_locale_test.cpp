@@ -1,5 +1,7 @@
 #include "native/desktop_locale.h"
 
+#include <gmock/gmock.h>
+
 #include "tests/native/desktop_fixture.h"
 
 namespace game::testing {
@@ -64,6 +66,9 @@ TEST(DesktopLocaleTest, LanguageSettingTakesTheGamesTagsAndLocales) {
 
 using DesktopStartTest = DesktopLayerTest;
 
+// With no link addresses set, every link is told unset at start.
+const std::string kNoLinks = Delivered(objects::kBridge, methods::kNativeLinksUnset, "101,102,106,112,115,111");
+
 TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
   struct Case {
     LocaleEnvironment environment;
@@ -88,7 +93,8 @@ TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
     Run(kFrame);
     EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, c.toldMethod, c.toldText),
                                                     Delivered(objects::kBridge, methods::kRecvInappList,
-                                                              "\u2014|\u2014|\u2014|\u2014|\u2014|\u2014")}))
+                                                              "\u2014|\u2014|\u2014|\u2014|\u2014|\u2014"),
+                                                    kNoLinks}))
         << c.toldMethod << " " << c.toldText;
   }
 }
@@ -101,7 +107,24 @@ TEST_F(DesktopStartTest, SandboxesShowPricesAndAReadyAdvert) {
   EXPECT_EQ(Received(), (std::vector<std::string>{
                             Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "us|0"),
                             Delivered(objects::kBridge, methods::kRecvInappList, "Free|Free|Free|Free|Free|Free"),
-                            Delivered(objects::kBridge, methods::kRewardAdLoaded)}));
+                            Delivered(objects::kBridge, methods::kRewardAdLoaded), kNoLinks}));
+}
+
+TEST_F(DesktopStartTest, TellsOnlyTheLinksWithoutAWebAddress) {
+  settings.SetString(desktop_settings::kVideoLink, "https://example.org/video");
+  settings.SetString(desktop_settings::kHelpLink, "https://example.org/help/{language}/");
+  settings.SetString(desktop_settings::kReviewLink, "file:///etc/passwd");
+  Make();
+  Run(kFrame);
+  EXPECT_THAT(Received(),
+              ::testing::Contains(Delivered(objects::kBridge, methods::kNativeLinksUnset, "101,106,112,115")));
+  for (const char* key : {desktop_settings::kSocialLink, desktop_settings::kReviewLink, desktop_settings::kShareLink,
+                          desktop_settings::kMakerGamesLink}) {
+    settings.SetString(key, "https://example.org/");
+  }
+  Make();
+  Run(kFrame);
+  for (const std::string& told : Received()) EXPECT_EQ(told.find(methods::kNativeLinksUnset), std::string::npos);
 }
 
 TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
@@ -111,7 +134,7 @@ TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
   EXPECT_TRUE(Received().empty());
   sink.absent.clear();
   Run(kFrame);
-  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_EQ(Received().size(), 3u);
   Run(1.0);
   EXPECT_TRUE(Received().empty()) << "delivered once";
 }

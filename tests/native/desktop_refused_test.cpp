@@ -48,7 +48,7 @@ TEST_P(RefusedRequestTest, LeavesALineAndNoAnswer) {
 INSTANTIATE_TEST_SUITE_P(Requests, RefusedRequestTest, ::testing::ValuesIn(kRefusedRequests),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(DesktopLayerTest, ALinkWithoutAWebAddressStaysClosedAndSaysWhy) {
+TEST_F(DesktopLayerTest, ALinkWithoutAWebAddressStaysClosedAndSaysWhyInTheLogAndToTheGame) {
   settings.SetString(desktop_settings::kVideoLink, "file:///etc/passwd");
   Started();
   layer->GetCSMessage(std::to_string(MSG_FACEBOOK_LINK) + "|0|0");
@@ -57,6 +57,10 @@ TEST_F(DesktopLayerTest, ALinkWithoutAWebAddressStaysClosedAndSaysWhy) {
   EXPECT_THAT(log.Formatted(),
               ElementsAre("warning native: the setting link.social holds no web address; the link stays closed",
                           "warning native: the setting link.video holds no web address; the link stays closed"));
+  Run(kFrame);
+  const std::string told =
+      Delivered(native_objects::kBridge, native_methods::kNativeServiceUnavailable, native_methods::kNoLink);
+  EXPECT_EQ(Received(), (std::vector<std::string>{told, told}));
 }
 
 TEST_F(DesktopLayerTest, ARelativeCloudFolderIsNoCloudAndSaysSo) {

@@ -1,6 +1,8 @@
 // The shipped stage-select script, played in a real (offscreen) window with
 // mouse events: a drag up to stage 40, the wheel on by two rows, the wheel and
-// a drag back to the top, then a tap on stage 1, which starts it.
+// a drag back to the top, then a tap on stage 1, which starts it; the turn
+// that clears it, and the result's Stages button back to the list, where the
+// next-stage marker has moved on.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,6 +28,8 @@ constexpr int kAfterDrag = 70;    // 0.5-1.3 s
 constexpr int kAfterWheel = 110;  // 2.0 s
 constexpr int kBackAtTop = 210;   // 3.0-4.3 s
 constexpr int kAfterTap = 240;    // 5.5 s
+constexpr int kCleared = 440;     // the turn at 8 s, the result shown
+constexpr int kBackOnList = 540;  // Stages at 11.5 s
 
 class StageSelectScriptTest : public platform::sdl::testing::ScriptedWindowTest {
  protected:
@@ -75,6 +79,27 @@ TEST_F(StageSelectScriptTest, DragAndWheelReachStageFortyAndTheWayBackStartsStag
   EXPECT_EQ(store.gameStyle, game::eGameStyle_Stage);
   EXPECT_EQ(store.stage_cubeSize, 3);
   EXPECT_EQ(store.stage_stageNum[1], 1);
+}
+
+TEST_F(StageSelectScriptTest, ClearingStageOneMovesTheMarkerToStageTwo) {
+  RunTo(kCleared);
+  const game::hDataManager& store = game::hDataManager::getInstance(game->engine());
+  ASSERT_EQ(game->engine().activeScene(), game::eSCENE_INGAME);
+  EXPECT_EQ(store.iNextStage[1], 1) << "stage 1 of the 3x3x3 is cleared";
+  EXPECT_GT(store.iStageStars[1][1], 0);
+
+  RunTo(kBackOnList);
+  ASSERT_EQ(game->engine().activeScene(), game::eSCENE_STAGESELECT);
+  const auto marked = [this](int stage) {
+    for (const game::ButtonIndexManager* row : List()->_indexManager) {
+      for (const game::ButtonManager* button : row->_buttons) {
+        if (button->_number == stage) return button->_nextStage != nullptr && button->_nextStage->activeSelf();
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(2));
 }
 
 }  // namespace

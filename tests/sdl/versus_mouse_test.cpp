@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kBackOnTheMenu = 720;  // 18 s: the AI won at about 11 s, Menu was clicked at 16 s
+// 18 s: the AI won at about 11 s, Menu was clicked at 16 s, the daily reward collected at 17 s.
+constexpr int kBackOnTheMenu = 720;
 
 class VersusMouseTest : public ::testing::Test {
  protected:

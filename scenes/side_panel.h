@@ -1,0 +1,25 @@
+#pragma once
+// The panels that slide in at the right edge (options, sign-in): the holder,
+// the sliding picture with its title, its buttons and its close button.
+
+#include <functional>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace game {
+
+class SlidePanel;
+
+inline constexpr float kSidePanelButtonWidth = 380.0f;
+
+// The holder (shown and hidden, carries the slide) over `canvas`; `picture`
+// is what slides, waiting just past the right edge.
+platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
+                                const std::string& title, platform::GameObject*& picture);
+// A full-width button of a panel, `y` units below its top edge.
+platform::GameObject* SidePanelButton(platform::Engine& engine, platform::GameObject* picture, const std::string& name,
+                                      float y, const std::string& text, std::function<void()> click);
+void SidePanelCloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel);
+
+}  // namespace game

@@ -1,25 +1,31 @@
 // Writes the shipped tables: assets/text/cube2stage.txt ... cube8stage.txt and
-// multi.txt, the same bytes on every run, and prints what the simulated versus
-// opponent does with the chosen lengths.
+// multi.txt, and the charts of the curve, docs/tables/cube2stage.svg ...; the
+// same bytes on every run. Prints the curve by stage ranges and what the
+// simulated versus opponent does with the chosen lengths.
 //
-//   make_tables [asset folder]     (default: the source tree's assets)
+//   make_tables [asset folder] [chart folder]   (default: the source tree's)
 //
-// The difficulty curve (tools/lib/table_maker.cpp, StageTermsFor):
-// - Stage 1 of every size is a single move, an introduction to turning.
-// - From stage 2 on, the shuffle grows by one move every 14 - N stages
-//   (12 on the 2x2x2, 6 on the 8x8x8): longer with the stage number and with
-//   the cube size, up to the map tool's longest shuffle, 55.
-// - Every stage is solvable within its allowance: the allowance is the shuffle
-//   length plus a slack of 2 + length / 4 + (N - 2) / 2 moves, so undoing the
-//   shuffle always fits.
-// - Three stars need near-par play: the threshold is the slack less length / 10,
-//   so a solve at par always earns three and only about a tenth over par is
-//   forgiven. Two stars allow 1 + length / 6 moves more; one star any solve.
-// - The move counter warns 2 + length / 15 moves before the end (at most 5).
-// - No two stages of one size share a look: a shuffle whose stickers match an
-//   earlier stage's, or that looks solved, is drawn again. Shuffles never undo
-//   their previous turn nor turn one layer the same way three times running.
-//   (The 2x2x2 could repeat by the map tool's rules; it does not need to.)
+// The difficulty curve (tools/lib/stage_curve.cpp, tools/lib/stage_maker.cpp):
+// - Every stage is measured. The 2x2x2 by its exact distance (a table of all
+//   3,674,160 positions), the 3x3x3 by an optimal search (IDA*) where it
+//   finishes within its budget, else by its shuffle, which the search proves
+//   no shorter than its lower bound; the larger sizes by their shuffle length.
+//   A middle-layer turn counts as one move, as in the game.
+// - The recorded shuffle is as long as the difficulty: a shortest way to the
+//   position where one is known, else turns that each change axis, so no two
+//   merge. Difficulty never falls from one stage to the next.
+// - The aim: on the 2x2x2 the distance climbs evenly from 1 to 14 (a distance
+//   with no unused position left is passed over); on the others the shuffle
+//   grows by one move every 14 - N stages from 2 on, up to 55. Stage 1 is one
+//   move.
+// - The allowance is the difficulty plus a slack that shrinks as the player
+//   advances: the difficulty again on stage 1, 40 % of it on stage 500, at
+//   least 2, and (N - 2) / 2 more on the larger cubes.
+// - Three stars for a solve at par and about a tenth over; two stars for a
+//   sixth more; the two-star threshold is never 0. The move counter warns
+//   2 + difficulty / 15 moves before the end (at most 5).
+// - No two stages of one size are one layout seen from another side (all 24
+//   orientations), and none looks solved.
 //
 // The versus rows (tools/lib/table_maker.cpp, VersusShuffleLengths): the
 // opponent of the versus game is simulated against the five-minute gauge; the
@@ -32,24 +38,21 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tools/lib/curve_summary.h"
+#include "tools/lib/stage_chart.h"
+#include "tools/lib/stage_maker.h"
 #include "tools/lib/table_maker.h"
 #include "tools/lib/versus_simulation.h"
 
-int main(int argc, char** argv) {
-  const std::filesystem::path assets =
-      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(BRINDLETON_ASSET_DIR);
-  for (int size = 2; size <= 8; ++size) {
-    const auto path = assets / "text" / ("cube" + std::to_string(size) + "stage.txt");
-    if (!platform::WriteFileAtomic(path, tools::StageTableText(size))) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
-  }
-  const auto multi = assets / "text" / "multi.txt";
-  if (!platform::WriteFileAtomic(multi, tools::VersusTableText())) {
-    std::fprintf(stderr, "cannot write %s\n", multi.c_str());
-    return 1;
-  }
+namespace {
+
+bool Write(const std::filesystem::path& path, const std::string& text) {
+  if (platform::WriteFileAtomic(path, text)) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+void PrintVersusLengths() {
   std::printf("opponent finish within %.0f s by shuffle length (20000 simulated games each)\n",
               tools::kVersusTimeLimitSeconds);
   std::printf("length  rows  finished  10%%      25%%      50%%\n");
@@ -66,5 +69,24 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path assets =
+      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(BRINDLETON_ASSET_DIR);
+  const std::filesystem::path charts = argc > 2
+                                           ? std::filesystem::path(argv[2])
+                                           : std::filesystem::path(BRINDLETON_ASSET_DIR) / ".." / "docs" / "tables";
+  for (int size = 2; size <= 8; ++size) {
+    const std::string name = "cube" + std::to_string(size) + "stage";
+    const std::vector<tools::MeasuredStage> stages = tools::MakeStages(size);
+    if (!Write(assets / "text" / (name + ".txt"), tools::StageTableText(size, stages))) return 1;
+    if (!Write(charts / (name + ".svg"), tools::StageChartSvg(size, stages))) return 1;
+    std::printf("%s", tools::CurveSummaryText(size, stages).c_str());
+  }
+  if (!Write(assets / "text" / "multi.txt", tools::VersusTableText())) return 1;
+  PrintVersusLengths();
   return 0;
 }

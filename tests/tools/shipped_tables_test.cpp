@@ -1,14 +1,23 @@
 // The shipped stage and versus tables: every record reads, keeps the rules of
-// the difficulty curve, and the table maker makes the same bytes again.
+// the difficulty curve, and the table maker makes the same bytes again; each
+// rule of the curve catches a record that breaks it.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
+#include "core/shuffle_string.h"
 #include "data/stage_tables.h"
 #include "platform/files.h"
 #include "tools/lib/cube_layout.h"
+#include "tools/lib/cubies.h"
+#include "tools/lib/stage_curve.h"
+#include "tools/lib/stage_maker.h"
+#include "tools/lib/stage_rules.h"
 #include "tools/lib/table_maker.h"
+#include "tools/lib/three_cube_solver.h"
+#include "tools/lib/two_cube_distances.h"
 
 namespace tools {
 namespace {
@@ -49,53 +58,72 @@ std::string LayoutAfter(int size, const std::vector<int>& codes, bool& looksSolv
   return layout.StickerKey();
 }
 
-TEST(ShippedTablesTest, EveryStageReadsAndKeepsTheRulesOfTheCurve) {
-  std::array<std::vector<int>, 9> lengths;  // by size, then stage - 1
-  for (int size = 2; size <= 8; ++size) {
-    const std::string text = StageResource(size);
-    ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 501) << size;
-    std::set<std::string> layouts;
-    const std::vector<std::string> records = Records(text, 500);
-    for (int stage = 1; stage <= 500; ++stage) {
-      const std::string where = std::to_string(size) + "/" + std::to_string(stage);
-      const std::optional<game::StageRecord> record = game::ParseStageRecord(records[stage - 1]);
-      ASSERT_TRUE(record.has_value()) << where;
-      EXPECT_EQ(record->cubeSize, size) << where;
-      const std::vector<int> codes = game::ShuffleMoves(record->shuffleCount, record->shuffleData);
-      ASSERT_EQ(static_cast<int>(codes.size()), record->shuffleCount) << where;
-      ExpectPlainShuffle(codes, size, where);
-      lengths[size].push_back(record->shuffleCount);
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
 
-      if (stage == 1) {
-        EXPECT_EQ(record->shuffleCount, 1) << where;
-      }
-      EXPECT_LE(record->shuffleCount, kLongestShuffle) << where;
-      // Undoing the shuffle fits, and a solve at par earns three stars.
-      const int slackAtPar = record->moveCount - record->shuffleCount;
-      EXPECT_GE(slackAtPar, 2) << where;
-      EXPECT_LE(record->threeStar, slackAtPar) << where;
-      // Near par: about a tenth of the shuffle over par at most, and never more than five moves.
-      EXPECT_LE(slackAtPar - record->threeStar, std::min(5, record->shuffleCount / 10)) << where;
-      EXPECT_LT(record->twoStar, record->threeStar) << where;
-      EXPECT_GE(record->twoStar, 0) << where;
-      EXPECT_GE(record->warningNum, 2) << where;
-      EXPECT_LE(record->warningNum, 5) << where;
-      EXPECT_LT(record->warningNum, record->moveCount) << where;
+class ShippedStageTableTest : public testing::TestWithParam<int> {};
 
-      bool looksSolved = false;
-      EXPECT_TRUE(layouts.insert(LayoutAfter(size, codes, looksSolved)).second) << "repeated layout " << where;
-      EXPECT_FALSE(looksSolved) << where;
-    }
+std::string SizeName(const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); }
+
+TEST_P(ShippedStageTableTest, EveryStageKeepsTheRulesOfTheCurve) {
+  const int size = GetParam();
+  const std::string text = StageResource(size);
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 501);
+  const std::vector<std::string> records = Records(text, 500);
+  const std::optional<TwoCubeDistances> distances =
+      size == 2 ? std::optional<TwoCubeDistances>(std::in_place) : std::nullopt;
+  const std::vector<std::string> breaks = StageTableBreaks(size, records, distances ? &*distances : nullptr);
+  EXPECT_TRUE(breaks.empty()) << Join(breaks);
+  const std::optional<game::StageRecord> first = game::ParseStageRecord(records[0]);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->shuffleCount, 1);
+  const std::optional<game::StageRecord> last = game::ParseStageRecord(records[499]);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_GT(last->shuffleCount, size == 2 ? 12 : 40);
+  if (size != 3) return;
+  // The short 3x3x3 stages are as long as their distance.
+  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
+  for (int stage = 0; stage < 60; ++stage) {
+    const std::optional<game::StageRecord> record = game::ParseStageRecord(records[stage]);
+    ASSERT_TRUE(record.has_value());
+    const std::vector<int> codes = game::ShuffleMoves(record->shuffleCount, record->shuffleData);
+    const ThreeCubeBounds bounds = solver.Solve(CubiesAfter(3, codes), record->shuffleCount, 20'000'000);
+    EXPECT_EQ(bounds.lower, record->shuffleCount) << records[stage];
   }
+}
+
+// The 2x2x2 and 3x3x3 tables take the solvers a minute to make: .ci/run
+// makes all of them again and compares.
+class LargerStageTableTest : public ShippedStageTableTest {};
+
+TEST_P(LargerStageTableTest, TheTableMakerReproducesItByteForByte) {
+  EXPECT_EQ(StageTableText(GetParam(), MakeStages(GetParam())), StageResource(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShippedStageTableTest, testing::Range(2, 9), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerStageTableTest, testing::Range(4, 9), SizeName);
+
+TEST(StageCurveTest, SlackShrinksAsThePlayerAdvancesAndTwoStarsNeedAMoveLeft) {
   for (int size = 2; size <= 8; ++size) {
-    EXPECT_TRUE(std::is_sorted(lengths[size].begin(), lengths[size].end())) << size;
-    EXPECT_GT(lengths[size].back(), lengths[size][1]) << size;
-    if (size > 2) {
-      for (int stage = 0; stage < 500; ++stage) {
-        EXPECT_GE(lengths[size][stage], lengths[size - 1][stage]);
+    for (int difficulty = 1; difficulty <= kLongestShuffle; ++difficulty) {
+      for (int stage = 1; stage <= kStageCount; ++stage) {
+        const StageTerms terms = TermsFor(size, stage, difficulty);
+        const std::string where = std::to_string(size) + "/" + std::to_string(stage) + "/" + std::to_string(difficulty);
+        EXPECT_GE(terms.moveCount, difficulty + 2) << where;
+        EXPECT_GE(terms.twoStar, 1) << where;
+        EXPECT_LT(terms.twoStar, terms.threeStar) << where;
+        EXPECT_LE(terms.threeStar, terms.moveCount - difficulty) << where;
+        if (stage > 1) {
+          EXPECT_LE(terms.moveCount, TermsFor(size, stage - 1, difficulty).moveCount) << where;
+        }
       }
     }
+    EXPECT_EQ(AimedDifficulty(size, 1), 1);
   }
+  EXPECT_EQ(AimedDifficulty(2, kStageCount), kTwoCubeDiameter);
 }
 
 TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
@@ -117,8 +145,7 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
   }
 }
 
-TEST(ShippedTablesTest, TheTableMakerReproducesTheShippedFilesByteForByte) {
-  for (int size = 2; size <= 8; ++size) EXPECT_EQ(StageTableText(size), StageResource(size)) << size;
+TEST(ShippedTablesTest, TheTableMakerReproducesTheVersusTableByteForByte) {
   EXPECT_EQ(VersusTableText(), Resource("multi"));
 }
 
@@ -150,6 +177,123 @@ TEST(CubeLayoutTest, TurningEveryLayerOfAnAxisOnlyTurnsTheWholeCube) {
   xy.Turn(1), xy.Turn(19);
   yx.Turn(19), yx.Turn(1);
   EXPECT_NE(xy.StickerKey(), yx.StickerKey());
+}
+
+TEST(CubeLayoutTest, TheOrientationFreeKeyIsTheSameFromEverySide) {
+  for (const int size : {2, 3, 4}) {
+    CubeLayout layout(size);
+    for (const int code : {1, 20, 42, 9 + size}) layout.Turn(code);
+    const std::string key = layout.OrientationFreeKey();
+    for (const int axis : {0, 1, 2}) {
+      CubeLayout turned = layout;
+      for (int layer = 1; layer <= size; ++layer) turned.Turn(axis * 18 + layer);
+      EXPECT_NE(turned.StickerKey(), layout.StickerKey()) << size;
+      EXPECT_EQ(turned.OrientationFreeKey(), key) << size << " " << axis;
+    }
+    CubeLayout other(size);
+    other.Turn(1);
+    EXPECT_NE(other.OrientationFreeKey(), key) << size;
+  }
+}
+
+// A record that breaks one rule of the curve, put in place of stage 10 of the
+// shipped 3x3x3 table's first 20 stages.
+struct BrokenRecord {
+  const char* name;
+  const char* rule;
+  std::function<std::string(const std::vector<int>& codes, const StageTerms& terms)> line;
+};
+
+void PrintTo(const BrokenRecord& c, std::ostream* os) { *os << c.name; }
+
+std::string RecordLine(int stage, int size, const std::vector<int>& codes, const StageTerms& t) {
+  return std::to_string(stage) + "," + std::to_string(size) + "," + std::to_string(codes.size()) + "," +
+         std::to_string(t.moveCount) + "," + std::to_string(t.twoStar) + "," + std::to_string(t.threeStar) + "," +
+         std::to_string(stage) + "," + game::FormatShuffleString(codes) + "," + std::to_string(t.warningNum);
+}
+
+std::string Stage10(const std::vector<int>& codes) {
+  return RecordLine(10, 3, codes, TermsFor(3, 10, static_cast<int>(codes.size())));
+}
+
+class StageRulesTest : public testing::TestWithParam<BrokenRecord> {};
+
+TEST_P(StageRulesTest, CatchesARecordThatBreaksIt) {
+  std::vector<std::string> records = Records(StageResource(3), 20);
+  ASSERT_TRUE(StageTableBreaks(3, records, nullptr).empty());
+  const std::optional<game::StageRecord> stage10 = game::ParseStageRecord(records[9]);
+  ASSERT_TRUE(stage10.has_value());
+  const std::vector<int> codes = game::ShuffleMoves(stage10->shuffleCount, stage10->shuffleData);
+  records[9] = GetParam().line(codes, TermsFor(3, 10, stage10->shuffleCount));
+  const std::vector<std::string> breaks = StageTableBreaks(3, records, nullptr);
+  EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const std::string& b) {
+    return b.starts_with(std::string(GetParam().rule) + " 10:");
+  })) << Join(breaks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageRulesTest,
+    testing::Values(
+        BrokenRecord{"CountAndShuffleDisagree", "unreadable",
+                     [](const std::vector<int>& codes, const StageTerms& terms) {
+                       return RecordLine(10, 3, codes, terms).replace(5, 1, std::to_string(codes.size() + 1));
+                     }},
+        BrokenRecord{"LayerTheSizeLacks", "code",
+                     [](const std::vector<int>&, const StageTerms&) {
+                       return Stage10({1, 23, 40});
+                     }},
+        BrokenRecord{"SameAxisTurnsMerge", "merges",
+                     [](const std::vector<int>&, const StageTerms&) {
+                       return Stage10({1, 10, 19, 37});
+                     }},
+        BrokenRecord{"EasierThanTheStageBefore", "falls",
+                     [](const std::vector<int>&, const StageTerms&) { return Stage10({21}); }},
+        BrokenRecord{
+            "MoreMovesThanTheCurveGives", "terms",
+            [](const std::vector<int>& codes, const StageTerms& terms) {
+              return RecordLine(10, 3, codes, {terms.moveCount + 1, terms.twoStar, terms.threeStar, terms.warningNum});
+            }},
+        BrokenRecord{"TwoStarsForEveryClear", "two-star",
+                     [](const std::vector<int>& codes, const StageTerms& terms) {
+                       return RecordLine(10, 3, codes, {terms.moveCount, 0, terms.threeStar, terms.warningNum});
+                     }},
+        BrokenRecord{
+            "ThreeStarsNoHarderThanTwo", "stars",
+            [](const std::vector<int>& codes, const StageTerms& terms) {
+              return RecordLine(10, 3, codes, {terms.moveCount, terms.twoStar, terms.twoStar, terms.warningNum});
+            }},
+        BrokenRecord{
+            "WarningFromTheStart", "warning",
+            [](const std::vector<int>& codes, const StageTerms& terms) {
+              return RecordLine(10, 3, codes, {terms.moveCount, terms.twoStar, terms.threeStar, terms.moveCount});
+            }},
+        BrokenRecord{"WholeCubeTurnsOnly", "solved",
+                     [](const std::vector<int>&, const StageTerms&) {
+                       return Stage10({1, 2, 3});
+                     }},
+        // Stage 9's layout with the whole cube turned after it.
+        BrokenRecord{"StageBeforeSeenFromAnotherSide", "repeat",
+                     [](const std::vector<int>&, const StageTerms&) {
+                       const std::optional<game::StageRecord> stage9 =
+                           game::ParseStageRecord(Records(StageResource(3), 9)[8]);
+                       std::vector<int> codes = game::ShuffleMoves(stage9->shuffleCount, stage9->shuffleData);
+                       codes.insert(codes.end(), {19, 20, 21});
+                       return Stage10(codes);
+                     }}),
+    testing::PrintToStringParamName());
+
+TEST(StageRulesTest, CatchesATwoCubeShuffleLongerThanItsDistance) {
+  const TwoCubeDistances distances;
+  std::vector<std::string> records = Records(StageResource(2), 20);
+  ASSERT_TRUE(StageTableBreaks(2, records, &distances).empty());
+  // R U R' U' three times: no turn merges, but it is far shorter.
+  std::vector<int> codes;
+  for (int i = 0; i < 3; ++i) codes.insert(codes.end(), {1, 19, 10, 28});
+  records[19] = RecordLine(20, 2, codes, TermsFor(2, 20, 12));
+  const std::vector<std::string> breaks = StageTableBreaks(2, records, &distances);
+  EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const std::string& b) {
+    return b.starts_with("distance 20:");
+  })) << Join(breaks);
 }
 
 }  // namespace

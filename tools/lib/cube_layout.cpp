@@ -1,24 +1,11 @@
 #include "tools/lib/cube_layout.h"
 
+#include "tools/lib/quarter_turn.h"
+
 namespace tools {
 namespace {
 
 constexpr int kLastCode = 53;
-
-// A quarter turn about `axis`, as a map of the two other coordinates.
-void QuarterTurn(std::array<int, 3>& v, int axis, bool direction) {
-  const int a = (axis + 1) % 3;
-  const int b = (axis + 2) % 3;
-  const int first = v[a];
-  const int second = v[b];
-  if (direction) {
-    v[a] = -second;
-    v[b] = first;
-  } else {
-    v[a] = second;
-    v[b] = -first;
-  }
-}
 
 }  // namespace
 
@@ -53,6 +40,44 @@ void CubeLayout::Turn(int code) {
     QuarterTurn(sticker.centre, axis, direction);
     QuarterTurn(sticker.normal, axis, direction);
   }
+}
+
+std::string CubeLayout::OrientationFreeKey() const {
+  // The 24 rotations of the cube: four spins about X after each of six turns
+  // that take +X to one face.
+  static const std::vector<std::array<std::array<int, 3>, 3>> kRotations = [] {
+    std::vector<std::array<std::array<int, 3>, 3>> rotations;
+    static constexpr std::array<std::array<int, 3>, 6> kFaceTurns{
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {2, -1, -1}, {2, 2, 2}}};
+    for (int spin = 0; spin < 4; ++spin) {
+      for (const auto& turns : kFaceTurns) {
+        std::array<std::array<int, 3>, 3> images{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        for (auto& image : images) {
+          for (int i = 0; i < spin; ++i) QuarterTurn(image, 0, true);
+          for (const int axis : turns) {
+            if (axis >= 0) QuarterTurn(image, axis, true);
+          }
+        }
+        rotations.push_back(images);
+      }
+    }
+    return rotations;
+  }();
+  const auto turned = [](const std::array<std::array<int, 3>, 3>& images, const std::array<int, 3>& v) {
+    std::array<int, 3> out{};
+    for (int axis = 0; axis < 3; ++axis) {
+      for (int i = 0; i < 3; ++i) out[i] += images[axis][i] * v[axis];
+    }
+    return out;
+  };
+  std::string best;
+  std::string key(stickers_.size(), ' ');
+  for (const auto& images : kRotations) {
+    for (const Sticker& sticker : stickers_)
+      key[PlaceOf({turned(images, sticker.centre), turned(images, sticker.normal), sticker.colour})] = sticker.colour;
+    if (best.empty() || key < best) best = key;
+  }
+  return best;
 }
 
 int CubeLayout::FaceOf(const std::array<int, 3>& normal) const {

@@ -18,6 +18,9 @@ class CubeLayout {
   void Turn(int code);
   // One character per sticker place, face by face: equal keys look the same.
   std::string StickerKey() const;
+  // The least StickerKey over the 24 orientations of the whole cube: equal
+  // keys are one layout seen from two sides.
+  std::string OrientationFreeKey() const;
   // Every face shows one colour (as after turning every layer of one axis).
   bool LooksSolved() const;
 

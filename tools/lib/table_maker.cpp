@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "core/shuffle_string.h"
 #include "tools/lib/cube_layout.h"
 #include "tools/lib/versus_simulation.h"
 
 namespace tools {
 namespace {
 
-constexpr int kStageCount = 500;
 constexpr int kVersusRows = 100;
 constexpr int kVersusCubeSize = 3;
-constexpr std::uint32_t kStageSeed = 20240601;
 constexpr std::uint32_t kVersusSeed = 20240602;
 constexpr std::uint32_t kSimulationSeed = 20240603;
 constexpr int kSimulatedGames = 20000;
@@ -20,12 +19,6 @@ constexpr double kFairShare = 1.0 / 6.0;
 constexpr int kDrawAttempts = 10000;
 
 int Inverse(int code) { return code % 18 < 9 ? code + 9 : code - 9; }
-
-std::string ShuffleText(const std::vector<int>& codes) {
-  std::string text;
-  for (const int code : codes) text += "|" + std::to_string(code);
-  return text;
-}
 
 // Draws shuffles until one gives a layout not seen before that does not look
 // solved; when the length has no unseen layout left, a repeat ends the search.
@@ -41,16 +34,6 @@ std::vector<int> DrawDistinctShuffle(int cubeSize, int length, Draws& draws, std
 
 }  // namespace
 
-StageTerms StageTermsFor(int cubeSize, int stageNum) {
-  const int stagesPerLength = 14 - cubeSize;
-  const int length = stageNum == 1 ? 1 : std::min(kLongestShuffle, 2 + (stageNum - 2) / stagesPerLength);
-  const int slack = 2 + length / 4 + (cubeSize - 2) / 2;
-  const int threeStar = slack - length / 10;
-  const int twoStar = std::max(0, threeStar - 1 - length / 6);
-  const int warningNum = std::min(5, 2 + length / 15);
-  return {length, length + slack, twoStar, threeStar, warningNum};
-}
-
 std::vector<int> DrawShuffle(int cubeSize, int length, Draws& draws) {
   std::vector<int> codes;
   while (static_cast<int>(codes.size()) < length) {
@@ -61,21 +44,6 @@ std::vector<int> DrawShuffle(int cubeSize, int length, Draws& draws) {
     codes.push_back(code);
   }
   return codes;
-}
-
-std::string StageTableText(int cubeSize) {
-  Draws draws(kStageSeed + static_cast<std::uint32_t>(cubeSize));
-  std::set<std::string> seen;
-  std::string text = "stage,size,shuffle,moves,twoStar,threeStar,file,shuffleData,warning\n";
-  for (int stage = 1; stage <= kStageCount; ++stage) {
-    const StageTerms terms = StageTermsFor(cubeSize, stage);
-    const std::vector<int> codes = DrawDistinctShuffle(cubeSize, terms.shuffleLength, draws, seen);
-    text += std::to_string(stage) + "," + std::to_string(cubeSize) + "," + std::to_string(terms.shuffleLength) + "," +
-            std::to_string(terms.moveCount) + "," + std::to_string(terms.twoStar) + "," +
-            std::to_string(terms.threeStar) + "," + std::to_string(stage) + "," + ShuffleText(codes) + "," +
-            std::to_string(terms.warningNum) + "\n";
-  }
-  return text;
 }
 
 std::vector<int> VersusShuffleLengths() {
@@ -108,7 +76,7 @@ std::string VersusTableText() {
   for (int row = 0; row < kVersusRows; ++row) {
     const std::vector<int> codes = DrawDistinctShuffle(kVersusCubeSize, lengths[row], draws, seen);
     text += std::to_string(row) + "," + std::to_string(kVersusCubeSize) + "," + std::to_string(lengths[row]) + ",0," +
-            ShuffleText(codes) + "\n";
+            game::FormatShuffleString(codes) + "\n";
   }
   return text;
 }

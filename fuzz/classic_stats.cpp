@@ -1,7 +1,7 @@
 // The classic statistics file "classicStats.txt": read, written back and read
 // again, with the averages of every size and mission.
 
-#include "data/classic_stats.h"
+#include "stats/classic_stats.h"
 
 #include "fuzz/lib/fuzz_input.h"
 

@@ -1,8 +1,8 @@
 #include "mode_select/save_file_check.h"
 
-#include "data/classic_stats.h"
-#include "data/classic_stats_view.h"
 #include "platform/engine.h"
+#include "stats/classic_stats.h"
+#include "stats/classic_stats_view.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/classic_stats_view.h"
 #include "platform/theme.h"
+#include "stats/classic_stats_view.h"
 
 namespace game {
 namespace {

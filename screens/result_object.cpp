@@ -3,8 +3,6 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/classic_records.h"
-#include "data/classic_stats.h"
-#include "data/classic_stats_view.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "play/game_manager.h"
@@ -12,6 +10,8 @@
 #include "play/shown.h"
 #include "screens/result_rules.h"
 #include "shell/sound_manager.h"
+#include "stats/classic_stats.h"
+#include "stats/classic_stats_view.h"
 
 namespace game {
 namespace {

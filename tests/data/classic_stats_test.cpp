@@ -1,7 +1,7 @@
 // Classic statistics: the averages by the cubing rule, the file's format, and
 // a file that is damaged or hostile, which keeps its good solves and is never lost.
 
-#include "data/classic_stats.h"
+#include "stats/classic_stats.h"
 
 #include <gtest/gtest.h>
 

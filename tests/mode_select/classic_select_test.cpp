@@ -5,8 +5,6 @@
 
 #include <ostream>
 
-#include "data/classic_stats.h"
-#include "data/classic_stats_view.h"
 #include "data/h_data_manager.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/mission_start.h"
@@ -20,6 +18,8 @@
 #include "scenes/classic_popups.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/ui_builder.h"
+#include "stats/classic_stats.h"
+#include "stats/classic_stats_view.h"
 
 namespace game::testing {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "data/classic_stats.h"
-#include "data/classic_stats_view.h"
 #include "platform/files.h"
 #include "platform/theme.h"
 #include "screens/result_object.h"
+#include "stats/classic_stats.h"
+#include "stats/classic_stats_view.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace game::testing {

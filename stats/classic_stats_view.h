@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <span>
 
-#include "data/classic_stats.h"
 #include "platform/component.h"
+#include "stats/classic_stats.h"
 
 namespace platform {
 class Image;

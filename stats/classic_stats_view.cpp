@@ -1,4 +1,4 @@
-#include "data/classic_stats_view.h"
+#include "stats/classic_stats_view.h"
 
 #include <algorithm>
 #include <string>

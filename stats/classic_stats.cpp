@@ -1,4 +1,4 @@
-#include "data/classic_stats.h"
+#include "stats/classic_stats.h"
 
 #include <algorithm>
 #include <charconv>

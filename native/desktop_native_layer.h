@@ -46,6 +46,12 @@ inline constexpr const char* kHelpLink = "link.help";
 inline constexpr const char* kShareLink = "link.share";
 inline constexpr const char* kMakerGamesLink = "link.makerGames";
 inline constexpr const char* kStorePageLink = "link.storePage";
+// The consent server (its information page lies under it); none: the page
+// shipped with the game opens.
+inline constexpr const char* kConsentServer = "consent.server";
+// The cross-promotion catalogue's address; none: no catalogue, and the
+// cross-promotion screen and its buttons stay hidden.
+inline constexpr const char* kCatalogue = "promo.catalogue";
 }  // namespace desktop_settings
 
 class DesktopNativeLayer : public platform::NativeLayer {
@@ -68,6 +74,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void mySavedGameSave(const std::string& text) override;
   std::string getDeviceUuid() override;
   std::string GetNetworkCountryIso() override;
+  std::string ConsentServer() override;
   void DeliverInbound(platform::InboundSink& sink) override;
 
   void AdvanceTime(double realSeconds) override { replies_.Advance(realSeconds); }
@@ -81,6 +88,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
 
  private:
   void QueueStartMessages();
+  // The catalogue's configuration, as a phone's layer sends it at start.
+  void TellCatalogue();
   // Told at start: held until the object exists, as the game makes its singletons on first use.
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.

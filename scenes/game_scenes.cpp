@@ -1,5 +1,6 @@
 #include "scenes/game_scenes.h"
 
+#include "scenes/consent_scenes.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/stage_select_scene.h"
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(platform::Engine& engine) {
   RegisterMainMenuScene(engine);
   RegisterInGameScene(engine);
   RegisterStageSelectScene(engine);
+  RegisterConsentScenes(engine);
 }
 
 }  // namespace game

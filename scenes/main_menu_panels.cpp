@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "consent/gdpr_manager.h"
 #include "data/h_data_manager.h"
 #include "menus/google_slide_bt.h"
 #include "menus/main_buttons.h"
@@ -83,6 +84,7 @@ void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainBu
   options->faceBookBt = Bt(engine, picture, "faceBookBt", -810.0f, "Facebook", [&m] { m.FaceBookBt(); });
   options->faceBookBt->SetActive(false);
   options->GdprBt = Bt(engine, picture, "GdprBt", -930.0f, "Privacy", [&m] { m.GDPRBt(); });
+  options->GdprBt->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
   // The texts issue gives the Korean and Japanese sets; until then every set is English.
   const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
   options->buttonPictures = {{reward, english("Free gold")},

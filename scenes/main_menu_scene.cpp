@@ -2,12 +2,14 @@
 // panels and links, and the exit question, review prompt and notes over it.
 
 #include "bridge/native_protocol.h"
+#include "consent/gdpr_popup.h"
 #include "data/h_data_manager.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
 #include "menus/star_text.h"
 #include "platform/theme.h"
+#include "scenes/consent_scenes.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/shop_popup.h"
@@ -148,6 +150,7 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildReviewPrompt(engine, popups, *buttons);
   BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);
+  buttons->GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
 }
 

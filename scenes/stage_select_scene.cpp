@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "consent/gdpr_manager.h"
+#include "consent/gdpr_popup.h"
 #include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
 #include "mode_select/scroll_controller.h"
@@ -10,6 +12,7 @@
 #include "mode_select/stage_row.h"
 #include "platform/render.h"
 #include "platform/theme.h"
+#include "scenes/consent_scenes.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -142,8 +145,12 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
-    ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize)
-        ->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    platform::Button* button =
+        ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
+    button->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
+    if (pill.handler == &StageSelectBts::GdprBt) {
+      button->gameObject()->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
+    }
     x += 1.0f;
   }
 }
@@ -186,7 +193,7 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", "Options");
   bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", "Shop");
-  bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
+  bts.GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", "Free gold");
   return screen;
 }

@@ -109,7 +109,7 @@ TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
 }
 
 TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
-  for (const char* button : {"MoreGameBt", "GdprBt"}) {
+  for (const char* button : {"MoreGameBt"}) {
     Click(button);
     platform::GameObject* note = Object("NextVersionNote");
     ASSERT_TRUE(Shown(note)) << button;

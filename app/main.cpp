@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "native/desktop_native_layer.h"
+#include "platform/curl/curl_http_client.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
@@ -31,7 +32,8 @@ constexpr double kHeadlessDefaultSeconds = 2.0;
 volatile std::sig_atomic_t gTerminated = 0;
 extern "C" void OnTerminate(int /*signal*/) { gTerminated = 1; }
 
-void StartGame(platform::Engine& engine, const game::AppOptions& options) {
+void StartGame(platform::Engine& engine, platform::HttpClient& http, const game::AppOptions& options) {
+  engine.SetHttpClient(&http);
   if (options.play) {
     game::LaunchGame(engine, *options.play);
   } else {
@@ -50,6 +52,8 @@ struct DesktopNative {
   platform::Settings settings;
   platform::SeededRandom random;
   game::DesktopNativeLayer layer;
+  // The game's HTTP GET (the cross-promotion catalogue); outlives the engine.
+  platform::CurlHttpClient http;
 };
 
 int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script,
@@ -58,7 +62,7 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer, &log);
   // A run that cannot save is a failed run for the tools that start one; the engine has said why.
   if (!game.engine().dataFolderWritable()) return 1;
-  StartGame(game.engine(), options);
+  StartGame(game.engine(), native.http, options);
   const int frames = options.frames > 0
                          ? options.frames
                          : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
@@ -98,7 +102,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;
   }
-  StartGame(game->engine(), options);
+  StartGame(game->engine(), native.http, options);
   platform::sdl::RunOptions run;
   run.frames = options.frames;
   run.screenshot = options.screenshot;

@@ -96,6 +96,7 @@ void MoreManager::connect_cdn(KWIB_OS p_nOs, KWIB_IMGTYPE p_nImgType, KWIB_SCREE
     engine().log().Warning(kArea, "the catalogue address is no http or https address: " + p_strConnectUrl);
     return;
   }
+  configured_ = true;
   requests_.push_back(engine().http().Get(p_strConnectUrl, catalogueLimits,
                                           [this](const platform::HttpResponse& response) { OnCatalogue(response); }));
 }

@@ -38,6 +38,8 @@ class MoreManager : public platform::Component {
   bool isMoreViewOk();
   // Twelve entries in random order and the six pictures; only once ready.
   bool getIconlist(std::array<IconInfo, kShownGames>& icons, MoreEtcImgInfo& pictures);
+  // A catalogue address has been set (its fetch may still fail).
+  bool configured() const { return configured_; }
   // A picture's cache file, always inside the data folder.
   std::filesystem::path CachePath(const std::string& fileName) const;
 
@@ -83,6 +85,7 @@ class MoreManager : public platform::Component {
   std::deque<Download> queue_;
   std::vector<std::string> queued_;  // addresses asked for this run
   int inFlight_ = 0;
+  bool configured_ = false;
 };
 
 }  // namespace game

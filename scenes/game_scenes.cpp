@@ -2,6 +2,7 @@
 
 #include "scenes/consent_scenes.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/moregames_scene.h"
 #include "scenes/stage_select_scene.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGameScenes(platform::Engine& engine) {
   RegisterInGameScene(engine);
   RegisterStageSelectScene(engine);
   RegisterConsentScenes(engine);
+  RegisterMoreGamesScene(engine);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "menus/records_view.h"
 #include "menus/star_text.h"
 #include "platform/theme.h"
+#include "promo/more_manager.h"
 #include "scenes/consent_scenes.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
@@ -64,7 +65,10 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
   const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
   Button(engine, canvas, "OptionBt", bottom(-230.0f), "Options", false, [&m] { m.OptionSlideBt(); });
   Button(engine, canvas, "GoogleBt", bottom(0.0f), "Account", false, [&m] { m.GoogleSlideBt(); });
-  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); });
+  // Shown only with a catalogue to show: the desktop has none unless its address is set.
+  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); })
+      ->gameObject()
+      ->SetActive(MoreManager::Instance(engine).configured());
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
   m.facebookBt =

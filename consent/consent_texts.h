@@ -10,11 +10,11 @@ inline constexpr const char* kAgreeInfo = "I accept the personal-information not
 
 inline constexpr const char* kGdprTitle = "Your privacy";
 inline constexpr const char* kGdprFirstPage =
-    "Brindleton keeps your progress on this device.\nWith your consent, the game may also use\n"
-    "your country and a device identifier\nfor online play and game offers.";
+    "Brindleton keeps your progress on this device. With your consent, the game may also use your country and a "
+    "device identifier for online play and game offers.";
 inline constexpr const char* kGdprSecondPage =
-    "You can withdraw your consent at any time\nunder Options > Privacy; the game then\n"
-    "closes and asks again on the next start.\nThe full notice is on our information page.";
+    "You can withdraw your consent at any time under Options > Privacy; the game then closes and asks again on the "
+    "next start. The full notice is on our information page.";
 inline constexpr const char* kAgree = "Agree";
 inline constexpr const char* kDisagree = "Disagree";
 inline constexpr const char* kMore = "More";

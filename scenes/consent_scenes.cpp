@@ -50,7 +50,7 @@ void BuildAgreeScene(platform::Engine& engine) {
   Title(engine, canvas);
   auto* scene = canvas->AddComponent<AgreeScene>();
   platform::GameObject* panel = ui::TitledPanel(engine, canvas, "AgreePanel", texts::kAgreeTitle, {640.0f, 560.0f});
-  ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 150.0f}, {560.0f, 80.0f}}), texts::kAgreeIntro,
+  ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 130.0f}, {560.0f, 80.0f}}), texts::kAgreeIntro,
                theme::kBodySize, theme::kSecondaryText);
   const auto box = [&](const char* name, float y, const char* text, platform::GameObject*& tick, auto press) {
     platform::Button* button = ui::TextButton(engine, name, panel, Place{kCentre, {0.0f, y}, {560.0f, 112.0f}}, "");
@@ -91,7 +91,7 @@ GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent
   if (!actions.disagree) actions.disagree = [popup] { popup->setDisagree(); };
   if (!actions.detail) actions.detail = [popup] { popup->viewDetail(); };
   platform::GameObject* panel = ui::TitledPanel(engine, veil, "Panel", texts::kGdprTitle, kPopupSize);
-  ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-70.0f, -70.0f}, {112.0f, 112.0f}},
+  ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-68.0f, -68.0f}},
                  std::string(theme::sprites::kIcons[14]))
       ->AddOnClick([popup] { popup->closePopup(); });
   popup->_firstPage = Page(engine, panel, "FirstPage", texts::kGdprFirstPage);

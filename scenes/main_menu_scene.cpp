@@ -4,6 +4,7 @@
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_popup.h"
 #include "data/h_data_manager.h"
+#include "menus/device_labels.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
@@ -15,6 +16,7 @@
 #include "scenes/main_menu_parts.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
+#include "shell/frame_text.h"
 #include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
 #include "versus/multi_waiting_object.h"
@@ -138,6 +140,23 @@ void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, Ma
   m.StartMatchmaking = [&engine] { StartVersusMatchmaking(engine); };
 }
 
+// The diagnostic strip at the bottom edge: version, frame rate, short device identifier.
+void BuildDiagnostics(platform::Engine& engine, platform::GameObject* canvas) {
+  const auto label = [&](const char* name, float x, platform::TextAnchor alignment) {
+    platform::Label* text = ui::AddLabel(
+        ui::Node(engine, name, canvas, Place{{x, 0.0f}, {(0.5f - x) * 32.0f, 22.0f}, {220.0f, 32.0f}, {x, 0.5f}}), "",
+        theme::kSmallSize * 0.75f, theme::kSecondaryText);
+    text->alignment = alignment;
+    return text;
+  };
+  platform::Label* version = label("VersionText", 0.0f, platform::TextAnchor::MiddleLeft);
+  version->gameObject()->AddComponent<Vesiontext>()->text = version;
+  platform::Label* rate = label("FrameText", 0.5f, platform::TextAnchor::MiddleCenter);
+  rate->gameObject()->AddComponent<frameText>()->text = rate;
+  platform::Label* uuid = label("UuidText", 1.0f, platform::TextAnchor::MiddleRight);
+  uuid->gameObject()->AddComponent<UuidText>()->text = uuid;
+}
+
 void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
@@ -145,6 +164,7 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildTitle(engine, canvas);
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);
+  BuildDiagnostics(engine, canvas);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildClassicChoosers(engine, canvas, popups, *buttons);
   BuildShop(engine, canvas, popups, *buttons);

@@ -196,6 +196,8 @@ std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country;
 
 std::string DesktopNativeLayer::ConsentServer() { return settings_.GetString(keys::kConsentServer); }
 
+std::string DesktopNativeLayer::ContentServer() { return settings_.GetString(keys::kContentServer); }
+
 void DesktopNativeLayer::TellCatalogue() {
   const std::string address = settings_.GetString(keys::kCatalogue);
   if (address.empty()) return;

@@ -52,6 +52,8 @@ inline constexpr const char* kConsentServer = "consent.server";
 // The cross-promotion catalogue's address; none: no catalogue, and the
 // cross-promotion screen and its buttons stay hidden.
 inline constexpr const char* kCatalogue = "promo.catalogue";
+// The content server of the push topic list; none: no topic list.
+inline constexpr const char* kContentServer = "promo.contentServer";
 }  // namespace desktop_settings
 
 class DesktopNativeLayer : public platform::NativeLayer {
@@ -75,6 +77,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   std::string getDeviceUuid() override;
   std::string GetNetworkCountryIso() override;
   std::string ConsentServer() override;
+  std::string ContentServer() override;
   void DeliverInbound(platform::InboundSink& sink) override;
 
   void AdvanceTime(double realSeconds) override { replies_.Advance(realSeconds); }

@@ -19,6 +19,7 @@ class RecordingNativeLayer : public NativeLayer {
   std::string getDeviceUuid() override { return deviceUuid; }
   std::string GetNetworkCountryIso() override { return networkCountry; }
   std::string ConsentServer() override { return consentServer; }
+  std::string ContentServer() override { return contentServer; }
   void DeliverInbound(InboundSink& sink) override;
 
   void QueueInbound(std::string objectName, std::string method, std::string text);
@@ -28,6 +29,7 @@ class RecordingNativeLayer : public NativeLayer {
   std::string deviceUuid = "00000000-0000-4000-8000-000000000000";
   std::string networkCountry = "us";
   std::string consentServer;
+  std::string contentServer;
 
  private:
   struct Inbound {

@@ -3,8 +3,10 @@
 
 #include "consent/intro_scene.h"
 
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
+#include "promo/json_loader.h"
 #include "promo/more_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
@@ -23,6 +25,7 @@ void BuildIntro(platform::Engine& engine) {
   ui::AddLabel(ui::Node(engine, "Title", canvas, ui::Place{platform::Vec2{0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}}),
                "Brindleton", theme::kTitleSize, theme::kGold, true);
   canvas->AddComponent<IntroScene>();
+  engine.CreateObject(native_objects::kTopicList)->AddComponent<JSONLoader>();
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ void StageSelectBts::BackBt() {
 }
 
 // One step per key press, in this order: the shop, the options, leaving.
+// The consent popup closes itself on the key, so it is left to the popup.
 void StageSelectBts::Update() {
-  if (!engine().input().GetKeyUp(platform::Key::Escape)) return;
+  if (!engine().input().GetKeyUp(platform::Key::Escape) || Shown(GdprPopup)) return;
   if (Shown(ShopObject)) {
     Show(ShopObject, false);
   } else if (Shown(OptionObject)) {

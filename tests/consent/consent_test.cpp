@@ -90,6 +90,20 @@ TEST_F(ConsentTest, WithdrawingFromTheMenuQuitsAndTheNextStartAsksAgain) {
   EXPECT_EQ(Start("de"), eSCENE_GDPR);
 }
 
+TEST_F(ConsentTest, OnStageSelectTheBackKeyOnlyClosesThePopup) {
+  ASSERT_EQ(Start("de"), eSCENE_GDPR);
+  Click("GdprPopup/Panel/FirstPage/AgreeBt");
+  Engine().LoadScene(eSCENE_STAGESELECT);
+  run->RunFrames(2);
+  ASSERT_TRUE(Object("GdprBt")->activeSelf());
+  Click("GdprBt");
+  ASSERT_TRUE(Shown(Object("GdprPopup")));
+  run->TapKey(platform::Key::Escape);
+  run->RunFrames(2);
+  EXPECT_FALSE(Shown(Object("GdprPopup")));
+  EXPECT_EQ(Engine().activeScene(), eSCENE_STAGESELECT);
+}
+
 TEST_F(ConsentTest, PlayersOutsideTheListHaveNoConsentButton) {
   ASSERT_EQ(Start("us"), eSCENE_MAIN);
   ASSERT_NE(Object("GdprBt"), nullptr);

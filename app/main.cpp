@@ -13,6 +13,7 @@
 #include "data/shipped_data.h"
 #include "native/desktop_native_layer.h"
 #include "platform/asset_folder.h"
+#include "platform/curl/curl_http_client.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
@@ -52,7 +53,8 @@ platform::AssetFolderSearch FindShippedData(platform::Log& log) {
   return platform::FindAssetFolder(candidates, game::ShippedDataProblem, log);
 }
 
-void StartGame(platform::Engine& engine, const game::AppOptions& options) {
+void StartGame(platform::Engine& engine, platform::HttpClient& http, const game::AppOptions& options) {
+  engine.SetHttpClient(&http);
   if (options.play) {
     game::LaunchGame(engine, *options.play);
   } else {
@@ -71,6 +73,8 @@ struct DesktopNative {
   platform::Settings settings;
   platform::SeededRandom random;
   game::DesktopNativeLayer layer;
+  // The game's HTTP GET (the cross-promotion catalogue); outlives the engine.
+  platform::CurlHttpClient http;
 };
 
 int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script,
@@ -79,7 +83,7 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   platform::headless::HeadlessGame game(paths.dataDir, options.seed, &native.layer, &log);
   // A run that cannot save is a failed run for the tools that start one; the engine has said why.
   if (!game.engine().dataFolderWritable()) return 1;
-  StartGame(game.engine(), options);
+  StartGame(game.engine(), native.http, options);
   const int frames = options.frames > 0
                          ? options.frames
                          : static_cast<int>(kHeadlessDefaultSeconds / platform::headless::HeadlessGame::kFrameSeconds);
@@ -120,7 +124,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
     std::fprintf(stderr, "brindleton: %s\n", error.c_str());
     return 1;
   }
-  StartGame(game->engine(), options);
+  StartGame(game->engine(), native.http, options);
   platform::sdl::RunOptions run;
   run.frames = options.frames;
   run.screenshot = options.screenshot;

@@ -102,6 +102,8 @@ inline constexpr const char* kOpponent = "CubeAIMove";
 inline constexpr const char* kPlayController = "GameManager";
 // The desktop's own achievements and leaderboards screen (RecordsView).
 inline constexpr const char* kRecordsView = "RecordsView";
+// The push topic list's loader (JSONLoader).
+inline constexpr const char* kTopicList = "JSONLoader";
 }  // namespace native_objects
 
 // Inbound methods, grouped by the object that receives them.
@@ -156,6 +158,8 @@ inline constexpr const char* kOppSuccess = "OppSuccess";
 // On the cross-promotion manager.
 inline constexpr const char* kNativeMoreSet = "NativeMoreSet";
 inline constexpr const char* kNativeInstallPackage = "NativeInstallPackage";
+// On the topic list's loader: fetch it again.
+inline constexpr const char* kPush_Start = "Push_Start";
 // On the play controller.
 inline constexpr const char* kOnResumeCheck = "onResumeCheck";
 // On the desktop records screen: "a,KIND,PROGRESS,UNLOCKED" and "b,BOARD,BEST" joined by ";".

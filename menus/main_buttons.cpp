@@ -10,6 +10,7 @@
 #include "menus/option_slide_bt.h"
 #include "menus/records_view.h"
 #include "platform/engine.h"
+#include "promo/more_manager.h"
 #include "shell/sound_manager.h"
 #include "shop/every_day_popup.h"
 #include "shop/review_popup.h"
@@ -147,7 +148,11 @@ void MainButtons::MultiLoadScene() {
 void MainButtons::MoreGameCall() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
-  ShowNextVersionNote("More games");
+  if (MoreManager::Instance(engine()).isMoreViewOk()) {
+    engine().LoadScene(eSCENE_MOREGAMES);
+  } else {
+    Send(MSG_GQUENLARLINK);
+  }
 }
 
 void MainButtons::GoogleSlideBt() {

@@ -140,8 +140,9 @@ void StageSelectBts::BackBt() {
 }
 
 // One step per key press, in this order: the shop, the options, leaving.
+// The consent popup closes itself on the key, so it is left to the popup.
 void StageSelectBts::Update() {
-  if (!engine().input().GetKeyUp(platform::Key::Escape)) return;
+  if (!engine().input().GetKeyUp(platform::Key::Escape) || Shown(GdprPopup)) return;
   if (auto* shop = Part<InappListText>(ShopObject); shop != nullptr && Shown(ShopObject)) {
     shop->ShopClose();
   } else if (auto* options = Part<OptionSlideBt>(OptionObject); options != nullptr && Shown(OptionObject)) {

@@ -25,6 +25,8 @@ constexpr int kDefaultTlsPort = 8883;
 constexpr int kGoldPackCount = 6;
 constexpr const char* kRecordsFile = "nativeRecords.json";
 constexpr const char* kLogArea = "native";
+// This app's own identifier in the catalogue, whose entry is never shown.
+constexpr const char* kDesktopAppId = "com.quenlar.brindleton";
 
 // The link requests and the settings that hold their addresses.
 struct LinkSetting {
@@ -151,6 +153,7 @@ void DesktopNativeLayer::QueueStartMessages() {
        PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
+  TellCatalogue();
   if (!cloud_.configured()) return;
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
@@ -279,6 +282,23 @@ std::string DesktopNativeLayer::getDeviceUuid() {
 }
 
 std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country; }
+
+std::string DesktopNativeLayer::ConsentServer() { return settings_.GetString(keys::kConsentServer); }
+
+std::string DesktopNativeLayer::ContentServer() { return settings_.GetString(keys::kContentServer); }
+
+void DesktopNativeLayer::TellCatalogue() {
+  const std::string address = settings_.GetString(keys::kCatalogue);
+  if (address.empty()) return;
+  if (!IsWebAddress(address) || address.find('|') != std::string::npos) {
+    log_.Warning(kLogArea, "promo.catalogue is no http or https address without \"|\"; no catalogue");
+    return;
+  }
+  // Android entries, PNG pictures, the column layout, not opened from a push notification.
+  const std::string country = locale_.country.empty() ? "none" : locale_.country;
+  Tell(0.0, objects::kCrossPromotion, methods::kNativeMoreSet,
+       "AOS_PACKAGE|png|" + country + "|" + kDesktopAppId + "|" + address + "|1|0");
+}
 
 void DesktopNativeLayer::DeliverInbound(platform::InboundSink& sink) { replies_.DeliverDue(sink); }
 

@@ -57,6 +57,14 @@ inline constexpr const char* kHelpLink = "link.help";
 inline constexpr const char* kShareLink = "link.share";
 inline constexpr const char* kMakerGamesLink = "link.makerGames";
 inline constexpr const char* kStorePageLink = "link.storePage";
+// The consent server (its information page lies under it); none: the page
+// shipped with the game opens.
+inline constexpr const char* kConsentServer = "consent.server";
+// The cross-promotion catalogue's address; none: no catalogue, and the
+// cross-promotion screen and its buttons stay hidden.
+inline constexpr const char* kCatalogue = "promo.catalogue";
+// The content server of the push topic list; none: no topic list.
+inline constexpr const char* kContentServer = "promo.contentServer";
 }  // namespace desktop_settings
 
 class DesktopNativeLayer : public platform::NativeLayer {
@@ -82,6 +90,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void mySavedGameSave(const std::string& text) override;
   std::string getDeviceUuid() override;
   std::string GetNetworkCountryIso() override;
+  std::string ConsentServer() override;
+  std::string ContentServer() override;
   void DeliverInbound(platform::InboundSink& sink) override;
 
   void AdvanceTime(double realSeconds) override;
@@ -97,6 +107,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void QueueStartMessages();
   // The link kinds with no web address set, comma-separated.
   std::string UnsetLinks() const;
+  // The catalogue's configuration, as a phone's layer sends it at start.
+  void TellCatalogue();
   // Told at start: held until the object exists, as the game makes its singletons on first use.
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.

@@ -183,6 +183,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
   // a purchase or reward that arrives in its first frame changes and saves it.
   services_.native.AdvanceTime(realDeltaSeconds);
   services_.native.DeliverInbound(*this);
+  http_->Poll();
   ui_.Process(input_.touches());
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

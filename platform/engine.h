@@ -6,7 +6,7 @@
 //
 // One frame, in order:
 //   1. Start runs for components that have not started
-//   2. inbound native messages are delivered
+//   2. inbound native messages are delivered, then HTTP answers
 //   3. the UI event system handles the touches
 //   4. Update
 //   5. routines whose wait is over resume
@@ -24,6 +24,7 @@
 #include "platform/debug_info.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/native_layer.h"
@@ -158,6 +159,10 @@ class Engine : public InboundSink {
   void ReportSaveFailure() { saveFailed_ = true; }
   bool saveFailed() const { return saveFailed_; }
   PlayerNotices& notices() { return notices_; }
+  // HTTP GET, polled once a frame after the native messages. Without a client
+  // set, every request fails.
+  HttpClient& http() { return *http_; }
+  void SetHttpClient(HttpClient* client) { http_ = client != nullptr ? client : &noHttp_; }
   Log& log() { return services_.log; }
   RandomSource& random() { return services_.random; }
   AudioDevice& audio() { return services_.audio; }
@@ -234,6 +239,8 @@ class Engine : public InboundSink {
   bool dataFolderWritable_ = true;
   bool saveFailed_ = false;
   PlayerNotices notices_;
+  NoHttpClient noHttp_;
+  HttpClient* http_ = &noHttp_;
 };
 
 }  // namespace platform

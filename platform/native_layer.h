@@ -21,6 +21,11 @@ class NativeLayer {
   virtual void mySavedGameSave(const std::string& text) = 0;
   virtual std::string getDeviceUuid() = 0;
   virtual std::string GetNetworkCountryIso() = 0;
+  // The consent server's address (the information page lies under it); empty
+  // when none is set.
+  virtual std::string ConsentServer() { return {}; }
+  // The content server of the push topic list; empty when none is set.
+  virtual std::string ContentServer() { return {}; }
   // Called at the start of every frame to hand over inbound messages.
   virtual void DeliverInbound(InboundSink& sink) = 0;
   // The real seconds of the frame about to run, just before DeliverInbound,

@@ -18,6 +18,8 @@ class RecordingNativeLayer : public NativeLayer {
   void mySavedGameSave(const std::string& text) override { savedGames.push_back(text); }
   std::string getDeviceUuid() override { return deviceUuid; }
   std::string GetNetworkCountryIso() override { return networkCountry; }
+  std::string ConsentServer() override { return consentServer; }
+  std::string ContentServer() override { return contentServer; }
   void DeliverInbound(InboundSink& sink) override;
 
   void QueueInbound(std::string objectName, std::string method, std::string text);
@@ -26,6 +28,8 @@ class RecordingNativeLayer : public NativeLayer {
   std::vector<std::string> savedGames;
   std::string deviceUuid = "00000000-0000-4000-8000-000000000000";
   std::string networkCountry = "us";
+  std::string consentServer;
+  std::string contentServer;
 
  private:
   struct Inbound {

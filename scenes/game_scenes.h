@@ -7,7 +7,7 @@ namespace game {
 
 void RegisterGameScenes(platform::Engine& engine);
 
-// The plain intro (eSCENE_Intro): the title for a moment, then the main menu.
+// The intro (eSCENE_Intro): the title for a moment, then the start-up routing.
 void RegisterIntroScene(platform::Engine& engine);
 
 // The main menu (eSCENE_MAIN).

@@ -1,9 +1,13 @@
-// The plain intro: the game's title for 1.5 s while the store starts, then
-// the main menu.
+// The intro: the game's title while the store starts, then after 1.5 s the
+// start-up routing (agreement, consent, cross-promotion or the main menu).
 
+#include "consent/intro_scene.h"
+
+#include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
-#include "platform/routine.h"
 #include "platform/theme.h"
+#include "promo/json_loader.h"
+#include "promo/more_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/ui_builder.h"
@@ -11,27 +15,17 @@
 namespace game {
 namespace {
 
-constexpr double kIntroSeconds = 1.5;
-
-class PlainIntro : public platform::Component {
- protected:
-  void Start() override { StartRoutine(ToMenu()); }
-
- private:
-  platform::Routine ToMenu() {
-    co_await platform::WaitRealSeconds{kIntroSeconds};
-    engine().LoadScene(eSCENE_MAIN);
-  }
-};
-
 void BuildIntro(platform::Engine& engine) {
   namespace theme = platform::theme;
   CreateStoreAndBridge(engine);
+  // Ready for the native layer's catalogue configuration, which may come first.
+  MoreManager::Instance(engine);
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   ui::AddLabel(ui::Node(engine, "Title", canvas, ui::Place{platform::Vec2{0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}}),
                "Brindleton", theme::kTitleSize, theme::kGold, true);
-  canvas->AddComponent<PlainIntro>();
+  canvas->AddComponent<IntroScene>();
+  engine.CreateObject(native_objects::kTopicList)->AddComponent<JSONLoader>();
 }
 
 }  // namespace

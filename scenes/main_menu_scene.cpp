@@ -3,17 +3,22 @@
 
 #include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
+#include "consent/gdpr_popup.h"
 #include "data/h_data_manager.h"
+#include "menus/device_labels.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
 #include "menus/star_text.h"
 #include "platform/theme.h"
+#include "promo/more_manager.h"
+#include "scenes/consent_scenes.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
+#include "shell/frame_text.h"
 #include "shop/every_day_popup.h"
 #include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
@@ -66,7 +71,10 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
   const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
   Button(engine, canvas, "OptionBt", bottom(-230.0f), "Options", false, [&m] { m.OptionSlideBt(); });
   Button(engine, canvas, "GoogleBt", bottom(0.0f), "Account", false, [&m] { m.GoogleSlideBt(); });
-  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); });
+  // Shown only with a catalogue to show: the desktop has none unless its address is set.
+  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); })
+      ->gameObject()
+      ->SetActive(MoreManager::Instance(engine).configured());
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
   m.facebookBt =
@@ -137,6 +145,23 @@ void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, Ma
   m.StartMatchmaking = [&engine] { StartVersusMatchmaking(engine); };
 }
 
+// The diagnostic strip at the bottom edge: version, frame rate, short device identifier.
+void BuildDiagnostics(platform::Engine& engine, platform::GameObject* canvas) {
+  const auto label = [&](const char* name, float x, platform::TextAnchor alignment) {
+    platform::Label* text = ui::AddLabel(
+        ui::Node(engine, name, canvas, Place{{x, 0.0f}, {(0.5f - x) * 32.0f, 22.0f}, {220.0f, 32.0f}, {x, 0.5f}}), "",
+        theme::kSmallSize * 0.75f, theme::kSecondaryText);
+    text->alignment = alignment;
+    return text;
+  };
+  platform::Label* version = label("VersionText", 0.0f, platform::TextAnchor::MiddleLeft);
+  version->gameObject()->AddComponent<Vesiontext>()->text = version;
+  platform::Label* rate = label("FrameText", 0.5f, platform::TextAnchor::MiddleCenter);
+  rate->gameObject()->AddComponent<frameText>()->text = rate;
+  platform::Label* uuid = label("UuidText", 1.0f, platform::TextAnchor::MiddleRight);
+  uuid->gameObject()->AddComponent<UuidText>()->text = uuid;
+}
+
 void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
@@ -144,6 +169,7 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildTitle(engine, canvas);
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);
+  BuildDiagnostics(engine, canvas);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildClassicChoosers(engine, canvas, popups, *buttons);
   BuildShop(engine, canvas, popups, *buttons);
@@ -154,6 +180,7 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildReviewPrompt(engine, popups, *buttons);
   BuildRecords(engine, popups, *buttons);
   BuildExitQuestion(engine, popups, *buttons);
+  buttons->GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
   // Over everything: a shop purchase or a panel's link can ask for it.
   buttons->_serviceNotice = BuildServiceNotice(engine, popups);

@@ -4,6 +4,7 @@
 
 #include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
+#include "consent/gdpr_manager.h"
 #include "menus/option_slide_bt.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
@@ -43,6 +44,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
                                                           {options->faceBookBt, MSG_FACEBOOK_LINK}};
   for (const auto& [button, kind] : links_) AddLinkButton(button, kind);
   options->GdprBt = SidePanelButton(engine, picture, "GdprBt", -930.0f, "Privacy", links.gdpr);
+  options->GdprBt->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
   // The texts issue gives the Korean and Japanese sets; until then every set is English.
   const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
   options->buttonPictures = {{reward, english("Free gold")},

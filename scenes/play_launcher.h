@@ -16,7 +16,7 @@ class PlayLauncher : public platform::Component {
   void Start() override;
 };
 
-// Registers the scenes and opens the main menu through the plain intro.
+// Registers the scenes and opens the intro, whose routing leads on.
 void LaunchMenu(platform::Engine& engine);
 
 // Registers the scenes and a launcher for the choice; the game starts on the

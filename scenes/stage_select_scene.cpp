@@ -4,6 +4,8 @@
 
 #include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
+#include "consent/gdpr_manager.h"
+#include "consent/gdpr_popup.h"
 #include "core/cube_size_name.h"
 #include "data/h_data_manager.h"
 #include "menus/option_slide_bt.h"
@@ -13,6 +15,7 @@
 #include "mode_select/stage_row.h"
 #include "platform/render.h"
 #include "platform/theme.h"
+#include "scenes/consent_scenes.h"
 #include "scenes/options_panel.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
@@ -155,6 +158,9 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
         ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
     button->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
     if (pill.link != 0) AddLinkButton(button->gameObject(), pill.link);
+    if (pill.handler == &StageSelectBts::GdprBt) {
+      button->gameObject()->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
+    }
     x += 1.0f;
   }
 }
@@ -206,7 +212,7 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
   BuildServiceNotice(engine, popups);
   bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
-  bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
+  bts.GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   return screen;
 }
 

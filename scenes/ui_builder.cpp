@@ -1,6 +1,7 @@
 #include "scenes/ui_builder.h"
 
 #include "platform/theme.h"
+#include "shell/ui_safearea.h"
 
 namespace game::ui {
 
@@ -10,6 +11,7 @@ platform::GameObject* Canvas(platform::Engine& engine, const std::string& name, 
   object->AddComponent<platform::RectTransform>();
   object->AddComponent<platform::CanvasScaler>();
   object->AddComponent<platform::Canvas>()->sortingOrder = sortingOrder;
+  object->AddComponent<UISafearea>();
   return object;
 }
 

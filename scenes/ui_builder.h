@@ -16,6 +16,7 @@ struct Place {
   platform::Vec2 pivot{0.5f};
 };
 
+// A canvas fitted to the screen (UISafearea).
 platform::GameObject* Canvas(platform::Engine& engine, const std::string& name, int sortingOrder = 0);
 platform::GameObject* Node(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                            const Place& place);

@@ -110,7 +110,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   PaintSprites(game->sprites_);
   game->sprites_.Pack();
   game->text_ = CreateTextRasterizer();
-  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, game->text_.get(), paths.cacheDir);
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, game->text_.get(), paths.dataDir);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;

@@ -17,7 +17,9 @@ bool IsWebAddress(const std::string& url) {
 }
 
 void SdlSystemServices::OpenUrl(const std::string& url) {
-  if (IsWebAddress(url)) SDL_OpenURL(url.c_str());
+  // A local page (the shipped consent information) opens too: an .html file only.
+  const bool localPage = url.starts_with("file://") && url.ends_with(".html");
+  if (IsWebAddress(url) || localPage) SDL_OpenURL(url.c_str());
 }
 
 void SdlSystemServices::SetKeepScreenOn(bool keepOn) {

@@ -10,8 +10,8 @@ namespace platform::sdl {
 
 class SdlSystemServices : public SystemServices {
  public:
-  // Only http and https addresses are handed to the system; anything else
-  // could start a local program.
+  // Only http and https addresses and local .html pages are handed to the
+  // system; anything else could start a local program.
   void OpenUrl(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   void SetKeepScreenOn(bool keepOn) override;

@@ -109,15 +109,13 @@ TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
   EXPECT_EQ(std::count(game.native().messages.begin(), game.native().messages.end(), "302|7|0"), 1);
 }
 
-TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
-  for (const char* button : {"MoreGameBt", "GdprBt"}) {
-    Click(button);
-    platform::GameObject* note = Object("NextVersionNote");
-    ASSERT_TRUE(Shown(note)) << button;
-    EXPECT_NE(note->GetComponent<MenuNote>()->message->text().find(kNextVersionNote), std::string::npos) << button;
-    Back();
-    EXPECT_FALSE(Shown(note)) << button;
-  }
+TEST_F(MenuTest, MoreGamesWithoutACatalogueIsHiddenAndFallsBackToTheMakersList) {
+  ASSERT_NE(Object("MoreGameBt"), nullptr);
+  EXPECT_FALSE(Object("MoreGameBt")->activeSelf()) << "no catalogue address, no button";
+  game.native().messages.clear();
+  Click("MoreGameBt");
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"123|0|0", "115|0|0"}));
+  EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
 }
 
 TEST_F(MenuTest, TheShopAndVersusButtonsOpenTheShopAndAskForAMatch) {

@@ -129,10 +129,10 @@ TEST_F(UiDrawingTest, ButtonTintsItsGraphicAndMissingSpritesDrawPlain) {
 }
 
 TEST_F(UiDrawingTest, ThemeSpritesAreAllPaintedAndDownloadedPicturesShow) {
-  // A red PNG in the cache folder, drawn by its file name.
+  // A red PNG in the data folder, drawn by its file name.
   Picture red{4, 4, std::vector<std::uint8_t>(64, 0)};
   for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
-  ASSERT_TRUE(platform::sdl::SavePng(red, folder / "cache" / "promo.png"));
+  ASSERT_TRUE(platform::sdl::SavePng(red, folder / "data" / "promo.png"));
   AddImage(canvas, {0, 0}, {100, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite = "picture:promo.png";
   AddImage(canvas, {200, 0}, {300, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite =
       platform::theme::sprites::kPrimaryButton;

@@ -1,0 +1,43 @@
+#include "consent/agree_scene.h"
+
+#include "consent/gdpr_manager.h"
+#include "data/h_data_manager.h"
+#include "platform/engine.h"
+#include "promo/more_manager.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+
+void AgreeScene::Start() {
+  if (_imgAgreeUse != nullptr) _imgAgreeUse->SetActive(_agreeUse);
+  if (_imgAgreeInfo != nullptr) _imgAgreeInfo->SetActive(_agreeInfo);
+}
+
+void AgreeScene::agreeUse() { Flip(_agreeUse, _imgAgreeUse); }
+
+void AgreeScene::agreeInfo() { Flip(_agreeInfo, _imgAgreeInfo); }
+
+void AgreeScene::Flip(bool& box, platform::GameObject* tick) {
+  SoundManager::Play(engine(), sounds::kClick);
+  box = !box;
+  if (tick != nullptr) tick->SetActive(box);
+  StopAllRoutines();
+  StartRoutine(GoOnWhenBothTicked());
+}
+
+platform::Routine AgreeScene::GoOnWhenBothTicked() {
+  co_await platform::WaitSeconds{kWaitSeconds};
+  if (!_agreeUse || !_agreeInfo) co_return;
+  hDataManager& store = hDataManager::getInstance(engine());
+  store.bIsAgree = true;
+  store.SaveData();
+  // The view check's first call is spent here, as the routing would have.
+  MoreManager::Instance(engine()).isMoreViewOk();
+  engine().LoadScene(GdprManager::Instance(engine()).isGdprPopOn ? eSCENE_GDPR : eSCENE_MAIN);
+}
+
+void AgreeScene::Update() {
+  if (!(_agreeUse && _agreeInfo) && engine().input().GetKeyUp(platform::Key::Escape)) engine().Quit();
+}
+
+}  // namespace game

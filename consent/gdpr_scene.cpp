@@ -1,0 +1,45 @@
+#include "consent/gdpr_scene.h"
+
+#include "consent/gdpr_manager.h"
+#include "consent/start_up_routing.h"
+#include "platform/engine.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+
+void GdprScene::Start() {
+  if (_closeBt != nullptr) _closeBt->SetActive(true);
+  if (GdprManager::Instance(engine()).isGdprPopOn) {
+    if (_gdprPopup != nullptr) _gdprPopup->SetActive(true);
+  } else {
+    engine().LoadScene(OnwardScene(engine()));
+  }
+}
+
+void GdprScene::Update() {
+  if (engine().input().GetKeyUp(platform::Key::Escape)) {
+    engine().Quit();
+    return;
+  }
+  if (_gdprPopup != nullptr && GdprManager::Instance(engine()).isGdprPopOn) _gdprPopup->SetActive(true);
+}
+
+void GdprScene::setAgree() {
+  SoundManager::Play(engine(), sounds::kClick);
+  GdprManager& gdpr = GdprManager::Instance(engine());
+  gdpr.setAgree();
+  gdpr.isGdprPopOn = false;
+  engine().LoadScene(OnwardScene(engine()));
+}
+
+void GdprScene::setDisagree() {
+  SoundManager::Play(engine(), sounds::kClick);
+  engine().Quit();
+}
+
+void GdprScene::viewDetail() {
+  SoundManager::Play(engine(), sounds::kClick);
+  GdprManager::Instance(engine()).goDetailView();
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// The agreement scene (two boxes and their ticks), the consent scene (the
+// popup over the title) and the popup itself: a first page with agree and
+// "more", a second with agree, disagree and the information page.
+
+#include "scenes/consent_scenes.h"
+
+#include "consent/agree_scene.h"
+#include "consent/consent_texts.h"
+#include "consent/gdpr_popup.h"
+#include "consent/gdpr_scene.h"
+#include "data/h_data_manager.h"
+#include "platform/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+namespace {
+
+namespace theme = platform::theme;
+namespace texts = consent_texts;
+using platform::Vec2;
+using ui::Place;
+
+constexpr Vec2 kCentre{0.5f};
+constexpr Vec2 kPopupSize{640.0f, 700.0f};
+
+platform::GameObject* Camera(platform::Engine& engine) {
+  platform::GameObject* camera = engine.CreateObject("Main Camera");
+  camera->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
+  return camera;
+}
+
+void Title(platform::Engine& engine, platform::GameObject* canvas) {
+  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 110.0f}, {0.5f, 1.0f}}),
+               "Brindleton", theme::kTitleSize * 1.25f, theme::kGold, true);
+}
+
+platform::GameObject* Page(platform::Engine& engine, platform::GameObject* panel, const char* name, const char* text) {
+  platform::GameObject* page = ui::Fill(engine, name, panel);
+  auto* body = ui::AddLabel(ui::Node(engine, "Text", page, Place{kCentre, {0.0f, 90.0f}, {560.0f, 300.0f}}), text,
+                            theme::kBodySize, theme::kPanelText);
+  body->lineSpacing = 1.2f;
+  return page;
+}
+
+Place Row(float y, float x = 0.0f, float width = 260.0f) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
+
+void BuildAgreeScene(platform::Engine& engine) {
+  Camera(engine);
+  platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+  Title(engine, canvas);
+  auto* scene = canvas->AddComponent<AgreeScene>();
+  platform::GameObject* panel = ui::TitledPanel(engine, canvas, "AgreePanel", texts::kAgreeTitle, {640.0f, 560.0f});
+  ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 130.0f}, {560.0f, 80.0f}}), texts::kAgreeIntro,
+               theme::kBodySize, theme::kSecondaryText);
+  const auto box = [&](const char* name, float y, const char* text, platform::GameObject*& tick, auto press) {
+    platform::Button* button = ui::TextButton(engine, name, panel, Place{kCentre, {0.0f, y}, {560.0f, 112.0f}}, "");
+    button->AddOnClick(press);
+    platform::GameObject* frame =
+        ui::Node(engine, "Box", button->gameObject(), Place{{0.0f, 0.5f}, {64.0f, 0.0f}, {64.0f, 64.0f}});
+    ui::AddImage(frame, theme::sprites::kRounded, theme::kPanelText);
+    tick = ui::Node(engine, "Tick", frame, Place{kCentre, {0.0f, 0.0f}, {44.0f, 44.0f}});
+    ui::AddImage(tick, theme::sprites::kRounded, theme::kPrimaryButton);
+    auto* label = ui::AddLabel(ui::Node(engine, "Label", button->gameObject(),
+                                        Place{{0.0f, 0.5f}, {120.0f, 0.0f}, {420.0f, 96.0f}, {0.0f, 0.5f}}),
+                               text, theme::kBodySize, theme::kPanelText);
+    label->alignment = platform::TextAnchor::MiddleLeft;
+  };
+  box("AgreeUseBt", 10.0f, texts::kAgreeUse, scene->_imgAgreeUse, [scene] { scene->agreeUse(); });
+  box("AgreeInfoBt", -140.0f, texts::kAgreeInfo, scene->_imgAgreeInfo, [scene] { scene->agreeInfo(); });
+}
+
+void BuildGdprScene(platform::Engine& engine) {
+  Camera(engine);
+  platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+  Title(engine, canvas);
+  auto* scene = canvas->AddComponent<GdprScene>();
+  platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
+  GdprPopup* popup = BuildGdprPopup(
+      engine, popups,
+      {[scene] { scene->setAgree(); }, [scene] { scene->setDisagree(); }, [scene] { scene->viewDetail(); }});
+  scene->_gdprPopup = popup->gameObject();
+  scene->_closeBt = popup->gameObject()->Find("Panel")->Find("CloseBt");
+}
+
+}  // namespace
+
+GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent, GdprPopupActions actions) {
+  platform::GameObject* veil = ui::Veil(engine, parent, "GdprPopup");
+  auto* popup = veil->AddComponent<GdprPopup>();
+  if (!actions.agree) actions.agree = [popup] { popup->setAgree(); };
+  if (!actions.disagree) actions.disagree = [popup] { popup->setDisagree(); };
+  if (!actions.detail) actions.detail = [popup] { popup->viewDetail(); };
+  platform::GameObject* panel = ui::TitledPanel(engine, veil, "Panel", texts::kGdprTitle, kPopupSize);
+  ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-68.0f, -68.0f}},
+                 std::string(theme::sprites::kIcons[14]))
+      ->AddOnClick([popup] { popup->closePopup(); });
+  popup->_firstPage = Page(engine, panel, "FirstPage", texts::kGdprFirstPage);
+  ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), texts::kAgree, true, actions.agree);
+  ui::Button(engine, popup->_firstPage, "MoreBt", Row(-270.0f), texts::kMore, false,
+             [popup] { popup->viewSeconePage(); });
+  popup->_secondPage = Page(engine, panel, "SecondPage", texts::kGdprSecondPage);
+  ui::Button(engine, popup->_secondPage, "AgreeBt", Row(-150.0f, -140.0f), texts::kAgree, true, actions.agree);
+  ui::Button(engine, popup->_secondPage, "DisagreeBt", Row(-150.0f, 140.0f), texts::kDisagree, false, actions.disagree);
+  ui::Button(engine, popup->_secondPage, "DetailBt", Row(-270.0f, 0.0f, 400.0f), texts::kDetail, false, actions.detail);
+  popup->_secondPage->SetActive(false);
+  return popup;
+}
+
+void RegisterConsentScenes(platform::Engine& engine) {
+  engine.RegisterScene(eSCENE_AGREE, BuildAgreeScene);
+  engine.RegisterScene(eSCENE_GDPR, BuildGdprScene);
+}
+
+}  // namespace game

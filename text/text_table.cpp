@@ -1,0 +1,2208 @@
+#include "text/text_table.h"
+
+// One row per key, the sixteen languages side by side in the order of the
+// language codes: en ko ja zh-hant es ru pt-br de fr zh-hans it th id vi hi tr.
+// "{0}" stands for the value the label fills in. Spaces at the ends belong to the text.
+
+namespace game {
+
+// clang-format off
+constexpr TextRow kTextTable[kTextKeyCount] = {
+  {TextKey::AppExit, {
+    "Are you sure you want to close the game?",  // en
+    "게임을 종료 하시겠습니까?",  // ko
+    "ゲームを終了しますか？",  // ja
+    "要結束遊戲嗎？",  // zh-hant
+    "¿Estás seguro de que quiere cerrar el juego?",  // es
+    "Вы уверены, что хотите закрыть игру?",  // ru
+    "Tem certeza de que deseja fechar o jogo?",  // pt-br
+    "Bist du sicher, dass du das Spiel schließen willst?",  // de
+    "Voulez-vous fermer le jeu?",  // fr
+    "要结束游戏吗？",  // zh-hans
+    "Vuoi chiudere il gioco?",  // it
+    "คุณต้องการ/ปิดเกมหรือไม่?",  // th
+    "Apakah anda yakin ingin menutup permainan ini?",  // id
+    "Bạn có muốn kết thúc trò chơi không?",  // vi
+    "क्या आप चाहते है अपना खेल बंद करना निश्चत करे?",  // hi
+    "Oyunu kapatmak istediğinizden emin misiniz?",  // tr
+  }},
+  {TextKey::ContinueGoldLack, {
+    "Not enough gold.\nWould you like to go and purchase gold?",  // en
+    "골드가 부족합니다.\n골드를 구매하러 이동하시겠습니까?",  // ko
+    "ゴールドが足りません。\nゴールド購入画面に移動しますか ? ",  // ja
+    "金幣不足。要前往購買金幣嗎？",  // zh-hant
+    "No tiene suficiente oro.\n¿Le gustaría ir y comprar más oro ?",  // es
+    "Недостаточно золота.\nХотите купить больше золота?",  // ru
+    "Ouro não é suficiente.\nDeseja ir para comprar o ouro?",  // pt-br
+    "Nicht genügend Gold.\nMöchtest du etwas Gold kaufen gehen?",  // de
+    "Pas assez d'or.\nVoulez - vous acheter de l'or ?",  // fr
+    "金币不足。需要购买金币吗？",  // zh-hans
+    "Non hai abbastanza oro.\nVuoi acquistarlo?",  // it
+    "ไม่พอทอง\nคุณต้องการที่จะไปซื้อทอง?",  // th
+    "Tidak cukup emas.\nApa kamu mau pindah membeli emas?",  // id
+    "Không đủ vàng.\nBạn có muốn đi mua thêm vàng không?",  // vi
+    "पर्याप्त सोना नहीं.\nतुम जाओ और सोने की खरीद करना चाहते हैं ? ",  // hi
+    "yeterli altın.\nGidip altın satın almak istiyorum ?",  // tr
+  }},
+  {TextKey::Retry, {
+    "Do you want to forfeit and restart the game?",  // en
+    "게임을 포기하고 재시작하시겠습니까?",  // ko
+    "ゲームを終了し、リスタートしますか。",  // ja
+    "要放棄遊戲重新開始嗎？",  // zh-hant
+    "¿Quieres abandonar y reiniciar el juego?",  // es
+    "Хотите закончить игру и начать заново?",  // ru
+    "Deseja perder e reiniciar o jogo?",  // pt-br
+    "Möchtest du aufgeben und das Spiel neustarten?",  // de
+    "Voulez-vous abandonner et redémarrer le jeu ?",  // fr
+    "要放弃游戏重新开始吗？",  // zh-hans
+    "Vuoi abbandonare il gioco e ricominciare?",  // it
+    "ต้องการ/ยกเลิกเกมนี้/และเริ่มเกมใหม่หรือไม่?",  // th
+    "Apakah anda ingin kehilangan dan memulai lagi permainan?",  // id
+    "Bạn có muốn từ bỏ và bắt đầu lại trò chơi không?",  // vi
+    "क्या आप खेल के अधिकार खो देना और फिर से स्थापित करना चाहते है?",  // hi
+    "Oyunu hükmen kaybedip yeniden başlatmak istiyor musun?",  // tr
+  }},
+  {TextKey::IngameExit, {
+    "Do you want to forfeit the game?",  // en
+    "게임을 포기하시겠습니까?",  // ko
+    "ゲームを終了しますか。",  // ja
+    "要放棄遊戲嗎？",  // zh-hant
+    "¿Quieres abandonar el juego?",  // es
+    "Хотите закончить игру?",  // ru
+    "Deseja perder o jogo?",  // pt-br
+    "Willst du das Spiel wirklich aufgeben?",  // de
+    "Voulez-vous abandonne la partie?",  // fr
+    "要放弃游戏吗？",  // zh-hans
+    "Vuoi abbandonare il gioco?",  // it
+    "ต้องการ/ยกเลิกเกมนี้/หรือไม่?",  // th
+    "Apakah anda ingin kehilangan permainan?",  // id
+    "Bạn có muốn từ bỏ trò chơi không?",  // vi
+    "क्या आप खेल के अधिकार खो देना चाहते है?",  // hi
+    "Hükmen kaybetmek istiyor musun?",  // tr
+  }},
+  {TextKey::Review, {
+    "Are you enjoying so far?\nWe ask for your valuable evaluation. ",  // en
+    "재미있게 즐기고 계신가요?\n여러분의 소중한 평가를 부탁드립니다.",  // ko
+    "面白く楽しんでいらっしゃるんでしょうか？\n皆様からの貴重な評価をお願いいたします。",  // ja
+    "喜歡遊戲嗎？\n請留下珍貴的評論。",  // zh-hant
+    "¿Has disfrutado hasta ahora?\nTe rogamos que nos envíe una valiosa evaluación.",  // es
+    "Вам нравится игра?\nВаша оценка очень важна для нас.",  // ru
+    "Você está se divertindo?\nPedimos sua avaliação valioso.",  // pt-br
+    "Gefällt dir das Spiel bisher?\nWir wissen deine Meinung sehr zu schätzen.",  // de
+    "Vous amusez-vous bien ?\nNous aimerions votre précieuse évaluation.",  // fr
+    "玩得有意思吗？\n恳请您留下宝贵的评价。",  // zh-hans
+    "Ti piace?\nper favore dacci una recensione.",  // it
+    "คุณสนุกสนานไปกับการเล่นหรือไม่?\nได้โปรดให้การประเมินด้วย",  // th
+    "Apakah kamu menikmati game ini?\nUlasan darimu pasti akan sangat membantu.",  // id
+    "Bạn có thích trò chơi này không?\nChúng tôi mong nhận được ý kiến đánh giá quý báu của các bạn.",  // vi
+    "क्या आप अब तक आनंद ले रहे हैं?\nहम आपके मूल्यवान मूल्यांकन की मांग करते हैं. ",  // hi
+    "Şimdiye kadar eğleniyor musunuz?\nDeğerli değerlendirmenizi rica ediyoruz.",  // tr
+  }},
+  {TextKey::Reward, {
+    "Either it hasn't been inquired or \nhasn't been treated yet.",  // en
+    "문의하신 적이 없거나 \n문의사항이 아직 처리되지 않았습니다.",  // ko
+    "お問い合わせいただいたことがないか\nご質問がまだ処理されていません",  // ja
+    "沒有諮詢事項\n或尚未處理完畢。",  // zh-hant
+    "O todavía no ha sido investigado o \ntodavía no ha sido tratado.",  // es
+    "Или не было запроса, или \nзапрос еще не обработан.",  // ru
+    "Não foi inquerido\n ou ainda não foi tratado.",  // pt-br
+    "Anfrage wurde entweder nicht gestellt oder \nnoch nicht bearbeitet.",  // de
+    "Il n'y a pas eu de requêtes ou \ncela n'a pas encore été traité.",  // fr
+    "没有咨询或是\n咨询事项还没有被处理。",  // zh-hans
+    "O non è stato chiesto o \n non é stato ancora trattato.",  // it
+    "ไม่มีการสอบถาม \nหรือยังไม่ได้รับการจัดการ",  // th
+    "Pesan mungkin belum dikirimkan \natau belum diproses.",  // id
+    "Bạn chưa từng hỏi hoặc \nnội dung câu hỏi chưa được xử lý.",  // vi
+    "या तो यह नहीं पूछा गया है या \nअभी तक इलाज नहीं किया गया है. ",  // hi
+    "Sorgulanma yapılmadı veya \nhenüz tedavi edilmedi.",  // tr
+  }},
+  {TextKey::MissionAllSides, {
+    "Match all 6 sides.",  // en
+    "6면 모두를 맞추세요.",  // ko
+    "6面全て合わせてください。",  // ja
+    "6面全部配對。",  // zh-hant
+    "Haz coincidir los 6 lados.",  // es
+    "Соберите все 6 сторон.",  // ru
+    "Combine todos os 6 lados.",  // pt-br
+    "Löse alle 6 Seiten.",  // de
+    "Faites correspondre les 6 côtés.",  // fr
+    "6面全部配对。",  // zh-hans
+    "Abbina tutte e 6 le facce.",  // it
+    "จับคู่ทั้ง 6 ด้าน",  // th
+    "Cocokkan semua 6 sisi.",  // id
+    "Khớp tất cả 6 mặt.",  // vi
+    "सभी 6 साइड का मिलान करें।",  // hi
+    "6 kenarın hepsini eşleştir.",  // tr
+  }},
+  {TextKey::MissionOneSide, {
+    "Match only 1 sides.",  // en
+    "1면만 맞추세요.",  // ko
+    "1面を合わせてください。",  // ja
+    "只配對1面。",  // zh-hant
+    "Haz coincidir solo 1 lados.",  // es
+    "Соберите стороны: 1.",  // ru
+    "Combine só 1 lados.",  // pt-br
+    "Löse nur 1 Seiten.",  // de
+    "Faites correspondre 1 côtés uniquement.",  // fr
+    "只配对1面。",  // zh-hans
+    "Abbina solo 1 facce.",  // it
+    "จับคู่ 1 ด้านเท่านั้น",  // th
+    "Cocokkan hanya sisi 1.",  // id
+    "Chỉ khớp 1 mặt.",  // vi
+    "केवल 1 साइड का मिलान करें।",  // hi
+    "Sadece 1 kenarı eşleştir.",  // tr
+  }},
+  {TextKey::MissionTwoSides, {
+    "Match only 2 sides.",  // en
+    "2면만 맞추세요.",  // ko
+    "2面を合わせてください。",  // ja
+    "只配對2面。",  // zh-hant
+    "Haz coincidir solo 2 lados.",  // es
+    "Соберите стороны: 2.",  // ru
+    "Combine só 2 lados.",  // pt-br
+    "Löse nur 2 Seiten.",  // de
+    "Faites correspondre 2 côtés uniquement.",  // fr
+    "只配对2面。",  // zh-hans
+    "Abbina solo 2 facce.",  // it
+    "จับคู่ 2 ด้านเท่านั้น",  // th
+    "Cocokkan hanya sisi 2.",  // id
+    "Chỉ khớp 2 mặt.",  // vi
+    "केवल 2 साइड का मिलान करें।",  // hi
+    "Sadece 2 kenarı eşleştir.",  // tr
+  }},
+  {TextKey::MissionThreeSides, {
+    "Match only 3 sides.",  // en
+    "3면만 맞추세요.",  // ko
+    "3面を合わせてください。",  // ja
+    "只配對3面。",  // zh-hant
+    "Haz coincidir solo 3 lados.",  // es
+    "Соберите стороны: 3.",  // ru
+    "Combine só 3 lados.",  // pt-br
+    "Löse nur 3 Seiten.",  // de
+    "Faites correspondre 3 côtés uniquement.",  // fr
+    "只配对3面。",  // zh-hans
+    "Abbina solo 3 facce.",  // it
+    "จับคู่ 3 ด้านเท่านั้น",  // th
+    "Cocokkan hanya sisi 3.",  // id
+    "Chỉ khớp 3 mặt.",  // vi
+    "केवल 3 साइड का मिलान करें।",  // hi
+    "Sadece 3 kenarı eşleştir.",  // tr
+  }},
+  {TextKey::MissionFourSides, {
+    "Match only 4 sides.",  // en
+    "4면만 맞추세요.",  // ko
+    "4面を合わせてください。",  // ja
+    "只配對4面。",  // zh-hant
+    "Haz coincidir solo 4 lados.",  // es
+    "Соберите стороны: 4.",  // ru
+    "Combine só 4 lados.",  // pt-br
+    "Löse nur 4 Seiten.",  // de
+    "Faites correspondre 4 côtés uniquement.",  // fr
+    "只配对4面。",  // zh-hans
+    "Abbina solo 4 facce.",  // it
+    "จับคู่ 4 ด้านเท่านั้น",  // th
+    "Cocokkan hanya sisi 4.",  // id
+    "Chỉ khớp 4 mặt.",  // vi
+    "केवल 4 साइड का मिलान करें।",  // hi
+    "Sadece 4 kenarı eşleştir.",  // tr
+  }},
+  {TextKey::GameTitle, {
+    "Brindleton",  // en
+    "Brindleton",  // ko
+    "Brindleton",  // ja
+    "Brindleton",  // zh-hant
+    "Brindleton",  // es
+    "Brindleton",  // ru
+    "Brindleton",  // pt-br
+    "Brindleton",  // de
+    "Brindleton",  // fr
+    "Brindleton",  // zh-hans
+    "Brindleton",  // it
+    "Brindleton",  // th
+    "Brindleton",  // id
+    "Brindleton",  // vi
+    "Brindleton",  // hi
+    "Brindleton",  // tr
+  }},
+  {TextKey::Ok, {
+    "OK",  // en
+    "확인",  // ko
+    "OK",  // ja
+    "確定",  // zh-hant
+    "Aceptar",  // es
+    "ОК",  // ru
+    "OK",  // pt-br
+    "OK",  // de
+    "OK",  // fr
+    "确定",  // zh-hans
+    "OK",  // it
+    "ตกลง",  // th
+    "OK",  // id
+    "OK",  // vi
+    "ठीक है",  // hi
+    "Tamam",  // tr
+  }},
+  {TextKey::Close, {
+    "Close",  // en
+    "닫기",  // ko
+    "閉じる",  // ja
+    "關閉",  // zh-hant
+    "Cerrar",  // es
+    "Закрыть",  // ru
+    "Fechar",  // pt-br
+    "Schließen",  // de
+    "Fermer",  // fr
+    "关闭",  // zh-hans
+    "Chiudi",  // it
+    "ปิด",  // th
+    "Tutup",  // id
+    "Đóng",  // vi
+    "बंद करें",  // hi
+    "Kapat",  // tr
+  }},
+  {TextKey::Cancel, {
+    "Cancel",  // en
+    "취소",  // ko
+    "キャンセル",  // ja
+    "取消",  // zh-hant
+    "Cancelar",  // es
+    "Отмена",  // ru
+    "Cancelar",  // pt-br
+    "Abbrechen",  // de
+    "Annuler",  // fr
+    "取消",  // zh-hans
+    "Annulla",  // it
+    "ยกเลิก",  // th
+    "Batal",  // id
+    "Hủy",  // vi
+    "रद्द करें",  // hi
+    "İptal",  // tr
+  }},
+  {TextKey::NotNow, {
+    "Not now",  // en
+    "나중에",  // ko
+    "後で",  // ja
+    "稍後",  // zh-hant
+    "Ahora no",  // es
+    "Не сейчас",  // ru
+    "Agora não",  // pt-br
+    "Später",  // de
+    "Plus tard",  // fr
+    "稍后",  // zh-hans
+    "Non ora",  // it
+    "ไว้ทีหลัง",  // th
+    "Nanti",  // id
+    "Để sau",  // vi
+    "अभी नहीं",  // hi
+    "Şimdi değil",  // tr
+  }},
+  {TextKey::RateIt, {
+    "Rate it",  // en
+    "평가하기",  // ko
+    "評価する",  // ja
+    "評分",  // zh-hant
+    "Valorar",  // es
+    "Оценить",  // ru
+    "Avaliar",  // pt-br
+    "Bewerten",  // de
+    "Noter",  // fr
+    "评分",  // zh-hans
+    "Valuta",  // it
+    "ให้คะแนน",  // th
+    "Beri nilai",  // id
+    "Đánh giá",  // vi
+    "रेटिंग दें",  // hi
+    "Puan ver",  // tr
+  }},
+  {TextKey::RateTheGame, {
+    "Rate the game",  // en
+    "게임 평가하기",  // ko
+    "ゲームを評価",  // ja
+    "為遊戲評分",  // zh-hant
+    "Valorar el juego",  // es
+    "Оценить игру",  // ru
+    "Avaliar o jogo",  // pt-br
+    "Spiel bewerten",  // de
+    "Noter le jeu",  // fr
+    "为游戏评分",  // zh-hans
+    "Valuta il gioco",  // it
+    "ให้คะแนนเกม",  // th
+    "Beri nilai game",  // id
+    "Đánh giá trò chơi",  // vi
+    "खेल को रेटिंग दें",  // hi
+    "Oyunu puanla",  // tr
+  }},
+  {TextKey::RetryButton, {
+    "Retry",  // en
+    "다시하기",  // ko
+    "リトライ",  // ja
+    "重試",  // zh-hant
+    "Reintentar",  // es
+    "Заново",  // ru
+    "Repetir",  // pt-br
+    "Nochmal",  // de
+    "Rejouer",  // fr
+    "重试",  // zh-hans
+    "Riprova",  // it
+    "เล่นใหม่",  // th
+    "Ulangi",  // id
+    "Chơi lại",  // vi
+    "फिर से",  // hi
+    "Tekrar",  // tr
+  }},
+  {TextKey::ContinueButton, {
+    "Continue",  // en
+    "계속하기",  // ko
+    "続ける",  // ja
+    "繼續",  // zh-hant
+    "Continuar",  // es
+    "Продолжить",  // ru
+    "Continuar",  // pt-br
+    "Weiter",  // de
+    "Continuer",  // fr
+    "继续",  // zh-hans
+    "Continua",  // it
+    "เล่นต่อ",  // th
+    "Lanjut",  // id
+    "Tiếp tục",  // vi
+    "जारी रखें",  // hi
+    "Devam",  // tr
+  }},
+  {TextKey::ExitButton, {
+    "Exit",  // en
+    "나가기",  // ko
+    "終了",  // ja
+    "離開",  // zh-hant
+    "Salir",  // es
+    "Выйти",  // ru
+    "Sair",  // pt-br
+    "Beenden",  // de
+    "Quitter",  // fr
+    "离开",  // zh-hans
+    "Esci",  // it
+    "ออก",  // th
+    "Keluar",  // id
+    "Thoát",  // vi
+    "बाहर निकलें",  // hi
+    "Çık",  // tr
+  }},
+  {TextKey::MenuButton, {
+    "Menu",  // en
+    "메뉴",  // ko
+    "メニュー",  // ja
+    "選單",  // zh-hant
+    "Menú",  // es
+    "Меню",  // ru
+    "Menu",  // pt-br
+    "Menü",  // de
+    "Menu",  // fr
+    "菜单",  // zh-hans
+    "Menu",  // it
+    "เมนู",  // th
+    "Menu",  // id
+    "Menu",  // vi
+    "मेनू",  // hi
+    "Menü",  // tr
+  }},
+  {TextKey::NextButton, {
+    "Next",  // en
+    "다음",  // ko
+    "次へ",  // ja
+    "下一關",  // zh-hant
+    "Siguiente",  // es
+    "Далее",  // ru
+    "Próxima",  // pt-br
+    "Weiter",  // de
+    "Suivant",  // fr
+    "下一关",  // zh-hans
+    "Avanti",  // it
+    "ถัดไป",  // th
+    "Berikutnya",  // id
+    "Tiếp",  // vi
+    "अगला",  // hi
+    "Sonraki",  // tr
+  }},
+  {TextKey::Stages, {
+    "Stages",  // en
+    "스테이지",  // ko
+    "ステージ",  // ja
+    "關卡",  // zh-hant
+    "Niveles",  // es
+    "Уровни",  // ru
+    "Fases",  // pt-br
+    "Level",  // de
+    "Niveaux",  // fr
+    "关卡",  // zh-hans
+    "Livelli",  // it
+    "ด่าน",  // th
+    "Tahap",  // id
+    "Màn chơi",  // vi
+    "स्टेज",  // hi
+    "Bölümler",  // tr
+  }},
+  {TextKey::Shop, {
+    "Shop",  // en
+    "상점",  // ko
+    "ショップ",  // ja
+    "商店",  // zh-hant
+    "Tienda",  // es
+    "Магазин",  // ru
+    "Loja",  // pt-br
+    "Shop",  // de
+    "Boutique",  // fr
+    "商店",  // zh-hans
+    "Negozio",  // it
+    "ร้านค้า",  // th
+    "Toko",  // id
+    "Cửa hàng",  // vi
+    "दुकान",  // hi
+    "Mağaza",  // tr
+  }},
+  {TextKey::Versus, {
+    "Versus",  // en
+    "대전",  // ko
+    "対戦",  // ja
+    "對戰",  // zh-hant
+    "Versus",  // es
+    "Дуэль",  // ru
+    "Versus",  // pt-br
+    "Duell",  // de
+    "Duel",  // fr
+    "对战",  // zh-hans
+    "Sfida",  // it
+    "ประลอง",  // th
+    "Tanding",  // id
+    "Đối kháng",  // vi
+    "मुकाबला",  // hi
+    "Düello",  // tr
+  }},
+  {TextKey::Options, {
+    "Options",  // en
+    "설정",  // ko
+    "設定",  // ja
+    "設定",  // zh-hant
+    "Opciones",  // es
+    "Настройки",  // ru
+    "Opções",  // pt-br
+    "Optionen",  // de
+    "Options",  // fr
+    "设置",  // zh-hans
+    "Opzioni",  // it
+    "ตั้งค่า",  // th
+    "Opsi",  // id
+    "Tùy chọn",  // vi
+    "विकल्प",  // hi
+    "Ayarlar",  // tr
+  }},
+  {TextKey::FreeGold, {
+    "Free gold",  // en
+    "무료 골드",  // ko
+    "無料ゴールド",  // ja
+    "免費金幣",  // zh-hant
+    "Oro gratis",  // es
+    "Бесплатное золото",  // ru
+    "Ouro grátis",  // pt-br
+    "Gratis-Gold",  // de
+    "Or gratuit",  // fr
+    "免费金币",  // zh-hans
+    "Oro gratis",  // it
+    "ทองฟรี",  // th
+    "Emas gratis",  // id
+    "Vàng miễn phí",  // vi
+    "मुफ़्त सोना",  // hi
+    "Bedava altın",  // tr
+  }},
+  {TextKey::Help, {
+    "Help",  // en
+    "도움말",  // ko
+    "ヘルプ",  // ja
+    "說明",  // zh-hant
+    "Ayuda",  // es
+    "Помощь",  // ru
+    "Ajuda",  // pt-br
+    "Hilfe",  // de
+    "Aide",  // fr
+    "帮助",  // zh-hans
+    "Aiuto",  // it
+    "วิธีเล่น",  // th
+    "Bantuan",  // id
+    "Trợ giúp",  // vi
+    "सहायता",  // hi
+    "Yardım",  // tr
+  }},
+  {TextKey::Share, {
+    "Share",  // en
+    "공유",  // ko
+    "シェア",  // ja
+    "分享",  // zh-hant
+    "Compartir",  // es
+    "Поделиться",  // ru
+    "Compartilhar",  // pt-br
+    "Teilen",  // de
+    "Partager",  // fr
+    "分享",  // zh-hans
+    "Condividi",  // it
+    "แชร์",  // th
+    "Bagikan",  // id
+    "Chia sẻ",  // vi
+    "शेयर करें",  // hi
+    "Paylaş",  // tr
+  }},
+  {TextKey::Privacy, {
+    "Privacy",  // en
+    "개인정보",  // ko
+    "プライバシー",  // ja
+    "隱私",  // zh-hant
+    "Privacidad",  // es
+    "Конфиденциальность",  // ru
+    "Privacidade",  // pt-br
+    "Datenschutz",  // de
+    "Confidentialité",  // fr
+    "隐私",  // zh-hans
+    "Privacy",  // it
+    "ความเป็นส่วนตัว",  // th
+    "Privasi",  // id
+    "Quyền riêng tư",  // vi
+    "गोपनीयता",  // hi
+    "Gizlilik",  // tr
+  }},
+  {TextKey::YouTube, {
+    "YouTube",  // en
+    "YouTube",  // ko
+    "YouTube",  // ja
+    "YouTube",  // zh-hant
+    "YouTube",  // es
+    "YouTube",  // ru
+    "YouTube",  // pt-br
+    "YouTube",  // de
+    "YouTube",  // fr
+    "YouTube",  // zh-hans
+    "YouTube",  // it
+    "YouTube",  // th
+    "YouTube",  // id
+    "YouTube",  // vi
+    "YouTube",  // hi
+    "YouTube",  // tr
+  }},
+  {TextKey::Facebook, {
+    "Facebook",  // en
+    "Facebook",  // ko
+    "Facebook",  // ja
+    "Facebook",  // zh-hant
+    "Facebook",  // es
+    "Facebook",  // ru
+    "Facebook",  // pt-br
+    "Facebook",  // de
+    "Facebook",  // fr
+    "Facebook",  // zh-hans
+    "Facebook",  // it
+    "Facebook",  // th
+    "Facebook",  // id
+    "Facebook",  // vi
+    "Facebook",  // hi
+    "Facebook",  // tr
+  }},
+  {TextKey::Classic, {
+    "Classic",  // en
+    "클래식",  // ko
+    "クラシック",  // ja
+    "經典",  // zh-hant
+    "Clásico",  // es
+    "Классика",  // ru
+    "Clássico",  // pt-br
+    "Klassisch",  // de
+    "Classique",  // fr
+    "经典",  // zh-hans
+    "Classica",  // it
+    "คลาสสิก",  // th
+    "Klasik",  // id
+    "Cổ điển",  // vi
+    "क्लासिक",  // hi
+    "Klasik",  // tr
+  }},
+  {TextKey::Gold, {
+    "Gold",  // en
+    "골드",  // ko
+    "ゴールド",  // ja
+    "金幣",  // zh-hant
+    "Oro",  // es
+    "Золото",  // ru
+    "Ouro",  // pt-br
+    "Gold",  // de
+    "Or",  // fr
+    "金币",  // zh-hans
+    "Oro",  // it
+    "ทอง",  // th
+    "Emas",  // id
+    "Vàng",  // vi
+    "सोना",  // hi
+    "Altın",  // tr
+  }},
+  {TextKey::Hint, {
+    "Hint",  // en
+    "힌트",  // ko
+    "ヒント",  // ja
+    "提示",  // zh-hant
+    "Pista",  // es
+    "Подсказка",  // ru
+    "Dica",  // pt-br
+    "Tipp",  // de
+    "Indice",  // fr
+    "提示",  // zh-hans
+    "Aiuto",  // it
+    "คำใบ้",  // th
+    "Petunjuk",  // id
+    "Gợi ý",  // vi
+    "संकेत",  // hi
+    "İpucu",  // tr
+  }},
+  {TextKey::Loading, {
+    "Loading",  // en
+    "불러오는 중",  // ko
+    "読み込み中",  // ja
+    "載入中",  // zh-hant
+    "Cargando",  // es
+    "Загрузка",  // ru
+    "Carregando",  // pt-br
+    "Wird geladen",  // de
+    "Chargement",  // fr
+    "加载中",  // zh-hans
+    "Caricamento",  // it
+    "กำลังโหลด",  // th
+    "Memuat",  // id
+    "Đang tải",  // vi
+    "लोड हो रहा है",  // hi
+    "Yükleniyor",  // tr
+  }},
+  {TextKey::MenuThreeSizeMissions, {
+    "3×3×3 missions",  // en
+    "3×3×3 미션",  // ko
+    "3×3×3 ミッション",  // ja
+    "3×3×3 任務",  // zh-hant
+    "Misiones 3×3×3",  // es
+    "Задания 3×3×3",  // ru
+    "Missões 3×3×3",  // pt-br
+    "3×3×3-Missionen",  // de
+    "Missions 3×3×3",  // fr
+    "3×3×3 任务",  // zh-hans
+    "Missioni 3×3×3",  // it
+    "ภารกิจ 3×3×3",  // th
+    "Misi 3×3×3",  // id
+    "Nhiệm vụ 3×3×3",  // vi
+    "3×3×3 मिशन",  // hi
+    "3×3×3 görevleri",  // tr
+  }},
+  {TextKey::MenuAccount, {
+    "Account",  // en
+    "계정",  // ko
+    "アカウント",  // ja
+    "帳號",  // zh-hant
+    "Cuenta",  // es
+    "Аккаунт",  // ru
+    "Conta",  // pt-br
+    "Konto",  // de
+    "Compte",  // fr
+    "账号",  // zh-hans
+    "Account",  // it
+    "บัญชี",  // th
+    "Akun",  // id
+    "Tài khoản",  // vi
+    "खाता",  // hi
+    "Hesap",  // tr
+  }},
+  {TextKey::MenuMoreGames, {
+    "More games",  // en
+    "더 많은 게임",  // ko
+    "その他のゲーム",  // ja
+    "更多遊戲",  // zh-hant
+    "Más juegos",  // es
+    "Другие игры",  // ru
+    "Mais jogos",  // pt-br
+    "Mehr Spiele",  // de
+    "Plus de jeux",  // fr
+    "更多游戏",  // zh-hans
+    "Altri giochi",  // it
+    "เกมอื่น ๆ",  // th
+    "Game lainnya",  // id
+    "Trò chơi khác",  // vi
+    "और खेल",  // hi
+    "Diğer oyunlar",  // tr
+  }},
+  {TextKey::MenuQuit, {
+    "Quit",  // en
+    "종료",  // ko
+    "終了",  // ja
+    "結束",  // zh-hant
+    "Salir",  // es
+    "Выйти",  // ru
+    "Sair",  // pt-br
+    "Beenden",  // de
+    "Quitter",  // fr
+    "结束",  // zh-hans
+    "Esci",  // it
+    "ออก",  // th
+    "Keluar",  // id
+    "Thoát",  // vi
+    "बंद करें",  // hi
+    "Çık",  // tr
+  }},
+  {TextKey::MenuStay, {
+    "Stay",  // en
+    "계속하기",  // ko
+    "キャンセル",  // ja
+    "留下",  // zh-hant
+    "Quedarme",  // es
+    "Остаться",  // ru
+    "Ficar",  // pt-br
+    "Bleiben",  // de
+    "Rester",  // fr
+    "留下",  // zh-hans
+    "Resta",  // it
+    "เล่นต่อ",  // th
+    "Tetap",  // id
+    "Ở lại",  // vi
+    "रुकें",  // hi
+    "Kal",  // tr
+  }},
+  {TextKey::MenuRecordsTitle, {
+    "Your records",  // en
+    "나의 기록",  // ko
+    "あなたの記録",  // ja
+    "我的紀錄",  // zh-hant
+    "Tus récords",  // es
+    "Ваши рекорды",  // ru
+    "Seus recordes",  // pt-br
+    "Deine Rekorde",  // de
+    "Vos records",  // fr
+    "我的记录",  // zh-hans
+    "I tuoi record",  // it
+    "สถิติของคุณ",  // th
+    "Rekor kamu",  // id
+    "Kỷ lục của bạn",  // vi
+    "आपके रिकॉर्ड",  // hi
+    "Rekorların",  // tr
+  }},
+  {TextKey::MenuNextVersion, {
+    "Coming with the next version",  // en
+    "다음 버전에서 만나요",  // ko
+    "次のバージョンで登場します",  // ja
+    "將在下一個版本推出",  // zh-hant
+    "Llegará en la próxima versión",  // es
+    "Появится в следующей версии",  // ru
+    "Chega na próxima versão",  // pt-br
+    "Kommt mit der nächsten Version",  // de
+    "Arrive dans la prochaine version",  // fr
+    "将在下一个版本推出",  // zh-hans
+    "In arrivo con la prossima versione",  // it
+    "จะมาในเวอร์ชันถัดไป",  // th
+    "Hadir di versi berikutnya",  // id
+    "Sẽ có trong phiên bản tới",  // vi
+    "अगले संस्करण में आएगा",  // hi
+    "Bir sonraki sürümde geliyor",  // tr
+  }},
+  {TextKey::MenuRewardReceived, {
+    "You received {0} gold.",  // en
+    "{0} 골드를 받았습니다.",  // ko
+    "{0} ゴールドを受け取りました。",  // ja
+    "已獲得 {0} 金幣。",  // zh-hant
+    "Has recibido {0} de oro.",  // es
+    "Вы получили золото: {0}.",  // ru
+    "Você recebeu {0} de ouro.",  // pt-br
+    "Du hast {0} Gold erhalten.",  // de
+    "Vous avez reçu {0} or.",  // fr
+    "已获得 {0} 金币。",  // zh-hans
+    "Hai ricevuto {0} oro.",  // it
+    "คุณได้รับ {0} ทอง",  // th
+    "Kamu menerima {0} emas.",  // id
+    "Bạn đã nhận {0} vàng.",  // vi
+    "आपको {0} सोना मिला।",  // hi
+    "{0} altın aldın.",  // tr
+  }},
+  {TextKey::Achievements, {
+    "Achievements",  // en
+    "업적",  // ko
+    "実績",  // ja
+    "成就",  // zh-hant
+    "Logros",  // es
+    "Достижения",  // ru
+    "Conquistas",  // pt-br
+    "Erfolge",  // de
+    "Succès",  // fr
+    "成就",  // zh-hans
+    "Obiettivi",  // it
+    "ความสำเร็จ",  // th
+    "Pencapaian",  // id
+    "Thành tích",  // vi
+    "उपलब्धियाँ",  // hi
+    "Başarımlar",  // tr
+  }},
+  {TextKey::Leaderboards, {
+    "Leaderboards",  // en
+    "순위표",  // ko
+    "ランキング",  // ja
+    "排行榜",  // zh-hant
+    "Clasificaciones",  // es
+    "Таблицы рекордов",  // ru
+    "Classificações",  // pt-br
+    "Bestenlisten",  // de
+    "Classements",  // fr
+    "排行榜",  // zh-hans
+    "Classifiche",  // it
+    "กระดานผู้นำ",  // th
+    "Papan peringkat",  // id
+    "Bảng xếp hạng",  // vi
+    "लीडरबोर्ड",  // hi
+    "Sıralamalar",  // tr
+  }},
+  {TextKey::SignIn, {
+    "Sign in",  // en
+    "로그인",  // ko
+    "サインイン",  // ja
+    "登入",  // zh-hant
+    "Iniciar sesión",  // es
+    "Войти",  // ru
+    "Entrar",  // pt-br
+    "Anmelden",  // de
+    "Se connecter",  // fr
+    "登录",  // zh-hans
+    "Accedi",  // it
+    "ลงชื่อเข้าใช้",  // th
+    "Masuk",  // id
+    "Đăng nhập",  // vi
+    "साइन इन करें",  // hi
+    "Giriş yap",  // tr
+  }},
+  {TextKey::SignOut, {
+    "Sign out",  // en
+    "로그아웃",  // ko
+    "サインアウト",  // ja
+    "登出",  // zh-hant
+    "Cerrar sesión",  // es
+    "Выйти",  // ru
+    "Sair",  // pt-br
+    "Abmelden",  // de
+    "Se déconnecter",  // fr
+    "退出登录",  // zh-hans
+    "Esci",  // it
+    "ออกจากระบบ",  // th
+    "Keluar",  // id
+    "Đăng xuất",  // vi
+    "साइन आउट करें",  // hi
+    "Çıkış yap",  // tr
+  }},
+  {TextKey::Language, {
+    "Language",  // en
+    "언어",  // ko
+    "言語",  // ja
+    "語言",  // zh-hant
+    "Idioma",  // es
+    "Язык",  // ru
+    "Idioma",  // pt-br
+    "Sprache",  // de
+    "Langue",  // fr
+    "语言",  // zh-hans
+    "Lingua",  // it
+    "ภาษา",  // th
+    "Bahasa",  // id
+    "Ngôn ngữ",  // vi
+    "भाषा",  // hi
+    "Dil",  // tr
+  }},
+  {TextKey::LanguageTitle, {
+    "Choose a language",  // en
+    "언어 선택",  // ko
+    "言語を選択",  // ja
+    "選擇語言",  // zh-hant
+    "Elige un idioma",  // es
+    "Выберите язык",  // ru
+    "Escolha um idioma",  // pt-br
+    "Sprache wählen",  // de
+    "Choisissez une langue",  // fr
+    "选择语言",  // zh-hans
+    "Scegli una lingua",  // it
+    "เลือกภาษา",  // th
+    "Pilih bahasa",  // id
+    "Chọn ngôn ngữ",  // vi
+    "भाषा चुनें",  // hi
+    "Dil seç",  // tr
+  }},
+  {TextKey::StageNumber, {
+    "Stage {0}",  // en
+    "스테이지 {0}",  // ko
+    "ステージ {0}",  // ja
+    "第 {0} 關",  // zh-hant
+    "Nivel {0}",  // es
+    "Уровень {0}",  // ru
+    "Fase {0}",  // pt-br
+    "Level {0}",  // de
+    "Niveau {0}",  // fr
+    "第 {0} 关",  // zh-hans
+    "Livello {0}",  // it
+    "ด่าน {0}",  // th
+    "Tahap {0}",  // id
+    "Màn {0}",  // vi
+    "स्टेज {0}",  // hi
+    "Bölüm {0}",  // tr
+  }},
+  {TextKey::Skip, {
+    "Skip",  // en
+    "건너뛰기",  // ko
+    "スキップ",  // ja
+    "略過",  // zh-hant
+    "Saltar",  // es
+    "Пропустить",  // ru
+    "Pular",  // pt-br
+    "Überspringen",  // de
+    "Passer",  // fr
+    "跳过",  // zh-hans
+    "Salta",  // it
+    "ข้าม",  // th
+    "Lewati",  // id
+    "Bỏ qua",  // vi
+    "छोड़ें",  // hi
+    "Geç",  // tr
+  }},
+  {TextKey::TutorialZoom, {
+    "Pinch to zoom\nMouse: turn the wheel or right-drag",  // en
+    "두 손가락을 오므려 확대·축소\n마우스: 휠을 돌리거나 오른쪽 드래그",  // ko
+    "ピンチでズーム\nマウス：ホイールを回すか右ドラッグ",  // ja
+    "雙指縮放\n滑鼠：轉動滾輪或按右鍵拖曳",  // zh-hant
+    "Pellizca para hacer zoom\nRatón: gira la rueda o arrastra con el botón derecho",  // es
+    "Сведите пальцы для масштаба\nМышь: колесо или перетаскивание правой кнопкой",  // ru
+    "Faça pinça para zoom\nMouse: gire a roda ou arraste com o botão direito",  // pt-br
+    "Zum Zoomen die Finger spreizen\nMaus: Rad drehen oder rechts ziehen",  // de
+    "Pincez pour zoomer\nSouris : molette ou glisser avec le bouton droit",  // fr
+    "双指缩放\n鼠标：滚动滚轮或按右键拖动",  // zh-hans
+    "Pizzica per lo zoom\nMouse: gira la rotella o trascina col tasto destro",  // it
+    "ใช้สองนิ้วบีบเพื่อซูม\nเมาส์: หมุนล้อหรือลากด้วยปุ่มขวา",  // th
+    "Cubit untuk memperbesar\nMouse: putar roda atau seret dengan tombol kanan",  // id
+    "Chụm hai ngón để thu phóng\nChuột: lăn bánh xe hoặc kéo chuột phải",  // vi
+    "ज़ूम के लिए दो उँगलियों से पिंच करें\nमाउस: व्हील घुमाएँ या दायाँ बटन दबाकर खींचें",  // hi
+    "Yakınlaştırmak için iki parmakla sıkıştır\nFare: tekerleği çevir ya da sağ tuşla sürükle",  // tr
+  }},
+  {TextKey::TutorialRotate, {
+    "Drag beside the cube to turn it\nMouse: left-drag beside the cube",  // en
+    "큐브 옆을 드래그해 큐브를 돌리세요\n마우스: 큐브 옆에서 왼쪽 드래그",  // ko
+    "キューブの横をドラッグして回転\nマウス：キューブの横で左ドラッグ",  // ja
+    "在方塊旁拖曳來轉動它\n滑鼠：在方塊旁按左鍵拖曳",  // zh-hant
+    "Arrastra junto al cubo para girarlo\nRatón: arrastra con el botón izquierdo junto al cubo",  // es
+    "Проведите рядом с кубом, чтобы повернуть его\nМышь: левой кнопкой рядом с кубом",  // ru
+    "Arraste ao lado do cubo para girá-lo\nMouse: arraste com o botão esquerdo ao lado do cubo",  // pt-br
+    "Neben dem Würfel ziehen, um ihn zu drehen\nMaus: neben dem Würfel links ziehen",  // de
+    "Glissez à côté du cube pour le tourner\nSouris : glisser à gauche à côté du cube",  // fr
+    "在魔方旁拖动来转动它\n鼠标：在魔方旁按左键拖动",  // zh-hans
+    "Trascina accanto al cubo per girarlo\nMouse: trascina col tasto sinistro accanto al cubo",  // it
+    "ลากข้าง ๆ ลูกบาศก์เพื่อหมุน\nเมาส์: ลากด้วยปุ่มซ้ายข้าง ๆ ลูกบาศก์",  // th
+    "Seret di samping kubus untuk memutarnya\nMouse: seret dengan tombol kiri di samping kubus",  // id
+    "Kéo bên cạnh khối để xoay nó\nChuột: kéo chuột trái bên cạnh khối",  // vi
+    "घुमाने के लिए क्यूब के पास खींचें\nमाउस: क्यूब के पास बायाँ बटन दबाकर खींचें",  // hi
+    "Çevirmek için küpün yanında sürükle\nFare: küpün yanında sol tuşla sürükle",  // tr
+  }},
+  {TextKey::TutorialTwist, {
+    "Twist with two fingers\nMouse: right-drag around the centre",  // en
+    "두 손가락으로 비틀어 돌리세요\n마우스: 가운데 주위로 오른쪽 드래그",  // ko
+    "2本の指でひねって回転\nマウス：中心の周りを右ドラッグ",  // ja
+    "用兩根手指旋轉\n滑鼠：繞著中心按右鍵拖曳",  // zh-hant
+    "Gira con dos dedos\nRatón: arrastra con el botón derecho alrededor del centro",  // es
+    "Поверните двумя пальцами\nМышь: правой кнопкой вокруг центра",  // ru
+    "Gire com dois dedos\nMouse: arraste com o botão direito em volta do centro",  // pt-br
+    "Mit zwei Fingern drehen\nMaus: rechts um die Mitte ziehen",  // de
+    "Tournez avec deux doigts\nSouris : glisser à droite autour du centre",  // fr
+    "用两根手指旋转\n鼠标：绕着中心按右键拖动",  // zh-hans
+    "Ruota con due dita\nMouse: trascina col tasto destro attorno al centro",  // it
+    "ใช้สองนิ้วบิดเพื่อหมุน\nเมาส์: ลากด้วยปุ่มขวารอบจุดกึ่งกลาง",  // th
+    "Putar dengan dua jari\nMouse: seret dengan tombol kanan mengitari tengah",  // id
+    "Xoay bằng hai ngón tay\nChuột: kéo chuột phải quanh tâm",  // vi
+    "दो उँगलियों से मरोड़ें\nमाउस: बीच के चारों ओर दायाँ बटन दबाकर खींचें",  // hi
+    "İki parmakla döndür\nFare: merkezin çevresinde sağ tuşla sürükle",  // tr
+  }},
+  {TextKey::TutorialTurn, {
+    "Swipe on the cube to turn a layer\nMouse: left-drag across the cube",  // en
+    "큐브 위를 밀어 한 층을 돌리세요\n마우스: 큐브 위에서 왼쪽 드래그",  // ko
+    "キューブをスワイプして列を回転\nマウス：キューブの上で左ドラッグ",  // ja
+    "在方塊上滑動來轉動一層\n滑鼠：在方塊上按左鍵拖曳",  // zh-hant
+    "Desliza sobre el cubo para girar una capa\nRatón: arrastra con el botón izquierdo sobre el cubo",  // es
+    "Проведите по кубу, чтобы повернуть слой\nМышь: левой кнопкой по кубу",  // ru
+    "Deslize no cubo para girar uma camada\nMouse: arraste com o botão esquerdo sobre o cubo",  // pt-br
+    "Über den Würfel wischen, um eine Ebene zu drehen\nMaus: links über den Würfel ziehen",  // de
+    "Balayez le cube pour tourner une couche\nSouris : glisser à gauche sur le cube",  // fr
+    "在魔方上滑动来转动一层\n鼠标：在魔方上按左键拖动",  // zh-hans
+    "Scorri sul cubo per girare uno strato\nMouse: trascina col tasto sinistro sul cubo",  // it
+    "ปัดบนลูกบาศก์เพื่อหมุนหนึ่งชั้น\nเมาส์: ลากด้วยปุ่มซ้ายบนลูกบาศก์",  // th
+    "Geser di atas kubus untuk memutar satu lapisan\nMouse: seret dengan tombol kiri di atas kubus",  // id
+    "Vuốt trên khối để xoay một tầng\nChuột: kéo chuột trái ngang qua khối",  // vi
+    "एक परत घुमाने के लिए क्यूब पर स्वाइप करें\nमाउस: क्यूब पर बायाँ बटन दबाकर खींचें",  // hi
+    "Bir katmanı çevirmek için küpün üzerinde kaydır\nFare: küpün üzerinde sol tuşla sürükle",  // tr
+  }},
+  {TextKey::StageClear, {
+    "Stage clear!",  // en
+    "스테이지 클리어!",  // ko
+    "ステージクリア！",  // ja
+    "過關！",  // zh-hant
+    "¡Nivel superado!",  // es
+    "Уровень пройден!",  // ru
+    "Fase concluída!",  // pt-br
+    "Level geschafft!",  // de
+    "Niveau réussi !",  // fr
+    "过关！",  // zh-hans
+    "Livello superato!",  // it
+    "ผ่านด่านแล้ว!",  // th
+    "Tahap selesai!",  // id
+    "Qua màn!",  // vi
+    "स्टेज पूरा!",  // hi
+    "Bölüm tamam!",  // tr
+  }},
+  {TextKey::Solved, {
+    "Solved!",  // en
+    "완성!",  // ko
+    "完成！",  // ja
+    "完成！",  // zh-hant
+    "¡Resuelto!",  // es
+    "Собрано!",  // ru
+    "Resolvido!",  // pt-br
+    "Gelöst!",  // de
+    "Résolu !",  // fr
+    "完成！",  // zh-hans
+    "Risolto!",  // it
+    "สำเร็จ!",  // th
+    "Selesai!",  // id
+    "Hoàn thành!",  // vi
+    "हल हो गया!",  // hi
+    "Çözüldü!",  // tr
+  }},
+  {TextKey::WatchAd, {
+    "Watch an ad",  // en
+    "광고 보기",  // ko
+    "広告を見る",  // ja
+    "觀看廣告",  // zh-hant
+    "Ver un anuncio",  // es
+    "Смотреть рекламу",  // ru
+    "Assistir a um anúncio",  // pt-br
+    "Werbung ansehen",  // de
+    "Regarder une pub",  // fr
+    "观看广告",  // zh-hans
+    "Guarda un video",  // it
+    "ดูโฆษณา",  // th
+    "Tonton iklan",  // id
+    "Xem quảng cáo",  // vi
+    "विज्ञापन देखें",  // hi
+    "Reklam izle",  // tr
+  }},
+  {TextKey::TimeCaption, {
+    "Time",  // en
+    "시간",  // ko
+    "タイム",  // ja
+    "時間",  // zh-hant
+    "Tiempo",  // es
+    "Время",  // ru
+    "Tempo",  // pt-br
+    "Zeit",  // de
+    "Temps",  // fr
+    "时间",  // zh-hans
+    "Tempo",  // it
+    "เวลา",  // th
+    "Waktu",  // id
+    "Thời gian",  // vi
+    "समय",  // hi
+    "Süre",  // tr
+  }},
+  {TextKey::BestCaption, {
+    "Best",  // en
+    "최고 기록",  // ko
+    "ベスト",  // ja
+    "最佳",  // zh-hant
+    "Mejor",  // es
+    "Рекорд",  // ru
+    "Melhor",  // pt-br
+    "Bestzeit",  // de
+    "Record",  // fr
+    "最佳",  // zh-hans
+    "Record",  // it
+    "ดีที่สุด",  // th
+    "Terbaik",  // id
+    "Tốt nhất",  // vi
+    "सर्वश्रेष्ठ",  // hi
+    "En iyi",  // tr
+  }},
+  {TextKey::NewCube, {
+    "New cube",  // en
+    "새 큐브",  // ko
+    "新しいキューブ",  // ja
+    "新方塊",  // zh-hant
+    "Cubo nuevo",  // es
+    "Новый куб",  // ru
+    "Novo cubo",  // pt-br
+    "Neuer Würfel",  // de
+    "Nouveau cube",  // fr
+    "新魔方",  // zh-hans
+    "Nuovo cubo",  // it
+    "ลูกบาศก์ใหม่",  // th
+    "Kubus baru",  // id
+    "Khối mới",  // vi
+    "नया क्यूब",  // hi
+    "Yeni küp",  // tr
+  }},
+  {TextKey::OutOfMoves, {
+    "Out of moves",  // en
+    "이동 횟수 소진",  // ko
+    "手数切れ",  // ja
+    "步數用完了",  // zh-hant
+    "Sin movimientos",  // es
+    "Ходы закончились",  // ru
+    "Sem movimentos",  // pt-br
+    "Keine Züge mehr",  // de
+    "Plus de coups",  // fr
+    "步数用完了",  // zh-hans
+    "Mosse finite",  // it
+    "หมดจำนวนครั้ง",  // th
+    "Langkah habis",  // id
+    "Hết lượt",  // vi
+    "चालें खत्म",  // hi
+    "Hamle kalmadı",  // tr
+  }},
+  {TextKey::KeepGoing, {
+    "Keep going with unlimited moves?",  // en
+    "무제한 이동으로 계속하시겠습니까?",  // ko
+    "手数無制限で続けますか？",  // ja
+    "要以無限步數繼續嗎？",  // zh-hant
+    "¿Seguir con movimientos ilimitados?",  // es
+    "Продолжить без ограничения ходов?",  // ru
+    "Continuar com movimentos ilimitados?",  // pt-br
+    "Mit unbegrenzten Zügen weitermachen?",  // de
+    "Continuer avec des coups illimités ?",  // fr
+    "要以无限步数继续吗？",  // zh-hans
+    "Continuare con mosse illimitate?",  // it
+    "เล่นต่อแบบไม่จำกัดจำนวนครั้งหรือไม่?",  // th
+    "Lanjut dengan langkah tanpa batas?",  // id
+    "Tiếp tục với số lượt không giới hạn?",  // vi
+    "असीमित चालों के साथ जारी रखें?",  // hi
+    "Sınırsız hamleyle devam edilsin mi?",  // tr
+  }},
+  {TextKey::ContinueForGold, {
+    "Continue   {0}",  // en
+    "계속하기   {0}",  // ko
+    "続ける   {0}",  // ja
+    "繼續   {0}",  // zh-hant
+    "Continuar   {0}",  // es
+    "Продолжить   {0}",  // ru
+    "Continuar   {0}",  // pt-br
+    "Weiter   {0}",  // de
+    "Continuer   {0}",  // fr
+    "继续   {0}",  // zh-hans
+    "Continua   {0}",  // it
+    "เล่นต่อ   {0}",  // th
+    "Lanjut   {0}",  // id
+    "Tiếp tục   {0}",  // vi
+    "जारी रखें   {0}",  // hi
+    "Devam   {0}",  // tr
+  }},
+  {TextKey::NoThanks, {
+    "No thanks",  // en
+    "괜찮습니다",  // ko
+    "結構です",  // ja
+    "不用了",  // zh-hant
+    "No, gracias",  // es
+    "Нет, спасибо",  // ru
+    "Não, obrigado",  // pt-br
+    "Nein, danke",  // de
+    "Non merci",  // fr
+    "不用了",  // zh-hans
+    "No, grazie",  // it
+    "ไม่เป็นไร",  // th
+    "Tidak, terima kasih",  // id
+    "Không, cảm ơn",  // vi
+    "नहीं, धन्यवाद",  // hi
+    "Hayır, teşekkürler",  // tr
+  }},
+  {TextKey::NotEnoughGold, {
+    "Not enough gold",  // en
+    "골드 부족",  // ko
+    "ゴールド不足",  // ja
+    "金幣不足",  // zh-hant
+    "Oro insuficiente",  // es
+    "Мало золота",  // ru
+    "Ouro insuficiente",  // pt-br
+    "Zu wenig Gold",  // de
+    "Pas assez d'or",  // fr
+    "金币不足",  // zh-hans
+    "Oro insufficiente",  // it
+    "ทองไม่พอ",  // th
+    "Emas kurang",  // id
+    "Không đủ vàng",  // vi
+    "सोना कम है",  // hi
+    "Altın yetersiz",  // tr
+  }},
+  {TextKey::Paused, {
+    "Paused",  // en
+    "일시 정지",  // ko
+    "一時停止",  // ja
+    "暫停",  // zh-hant
+    "En pausa",  // es
+    "Пауза",  // ru
+    "Pausado",  // pt-br
+    "Pause",  // de
+    "Pause",  // fr
+    "暂停",  // zh-hans
+    "In pausa",  // it
+    "หยุดชั่วคราว",  // th
+    "Jeda",  // id
+    "Tạm dừng",  // vi
+    "रुका हुआ",  // hi
+    "Duraklatıldı",  // tr
+  }},
+  {TextKey::RetryTitle, {
+    "Retry?",  // en
+    "다시 하기",  // ko
+    "リトライ",  // ja
+    "重試？",  // zh-hant
+    "¿Reintentar?",  // es
+    "Заново?",  // ru
+    "Repetir?",  // pt-br
+    "Nochmal?",  // de
+    "Recommencer ?",  // fr
+    "重试？",  // zh-hans
+    "Riprovare?",  // it
+    "เล่นใหม่?",  // th
+    "Ulangi?",  // id
+    "Chơi lại?",  // vi
+    "फिर से?",  // hi
+    "Tekrar?",  // tr
+  }},
+  {TextKey::ExitTitle, {
+    "Exit?",  // en
+    "나가기",  // ko
+    "終了",  // ja
+    "離開？",  // zh-hant
+    "¿Salir?",  // es
+    "Выйти?",  // ru
+    "Sair?",  // pt-br
+    "Beenden?",  // de
+    "Quitter ?",  // fr
+    "离开？",  // zh-hans
+    "Uscire?",  // it
+    "ออก?",  // th
+    "Keluar?",  // id
+    "Thoát?",  // vi
+    "बाहर निकलें?",  // hi
+    "Çıkılsın mı?",  // tr
+  }},
+  {TextKey::WholeCube, {
+    "Whole cube",  // en
+    "큐브 전체",  // ko
+    "キューブ全体",  // ja
+    "整個方塊",  // zh-hant
+    "Cubo entero",  // es
+    "Весь куб",  // ru
+    "Cubo inteiro",  // pt-br
+    "Ganzer Würfel",  // de
+    "Cube entier",  // fr
+    "整个魔方",  // zh-hans
+    "Cubo intero",  // it
+    "ทั้งลูกบาศก์",  // th
+    "Seluruh kubus",  // id
+    "Cả khối",  // vi
+    "पूरा क्यूब",  // hi
+    "Tüm küp",  // tr
+  }},
+  {TextKey::OneFace, {
+    "One face",  // en
+    "한 면",  // ko
+    "1面",  // ja
+    "一面",  // zh-hant
+    "Una cara",  // es
+    "Одна грань",  // ru
+    "Uma face",  // pt-br
+    "Eine Seite",  // de
+    "Une face",  // fr
+    "一面",  // zh-hans
+    "Una faccia",  // it
+    "หนึ่งด้าน",  // th
+    "Satu sisi",  // id
+    "Một mặt",  // vi
+    "एक साइड",  // hi
+    "Bir yüz",  // tr
+  }},
+  {TextKey::TwoFaces, {
+    "Two faces",  // en
+    "두 면",  // ko
+    "2面",  // ja
+    "兩面",  // zh-hant
+    "Dos caras",  // es
+    "Две грани",  // ru
+    "Duas faces",  // pt-br
+    "Zwei Seiten",  // de
+    "Deux faces",  // fr
+    "两面",  // zh-hans
+    "Due facce",  // it
+    "สองด้าน",  // th
+    "Dua sisi",  // id
+    "Hai mặt",  // vi
+    "दो साइड",  // hi
+    "İki yüz",  // tr
+  }},
+  {TextKey::TwoOppositeFaces, {
+    "Two opposite faces",  // en
+    "마주 보는 두 면",  // ko
+    "向かい合う2面",  // ja
+    "相對的兩面",  // zh-hant
+    "Dos caras opuestas",  // es
+    "Две противоположные грани",  // ru
+    "Duas faces opostas",  // pt-br
+    "Zwei gegenüberliegende Seiten",  // de
+    "Deux faces opposées",  // fr
+    "相对的两面",  // zh-hans
+    "Due facce opposte",  // it
+    "สองด้านตรงข้าม",  // th
+    "Dua sisi berseberangan",  // id
+    "Hai mặt đối diện",  // vi
+    "दो आमने-सामने की साइड",  // hi
+    "Karşılıklı iki yüz",  // tr
+  }},
+  {TextKey::ThreeFaces, {
+    "Three faces",  // en
+    "세 면",  // ko
+    "3面",  // ja
+    "三面",  // zh-hant
+    "Tres caras",  // es
+    "Три грани",  // ru
+    "Três faces",  // pt-br
+    "Drei Seiten",  // de
+    "Trois faces",  // fr
+    "三面",  // zh-hans
+    "Tre facce",  // it
+    "สามด้าน",  // th
+    "Tiga sisi",  // id
+    "Ba mặt",  // vi
+    "तीन साइड",  // hi
+    "Üç yüz",  // tr
+  }},
+  {TextKey::ThreeInARow, {
+    "Three in a row",  // en
+    "나란히 세 면",  // ko
+    "並んだ3面",  // ja
+    "相連的三面",  // zh-hant
+    "Tres en fila",  // es
+    "Три грани в ряд",  // ru
+    "Três em fila",  // pt-br
+    "Drei in einer Reihe",  // de
+    "Trois à la suite",  // fr
+    "相连的三面",  // zh-hans
+    "Tre in fila",  // it
+    "สามด้านเรียงกัน",  // th
+    "Tiga berjajar",  // id
+    "Ba mặt liền nhau",  // vi
+    "एक कतार में तीन",  // hi
+    "Yan yana üç yüz",  // tr
+  }},
+  {TextKey::FourFaces, {
+    "Four faces",  // en
+    "네 면",  // ko
+    "4面",  // ja
+    "四面",  // zh-hant
+    "Cuatro caras",  // es
+    "Четыре грани",  // ru
+    "Quatro faces",  // pt-br
+    "Vier Seiten",  // de
+    "Quatre faces",  // fr
+    "四面",  // zh-hans
+    "Quattro facce",  // it
+    "สี่ด้าน",  // th
+    "Empat sisi",  // id
+    "Bốn mặt",  // vi
+    "चार साइड",  // hi
+    "Dört yüz",  // tr
+  }},
+  {TextKey::FourInARing, {
+    "Four in a ring",  // en
+    "둘러싼 네 면",  // ko
+    "輪になった4面",  // ja
+    "環繞的四面",  // zh-hant
+    "Cuatro en anillo",  // es
+    "Четыре грани кольцом",  // ru
+    "Quatro em anel",  // pt-br
+    "Vier im Ring",  // de
+    "Quatre en anneau",  // fr
+    "环绕的四面",  // zh-hans
+    "Quattro ad anello",  // it
+    "สี่ด้านรอบวง",  // th
+    "Empat melingkar",  // id
+    "Bốn mặt vòng quanh",  // vi
+    "घेरे में चार",  // hi
+    "Halka şeklinde dört yüz",  // tr
+  }},
+  {TextKey::ChooseACube, {
+    "Choose a cube",  // en
+    "큐브 선택",  // ko
+    "キューブを選択",  // ja
+    "選擇方塊",  // zh-hant
+    "Elige un cubo",  // es
+    "Выберите куб",  // ru
+    "Escolha um cubo",  // pt-br
+    "Würfel wählen",  // de
+    "Choisissez un cube",  // fr
+    "选择魔方",  // zh-hans
+    "Scegli un cubo",  // it
+    "เลือกลูกบาศก์",  // th
+    "Pilih kubus",  // id
+    "Chọn khối",  // vi
+    "क्यूब चुनें",  // hi
+    "Bir küp seç",  // tr
+  }},
+  {TextKey::Missions, {
+    "Missions",  // en
+    "미션",  // ko
+    "ミッション",  // ja
+    "任務",  // zh-hant
+    "Misiones",  // es
+    "Задания",  // ru
+    "Missões",  // pt-br
+    "Missionen",  // de
+    "Missions",  // fr
+    "任务",  // zh-hans
+    "Missioni",  // it
+    "ภารกิจ",  // th
+    "Misi",  // id
+    "Nhiệm vụ",  // vi
+    "मिशन",  // hi
+    "Görevler",  // tr
+  }},
+  {TextKey::CubeSkins, {
+    "Cube skins",  // en
+    "큐브 스킨",  // ko
+    "キューブスキン",  // ja
+    "方塊外觀",  // zh-hant
+    "Aspectos del cubo",  // es
+    "Облики куба",  // ru
+    "Visuais do cubo",  // pt-br
+    "Würfel-Designs",  // de
+    "Apparences du cube",  // fr
+    "魔方外观",  // zh-hans
+    "Skin del cubo",  // it
+    "สกินลูกบาศก์",  // th
+    "Skin kubus",  // id
+    "Giao diện khối",  // vi
+    "क्यूब स्किन",  // hi
+    "Küp görünümleri",  // tr
+  }},
+  {TextKey::CubeSize, {
+    "Cube size",  // en
+    "큐브 크기",  // ko
+    "キューブのサイズ",  // ja
+    "方塊大小",  // zh-hant
+    "Tamaño del cubo",  // es
+    "Размер куба",  // ru
+    "Tamanho do cubo",  // pt-br
+    "Würfelgröße",  // de
+    "Taille du cube",  // fr
+    "魔方大小",  // zh-hans
+    "Dimensione del cubo",  // it
+    "ขนาดลูกบาศก์",  // th
+    "Ukuran kubus",  // id
+    "Kích thước khối",  // vi
+    "क्यूब का आकार",  // hi
+    "Küp boyutu",  // tr
+  }},
+  {TextKey::Hints, {
+    "Hints",  // en
+    "힌트",  // ko
+    "ヒント",  // ja
+    "提示",  // zh-hant
+    "Pistas",  // es
+    "Подсказки",  // ru
+    "Dicas",  // pt-br
+    "Tipps",  // de
+    "Indices",  // fr
+    "提示",  // zh-hans
+    "Aiuti",  // it
+    "คำใบ้",  // th
+    "Petunjuk",  // id
+    "Gợi ý",  // vi
+    "संकेत",  // hi
+    "İpuçları",  // tr
+  }},
+  {TextKey::Skins, {
+    "Skins",  // en
+    "스킨",  // ko
+    "スキン",  // ja
+    "外觀",  // zh-hant
+    "Aspectos",  // es
+    "Облики",  // ru
+    "Visuais",  // pt-br
+    "Designs",  // de
+    "Apparences",  // fr
+    "外观",  // zh-hans
+    "Skin",  // it
+    "สกิน",  // th
+    "Skin",  // id
+    "Giao diện",  // vi
+    "स्किन",  // hi
+    "Görünümler",  // tr
+  }},
+  {TextKey::Buy, {
+    "Buy",  // en
+    "구매",  // ko
+    "購入",  // ja
+    "購買",  // zh-hant
+    "Comprar",  // es
+    "Купить",  // ru
+    "Comprar",  // pt-br
+    "Kaufen",  // de
+    "Acheter",  // fr
+    "购买",  // zh-hans
+    "Compra",  // it
+    "ซื้อ",  // th
+    "Beli",  // id
+    "Mua",  // vi
+    "खरीदें",  // hi
+    "Satın al",  // tr
+  }},
+  {TextKey::BuyGold, {
+    "Buy {0} gold",  // en
+    "{0} 골드 구매",  // ko
+    "{0} ゴールドを購入",  // ja
+    "購買 {0} 金幣",  // zh-hant
+    "Comprar {0} de oro",  // es
+    "Купить {0} золота",  // ru
+    "Comprar {0} de ouro",  // pt-br
+    "{0} Gold kaufen",  // de
+    "Acheter {0} or",  // fr
+    "购买 {0} 金币",  // zh-hans
+    "Compra {0} oro",  // it
+    "ซื้อ {0} ทอง",  // th
+    "Beli {0} emas",  // id
+    "Mua {0} vàng",  // vi
+    "{0} सोना खरीदें",  // hi
+    "{0} altın satın al",  // tr
+  }},
+  {TextKey::OneHintFor, {
+    "One hint for {0} gold",  // en
+    "힌트 1개: {0} 골드",  // ko
+    "ヒント1個：{0} ゴールド",  // ja
+    "一次提示：{0} 金幣",  // zh-hant
+    "Una pista por {0} de oro",  // es
+    "Подсказка за {0} золота",  // ru
+    "Uma dica por {0} de ouro",  // pt-br
+    "Ein Tipp für {0} Gold",  // de
+    "Un indice pour {0} or",  // fr
+    "一次提示：{0} 金币",  // zh-hans
+    "Un aiuto per {0} oro",  // it
+    "คำใบ้หนึ่งครั้ง {0} ทอง",  // th
+    "Satu petunjuk seharga {0} emas",  // id
+    "Một gợi ý giá {0} vàng",  // vi
+    "{0} सोने में एक संकेत",  // hi
+    "{0} altına bir ipucu",  // tr
+  }},
+  {TextKey::NotAvailable, {
+    "Not available",  // en
+    "이용할 수 없음",  // ko
+    "利用できません",  // ja
+    "無法使用",  // zh-hant
+    "No disponible",  // es
+    "Недоступно",  // ru
+    "Indisponível",  // pt-br
+    "Nicht verfügbar",  // de
+    "Indisponible",  // fr
+    "无法使用",  // zh-hans
+    "Non disponibile",  // it
+    "ใช้งานไม่ได้",  // th
+    "Tidak tersedia",  // id
+    "Không khả dụng",  // vi
+    "उपलब्ध नहीं",  // hi
+    "Kullanılamıyor",  // tr
+  }},
+  {TextKey::PurchasesUnavailable, {
+    "Purchases are not available in this version.\nGold comes from play and the daily reward.",  // en
+    "이 버전에서는 구매할 수 없습니다.\n골드는 플레이와 매일 보상으로 얻을 수 있습니다.",  // ko
+    "このバージョンでは購入できません。\nゴールドはプレイと毎日の報酬で手に入ります。",  // ja
+    "此版本無法購買。\n金幣可從遊玩和每日獎勵中獲得。",  // zh-hant
+    "Las compras no están disponibles en esta versión.\nEl oro se gana jugando y con la recompensa diaria.",  // es
+    "В этой версии покупки недоступны.\nЗолото даётся за игру и ежедневную награду.",  // ru
+    "Compras não estão disponíveis nesta versão.\nO ouro vem das partidas e da recompensa diária.",  // pt-br
+    "Käufe sind in dieser Version nicht verfügbar.\nGold gibt es beim Spielen und als tägliche Belohnung.",  // de
+    "Les achats ne sont pas disponibles dans cette version.\nL'or se gagne en jouant et avec la récompense du jour.",  // fr
+    "此版本无法购买。\n金币可从游玩和每日奖励中获得。",  // zh-hans
+    "Gli acquisti non sono disponibili in questa versione.\nL'oro si ottiene giocando e con il premio giornaliero.",  // it
+    "ไม่สามารถซื้อได้ในเวอร์ชันนี้\nรับทองได้จากการเล่นและรางวัลประจำวัน",  // th
+    "Pembelian tidak tersedia di versi ini.\nEmas didapat dari bermain dan hadiah harian.",  // id
+    "Không thể mua trong phiên bản này.\nVàng có được khi chơi và từ phần thưởng hằng ngày.",  // vi
+    "इस संस्करण में खरीदारी उपलब्ध नहीं है।\nसोना खेलने और दैनिक इनाम से मिलता है।",  // hi
+    "Bu sürümde satın alma yapılamaz.\nAltın, oynayarak ve günlük ödülle kazanılır.",  // tr
+  }},
+  {TextKey::AdvertsUnavailable, {
+    "Adverts are not available in this version.\nGold comes from play and the daily reward.",  // en
+    "이 버전에서는 광고를 볼 수 없습니다.\n골드는 플레이와 매일 보상으로 얻을 수 있습니다.",  // ko
+    "このバージョンでは広告を見られません。\nゴールドはプレイと毎日の報酬で手に入ります。",  // ja
+    "此版本無法觀看廣告。\n金幣可從遊玩和每日獎勵中獲得。",  // zh-hant
+    "Los anuncios no están disponibles en esta versión.\nEl oro se gana jugando y con la recompensa diaria.",  // es
+    "В этой версии реклама недоступна.\nЗолото даётся за игру и ежедневную награду.",  // ru
+    "Anúncios não estão disponíveis nesta versão.\nO ouro vem das partidas e da recompensa diária.",  // pt-br
+    "Werbung ist in dieser Version nicht verfügbar.\nGold gibt es beim Spielen und als tägliche Belohnung.",  // de
+    "Les publicités ne sont pas disponibles dans cette version.\nL'or se gagne en jouant et avec la récompense du jour.",  // fr
+    "此版本无法观看广告。\n金币可从游玩和每日奖励中获得。",  // zh-hans
+    "Le pubblicità non sono disponibili in questa versione.\nL'oro si ottiene giocando e con il premio giornaliero.",  // it
+    "ไม่มีโฆษณาในเวอร์ชันนี้\nรับทองได้จากการเล่นและรางวัลประจำวัน",  // th
+    "Iklan tidak tersedia di versi ini.\nEmas didapat dari bermain dan hadiah harian.",  // id
+    "Không có quảng cáo trong phiên bản này.\nVàng có được khi chơi và từ phần thưởng hằng ngày.",  // vi
+    "इस संस्करण में विज्ञापन उपलब्ध नहीं हैं।\nसोना खेलने और दैनिक इनाम से मिलता है।",  // hi
+    "Bu sürümde reklam yok.\nAltın, oynayarak ve günlük ödülle kazanılır.",  // tr
+  }},
+  {TextKey::DailyReward, {
+    "Daily reward",  // en
+    "매일 보상",  // ko
+    "デイリー報酬",  // ja
+    "每日獎勵",  // zh-hant
+    "Recompensa diaria",  // es
+    "Ежедневная награда",  // ru
+    "Recompensa diária",  // pt-br
+    "Tägliche Belohnung",  // de
+    "Récompense du jour",  // fr
+    "每日奖励",  // zh-hans
+    "Premio giornaliero",  // it
+    "รางวัลประจำวัน",  // th
+    "Hadiah harian",  // id
+    "Thưởng hằng ngày",  // vi
+    "दैनिक इनाम",  // hi
+    "Günlük ödül",  // tr
+  }},
+  {TextKey::Collect, {
+    "Collect",  // en
+    "받기",  // ko
+    "受け取る",  // ja
+    "領取",  // zh-hant
+    "Recoger",  // es
+    "Забрать",  // ru
+    "Coletar",  // pt-br
+    "Abholen",  // de
+    "Récupérer",  // fr
+    "领取",  // zh-hans
+    "Ritira",  // it
+    "รับ",  // th
+    "Ambil",  // id
+    "Nhận",  // vi
+    "लें",  // hi
+    "Al",  // tr
+  }},
+  {TextKey::VersusMe, {
+    "ME",  // en
+    "나",  // ko
+    "自分",  // ja
+    "我",  // zh-hant
+    "YO",  // es
+    "Я",  // ru
+    "EU",  // pt-br
+    "ICH",  // de
+    "MOI",  // fr
+    "我",  // zh-hans
+    "IO",  // it
+    "ฉัน",  // th
+    "SAYA",  // id
+    "TÔI",  // vi
+    "मैं",  // hi
+    "BEN",  // tr
+  }},
+  {TextKey::VersusOpponent, {
+    "OPPONENT",  // en
+    "상대",  // ko
+    "相手",  // ja
+    "對手",  // zh-hant
+    "RIVAL",  // es
+    "СОПЕРНИК",  // ru
+    "OPONENTE",  // pt-br
+    "GEGNER",  // de
+    "ADVERSAIRE",  // fr
+    "对手",  // zh-hans
+    "AVVERSARIO",  // it
+    "คู่แข่ง",  // th
+    "LAWAN",  // id
+    "ĐỐI THỦ",  // vi
+    "प्रतिद्वंद्वी",  // hi
+    "RAKİP",  // tr
+  }},
+  {TextKey::VersusWon, {
+    "You won",  // en
+    "승리",  // ko
+    "勝利",  // ja
+    "你贏了",  // zh-hant
+    "Has ganado",  // es
+    "Победа",  // ru
+    "Você venceu",  // pt-br
+    "Gewonnen",  // de
+    "Victoire",  // fr
+    "你赢了",  // zh-hans
+    "Hai vinto",  // it
+    "คุณชนะ",  // th
+    "Kamu menang",  // id
+    "Bạn thắng",  // vi
+    "आप जीत गए",  // hi
+    "Kazandın",  // tr
+  }},
+  {TextKey::VersusLost, {
+    "You lost",  // en
+    "패배",  // ko
+    "敗北",  // ja
+    "你輸了",  // zh-hant
+    "Has perdido",  // es
+    "Поражение",  // ru
+    "Você perdeu",  // pt-br
+    "Verloren",  // de
+    "Défaite",  // fr
+    "你输了",  // zh-hans
+    "Hai perso",  // it
+    "คุณแพ้",  // th
+    "Kamu kalah",  // id
+    "Bạn thua",  // vi
+    "आप हार गए",  // hi
+    "Kaybettin",  // tr
+  }},
+  {TextKey::VersusDraw, {
+    "Draw",  // en
+    "무승부",  // ko
+    "引き分け",  // ja
+    "平手",  // zh-hant
+    "Empate",  // es
+    "Ничья",  // ru
+    "Empate",  // pt-br
+    "Unentschieden",  // de
+    "Match nul",  // fr
+    "平局",  // zh-hans
+    "Pareggio",  // it
+    "เสมอ",  // th
+    "Seri",  // id
+    "Hòa",  // vi
+    "बराबरी",  // hi
+    "Berabere",  // tr
+  }},
+  {TextKey::VersusWins, {
+    "Wins",  // en
+    "승",  // ko
+    "勝ち",  // ja
+    "勝場",  // zh-hant
+    "Victorias",  // es
+    "Победы",  // ru
+    "Vitórias",  // pt-br
+    "Siege",  // de
+    "Victoires",  // fr
+    "胜场",  // zh-hans
+    "Vittorie",  // it
+    "ชนะ",  // th
+    "Menang",  // id
+    "Thắng",  // vi
+    "जीत",  // hi
+    "Galibiyet",  // tr
+  }},
+  {TextKey::VersusLosses, {
+    "Losses",  // en
+    "패",  // ko
+    "負け",  // ja
+    "敗場",  // zh-hant
+    "Derrotas",  // es
+    "Поражения",  // ru
+    "Derrotas",  // pt-br
+    "Niederlagen",  // de
+    "Défaites",  // fr
+    "败场",  // zh-hans
+    "Sconfitte",  // it
+    "แพ้",  // th
+    "Kalah",  // id
+    "Thua",  // vi
+    "हार",  // hi
+    "Mağlubiyet",  // tr
+  }},
+  {TextKey::Rematch, {
+    "Rematch",  // en
+    "재대결",  // ko
+    "再戦",  // ja
+    "再戰",  // zh-hant
+    "Revancha",  // es
+    "Реванш",  // ru
+    "Revanche",  // pt-br
+    "Revanche",  // de
+    "Revanche",  // fr
+    "再战",  // zh-hans
+    "Rivincita",  // it
+    "แข่งใหม่",  // th
+    "Tanding ulang",  // id
+    "Đấu lại",  // vi
+    "फिर से मुकाबला",  // hi
+    "Rövanş",  // tr
+  }},
+  {TextKey::FindingOpponent, {
+    "Finding an opponent",  // en
+    "상대를 찾는 중",  // ko
+    "対戦相手を探しています",  // ja
+    "正在尋找對手",  // zh-hant
+    "Buscando un rival",  // es
+    "Поиск соперника",  // ru
+    "Procurando um oponente",  // pt-br
+    "Gegner wird gesucht",  // de
+    "Recherche d'un adversaire",  // fr
+    "正在寻找对手",  // zh-hans
+    "Ricerca di un avversario",  // it
+    "กำลังหาคู่แข่ง",  // th
+    "Mencari lawan",  // id
+    "Đang tìm đối thủ",  // vi
+    "प्रतिद्वंद्वी खोजा जा रहा है",  // hi
+    "Rakip aranıyor",  // tr
+  }},
+  {TextKey::HelpTitle, {
+    "{0} help",  // en
+    "{0} 도움말",  // ko
+    "{0} ヘルプ",  // ja
+    "{0} 說明",  // zh-hant
+    "Ayuda del {0}",  // es
+    "Помощь: {0}",  // ru
+    "Ajuda do {0}",  // pt-br
+    "Hilfe zum {0}",  // de
+    "Aide du {0}",  // fr
+    "{0} 帮助",  // zh-hans
+    "Aiuto per il {0}",  // it
+    "วิธีเล่น {0}",  // th
+    "Bantuan {0}",  // id
+    "Trợ giúp {0}",  // vi
+    "{0} सहायता",  // hi
+    "{0} yardımı",  // tr
+  }},
+  {TextKey::HelpMethod, {
+    "Method: ",  // en
+    "방법: ",  // ko
+    "解き方：",  // ja
+    "方法：",  // zh-hant
+    "Método: ",  // es
+    "Метод: ",  // ru
+    "Método: ",  // pt-br
+    "Methode: ",  // de
+    "Méthode : ",  // fr
+    "方法：",  // zh-hans
+    "Metodo: ",  // it
+    "วิธี: ",  // th
+    "Metode: ",  // id
+    "Cách giải: ",  // vi
+    "तरीका: ",  // hi
+    "Yöntem: ",  // tr
+  }},
+  {TextKey::HelpOtherSizes, {
+    "Other sizes:",  // en
+    "다른 크기:",  // ko
+    "他のサイズ：",  // ja
+    "其他大小：",  // zh-hant
+    "Otros tamaños:",  // es
+    "Другие размеры:",  // ru
+    "Outros tamanhos:",  // pt-br
+    "Andere Größen:",  // de
+    "Autres tailles :",  // fr
+    "其他大小：",  // zh-hans
+    "Altre dimensioni:",  // it
+    "ขนาดอื่น:",  // th
+    "Ukuran lain:",  // id
+    "Kích thước khác:",  // vi
+    "अन्य आकार:",  // hi
+    "Diğer boyutlar:",  // tr
+  }},
+  {TextKey::ConsentTitle, {
+    "Your privacy",  // en
+    "개인정보 보호",  // ko
+    "プライバシーについて",  // ja
+    "您的隱私",  // zh-hant
+    "Tu privacidad",  // es
+    "Ваша конфиденциальность",  // ru
+    "Sua privacidade",  // pt-br
+    "Deine Privatsphäre",  // de
+    "Votre vie privée",  // fr
+    "您的隐私",  // zh-hans
+    "La tua privacy",  // it
+    "ความเป็นส่วนตัวของคุณ",  // th
+    "Privasi kamu",  // id
+    "Quyền riêng tư của bạn",  // vi
+    "आपकी गोपनीयता",  // hi
+    "Gizliliğin",  // tr
+  }},
+  {TextKey::ConsentBody, {
+    "We and our partners use data from this device to show adverts and to see how the game is played.\nYou can change your choice later in the options.",  // en
+    "저희와 파트너는 광고를 보여 주고 게임 이용 방식을 알아보기 위해 이 기기의 데이터를 사용합니다.\n선택은 나중에 설정에서 바꿀 수 있습니다.",  // ko
+    "当社と提携先は、広告の表示とゲームの利用状況の把握のため、この端末のデータを使用します。\n選択はあとで設定から変更できます。",  // ja
+    "我們與合作夥伴會使用此裝置的資料來顯示廣告並了解遊戲的使用情況。\n您之後可以在設定中變更選擇。",  // zh-hant
+    "Nosotros y nuestros socios usamos datos de este dispositivo para mostrar anuncios y ver cómo se juega.\nPuedes cambiar tu elección más tarde en las opciones.",  // es
+    "Мы и наши партнёры используем данные этого устройства, чтобы показывать рекламу и понимать, как играют в игру.\nВыбор можно изменить позже в настройках.",  // ru
+    "Nós e nossos parceiros usamos dados deste dispositivo para mostrar anúncios e ver como o jogo é jogado.\nVocê pode mudar sua escolha depois nas opções.",  // pt-br
+    "Wir und unsere Partner nutzen Daten dieses Geräts, um Werbung zu zeigen und zu sehen, wie das Spiel gespielt wird.\nDu kannst deine Wahl später in den Optionen ändern.",  // de
+    "Nos partenaires et nous utilisons les données de cet appareil pour afficher des publicités et voir comment le jeu est utilisé.\nVous pourrez modifier votre choix plus tard dans les options.",  // fr
+    "我们与合作伙伴会使用此设备的数据来展示广告并了解游戏的使用情况。\n您之后可以在设置中更改选择。",  // zh-hans
+    "Noi e i nostri partner usiamo i dati di questo dispositivo per mostrare pubblicità e capire come si gioca.\nPuoi cambiare la tua scelta più tardi nelle opzioni.",  // it
+    "เราและพันธมิตรใช้ข้อมูลจากอุปกรณ์นี้เพื่อแสดงโฆษณาและดูว่ามีการเล่นเกมอย่างไร\nคุณเปลี่ยนตัวเลือกได้ภายหลังในการตั้งค่า",  // th
+    "Kami dan mitra kami memakai data dari perangkat ini untuk menampilkan iklan dan melihat cara game dimainkan.\nKamu bisa mengubah pilihan nanti di opsi.",  // id
+    "Chúng tôi và các đối tác dùng dữ liệu của thiết bị này để hiển thị quảng cáo và xem trò chơi được chơi thế nào.\nBạn có thể đổi lựa chọn sau trong phần tùy chọn.",  // vi
+    "हम और हमारे साझेदार विज्ञापन दिखाने और खेल के उपयोग को समझने के लिए इस डिवाइस का डेटा इस्तेमाल करते हैं।\nआप बाद में विकल्पों में अपनी पसंद बदल सकते हैं।",  // hi
+    "Biz ve iş ortaklarımız reklam göstermek ve oyunun nasıl oynandığını görmek için bu cihazın verilerini kullanırız.\nSeçimini daha sonra ayarlardan değiştirebilirsin.",  // tr
+  }},
+  {TextKey::ConsentAgree, {
+    "Agree",  // en
+    "동의",  // ko
+    "同意する",  // ja
+    "同意",  // zh-hant
+    "Aceptar",  // es
+    "Согласен",  // ru
+    "Concordo",  // pt-br
+    "Zustimmen",  // de
+    "Accepter",  // fr
+    "同意",  // zh-hans
+    "Accetto",  // it
+    "ยอมรับ",  // th
+    "Setuju",  // id
+    "Đồng ý",  // vi
+    "सहमत",  // hi
+    "Kabul et",  // tr
+  }},
+  {TextKey::ConsentDisagree, {
+    "Disagree",  // en
+    "동의 안 함",  // ko
+    "同意しない",  // ja
+    "不同意",  // zh-hant
+    "Rechazar",  // es
+    "Не согласен",  // ru
+    "Discordo",  // pt-br
+    "Ablehnen",  // de
+    "Refuser",  // fr
+    "不同意",  // zh-hans
+    "Rifiuto",  // it
+    "ไม่ยอมรับ",  // th
+    "Tidak setuju",  // id
+    "Không đồng ý",  // vi
+    "असहमत",  // hi
+    "Reddet",  // tr
+  }},
+  {TextKey::ConsentDetails, {
+    "Learn more",  // en
+    "자세히 보기",  // ko
+    "詳しく見る",  // ja
+    "了解詳情",  // zh-hant
+    "Más información",  // es
+    "Подробнее",  // ru
+    "Saiba mais",  // pt-br
+    "Mehr erfahren",  // de
+    "En savoir plus",  // fr
+    "了解详情",  // zh-hans
+    "Scopri di più",  // it
+    "ดูรายละเอียด",  // th
+    "Selengkapnya",  // id
+    "Tìm hiểu thêm",  // vi
+    "और जानें",  // hi
+    "Daha fazla bilgi",  // tr
+  }},
+  {TextKey::ConsentWithdraw, {
+    "Withdraw your consent?\nThe game closes and asks again at the next start.",  // en
+    "동의를 철회하시겠습니까?\n게임이 종료되며 다음 실행 때 다시 묻습니다.",  // ko
+    "同意を取り消しますか？\nゲームは終了し、次回の起動時に再度確認します。",  // ja
+    "要撤回同意嗎？\n遊戲將關閉，並在下次啟動時再次詢問。",  // zh-hant
+    "¿Retirar tu consentimiento?\nEl juego se cerrará y volverá a preguntar al iniciarse.",  // es
+    "Отозвать согласие?\nИгра закроется и спросит снова при следующем запуске.",  // ru
+    "Retirar seu consentimento?\nO jogo fecha e pergunta de novo na próxima abertura.",  // pt-br
+    "Zustimmung zurückziehen?\nDas Spiel wird beendet und fragt beim nächsten Start erneut.",  // de
+    "Retirer votre consentement ?\nLe jeu se ferme et redemandera au prochain lancement.",  // fr
+    "要撤回同意吗？\n游戏将关闭，并在下次启动时再次询问。",  // zh-hans
+    "Ritirare il consenso?\nIl gioco si chiude e lo chiederà di nuovo al prossimo avvio.",  // it
+    "ถอนความยินยอมหรือไม่?\nเกมจะปิดและถามอีกครั้งเมื่อเปิดครั้งถัดไป",  // th
+    "Tarik persetujuan?\nGame akan ditutup dan bertanya lagi saat dibuka berikutnya.",  // id
+    "Rút lại sự đồng ý?\nTrò chơi sẽ đóng và hỏi lại ở lần mở sau.",  // vi
+    "सहमति वापस लें?\nखेल बंद हो जाएगा और अगली बार शुरू होने पर फिर पूछेगा।",  // hi
+    "Onayını geri çekmek istiyor musun?\nOyun kapanır ve bir sonraki açılışta yeniden sorar.",  // tr
+  }},
+  {TextKey::AgreementTitle, {
+    "Terms of service",  // en
+    "이용약관",  // ko
+    "利用規約",  // ja
+    "服務條款",  // zh-hant
+    "Condiciones del servicio",  // es
+    "Условия использования",  // ru
+    "Termos de serviço",  // pt-br
+    "Nutzungsbedingungen",  // de
+    "Conditions d'utilisation",  // fr
+    "服务条款",  // zh-hans
+    "Termini di servizio",  // it
+    "ข้อกำหนดการให้บริการ",  // th
+    "Ketentuan layanan",  // id
+    "Điều khoản dịch vụ",  // vi
+    "सेवा की शर्तें",  // hi
+    "Hizmet koşulları",  // tr
+  }},
+  {TextKey::AgreementTerms, {
+    "I agree to the terms of service.",  // en
+    "이용약관에 동의합니다.",  // ko
+    "利用規約に同意します。",  // ja
+    "我同意服務條款。",  // zh-hant
+    "Acepto las condiciones del servicio.",  // es
+    "Я принимаю условия использования.",  // ru
+    "Concordo com os termos de serviço.",  // pt-br
+    "Ich stimme den Nutzungsbedingungen zu.",  // de
+    "J'accepte les conditions d'utilisation.",  // fr
+    "我同意服务条款。",  // zh-hans
+    "Accetto i termini di servizio.",  // it
+    "ฉันยอมรับข้อกำหนดการให้บริการ",  // th
+    "Saya setuju dengan ketentuan layanan.",  // id
+    "Tôi đồng ý với điều khoản dịch vụ.",  // vi
+    "मैं सेवा की शर्तों से सहमत हूँ।",  // hi
+    "Hizmet koşullarını kabul ediyorum.",  // tr
+  }},
+  {TextKey::AgreementPrivacy, {
+    "I agree to the collection and use of personal information.",  // en
+    "개인정보 수집 및 이용에 동의합니다.",  // ko
+    "個人情報の収集と利用に同意します。",  // ja
+    "我同意個人資料的收集與使用。",  // zh-hant
+    "Acepto la recogida y el uso de datos personales.",  // es
+    "Я согласен на сбор и использование личных данных.",  // ru
+    "Concordo com a coleta e o uso de dados pessoais.",  // pt-br
+    "Ich stimme der Erhebung und Nutzung personenbezogener Daten zu.",  // de
+    "J'accepte la collecte et l'utilisation de mes données personnelles.",  // fr
+    "我同意个人信息的收集与使用。",  // zh-hans
+    "Accetto la raccolta e l'uso dei dati personali.",  // it
+    "ฉันยินยอมให้เก็บและใช้ข้อมูลส่วนบุคคล",  // th
+    "Saya setuju dengan pengumpulan dan penggunaan data pribadi.",  // id
+    "Tôi đồng ý với việc thu thập và sử dụng thông tin cá nhân.",  // vi
+    "मैं व्यक्तिगत जानकारी के संग्रह और उपयोग से सहमत हूँ।",  // hi
+    "Kişisel verilerin toplanmasını ve kullanılmasını kabul ediyorum.",  // tr
+  }},
+  {TextKey::AgreementAll, {
+    "Agree to all",  // en
+    "모두 동의",  // ko
+    "すべてに同意",  // ja
+    "全部同意",  // zh-hant
+    "Aceptar todo",  // es
+    "Принять всё",  // ru
+    "Concordar com tudo",  // pt-br
+    "Allem zustimmen",  // de
+    "Tout accepter",  // fr
+    "全部同意",  // zh-hans
+    "Accetta tutto",  // it
+    "ยอมรับทั้งหมด",  // th
+    "Setujui semua",  // id
+    "Đồng ý tất cả",  // vi
+    "सभी से सहमत",  // hi
+    "Tümünü kabul et",  // tr
+  }},
+  {TextKey::AgreementView, {
+    "View",  // en
+    "보기",  // ko
+    "見る",  // ja
+    "查看",  // zh-hant
+    "Ver",  // es
+    "Открыть",  // ru
+    "Ver",  // pt-br
+    "Ansehen",  // de
+    "Voir",  // fr
+    "查看",  // zh-hans
+    "Vedi",  // it
+    "ดู",  // th
+    "Lihat",  // id
+    "Xem",  // vi
+    "देखें",  // hi
+    "Görüntüle",  // tr
+  }},
+  {TextKey::AgreementStart, {
+    "Start",  // en
+    "시작",  // ko
+    "スタート",  // ja
+    "開始",  // zh-hant
+    "Empezar",  // es
+    "Начать",  // ru
+    "Começar",  // pt-br
+    "Starten",  // de
+    "Commencer",  // fr
+    "开始",  // zh-hans
+    "Inizia",  // it
+    "เริ่ม",  // th
+    "Mulai",  // id
+    "Bắt đầu",  // vi
+    "शुरू करें",  // hi
+    "Başla",  // tr
+  }},
+  {TextKey::PromoTitle, {
+    "More games",  // en
+    "더 많은 게임",  // ko
+    "その他のゲーム",  // ja
+    "更多遊戲",  // zh-hant
+    "Más juegos",  // es
+    "Другие игры",  // ru
+    "Mais jogos",  // pt-br
+    "Mehr Spiele",  // de
+    "Plus de jeux",  // fr
+    "更多游戏",  // zh-hans
+    "Altri giochi",  // it
+    "เกมอื่น ๆ",  // th
+    "Game lainnya",  // id
+    "Trò chơi khác",  // vi
+    "और खेल",  // hi
+    "Diğer oyunlar",  // tr
+  }},
+  {TextKey::PromoMoreGames, {
+    "See all games",  // en
+    "모든 게임 보기",  // ko
+    "すべてのゲームを見る",  // ja
+    "查看所有遊戲",  // zh-hant
+    "Ver todos los juegos",  // es
+    "Все игры",  // ru
+    "Ver todos os jogos",  // pt-br
+    "Alle Spiele ansehen",  // de
+    "Voir tous les jeux",  // fr
+    "查看所有游戏",  // zh-hans
+    "Vedi tutti i giochi",  // it
+    "ดูเกมทั้งหมด",  // th
+    "Lihat semua game",  // id
+    "Xem tất cả trò chơi",  // vi
+    "सभी खेल देखें",  // hi
+    "Tüm oyunları gör",  // tr
+  }},
+  {TextKey::PromoStart, {
+    "Start",  // en
+    "시작",  // ko
+    "スタート",  // ja
+    "開始",  // zh-hant
+    "Empezar",  // es
+    "Начать",  // ru
+    "Começar",  // pt-br
+    "Starten",  // de
+    "Commencer",  // fr
+    "开始",  // zh-hans
+    "Inizia",  // it
+    "เริ่ม",  // th
+    "Mulai",  // id
+    "Bắt đầu",  // vi
+    "शुरू करें",  // hi
+    "Başla",  // tr
+  }},
+  {TextKey::PromoInstalled, {
+    "Installed",  // en
+    "설치됨",  // ko
+    "インストール済み",  // ja
+    "已安裝",  // zh-hant
+    "Instalado",  // es
+    "Установлено",  // ru
+    "Instalado",  // pt-br
+    "Installiert",  // de
+    "Installé",  // fr
+    "已安装",  // zh-hans
+    "Installato",  // it
+    "ติดตั้งแล้ว",  // th
+    "Terpasang",  // id
+    "Đã cài đặt",  // vi
+    "इंस्टॉल है",  // hi
+    "Yüklü",  // tr
+  }},
+};
+// clang-format on
+
+namespace {
+
+// Every key has its row, in the order of the keys, and every language its text.
+consteval bool Complete() {
+  for (std::size_t i = 0; i < kTextKeyCount; ++i) {
+    if (static_cast<std::size_t>(kTextTable[i].key) != i) return false;
+    for (std::string_view text : kTextTable[i].texts) {
+      if (text.empty()) return false;
+    }
+  }
+  return true;
+}
+static_assert(Complete(), "a text key without its row, or a row with an empty language");
+
+}  // namespace
+
+}  // namespace game

@@ -6,6 +6,7 @@
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "menus/google_slide_bt.h"
+#include "menus/language_choice.h"
 #include "menus/menu_note.h"
 #include "menus/option_slide_bt.h"
 #include "menus/records_view.h"
@@ -41,7 +42,9 @@ struct BackStep {
 };
 
 // In the back key's order: only the first open one closes.
-const std::array<BackStep, 12> kBackSteps{{
+const std::array<BackStep, 13> kBackSteps{{
+    {[](const MainButtons& m) { return m._languageChoice != nullptr && m._languageChoice->shown(); },
+     [](MainButtons& m) { m._languageChoice->Close(); }},
     {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
      [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
     {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },

@@ -15,6 +15,7 @@ class GameObject;
 namespace game {
 
 class GoogleSlideBt;
+class LanguageChoice;
 class MenuNote;
 class OptionSlideBt;
 class RecordsView;
@@ -63,6 +64,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _ReviewPopup = nullptr;
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
   RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
+  LanguageChoice* _languageChoice = nullptr;         // over the options panel
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
   std::function<void()> StartMatchmaking;  // the versus button: asks the native layer for a match

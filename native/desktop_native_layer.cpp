@@ -65,8 +65,7 @@ DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
 // What a phone's native layer tells the game when it starts.
 void DesktopNativeLayer::QueueStartMessages() {
   // With no country to claim the store holds none, and the player shows the neutral flag.
-  Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage,
-       locale_.country + "|" + std::to_string(locale_.languageCode));
+  TellNationAndLanguage(0.0);
   Tell(0.0, objects::kBridge, methods::kRecvInappList,
        PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
@@ -74,6 +73,19 @@ void DesktopNativeLayer::QueueStartMessages() {
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
   HandCloudCopyToTheStore(0.0);
+}
+
+void DesktopNativeLayer::TellNationAndLanguage(double delaySeconds) {
+  Tell(delaySeconds, objects::kBridge, methods::kNativeNationAndLanguage,
+       locale_.country + "|" + std::to_string(locale_.languageCode));
+}
+
+// Kept in the settings, so the choice outlives the run and overrides the locale from then on.
+void DesktopNativeLayer::ChooseLanguage(int languageCode, const std::string& request) {
+  if (languageCode < 0 || languageCode >= kDesktopLanguageCount) return Refuse(request);
+  settings_.SetString(keys::kLanguage, std::string(LanguageTag(languageCode)));
+  locale_.languageCode = languageCode;
+  TellNationAndLanguage(0.0);
 }
 
 void DesktopNativeLayer::HandCloudCopyToTheStore(double delaySeconds) {
@@ -119,6 +131,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       if (!IsPackageName(request->text)) return Refuse(text);
       return OpenLink(keys::kStorePageLink, "package", request->text);
     case MSG_GOOGLELOGIN: return SignInOrOut();
+    case MSG_LANGUAGE: return ChooseLanguage(number, text);
     case MSG_REWARD:
       // No reward server on a desktop: nothing is ever waiting.
       return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");

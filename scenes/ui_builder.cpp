@@ -111,6 +111,8 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
   return layer;
 }
 
+LocalizedText* Localize(platform::Label* label, TextKey key) { return AddTextComponent(*label, key); }
+
 platform::Label* LabelOf(platform::GameObject* object) {
   if (auto* own = object->GetComponent<platform::Label>()) return own;
   if (platform::GameObject* title = object->Find("Title")) return title->GetComponent<platform::Label>();

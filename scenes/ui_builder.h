@@ -51,7 +51,8 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
 
 // The same with a text of the table: the label starts in English and shows
 // the player's language from its first frame on, relabelled when it changes.
-template <typename Localized = LocalizedText>
+LocalizedText* Localize(platform::Label* label, TextKey key);
+template <typename Localized>
 Localized* Localize(platform::Label* label, TextKey key) {
   auto* text = label->gameObject()->AddComponent<Localized>();
   text->text = label;

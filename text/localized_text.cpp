@@ -28,7 +28,8 @@ void LocalizedText::SetKey(TextKey newKey) {
 void LocalizedText::Refresh() {
   // Before Awake (a value set while the scene is built) the first write waits for Start.
   if (waitsForKey || store_ == nullptr || text == nullptr) return;
-  if (store_->iLanguageCode == written_ && key == writtenKey_) return;
+  // Another writer's text (a per-language picture set, a scene's default) gives way too.
+  if (store_->iLanguageCode == written_ && key == writtenKey_ && text->revision() == writtenRevision_) return;
   Write(store_->iLanguageCode);
 }
 
@@ -38,9 +39,34 @@ void LocalizedText::Write(int languageCode) {
   writtenKey_ = key;
   if (unknown == Unknown::SceneText && !IsKnownLanguage(languageCode)) {
     text->SetText(*sceneText_);
-    return;
+  } else {
+    text->SetText(FillIn(Text(key, languageCode), value_));
   }
-  text->SetText(FillIn(Text(key, languageCode), value_));
+  writtenRevision_ = text->revision();
+}
+
+namespace {
+
+template <typename T>
+LocalizedText* Add(platform::Label& label, TextKey key) {
+  auto* text = label.gameObject()->AddComponent<T>();
+  text->text = &label;
+  text->key = key;
+  return text;
+}
+
+}  // namespace
+
+LocalizedText* AddTextComponent(platform::Label& label, TextKey key) {
+  switch (key) {
+    case TextKey::AppExit: return Add<AppExitText>(label, key);
+    case TextKey::ContinueGoldLack: return Add<ContinueGoldLackText>(label, key);
+    case TextKey::Retry: return Add<RetryText>(label, key);
+    case TextKey::IngameExit: return Add<IngameExitText>(label, key);
+    case TextKey::Review: return Add<ReviewText>(label, key);
+    case TextKey::Reward: return Add<RewardText>(label, key);
+    default: return Add<LocalizedText>(label, key);
+  }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // A label whose text comes from the text table in the player's language. It
 // writes when its label starts and again whenever the language changes, so a
-// language chosen in the options relabels every screen at once.
+// language chosen in the options relabels every screen at once. It owns its
+// label: what other code writes over it gives way on the next frame.
 
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ class LocalizedText : public platform::Component {
   std::optional<std::string> sceneText_;  // what the label said before the first write
   int written_ = kNotWritten;
   TextKey writtenKey_ = TextKey::Ok;
+  unsigned writtenRevision_ = 0;
 };
 
 // The popup questions keep the scene's text for an unknown language.
@@ -66,5 +68,9 @@ using RetryText = PopupText<TextKey::Retry>;
 using IngameExitText = PopupText<TextKey::IngameExit>;
 using ReviewText = PopupText<TextKey::Review>;
 using RewardText = PopupText<TextKey::Reward>;
+
+// The text component of a key on the label's object: the popup questions get
+// their own, every other key a LocalizedText.
+LocalizedText* AddTextComponent(platform::Label& label, TextKey key);
 
 }  // namespace game

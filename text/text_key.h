@@ -26,6 +26,7 @@ enum class TextKey : std::uint8_t {
   Ok,
   Close,
   Cancel,
+  Back,
   NotNow,
   RateIt,
   RateTheGame,
@@ -46,6 +47,7 @@ enum class TextKey : std::uint8_t {
   Facebook,
   Classic,
   Gold,
+  GoldAmount,  // {0}: an amount of gold
   Hint,
   Loading,
   // The main menu and its panels.
@@ -65,6 +67,7 @@ enum class TextKey : std::uint8_t {
   LanguageTitle,
   // Play: the heads-up display and the tutorial.
   StageNumber,  // {0}: the stage number
+  StageWord,
   Skip,
   TutorialZoom,
   TutorialRotate,

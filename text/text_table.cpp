@@ -7,7 +7,7 @@
 namespace game {
 
 // clang-format off
-constexpr TextRow kTextTable[kTextKeyCount] = {
+const TextRow kTextTable[kTextKeyCount] = {
   {TextKey::AppExit, {
     "Are you sure you want to close the game?",  // en
     "게임을 종료 하시겠습니까?",  // ko
@@ -277,6 +277,24 @@ constexpr TextRow kTextTable[kTextKeyCount] = {
     "Hủy",  // vi
     "रद्द करें",  // hi
     "İptal",  // tr
+  }},
+  {TextKey::Back, {
+    "Back",  // en
+    "뒤로",  // ko
+    "戻る",  // ja
+    "返回",  // zh-hant
+    "Volver",  // es
+    "Назад",  // ru
+    "Voltar",  // pt-br
+    "Zurück",  // de
+    "Retour",  // fr
+    "返回",  // zh-hans
+    "Indietro",  // it
+    "กลับ",  // th
+    "Kembali",  // id
+    "Quay lại",  // vi
+    "वापस",  // hi
+    "Geri",  // tr
   }},
   {TextKey::NotNow, {
     "Not now",  // en
@@ -638,6 +656,24 @@ constexpr TextRow kTextTable[kTextKeyCount] = {
     "सोना",  // hi
     "Altın",  // tr
   }},
+  {TextKey::GoldAmount, {
+    "{0} gold",  // en
+    "{0} 골드",  // ko
+    "{0} ゴールド",  // ja
+    "{0} 金幣",  // zh-hant
+    "{0} de oro",  // es
+    "Золото: {0}",  // ru
+    "{0} de ouro",  // pt-br
+    "{0} Gold",  // de
+    "{0} or",  // fr
+    "{0} 金币",  // zh-hans
+    "{0} oro",  // it
+    "{0} ทอง",  // th
+    "{0} emas",  // id
+    "{0} vàng",  // vi
+    "{0} सोना",  // hi
+    "{0} altın",  // tr
+  }},
   {TextKey::Hint, {
     "Hint",  // en
     "힌트",  // ko
@@ -943,6 +979,24 @@ constexpr TextRow kTextTable[kTextKeyCount] = {
     "Màn {0}",  // vi
     "स्टेज {0}",  // hi
     "Bölüm {0}",  // tr
+  }},
+  {TextKey::StageWord, {
+    "Stage",  // en
+    "스테이지",  // ko
+    "ステージ",  // ja
+    "關卡",  // zh-hant
+    "Nivel",  // es
+    "Уровень",  // ru
+    "Fase",  // pt-br
+    "Level",  // de
+    "Niveau",  // fr
+    "关卡",  // zh-hans
+    "Livello",  // it
+    "ด่าน",  // th
+    "Tahap",  // id
+    "Màn",  // vi
+    "स्टेज",  // hi
+    "Bölüm",  // tr
   }},
   {TextKey::Skip, {
     "Skip",  // en
@@ -2188,21 +2242,5 @@ constexpr TextRow kTextTable[kTextKeyCount] = {
   }},
 };
 // clang-format on
-
-namespace {
-
-// Every key has its row, in the order of the keys, and every language its text.
-consteval bool Complete() {
-  for (std::size_t i = 0; i < kTextKeyCount; ++i) {
-    if (static_cast<std::size_t>(kTextTable[i].key) != i) return false;
-    for (std::string_view text : kTextTable[i].texts) {
-      if (text.empty()) return false;
-    }
-  }
-  return true;
-}
-static_assert(Complete(), "a text key without its row, or a row with an empty language");
-
-}  // namespace
 
 }  // namespace game

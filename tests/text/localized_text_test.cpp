@@ -38,6 +38,16 @@ TEST_F(LocalizedTextTest, WritesTheLanguageOnStartAndAgainWhenItChanges) {
   EXPECT_EQ(label->text->text(), "Paused");  // English for other labels
 }
 
+TEST_F(LocalizedTextTest, ATextWrittenOverItGivesWayOnTheNextFrame) {
+  LocalizedText* label = Labelled("scene");
+  label->key = TextKey::ContinueButton;
+  Store().iLanguageCode = 7;
+  game.RunFrames(1);
+  label->text->SetText("Continue");  // an English picture set written after it started
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Weiter");
+}
+
 TEST_F(LocalizedTextTest, AHiddenLabelRelabelsWhenItIsShownAgain) {
   LocalizedText* label = Labelled("scene");
   label->key = TextKey::Shop;

@@ -3,13 +3,14 @@
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/shown_if_any.h"
+#include "text/localized_text.h"
 
 namespace game {
 
 void ServiceNotice::ShowServiceUnavailable(bool isStore) {
   if (messageText != nullptr) {
-    if (auto* label = messageText->GetComponent<platform::Label>()) {
-      label->SetText(isStore ? kNoStoreText : kNoAdvertsText);
+    if (auto* text = messageText->GetComponent<LocalizedText>()) {
+      text->SetKey(isStore ? TextKey::PurchasesUnavailable : TextKey::AdvertsUnavailable);
     }
   }
   SetShownIfAny(popup, true);

@@ -103,6 +103,8 @@ enum class TextKey : std::uint8_t {
   CubeSize,
   // The shop and the rewards.
   Hints,
+  OneHint,
+  HintsCount,  // {0}: more than one
   Skins,
   Buy,
   BuyGold,     // {0}: the gold in the pack

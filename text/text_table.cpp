@@ -1574,6 +1574,42 @@ const TextRow kTextTable[kTextKeyCount] = {
     "संकेत",  // hi
     "İpuçları",  // tr
   }},
+  {TextKey::OneHint, {
+    "1 hint",  // en
+    "힌트 1개",  // ko
+    "ヒント1個",  // ja
+    "1 次提示",  // zh-hant
+    "1 pista",  // es
+    "1 подсказка",  // ru
+    "1 dica",  // pt-br
+    "1 Tipp",  // de
+    "1 indice",  // fr
+    "1 次提示",  // zh-hans
+    "1 aiuto",  // it
+    "คำใบ้ 1 ครั้ง",  // th
+    "1 petunjuk",  // id
+    "1 gợi ý",  // vi
+    "1 संकेत",  // hi
+    "1 ipucu",  // tr
+  }},
+  {TextKey::HintsCount, {
+    "{0} hints",  // en
+    "힌트 {0}개",  // ko
+    "ヒント{0}個",  // ja
+    "{0} 次提示",  // zh-hant
+    "{0} pistas",  // es
+    "Подсказки: {0}",  // ru
+    "{0} dicas",  // pt-br
+    "{0} Tipps",  // de
+    "{0} indices",  // fr
+    "{0} 次提示",  // zh-hans
+    "{0} aiuti",  // it
+    "คำใบ้ {0} ครั้ง",  // th
+    "{0} petunjuk",  // id
+    "{0} gợi ý",  // vi
+    "{0} संकेत",  // hi
+    "{0} ipucu",  // tr
+  }},
   {TextKey::Skins, {
     "Skins",  // en
     "스킨",  // ko

@@ -132,13 +132,13 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
 
   const struct {
     const char* name;
-    const char* text;
+    TextKey text;
     void (StageSelectBts::*handler)();
-  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt},
-               {"ShareBt", "Share", &StageSelectBts::ShareBt},
-               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt},
-               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt},
-               {"GdprBt", "Privacy", &StageSelectBts::GdprBt}};
+  } pills[] = {{"ReviewBt", TextKey::RateIt, &StageSelectBts::ReviewBt},
+               {"ShareBt", TextKey::Share, &StageSelectBts::ShareBt},
+               {"YoutubeBt", TextKey::YouTube, &StageSelectBts::YoutubeBt},
+               {"FacebookBt", TextKey::Facebook, &StageSelectBts::FacebookBt},
+               {"GdprBt", TextKey::Privacy, &StageSelectBts::GdprBt}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
@@ -166,9 +166,9 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   ui::IconButton(engine, "BackBt", canvas, Place{{0.0f, 1.0f}, {80.0f, -72.0f}}, "icon/back")->AddOnClick([&bts] {
     bts.BackBt();
   });
-  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), "Stages",
+  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), TextKey::Stages,
                theme::kTitleSize, theme::kPanelText, true);
-  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, "Options",
+  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, TextKey::Options,
                  ui::ButtonLook::Secondary, theme::kSmallSize)
       ->AddOnClick([&bts] { bts.OptionBt(); });
   BuildTabs(engine, canvas, bts);
@@ -184,10 +184,10 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   BuildSmallButtons(engine, canvas, bts);
 
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", "Options");
-  bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", "Shop");
-  bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", "Privacy");
-  bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", "Free gold");
+  bts.OptionObject = ui::StandInPopup(engine, popups, "OptionObject", TextKey::Options);
+  bts.ShopObject = ui::StandInPopup(engine, popups, "ShopObject", TextKey::Shop);
+  bts.GdprPopup = ui::StandInPopup(engine, popups, "GdprPopup", TextKey::Privacy);
+  bts._RewardObject = ui::StandInPopup(engine, popups, "RewardObject", TextKey::FreeGold);
   return screen;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/review_popup.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
@@ -115,8 +116,11 @@ void MainButtons::HandleBackKey() {
   }
 }
 
-void MainButtons::ShowNextVersionNote(const char* what) {
-  if (auto* note = Part<MenuNote>(_nextVersionNote)) note->Show(std::string(what) + ": " + kNextVersionNote);
+void MainButtons::ShowNextVersionNote(TextKey what) {
+  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  if (auto* note = Part<MenuNote>(_nextVersionNote)) {
+    note->Show(std::string(Text(what, language)) + ": " + std::string(Text(TextKey::MenuNextVersion, language)));
+  }
 }
 
 void MainButtons::ThreeSizeBtClick() {
@@ -135,13 +139,13 @@ void MainButtons::MultiLoadScene() {
   SoundManager::Play(engine(), sounds::kClick);
   if (StartMatchmaking) return StartMatchmaking();
   engine().log().Warning("menu", "no matchmaking in this scene; the versus button shows a note");
-  ShowNextVersionNote("Versus");
+  ShowNextVersionNote(TextKey::Versus);
 }
 
 void MainButtons::MoreGameCall() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
-  ShowNextVersionNote("More games");
+  ShowNextVersionNote(TextKey::MenuMoreGames);
 }
 
 void MainButtons::GoogleSlideBt() {
@@ -209,7 +213,7 @@ void MainButtons::GDPRBt() {
   if (GdprPopup != nullptr) {
     GdprPopup->SetActive(true);
   } else {
-    ShowNextVersionNote("Consent");
+    ShowNextVersionNote(TextKey::ConsentTitle);
   }
 }
 
@@ -235,7 +239,9 @@ void MainButtons::ExitNoBt() {
 void MainButtons::SetRewardObject(bool isSuccess, int value) {
   auto* note = Part<MenuNote>(_RewardObject);
   if (note == nullptr) return;
-  note->Show(isSuccess ? "You received " + std::to_string(value) + " gold." : "No free gold is waiting right now.");
+  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  note->Show(isSuccess ? TextWith(TextKey::MenuRewardReceived, language, std::to_string(value))
+                       : std::string(Text(TextKey::Reward, language)));
 }
 
 }  // namespace game

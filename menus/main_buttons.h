@@ -7,6 +7,7 @@
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
+#include "text/text_key.h"
 
 namespace platform {
 class GameObject;
@@ -77,7 +78,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void Update() override;
 
  private:
-  void ShowNextVersionNote(const char* what);
+  void ShowNextVersionNote(TextKey what);
   void Send(int kind, int num1 = 0, int num2 = 0);
 };
 

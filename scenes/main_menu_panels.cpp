@@ -30,7 +30,7 @@ constexpr float kPanelButton = 380.0f;
 // The holder (shown and hidden, carries the slide) and the picture that
 // slides, waiting just past the right edge.
 platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                const std::string& title, platform::GameObject*& picture) {
+                                TextKey title, platform::GameObject*& picture) {
   platform::GameObject* holder = ui::Fill(engine, name, canvas);
   picture =
       ui::Node(engine, name + "Slide", holder, Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {kPanelWidth, 0.0f}, {0.0f, 0.5f}});
@@ -43,12 +43,19 @@ platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* 
   return holder;
 }
 
+// The Korean (1) and Japanese (2) sets of a button's words; the first set is
+// English, or the player's language when a panel writes the words itself.
+PerLanguage PictureSets(TextKey key, int firstSetLanguage = kEnglish) {
+  const int first = PictureSet(firstSetLanguage) == 0 ? firstSetLanguage : kEnglish;
+  return PerLanguage{std::string(Text(key, first)), std::string(Text(key, 1)), std::string(Text(key, 2))};
+}
+
 Place PanelRow(float y, float x = 0.0f, float width = kPanelButton) {
   return Place{{0.5f, 1.0f}, {x, y}, {width, 0.0f}};
 }
 
 platform::GameObject* Bt(platform::Engine& engine, platform::GameObject* parent, const std::string& name, float y,
-                         const std::string& text, std::function<void()> click) {
+                         TextKey text, std::function<void()> click) {
   return ui::Button(engine, parent, name, PanelRow(y), text, false, std::move(click))->gameObject();
 }
 
@@ -84,7 +91,7 @@ void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas,
 
 void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   platform::GameObject* picture = nullptr;
-  m.optionObject = SidePanel(engine, canvas, "OptionObject", "Options", picture);
+  m.optionObject = SidePanel(engine, canvas, "OptionObject", TextKey::Options, picture);
   auto* options = m.optionObject->AddComponent<OptionSlideBt>();
   options->optionSlide = picture;
   CloseButton(engine, picture, *options);
@@ -100,43 +107,45 @@ void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainBu
   options->offEffectSprite.fill("icon/sound_off");
 
   platform::GameObject* reward =
-      Bt(engine, picture, "RewardBt", -330.0f, "Free gold", [options] { options->RewardBt(); });
-  platform::GameObject* review = Bt(engine, picture, "ReviewBt", -450.0f, "Rate the game", [&m] { m.ReviewBt(); });
-  platform::GameObject* share = Bt(engine, picture, "ShareBt", -570.0f, "Share", [&m] { m.ShareBt(); });
-  platform::GameObject* help = Bt(engine, picture, "HelpBt", -690.0f, "Help", [&m] { m.HelpBt(); });
-  options->youtubeBt = Bt(engine, picture, "youtubeBt", -810.0f, "YouTube", [&m] { m.YoutubeBt(); });
-  options->faceBookBt = Bt(engine, picture, "faceBookBt", -810.0f, "Facebook", [&m] { m.FaceBookBt(); });
+      Bt(engine, picture, "RewardBt", -330.0f, TextKey::FreeGold, [options] { options->RewardBt(); });
+  platform::GameObject* review = Bt(engine, picture, "ReviewBt", -450.0f, TextKey::RateTheGame, [&m] { m.ReviewBt(); });
+  platform::GameObject* share = Bt(engine, picture, "ShareBt", -570.0f, TextKey::Share, [&m] { m.ShareBt(); });
+  platform::GameObject* help = Bt(engine, picture, "HelpBt", -690.0f, TextKey::Help, [&m] { m.HelpBt(); });
+  options->youtubeBt = Bt(engine, picture, "youtubeBt", -810.0f, TextKey::YouTube, [&m] { m.YoutubeBt(); });
+  options->faceBookBt = Bt(engine, picture, "faceBookBt", -810.0f, TextKey::Facebook, [&m] { m.FaceBookBt(); });
   options->faceBookBt->SetActive(false);
-  options->GdprBt = Bt(engine, picture, "GdprBt", -930.0f, "Privacy", [&m] { m.GDPRBt(); });
-  // The texts issue gives the Korean and Japanese sets; until then every set is English.
-  const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
-  options->buttonPictures = {{reward, english("Free gold")},
-                             {review, english("Rate the game")},
-                             {share, english("Share")},
-                             {help, english("Help")},
-                             {options->youtubeBt, english("YouTube")},
-                             {options->faceBookBt, english("Facebook")}};
+  options->GdprBt = Bt(engine, picture, "GdprBt", -930.0f, TextKey::Privacy, [&m] { m.GDPRBt(); });
+  // The Korean and Japanese picture sets; the labels then show every language.
+  options->buttonPictures = {{reward, PictureSets(TextKey::FreeGold)},
+                             {review, PictureSets(TextKey::RateTheGame)},
+                             {share, PictureSets(TextKey::Share)},
+                             {help, PictureSets(TextKey::Help)},
+                             {options->youtubeBt, PictureSets(TextKey::YouTube)},
+                             {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   BuildLanguageChoice(engine, canvas, picture, m);
   m.optionObject->SetActive(false);
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   platform::GameObject* picture = nullptr;
-  m.googleObject = SidePanel(engine, canvas, "GoogleObject", "Account", picture);
+  m.googleObject = SidePanel(engine, canvas, "GoogleObject", TextKey::MenuAccount, picture);
   auto* panel = m.googleObject->AddComponent<GoogleSlideBt>();
   panel->googleSlide = picture;
   CloseButton(engine, picture, *panel);
-  panel->googleSignBt = Bt(engine, picture, "googleSignBt", -200.0f, "Sign in", [&m] { m.GooSignBt(); });
-  panel->_signInBtSprite = PerLanguage{"Sign in", "Sign in", "Sign in"};
-  panel->_signOutBtSprite = PerLanguage{"Sign out", "Sign out", "Sign out"};
+  // The sign button's words change with the sign-in, so its panel writes them, not a text component.
+  panel->googleSignBt =
+      ui::Button(engine, picture, "googleSignBt", PanelRow(-200.0f), "", false, [&m] { m.GooSignBt(); })->gameObject();
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  panel->_signInBtSprite = PictureSets(TextKey::SignIn, language);
+  panel->_signOutBtSprite = PictureSets(TextKey::SignOut, language);
   platform::GameObject* note =
       ui::Node(engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kPanelButton, 260.0f}, {0.5f, 1.0f}});
   panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);
   panel->signNote->alignment = platform::TextAnchor::UpperLeft;
   panel->signNote->shrinkToFit = true;
-  Bt(engine, picture, "AchieveBt", -620.0f, "Achievements", [&m] { m.AchievementViewBt(); });
-  Bt(engine, picture, "LeaderBt", -740.0f, "Leaderboards", [&m] { m.LeaderBoardViewBt(); });
-  Bt(engine, picture, "MultiPlayBt", -860.0f, "Versus", [&m] { m.MultiLoadScene(); });
+  Bt(engine, picture, "AchieveBt", -620.0f, TextKey::Achievements, [&m] { m.AchievementViewBt(); });
+  Bt(engine, picture, "LeaderBt", -740.0f, TextKey::Leaderboards, [&m] { m.LeaderBoardViewBt(); });
+  Bt(engine, picture, "MultiPlayBt", -860.0f, TextKey::Versus, [&m] { m.MultiLoadScene(); });
   m.googleObject->SetActive(false);
 }
 
@@ -152,8 +161,9 @@ void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, 
   const ClassicPopups classic = BuildClassicPopups(engine, popups);
   buttons._otherSizePopup = classic.otherSizes->gameObject();
   buttons._threeSizePopup = classic.threeSize->gameObject();
-  platform::Button* button = ui::TextButton(
-      engine, "SimulationBt", menu, Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, "Classic", ui::ButtonLook::Primary);
+  platform::Button* button =
+      ui::TextButton(engine, "SimulationBt", menu, Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, TextKey::Classic,
+                     ui::ButtonLook::Primary);
   auto* simulation = button->gameObject()->AddComponent<SimulationBt>();
   simulation->SimulationObj = classic.otherSizes;
   button->AddOnClick([simulation] { simulation->SimulationbtClick(); });

@@ -65,6 +65,24 @@ enum class TextKey : std::uint8_t {
   SignOut,
   Language,
   LanguageTitle,
+  SignedInNote,   // {0}: the data folder
+  SignedOutNote,  // {0}: the data folder
+  // The desktop's records screen.
+  RecordsBestScores,
+  RecordsNoneYet,
+  RecordsUnlocked,
+  RecordsProgress,  // {0}: the progress
+  AchClearAStage,
+  AchFirstVersusWin,
+  AchStars,       // {0}: how many
+  AchVersusWins,  // {0}: how many
+  AchUseHints,
+  AchClearSize,  // {0}: the cube size, "3×3×3"
+  BoardStagesCleared,
+  BoardStars,
+  BoardVersusWins,
+  BoardSizeTime,  // {0}: the cube size
+  BoardMission,   // {0}: the mission number
   // Play: the heads-up display and the tutorial.
   StageNumber,  // {0}: the stage number
   StageWord,

@@ -962,6 +962,312 @@ const TextRow kTextTable[kTextKeyCount] = {
     "भाषा चुनें",  // hi
     "Dil seç",  // tr
   }},
+  {TextKey::SignedInNote, {
+    "Signed in. Signing in keeps a copy of your progress in a cloud folder: the folder named by \"cloudFolder\" in {0}/native.json. Sign out to stop copying.",  // en
+    "로그인되었습니다. 로그인하면 진행 상황의 사본이 클라우드 폴더에 저장됩니다. 폴더는 {0}/native.json의 \"cloudFolder\"에 지정합니다. 복사를 멈추려면 로그아웃하세요.",  // ko
+    "サインインしています。サインインすると進行状況のコピーがクラウドフォルダに保存されます。フォルダは {0}/native.json の \"cloudFolder\" で指定します。コピーをやめるにはサインアウトしてください。",  // ja
+    "已登入。登入後，您的進度會複製一份到雲端資料夾：即 {0}/native.json 中 \"cloudFolder\" 指定的資料夾。登出即可停止複製。",  // zh-hant
+    "Sesión iniciada. Al iniciar sesión se guarda una copia de tu progreso en una carpeta en la nube: la indicada en \"cloudFolder\" de {0}/native.json. Cierra sesión para dejar de copiar.",  // es
+    "Вход выполнен. После входа копия прогресса хранится в облачной папке, указанной в \"cloudFolder\" файла {0}/native.json. Выйдите, чтобы прекратить копирование.",  // ru
+    "Conectado. Ao entrar, uma cópia do seu progresso fica numa pasta na nuvem: a pasta indicada em \"cloudFolder\" de {0}/native.json. Saia para parar de copiar.",  // pt-br
+    "Angemeldet. Mit der Anmeldung liegt eine Kopie deines Fortschritts in einem Cloud-Ordner: dem Ordner aus \"cloudFolder\" in {0}/native.json. Melde dich ab, um das Kopieren zu beenden.",  // de
+    "Connecté. La connexion garde une copie de votre progression dans un dossier cloud : celui indiqué par \"cloudFolder\" dans {0}/native.json. Déconnectez-vous pour arrêter la copie.",  // fr
+    "已登录。登录后，您的进度会复制一份到云端文件夹：即 {0}/native.json 中 \"cloudFolder\" 指定的文件夹。退出登录即可停止复制。",  // zh-hans
+    "Accesso effettuato. Con l'accesso una copia dei tuoi progressi resta in una cartella cloud: quella indicata da \"cloudFolder\" in {0}/native.json. Esci per smettere di copiare.",  // it
+    "ลงชื่อเข้าใช้แล้ว เมื่อลงชื่อเข้าใช้ สำเนาความคืบหน้าจะเก็บไว้ในโฟลเดอร์คลาวด์ที่ระบุใน \"cloudFolder\" ของ {0}/native.json ออกจากระบบเพื่อหยุดการคัดลอก",  // th
+    "Sudah masuk. Saat masuk, salinan kemajuanmu disimpan di folder cloud: folder yang ditulis di \"cloudFolder\" dalam {0}/native.json. Keluar untuk berhenti menyalin.",  // id
+    "Đã đăng nhập. Khi đăng nhập, bản sao tiến trình của bạn được lưu trong thư mục đám mây: thư mục ghi ở \"cloudFolder\" trong {0}/native.json. Đăng xuất để ngừng sao chép.",  // vi
+    "साइन इन है। साइन इन करने पर आपकी प्रगति की एक कॉपी क्लाउड फ़ोल्डर में रहती है: वह फ़ोल्डर जो {0}/native.json में \"cloudFolder\" में लिखा है। कॉपी रोकने के लिए साइन आउट करें।",  // hi
+    "Giriş yapıldı. Giriş yapınca ilerlemenin bir kopyası bulut klasöründe tutulur: {0}/native.json içindeki \"cloudFolder\" ile belirtilen klasör. Kopyalamayı durdurmak için çıkış yap.",  // tr
+  }},
+  {TextKey::SignedOutNote, {
+    "Not signed in. Signing in keeps a copy of your progress in a cloud folder: the folder named by \"cloudFolder\" in {0}/native.json. Set it to an absolute folder, then sign in.",  // en
+    "로그인하지 않았습니다. 로그인하면 진행 상황의 사본이 클라우드 폴더에 저장됩니다. 폴더는 {0}/native.json의 \"cloudFolder\"에 지정합니다. 절대 경로의 폴더를 지정한 뒤 로그인하세요.",  // ko
+    "サインインしていません。サインインすると進行状況のコピーがクラウドフォルダに保存されます。フォルダは {0}/native.json の \"cloudFolder\" で指定します。絶対パスのフォルダを指定してからサインインしてください。",  // ja
+    "尚未登入。登入後，您的進度會複製一份到雲端資料夾：即 {0}/native.json 中 \"cloudFolder\" 指定的資料夾。請先設定絕對路徑的資料夾，再登入。",  // zh-hant
+    "Sin sesión iniciada. Al iniciar sesión se guarda una copia de tu progreso en una carpeta en la nube: la indicada en \"cloudFolder\" de {0}/native.json. Pon ahí una carpeta con ruta absoluta y luego inicia sesión.",  // es
+    "Вход не выполнен. После входа копия прогресса хранится в облачной папке, указанной в \"cloudFolder\" файла {0}/native.json. Укажите там абсолютный путь к папке и войдите.",  // ru
+    "Não conectado. Ao entrar, uma cópia do seu progresso fica numa pasta na nuvem: a pasta indicada em \"cloudFolder\" de {0}/native.json. Defina uma pasta com caminho absoluto e entre.",  // pt-br
+    "Nicht angemeldet. Mit der Anmeldung liegt eine Kopie deines Fortschritts in einem Cloud-Ordner: dem Ordner aus \"cloudFolder\" in {0}/native.json. Trage dort einen absoluten Ordner ein und melde dich dann an.",  // de
+    "Non connecté. La connexion garde une copie de votre progression dans un dossier cloud : celui indiqué par \"cloudFolder\" dans {0}/native.json. Indiquez-y un dossier absolu, puis connectez-vous.",  // fr
+    "尚未登录。登录后，您的进度会复制一份到云端文件夹：即 {0}/native.json 中 \"cloudFolder\" 指定的文件夹。请先设置绝对路径的文件夹，再登录。",  // zh-hans
+    "Accesso non effettuato. Con l'accesso una copia dei tuoi progressi resta in una cartella cloud: quella indicata da \"cloudFolder\" in {0}/native.json. Imposta una cartella con percorso assoluto, poi accedi.",  // it
+    "ยังไม่ได้ลงชื่อเข้าใช้ เมื่อลงชื่อเข้าใช้ สำเนาความคืบหน้าจะเก็บไว้ในโฟลเดอร์คลาวด์ที่ระบุใน \"cloudFolder\" ของ {0}/native.json ตั้งค่าเป็นโฟลเดอร์แบบพาธเต็มแล้วลงชื่อเข้าใช้",  // th
+    "Belum masuk. Saat masuk, salinan kemajuanmu disimpan di folder cloud: folder yang ditulis di \"cloudFolder\" dalam {0}/native.json. Isi dengan folder berjalur absolut, lalu masuk.",  // id
+    "Chưa đăng nhập. Khi đăng nhập, bản sao tiến trình của bạn được lưu trong thư mục đám mây: thư mục ghi ở \"cloudFolder\" trong {0}/native.json. Hãy đặt một thư mục đường dẫn tuyệt đối rồi đăng nhập.",  // vi
+    "साइन इन नहीं है। साइन इन करने पर आपकी प्रगति की एक कॉपी क्लाउड फ़ोल्डर में रहती है: वह फ़ोल्डर जो {0}/native.json में \"cloudFolder\" में लिखा है। वहाँ पूरा पथ वाला फ़ोल्डर लिखें, फिर साइन इन करें।",  // hi
+    "Giriş yapılmadı. Giriş yapınca ilerlemenin bir kopyası bulut klasöründe tutulur: {0}/native.json içindeki \"cloudFolder\" ile belirtilen klasör. Oraya tam yollu bir klasör yazıp giriş yap.",  // tr
+  }},
+  {TextKey::RecordsBestScores, {
+    "Best scores",  // en
+    "최고 기록",  // ko
+    "ベストスコア",  // ja
+    "最佳成績",  // zh-hant
+    "Mejores puntuaciones",  // es
+    "Лучшие результаты",  // ru
+    "Melhores pontuações",  // pt-br
+    "Bestwerte",  // de
+    "Meilleurs scores",  // fr
+    "最佳成绩",  // zh-hans
+    "Migliori punteggi",  // it
+    "คะแนนสูงสุด",  // th
+    "Skor terbaik",  // id
+    "Điểm cao nhất",  // vi
+    "सर्वश्रेष्ठ स्कोर",  // hi
+    "En iyi skorlar",  // tr
+  }},
+  {TextKey::RecordsNoneYet, {
+    "none yet",  // en
+    "아직 없음",  // ko
+    "まだありません",  // ja
+    "尚無紀錄",  // zh-hant
+    "ninguno todavía",  // es
+    "пока нет",  // ru
+    "nenhum ainda",  // pt-br
+    "noch keine",  // de
+    "aucun pour le moment",  // fr
+    "暂无记录",  // zh-hans
+    "ancora nessuno",  // it
+    "ยังไม่มี",  // th
+    "belum ada",  // id
+    "chưa có",  // vi
+    "अभी कोई नहीं",  // hi
+    "henüz yok",  // tr
+  }},
+  {TextKey::RecordsUnlocked, {
+    "unlocked",  // en
+    "달성",  // ko
+    "達成",  // ja
+    "已達成",  // zh-hant
+    "desbloqueado",  // es
+    "получено",  // ru
+    "desbloqueada",  // pt-br
+    "freigeschaltet",  // de
+    "débloqué",  // fr
+    "已达成",  // zh-hans
+    "sbloccato",  // it
+    "ปลดล็อกแล้ว",  // th
+    "terbuka",  // id
+    "đã mở khóa",  // vi
+    "अनलॉक",  // hi
+    "açıldı",  // tr
+  }},
+  {TextKey::RecordsProgress, {
+    "progress {0}",  // en
+    "진행도 {0}",  // ko
+    "進行度 {0}",  // ja
+    "進度 {0}",  // zh-hant
+    "progreso {0}",  // es
+    "прогресс {0}",  // ru
+    "progresso {0}",  // pt-br
+    "Fortschritt {0}",  // de
+    "progression {0}",  // fr
+    "进度 {0}",  // zh-hans
+    "progresso {0}",  // it
+    "ความคืบหน้า {0}",  // th
+    "kemajuan {0}",  // id
+    "tiến độ {0}",  // vi
+    "प्रगति {0}",  // hi
+    "ilerleme {0}",  // tr
+  }},
+  {TextKey::AchClearAStage, {
+    "Clear a stage",  // en
+    "스테이지 클리어",  // ko
+    "ステージをクリア",  // ja
+    "通過一個關卡",  // zh-hant
+    "Supera un nivel",  // es
+    "Пройдите уровень",  // ru
+    "Conclua uma fase",  // pt-br
+    "Schaffe ein Level",  // de
+    "Réussissez un niveau",  // fr
+    "通过一个关卡",  // zh-hans
+    "Supera un livello",  // it
+    "ผ่านหนึ่งด่าน",  // th
+    "Selesaikan satu tahap",  // id
+    "Qua một màn",  // vi
+    "एक स्टेज पूरा करें",  // hi
+    "Bir bölümü geç",  // tr
+  }},
+  {TextKey::AchFirstVersusWin, {
+    "First versus win",  // en
+    "첫 대전 승리",  // ko
+    "初めての対戦勝利",  // ja
+    "首次對戰勝利",  // zh-hant
+    "Primera victoria en duelo",  // es
+    "Первая победа в дуэли",  // ru
+    "Primeira vitória no versus",  // pt-br
+    "Erster Duell-Sieg",  // de
+    "Première victoire en duel",  // fr
+    "首次对战胜利",  // zh-hans
+    "Prima vittoria in sfida",  // it
+    "ชนะการประลองครั้งแรก",  // th
+    "Kemenangan tanding pertama",  // id
+    "Thắng trận đối kháng đầu tiên",  // vi
+    "पहली मुकाबला जीत",  // hi
+    "İlk düello galibiyeti",  // tr
+  }},
+  {TextKey::AchStars, {
+    "{0} stars",  // en
+    "별 {0}개",  // ko
+    "星 {0} 個",  // ja
+    "{0} 顆星",  // zh-hant
+    "{0} estrellas",  // es
+    "Звёзды: {0}",  // ru
+    "{0} estrelas",  // pt-br
+    "{0} Sterne",  // de
+    "{0} étoiles",  // fr
+    "{0} 颗星",  // zh-hans
+    "{0} stelle",  // it
+    "{0} ดาว",  // th
+    "{0} bintang",  // id
+    "{0} sao",  // vi
+    "{0} सितारे",  // hi
+    "{0} yıldız",  // tr
+  }},
+  {TextKey::AchVersusWins, {
+    "{0} versus wins",  // en
+    "대전 {0}승",  // ko
+    "対戦 {0} 勝",  // ja
+    "對戰 {0} 勝",  // zh-hant
+    "{0} victorias en duelo",  // es
+    "Победы в дуэлях: {0}",  // ru
+    "{0} vitórias no versus",  // pt-br
+    "{0} Duell-Siege",  // de
+    "{0} victoires en duel",  // fr
+    "对战 {0} 胜",  // zh-hans
+    "{0} vittorie in sfida",  // it
+    "ชนะการประลอง {0} ครั้ง",  // th
+    "{0} kemenangan tanding",  // id
+    "{0} trận thắng đối kháng",  // vi
+    "{0} मुकाबला जीत",  // hi
+    "{0} düello galibiyeti",  // tr
+  }},
+  {TextKey::AchUseHints, {
+    "Use hint items",  // en
+    "힌트 아이템 사용",  // ko
+    "ヒントアイテムを使う",  // ja
+    "使用提示道具",  // zh-hant
+    "Usa pistas",  // es
+    "Используйте подсказки",  // ru
+    "Use dicas",  // pt-br
+    "Nutze Tipps",  // de
+    "Utilisez des indices",  // fr
+    "使用提示道具",  // zh-hans
+    "Usa gli aiuti",  // it
+    "ใช้ไอเทมคำใบ้",  // th
+    "Gunakan item petunjuk",  // id
+    "Dùng vật phẩm gợi ý",  // vi
+    "संकेत आइटम इस्तेमाल करें",  // hi
+    "İpucu kullan",  // tr
+  }},
+  {TextKey::AchClearSize, {
+    "Clear the {0}",  // en
+    "{0} 완성",  // ko
+    "{0} をクリア",  // ja
+    "完成 {0}",  // zh-hant
+    "Resuelve el {0}",  // es
+    "Соберите {0}",  // ru
+    "Resolva o {0}",  // pt-br
+    "Löse den {0}",  // de
+    "Résolvez le {0}",  // fr
+    "完成 {0}",  // zh-hans
+    "Risolvi il {0}",  // it
+    "ไขลูกบาศก์ {0}",  // th
+    "Selesaikan {0}",  // id
+    "Giải khối {0}",  // vi
+    "{0} हल करें",  // hi
+    "{0} küpünü çöz",  // tr
+  }},
+  {TextKey::BoardStagesCleared, {
+    "Stages cleared",  // en
+    "클리어한 스테이지",  // ko
+    "クリアしたステージ",  // ja
+    "已通過關卡",  // zh-hant
+    "Niveles superados",  // es
+    "Пройдено уровней",  // ru
+    "Fases concluídas",  // pt-br
+    "Geschaffte Level",  // de
+    "Niveaux réussis",  // fr
+    "已通过关卡",  // zh-hans
+    "Livelli superati",  // it
+    "ด่านที่ผ่าน",  // th
+    "Tahap selesai",  // id
+    "Màn đã qua",  // vi
+    "पूरे किए स्टेज",  // hi
+    "Geçilen bölümler",  // tr
+  }},
+  {TextKey::BoardStars, {
+    "Stars",  // en
+    "별",  // ko
+    "星",  // ja
+    "星星",  // zh-hant
+    "Estrellas",  // es
+    "Звёзды",  // ru
+    "Estrelas",  // pt-br
+    "Sterne",  // de
+    "Étoiles",  // fr
+    "星星",  // zh-hans
+    "Stelle",  // it
+    "ดาว",  // th
+    "Bintang",  // id
+    "Sao",  // vi
+    "सितारे",  // hi
+    "Yıldızlar",  // tr
+  }},
+  {TextKey::BoardVersusWins, {
+    "Versus wins",  // en
+    "대전 승리",  // ko
+    "対戦勝利数",  // ja
+    "對戰勝場",  // zh-hant
+    "Victorias en duelo",  // es
+    "Победы в дуэлях",  // ru
+    "Vitórias no versus",  // pt-br
+    "Duell-Siege",  // de
+    "Victoires en duel",  // fr
+    "对战胜场",  // zh-hans
+    "Vittorie in sfida",  // it
+    "ชนะการประลอง",  // th
+    "Kemenangan tanding",  // id
+    "Trận thắng đối kháng",  // vi
+    "मुकाबला जीत",  // hi
+    "Düello galibiyetleri",  // tr
+  }},
+  {TextKey::BoardSizeTime, {
+    "{0} time",  // en
+    "{0} 시간",  // ko
+    "{0} タイム",  // ja
+    "{0} 時間",  // zh-hant
+    "Tiempo {0}",  // es
+    "Время {0}",  // ru
+    "Tempo {0}",  // pt-br
+    "Zeit {0}",  // de
+    "Temps {0}",  // fr
+    "{0} 时间",  // zh-hans
+    "Tempo {0}",  // it
+    "เวลา {0}",  // th
+    "Waktu {0}",  // id
+    "Thời gian {0}",  // vi
+    "{0} समय",  // hi
+    "{0} süresi",  // tr
+  }},
+  {TextKey::BoardMission, {
+    "3×3×3 mission {0}",  // en
+    "3×3×3 미션 {0}",  // ko
+    "3×3×3 ミッション {0}",  // ja
+    "3×3×3 任務 {0}",  // zh-hant
+    "Misión 3×3×3 {0}",  // es
+    "Задание 3×3×3 №{0}",  // ru
+    "Missão 3×3×3 {0}",  // pt-br
+    "3×3×3-Mission {0}",  // de
+    "Mission 3×3×3 {0}",  // fr
+    "3×3×3 任务 {0}",  // zh-hans
+    "Missione 3×3×3 {0}",  // it
+    "ภารกิจ 3×3×3 ที่ {0}",  // th
+    "Misi 3×3×3 {0}",  // id
+    "Nhiệm vụ 3×3×3 số {0}",  // vi
+    "3×3×3 मिशन {0}",  // hi
+    "3×3×3 görev {0}",  // tr
+  }},
   {TextKey::StageNumber, {
     "Stage {0}",  // en
     "스테이지 {0}",  // ko

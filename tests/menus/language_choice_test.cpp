@@ -43,6 +43,21 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageAsksTheNativeLayerAndTheAnswerRelabe
   EXPECT_EQ(LabelText("LanguagePanel"), "Sprache wählen") << "a hidden popup relabels when it shows";
 }
 
+TEST_F(LanguageChoiceTest, TheWholeMenuRelabelsAndTheExitQuestionKeepsItsSceneTextForAnUnknownCode) {
+  Store().iLanguageCode = 1;
+  game.RunFrames(1);
+  EXPECT_EQ(LabelText("StageBt"), "스테이지");
+  EXPECT_EQ(LabelText("SimulationBt"), "클래식");
+  Back();  // the exit question
+  game.RunFrames(1);
+  const auto question = [this] { return Object("ExitPopup")->Find("Ask")->GetComponent<platform::Label>()->text(); };
+  EXPECT_EQ(question(), "게임을 종료 하시겠습니까?");
+  Store().iLanguageCode = 16;
+  game.RunFrames(1);
+  EXPECT_EQ(question(), "Are you sure you want to close the game?");
+  EXPECT_EQ(LabelText("StageBt"), "Stages");
+}
+
 TEST_F(LanguageChoiceTest, TheListMarksTheLanguageInUse) {
   Store().iLanguageCode = 11;
   OpenList();

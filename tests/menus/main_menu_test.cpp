@@ -113,7 +113,8 @@ TEST_F(MenuTest, ButtonsOfLaterScreensShowTheNextVersionNote) {
     Click(button);
     platform::GameObject* note = Object("NextVersionNote");
     ASSERT_TRUE(Shown(note)) << button;
-    EXPECT_NE(note->GetComponent<MenuNote>()->message->text().find(kNextVersionNote), std::string::npos) << button;
+    EXPECT_NE(note->GetComponent<MenuNote>()->message->text().find("Coming with the next version"), std::string::npos)
+        << button;
     Back();
     EXPECT_FALSE(Shown(note)) << button;
   }
@@ -154,7 +155,7 @@ void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
 class RecordsListTest : public ::testing::TestWithParam<RecordsCase> {};
 
 TEST_P(RecordsListTest, NamesEachRecordAndSkipsDamagedOnes) {
-  const std::string list = RecordsListText(GetParam().records);
+  const std::string list = RecordsListText(GetParam().records, 0);
   for (const std::string& line : GetParam().shown) EXPECT_NE(list.find(line), std::string::npos) << list;
 }
 

@@ -36,4 +36,13 @@ const Language& Of(int code) { return kLanguages[static_cast<std::size_t>(IsKnow
 std::string_view LanguageTagOf(int code) { return Of(code).tag; }
 std::string_view LanguageNameOf(int code) { return Of(code).name; }
 
+platform::HanForms HanFormsOf(int code) {
+  switch (code) {
+    case 2: return platform::HanForms::Japanese;
+    case 3: return platform::HanForms::TraditionalChinese;
+    case 9: return platform::HanForms::SimplifiedChinese;
+    default: return platform::HanForms::Korean;
+  }
+}
+
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/text_fit.h"
+
 namespace game {
 
 inline constexpr int kLanguageCount = 16;
@@ -13,5 +15,7 @@ constexpr bool IsKnownLanguage(int code) { return code >= 0 && code < kLanguageC
 std::string_view LanguageTagOf(int code);
 // The language's own name, as the language chooser lists it; English's for an unknown code.
 std::string_view LanguageNameOf(int code);
+// The Han forms of Japanese and both Chinese; Korean's for every other code.
+platform::HanForms HanFormsOf(int code);
 
 }  // namespace game

@@ -52,6 +52,7 @@ UiRenderer::~UiRenderer() = default;
 void UiRenderer::Draw(const Engine& engine, int width, int height) {
   ++frame_;
   drawCalls_ = 0;
+  hanForms_ = engine.hanForms();
   for (const bool behindScene : {true, false}) {
     quads_.Begin(width, height, behindScene);
     for (const Canvas* canvas : engine.ui().canvases()) {
@@ -124,9 +125,11 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
     quads_.Emit(points_, Vec4{Vec3{color}, color.a * kPlaceholderAlpha});
     return;
   }
-  const TextCache::Entry* entry = text_.Get(label, pixelSize, std::max(1, static_cast<int>(room.x)));
+  const TextCache::Entry* entry = text_.Get(label, pixelSize, std::max(1, static_cast<int>(room.x)),
+                                            std::max(1, static_cast<int>(room.y)), hanForms_);
   if (entry == nullptr) return;
   Vec2 size = entry->size;
+  // A text that fits no way is scaled into its box rather than cut.
   if (label.shrinkToFit && (size.x > room.x || size.y > room.y) && size.x > 0.0f && size.y > 0.0f) {
     size *= std::min(room.x / size.x, room.y / size.y);
   }

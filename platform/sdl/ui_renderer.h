@@ -57,6 +57,7 @@ class UiRenderer {
   std::vector<UiPoint> points_;
   long frame_ = 0;
   int drawCalls_ = 0;
+  HanForms hanForms_ = HanForms::Korean;  // the frame's
 };
 
 }  // namespace platform::sdl

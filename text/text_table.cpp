@@ -2294,6 +2294,510 @@ const TextRow kTextTable[kTextKeyCount] = {
     "अन्य आकार:",  // hi
     "Diğer boyutlar:",  // tr
   }},
+  {TextKey::HelpTouchHeading, {
+    "Touch",  // en
+    "터치",  // ko
+    "タッチ",  // ja
+    "觸控",  // zh-hant
+    "Táctil",  // es
+    "Касания",  // ru
+    "Toque",  // pt-br
+    "Berührung",  // de
+    "Tactile",  // fr
+    "触控",  // zh-hans
+    "Tocco",  // it
+    "สัมผัส",  // th
+    "Sentuh",  // id
+    "Cảm ứng",  // vi
+    "टच",  // hi
+    "Dokunma",  // tr
+  }},
+  {TextKey::HelpTouchLayer, {
+    "Swipe across the cube to turn the layer under your finger.",  // en
+    "큐브 위를 밀면 손가락 아래의 층이 돌아갑니다.",  // ko
+    "キューブの上をスワイプすると、指の下の列が回ります。",  // ja
+    "在方塊上滑動，可轉動手指下方的那一層。",  // zh-hant
+    "Desliza sobre el cubo para girar la capa que está bajo tu dedo.",  // es
+    "Проведите по кубу, чтобы повернуть слой под пальцем.",  // ru
+    "Deslize sobre o cubo para girar a camada sob o seu dedo.",  // pt-br
+    "Wische über den Würfel, um die Ebene unter deinem Finger zu drehen.",  // de
+    "Balayez le cube pour tourner la couche sous votre doigt.",  // fr
+    "在魔方上滑动，可转动手指下方的那一层。",  // zh-hans
+    "Scorri sul cubo per girare lo strato sotto il dito.",  // it
+    "ปัดบนลูกบาศก์เพื่อหมุนชั้นที่อยู่ใต้นิ้วของคุณ",  // th
+    "Geser di atas kubus untuk memutar lapisan di bawah jarimu.",  // id
+    "Vuốt trên khối để xoay tầng nằm dưới ngón tay.",  // vi
+    "अपनी उँगली के नीचे की परत घुमाने के लिए क्यूब पर स्वाइप करें।",  // hi
+    "Parmağının altındaki katmanı çevirmek için küpün üzerinde kaydır.",  // tr
+  }},
+  {TextKey::HelpTouchRotate, {
+    "Drag beside the cube to rotate the whole cube.",  // en
+    "큐브 옆을 드래그하면 큐브 전체가 돌아갑니다.",  // ko
+    "キューブの横をドラッグすると、キューブ全体が回ります。",  // ja
+    "在方塊旁拖曳，可轉動整個方塊。",  // zh-hant
+    "Arrastra junto al cubo para girar el cubo entero.",  // es
+    "Проведите рядом с кубом, чтобы повернуть весь куб.",  // ru
+    "Arraste ao lado do cubo para girar o cubo inteiro.",  // pt-br
+    "Ziehe neben dem Würfel, um den ganzen Würfel zu drehen.",  // de
+    "Glissez à côté du cube pour tourner le cube entier.",  // fr
+    "在魔方旁拖动，可转动整个魔方。",  // zh-hans
+    "Trascina accanto al cubo per ruotare tutto il cubo.",  // it
+    "ลากข้าง ๆ ลูกบาศก์เพื่อหมุนทั้งลูก",  // th
+    "Seret di samping kubus untuk memutar seluruh kubus.",  // id
+    "Kéo bên cạnh khối để xoay cả khối.",  // vi
+    "पूरा क्यूब घुमाने के लिए क्यूब के पास खींचें।",  // hi
+    "Tüm küpü döndürmek için küpün yanında sürükle.",  // tr
+  }},
+  {TextKey::HelpTouchZoom, {
+    "Pinch with two fingers to zoom; twist them to turn the view.",  // en
+    "두 손가락을 오므리거나 벌려 확대·축소하고, 비틀어 시점을 돌리세요.",  // ko
+    "2本の指でピンチしてズームし、ひねると視点が回ります。",  // ja
+    "用兩根手指縮放，旋轉手指可轉動視角。",  // zh-hant
+    "Pellizca con dos dedos para hacer zoom; gíralos para girar la vista.",  // es
+    "Сведите или разведите два пальца для масштаба; поверните их, чтобы повернуть вид.",  // ru
+    "Faça pinça com dois dedos para o zoom; gire-os para girar a vista.",  // pt-br
+    "Zoome mit zwei Fingern; drehe sie, um die Ansicht zu drehen.",  // de
+    "Pincez avec deux doigts pour zoomer ; tournez-les pour tourner la vue.",  // fr
+    "用两根手指缩放，旋转手指可转动视角。",  // zh-hans
+    "Pizzica con due dita per lo zoom; ruotale per girare la vista.",  // it
+    "ใช้สองนิ้วบีบเพื่อซูม และบิดเพื่อหมุนมุมมอง",  // th
+    "Cubit dengan dua jari untuk memperbesar; putar untuk memutar tampilan.",  // id
+    "Chụm hai ngón để thu phóng; xoay chúng để xoay góc nhìn.",  // vi
+    "ज़ूम के लिए दो उँगलियों से पिंच करें; दृश्य घुमाने के लिए उन्हें मरोड़ें।",  // hi
+    "Yakınlaştırmak için iki parmakla sıkıştır; görünümü çevirmek için döndür.",  // tr
+  }},
+  {TextKey::HelpMouseHeading, {
+    "Mouse",  // en
+    "마우스",  // ko
+    "マウス",  // ja
+    "滑鼠",  // zh-hant
+    "Ratón",  // es
+    "Мышь",  // ru
+    "Mouse",  // pt-br
+    "Maus",  // de
+    "Souris",  // fr
+    "鼠标",  // zh-hans
+    "Mouse",  // it
+    "เมาส์",  // th
+    "Mouse",  // id
+    "Chuột",  // vi
+    "माउस",  // hi
+    "Fare",  // tr
+  }},
+  {TextKey::HelpMouseDrag, {
+    "Left-drag across the cube turns a layer; left-drag beside it rotates the cube.",  // en
+    "큐브 위에서 왼쪽 드래그하면 층이 돌아가고, 큐브 옆에서 왼쪽 드래그하면 큐브가 돌아갑니다.",  // ko
+    "キューブの上で左ドラッグすると列が回り、横で左ドラッグするとキューブが回ります。",  // ja
+    "在方塊上按左鍵拖曳可轉動一層；在旁邊按左鍵拖曳可轉動方塊。",  // zh-hant
+    "Arrastrar con el botón izquierdo sobre el cubo gira una capa; junto a él, gira el cubo.",  // es
+    "Левая кнопка по кубу поворачивает слой; рядом с кубом — весь куб.",  // ru
+    "Arrastar com o botão esquerdo sobre o cubo gira uma camada; ao lado dele, gira o cubo.",  // pt-br
+    "Links über den Würfel ziehen dreht eine Ebene; links daneben ziehen dreht den Würfel.",  // de
+    "Glisser à gauche sur le cube tourne une couche ; à côté, cela tourne le cube.",  // fr
+    "在魔方上按左键拖动可转动一层；在旁边按左键拖动可转动魔方。",  // zh-hans
+    "Trascinare col tasto sinistro sul cubo gira uno strato; accanto, ruota il cubo.",  // it
+    "ลากด้วยปุ่มซ้ายบนลูกบาศก์เพื่อหมุนหนึ่งชั้น ลากข้าง ๆ เพื่อหมุนลูกบาศก์",  // th
+    "Seret tombol kiri di atas kubus memutar lapisan; di sampingnya memutar kubus.",  // id
+    "Kéo chuột trái trên khối để xoay một tầng; kéo bên cạnh để xoay cả khối.",  // vi
+    "क्यूब पर बायाँ बटन दबाकर खींचने से परत घूमती है; उसके पास खींचने से क्यूब घूमता है।",  // hi
+    "Küpün üzerinde sol tuşla sürüklemek bir katmanı çevirir; yanında sürüklemek küpü döndürür.",  // tr
+  }},
+  {TextKey::HelpMouseWheel, {
+    "The wheel zooms. A right-button drag twists the view when you circle the centre, and zooms when you move toward it or away.",  // en
+    "휠로 확대·축소합니다. 오른쪽 버튼으로 가운데 주위를 돌리면 시점이 돌아가고, 가운데 쪽으로 또는 바깥으로 움직이면 확대·축소됩니다.",  // ko
+    "ホイールでズームします。右ボタンで中心の周りを回すと視点が回り、中心に近づけたり離したりするとズームします。",  // ja
+    "滾輪可縮放。按右鍵繞著中心拖曳可轉動視角，朝中心或遠離中心拖曳則可縮放。",  // zh-hant
+    "La rueda hace zoom. Arrastrar con el botón derecho alrededor del centro gira la vista, y hacia él o lejos de él hace zoom.",  // es
+    "Колесо меняет масштаб. Правая кнопка вокруг центра поворачивает вид, к центру и от него — меняет масштаб.",  // ru
+    "A roda faz zoom. Arrastar com o botão direito em volta do centro gira a vista, e para perto ou para longe dele faz zoom.",  // pt-br
+    "Das Rad zoomt. Rechts um die Mitte ziehen dreht die Ansicht, zur Mitte hin oder von ihr weg zoomt.",  // de
+    "La molette zoome. Glisser à droite autour du centre tourne la vue, et vers lui ou loin de lui zoome.",  // fr
+    "滚轮可缩放。按右键绕着中心拖动可转动视角，朝中心或远离中心拖动则可缩放。",  // zh-hans
+    "La rotella fa lo zoom. Trascinare col tasto destro attorno al centro gira la vista, verso di esso o lontano fa lo zoom.",  // it
+    "ล้อเมาส์ใช้ซูม ลากด้วยปุ่มขวารอบจุดกึ่งกลางเพื่อหมุนมุมมอง และลากเข้าหรือออกจากจุดกึ่งกลางเพื่อซูม",  // th
+    "Roda untuk memperbesar. Seret tombol kanan mengitari tengah memutar tampilan, dan mendekat atau menjauh dari tengah memperbesar.",  // id
+    "Bánh xe để thu phóng. Kéo chuột phải vòng quanh tâm để xoay góc nhìn, kéo lại gần hoặc ra xa tâm để thu phóng.",  // vi
+    "व्हील से ज़ूम होता है। दायाँ बटन दबाकर बीच के चारों ओर घुमाने से दृश्य घूमता है, और बीच की ओर या उससे दूर ले जाने से ज़ूम होता है।",  // hi
+    "Tekerlek yakınlaştırır. Sağ tuşla merkezin çevresinde sürüklemek görünümü çevirir, merkeze yaklaşıp uzaklaşmak yakınlaştırır.",  // tr
+  }},
+  {TextKey::HelpKeysHeading, {
+    "Keys",  // en
+    "키",  // ko
+    "キー",  // ja
+    "按鍵",  // zh-hant
+    "Teclas",  // es
+    "Клавиши",  // ru
+    "Teclas",  // pt-br
+    "Tasten",  // de
+    "Touches",  // fr
+    "按键",  // zh-hans
+    "Tasti",  // it
+    "ปุ่ม",  // th
+    "Tombol",  // id
+    "Phím",  // vi
+    "कुंजियाँ",  // hi
+    "Tuşlar",  // tr
+  }},
+  {TextKey::HelpKeysBack, {
+    "Escape goes back: it closes this page, the pause menu or a popup.",  // en
+    "Esc 키는 뒤로 가기입니다. 이 페이지, 일시 정지 메뉴나 팝업을 닫습니다.",  // ko
+    "Esc キーで戻ります。このページ、一時停止メニューやポップアップを閉じます。",  // ja
+    "Esc 鍵可返回：關閉此頁、暫停選單或彈出視窗。",  // zh-hant
+    "Escape vuelve atrás: cierra esta página, el menú de pausa o una ventana.",  // es
+    "Escape — назад: закрывает эту страницу, меню паузы или окно.",  // ru
+    "Esc volta: fecha esta página, o menu de pausa ou uma janela.",  // pt-br
+    "Escape geht zurück: Es schließt diese Seite, das Pausenmenü oder ein Fenster.",  // de
+    "Échap revient en arrière : il ferme cette page, le menu pause ou une fenêtre.",  // fr
+    "Esc 键可返回：关闭此页、暂停菜单或弹出窗口。",  // zh-hans
+    "Esc torna indietro: chiude questa pagina, il menu di pausa o una finestra.",  // it
+    "Esc ใช้ย้อนกลับ: ปิดหน้านี้ เมนูหยุดชั่วคราว หรือหน้าต่างป๊อปอัป",  // th
+    "Escape untuk kembali: menutup halaman ini, menu jeda, atau jendela.",  // id
+    "Esc để quay lại: đóng trang này, menu tạm dừng hoặc cửa sổ bật lên.",  // vi
+    "Escape से वापस जाएँ: यह पेज, रुकने का मेनू या पॉपअप बंद होता है।",  // hi
+    "Escape geri gider: bu sayfayı, duraklatma menüsünü ya da bir pencereyi kapatır.",  // tr
+  }},
+  {TextKey::HelpKeysHelp, {
+    "A opens the 2×2×2 help, S the 3×3×3 help. F3 shows the debug overlay.",  // en
+    "A는 2×2×2 도움말, S는 3×3×3 도움말을 엽니다. F3은 디버그 화면을 보여 줍니다.",  // ko
+    "A で 2×2×2 のヘルプ、S で 3×3×3 のヘルプを開きます。F3 でデバッグ表示を出します。",  // ja
+    "A 開啟 2×2×2 說明，S 開啟 3×3×3 說明。F3 顯示除錯資訊。",  // zh-hant
+    "A abre la ayuda del 2×2×2, S la del 3×3×3. F3 muestra la capa de depuración.",  // es
+    "A открывает помощь по 2×2×2, S — по 3×3×3. F3 показывает отладочный слой.",  // ru
+    "A abre a ajuda do 2×2×2, S a do 3×3×3. F3 mostra a camada de depuração.",  // pt-br
+    "A öffnet die Hilfe zum 2×2×2, S die zum 3×3×3. F3 zeigt die Debug-Anzeige.",  // de
+    "A ouvre l'aide du 2×2×2, S celle du 3×3×3. F3 affiche la couche de débogage.",  // fr
+    "A 打开 2×2×2 帮助，S 打开 3×3×3 帮助。F3 显示调试信息。",  // zh-hans
+    "A apre l'aiuto del 2×2×2, S quello del 3×3×3. F3 mostra il livello di debug.",  // it
+    "A เปิดวิธีเล่น 2×2×2, S เปิดวิธีเล่น 3×3×3 และ F3 แสดงข้อมูลดีบัก",  // th
+    "A membuka bantuan 2×2×2, S bantuan 3×3×3. F3 menampilkan lapisan debug.",  // id
+    "A mở trợ giúp 2×2×2, S mở trợ giúp 3×3×3. F3 hiện lớp gỡ lỗi.",  // vi
+    "A से 2×2×2 की सहायता, S से 3×3×3 की सहायता खुलती है। F3 डीबग परत दिखाता है।",  // hi
+    "A 2×2×2 yardımını, S 3×3×3 yardımını açar. F3 hata ayıklama katmanını gösterir.",  // tr
+  }},
+  {TextKey::HelpNotationHeading, {
+    "Notation",  // en
+    "기호",  // ko
+    "記号",  // ja
+    "記號",  // zh-hant
+    "Notación",  // es
+    "Обозначения",  // ru
+    "Notação",  // pt-br
+    "Notation",  // de
+    "Notation",  // fr
+    "记号",  // zh-hans
+    "Notazione",  // it
+    "สัญลักษณ์",  // th
+    "Notasi",  // id
+    "Ký hiệu",  // vi
+    "संकेतन",  // hi
+    "Gösterim",  // tr
+  }},
+  {TextKey::HelpNotation, {
+    "R, L, U, D, F, B turn the right, left, up, down, front or back face a quarter turn clockwise as you look at it; R' turns it back, R2 is a half turn. Lowercase r turns the face with the layer next to it.",  // en
+    "R, L, U, D, F, B는 오른쪽, 왼쪽, 위, 아래, 앞, 뒤 면을 그 면을 바라본 방향에서 시계 방향으로 4분의 1 바퀴 돌립니다. R'는 반대로, R2는 반 바퀴입니다. 소문자 r은 그 면과 바로 옆 층을 함께 돌립니다.",  // ko
+    "R, L, U, D, F, B は右・左・上・下・前・後ろの面を、その面から見て時計回りに 90 度回します。R' は逆回し、R2 は 180 度です。小文字の r は面と隣の列をいっしょに回します。",  // ja
+    "R、L、U、D、F、B 代表把右、左、上、下、前、後面，從該面看去順時針轉四分之一圈；R' 為反向，R2 為半圈。小寫 r 會連同相鄰的一層一起轉。",  // zh-hant
+    "R, L, U, D, F, B giran la cara derecha, izquierda, superior, inferior, frontal o trasera un cuarto de vuelta en sentido horario, mirándola de frente; R' la gira al revés y R2 es media vuelta. La r minúscula gira la cara junto con la capa de al lado.",  // es
+    "R, L, U, D, F, B поворачивают правую, левую, верхнюю, нижнюю, переднюю или заднюю грань на четверть оборота по часовой стрелке, если смотреть на неё; R' — обратно, R2 — пол-оборота. Строчная r поворачивает грань вместе с соседним слоем.",  // ru
+    "R, L, U, D, F, B giram a face direita, esquerda, de cima, de baixo, da frente ou de trás um quarto de volta no sentido horário, olhando para ela; R' gira ao contrário, R2 é meia volta. O r minúsculo gira a face com a camada ao lado.",  // pt-br
+    "R, L, U, D, F, B drehen die rechte, linke, obere, untere, vordere oder hintere Seite eine Vierteldrehung im Uhrzeigersinn, von vorn auf sie gesehen; R' dreht zurück, R2 ist eine halbe Drehung. Ein kleines r dreht die Seite mit der Ebene daneben.",  // de
+    "R, L, U, D, F, B tournent la face droite, gauche, du haut, du bas, avant ou arrière d'un quart de tour dans le sens horaire, vue de face ; R' la tourne en sens inverse, R2 fait un demi-tour. Un r minuscule tourne la face avec la couche voisine.",  // fr
+    "R、L、U、D、F、B 代表把右、左、上、下、前、后面，从该面看去顺时针转四分之一圈；R' 为反向，R2 为半圈。小写 r 会连同相邻的一层一起转。",  // zh-hans
+    "R, L, U, D, F, B girano la faccia destra, sinistra, superiore, inferiore, frontale o posteriore di un quarto di giro in senso orario, guardandola; R' la gira al contrario, R2 è mezzo giro. La r minuscola gira la faccia insieme allo strato vicino.",  // it
+    "R, L, U, D, F, B หมุนด้านขวา ซ้าย บน ล่าง หน้า หรือหลัง หนึ่งในสี่รอบตามเข็มนาฬิกาเมื่อมองตรงไปที่ด้านนั้น R' หมุนกลับ R2 คือครึ่งรอบ ตัว r พิมพ์เล็กหมุนด้านนั้นพร้อมชั้นที่อยู่ถัดไป",  // th
+    "R, L, U, D, F, B memutar sisi kanan, kiri, atas, bawah, depan, atau belakang seperempat putaran searah jarum jam saat kamu melihatnya; R' memutar balik, R2 setengah putaran. Huruf kecil r memutar sisi itu bersama lapisan di sebelahnya.",  // id
+    "R, L, U, D, F, B xoay mặt phải, trái, trên, dưới, trước hoặc sau một phần tư vòng theo chiều kim đồng hồ khi nhìn thẳng vào mặt đó; R' xoay ngược lại, R2 là nửa vòng. Chữ r thường xoay mặt đó cùng tầng kế bên.",  // vi
+    "R, L, U, D, F, B दाएँ, बाएँ, ऊपर, नीचे, आगे या पीछे की साइड को उसकी ओर देखते हुए घड़ी की दिशा में चौथाई घुमाते हैं; R' उल्टा घुमाता है, R2 आधा घुमाव है। छोटा r साइड को उसके पास की परत के साथ घुमाता है।",  // hi
+    "R, L, U, D, F, B sağ, sol, üst, alt, ön ya da arka yüzü, ona bakarken saat yönünde çeyrek tur çevirir; R' geri çevirir, R2 yarım turdur. Küçük r, yüzü yanındaki katmanla birlikte çevirir.",  // tr
+  }},
+  {TextKey::HelpLayerByLayer, {
+    "Layer by layer",  // en
+    "층별 맞추기",  // ko
+    "レイヤー法",  // ja
+    "逐層法",  // zh-hant
+    "Capa por capa",  // es
+    "Послойный метод",  // ru
+    "Camada por camada",  // pt-br
+    "Ebene für Ebene",  // de
+    "Couche par couche",  // fr
+    "逐层法",  // zh-hans
+    "Strato per strato",  // it
+    "ทีละชั้น",  // th
+    "Lapis demi lapis",  // id
+    "Từng tầng một",  // vi
+    "परत दर परत",  // hi
+    "Katman katman",  // tr
+  }},
+  {TextKey::HelpBigMethod, {
+    "Centres, edge pairing, then as a 3×3×3",  // en
+    "센터, 엣지 맞추기, 그다음 3×3×3처럼",  // ko
+    "センター、エッジ揃え、そのあと 3×3×3 として",  // ja
+    "中心、邊塊配對，然後當作 3×3×3",  // zh-hant
+    "Centros, emparejar aristas y luego como un 3×3×3",  // es
+    "Центры, сборка рёбер, затем как 3×3×3",  // ru
+    "Centros, pareamento de arestas e depois como um 3×3×3",  // pt-br
+    "Mitten, Kanten paaren, dann wie ein 3×3×3",  // de
+    "Centres, appariement des arêtes, puis comme un 3×3×3",  // fr
+    "中心、棱块配对，然后当作 3×3×3",  // zh-hans
+    "Centri, accoppiamento degli spigoli, poi come un 3×3×3",  // it
+    "ศูนย์กลาง จับคู่ขอบ แล้วเล่นแบบ 3×3×3",  // th
+    "Pusat, memasangkan tepi, lalu seperti 3×3×3",  // id
+    "Tâm, ghép cạnh, rồi giải như 3×3×3",  // vi
+    "केंद्र, किनारे जोड़ना, फिर 3×3×3 की तरह",  // hi
+    "Merkezler, kenar eşleme, sonra 3×3×3 gibi",  // tr
+  }},
+  {TextKey::HelpTwo1, {
+    "1. First layer: bring the four corners of one colour together on the bottom face, their side colours matching, as the lit row of this side face shows.",  // en
+    "1. 첫 번째 층: 한 색의 코너 네 개를 아래 면에 모으고, 옆면 색이 맞도록 하세요. 이 옆면의 밝은 줄처럼요.",  // ko
+    "1. 1段目：1色の4つのコーナーを下の面に集め、側面の色もそろえます。この側面の光っている列のように。",  // ja
+    "1. 第一層：把同一顏色的四個角塊集中到底面，並讓側面顏色對齊，如這個側面亮起的一排所示。",  // zh-hant
+    "1. Primera capa: junta en la cara inferior las cuatro esquinas de un color, con sus colores laterales a juego, como muestra la fila iluminada de esta cara lateral.",  // es
+    "1. Первый слой: соберите на нижней грани четыре угла одного цвета так, чтобы совпали и боковые цвета, как показывает подсвеченный ряд этой боковой грани.",  // ru
+    "1. Primeira camada: junte na face de baixo os quatro cantos de uma cor, com as cores laterais combinando, como mostra a fileira acesa desta face lateral.",  // pt-br
+    "1. Erste Ebene: Bring die vier Ecken einer Farbe auf der unteren Seite zusammen, mit passenden Seitenfarben, wie die helle Reihe dieser Seitenfläche zeigt.",  // de
+    "1. Première couche : réunissez sur la face du bas les quatre coins d'une couleur, couleurs latérales assorties, comme le montre la rangée éclairée de cette face.",  // fr
+    "1. 第一层：把同一颜色的四个角块集中到底面，并让侧面颜色对齐，如这个侧面亮起的一排所示。",  // zh-hans
+    "1. Primo strato: riunisci sulla faccia inferiore i quattro angoli di un colore, con i colori laterali abbinati, come mostra la fila illuminata di questa faccia.",  // it
+    "1. ชั้นแรก: รวมมุมทั้งสี่ของสีเดียวกันไว้ที่ด้านล่าง โดยให้สีด้านข้างตรงกัน ดังแถวที่สว่างของด้านข้างนี้",  // th
+    "1. Lapisan pertama: kumpulkan empat sudut satu warna di sisi bawah, dengan warna sampingnya cocok, seperti baris yang menyala di sisi samping ini.",  // id
+    "1. Tầng đầu: gom bốn góc cùng một màu xuống mặt dưới, màu hai bên cũng khớp, như hàng sáng trên mặt bên này.",  // vi
+    "1. पहली परत: एक रंग के चारों कोनों को नीचे की साइड पर लाएँ, बगल के रंग भी मिलें, जैसा इस साइड की चमकती पंक्ति दिखाती है।",  // hi
+    "1. İlk katman: bir rengin dört köşesini alt yüzde topla, yan renkleri de eşleşsin; bu yan yüzün parlayan sırası gibi.",  // tr
+  }},
+  {TextKey::HelpTwo2, {
+    "2. Keep that layer at the bottom. Twist the top corners with R U R' U R U2 R' until the top is one colour.",  // en
+    "2. 그 층을 아래에 둔 채, 윗면이 한 색이 될 때까지 R U R' U R U2 R'로 위 코너를 비트세요.",  // ko
+    "2. その段を下に保ったまま、上の面が1色になるまで R U R' U R U2 R' で上のコーナーをひねります。",  // ja
+    "2. 保持該層在底部。用 R U R' U R U2 R' 轉動上方角塊，直到頂面成為同一顏色。",  // zh-hant
+    "2. Deja esa capa abajo. Gira las esquinas de arriba con R U R' U R U2 R' hasta que la cara superior sea de un color.",  // es
+    "2. Держите этот слой внизу. Крутите верхние углы с помощью R U R' U R U2 R', пока верх не станет одного цвета.",  // ru
+    "2. Mantenha essa camada embaixo. Gire os cantos de cima com R U R' U R U2 R' até o topo ficar de uma cor.",  // pt-br
+    "2. Lass diese Ebene unten. Drehe die oberen Ecken mit R U R' U R U2 R', bis die Oberseite einfarbig ist.",  // de
+    "2. Gardez cette couche en bas. Orientez les coins du haut avec R U R' U R U2 R' jusqu'à ce que le dessus soit d'une couleur.",  // fr
+    "2. 保持该层在底部。用 R U R' U R U2 R' 转动上方角块，直到顶面成为同一颜色。",  // zh-hans
+    "2. Tieni quello strato in basso. Ruota gli angoli in alto con R U R' U R U2 R' finché la faccia superiore è di un colore.",  // it
+    "2. ให้ชั้นนั้นอยู่ด้านล่าง หมุนมุมด้านบนด้วย R U R' U R U2 R' จนด้านบนเป็นสีเดียว",  // th
+    "2. Biarkan lapisan itu di bawah. Putar sudut atas dengan R U R' U R U2 R' sampai sisi atas satu warna.",  // id
+    "2. Giữ tầng đó ở dưới. Xoay các góc trên bằng R U R' U R U2 R' đến khi mặt trên cùng một màu.",  // vi
+    "2. उस परत को नीचे रखें। ऊपर के कोनों को R U R' U R U2 R' से घुमाएँ जब तक ऊपर एक रंग न हो जाए।",  // hi
+    "2. O katmanı altta tut. Üst yüz tek renk olana dek üst köşeleri R U R' U R U2 R' ile çevir.",  // tr
+  }},
+  {TextKey::HelpTwo3, {
+    "3. Swap top corners into place with R' F R' B2 R F' R' B2 R2, then turn the top layer to finish.",  // en
+    "3. R' F R' B2 R F' R' B2 R2로 위 코너를 제자리로 바꾸고, 윗층을 돌려 마무리하세요.",  // ko
+    "3. R' F R' B2 R F' R' B2 R2 で上のコーナーを正しい位置に入れ替え、上の段を回して完成です。",  // ja
+    "3. 用 R' F R' B2 R F' R' B2 R2 把上方角塊換到正確位置，再轉動頂層完成。",  // zh-hant
+    "3. Intercambia las esquinas de arriba a su sitio con R' F R' B2 R F' R' B2 R2 y gira la capa superior para terminar.",  // es
+    "3. Поставьте верхние углы на места с помощью R' F R' B2 R F' R' B2 R2, затем поверните верхний слой, чтобы закончить.",  // ru
+    "3. Troque os cantos de cima para o lugar com R' F R' B2 R F' R' B2 R2 e gire a camada de cima para terminar.",  // pt-br
+    "3. Tausche die oberen Ecken mit R' F R' B2 R F' R' B2 R2 an ihren Platz und drehe zum Schluss die obere Ebene.",  // de
+    "3. Permutez les coins du haut avec R' F R' B2 R F' R' B2 R2, puis tournez la couche du haut pour finir.",  // fr
+    "3. 用 R' F R' B2 R F' R' B2 R2 把上方角块换到正确位置，再转动顶层完成。",  // zh-hans
+    "3. Scambia gli angoli in alto al loro posto con R' F R' B2 R F' R' B2 R2, poi gira lo strato superiore per finire.",  // it
+    "3. สลับมุมด้านบนเข้าที่ด้วย R' F R' B2 R F' R' B2 R2 แล้วหมุนชั้นบนเพื่อจบ",  // th
+    "3. Tukar sudut atas ke tempatnya dengan R' F R' B2 R F' R' B2 R2, lalu putar lapisan atas untuk selesai.",  // id
+    "3. Đổi các góc trên về chỗ bằng R' F R' B2 R F' R' B2 R2, rồi xoay tầng trên để hoàn thành.",  // vi
+    "3. R' F R' B2 R F' R' B2 R2 से ऊपर के कोनों को सही जगह पर लाएँ, फिर पूरा करने के लिए ऊपर की परत घुमाएँ।",  // hi
+    "3. Üst köşeleri R' F R' B2 R F' R' B2 R2 ile yerlerine getir, sonra bitirmek için üst katmanı çevir.",  // tr
+  }},
+  {TextKey::HelpThree1, {
+    "1. Cross: the four edges of one colour around its centre, each matching its side centre.",  // en
+    "1. 십자: 한 색의 센터 주위에 그 색의 엣지 네 개를 놓고, 각각 옆면 센터와 맞추세요.",  // ko
+    "1. クロス：1色のセンターの周りに同じ色の4つのエッジを置き、それぞれ側面のセンターとそろえます。",  // ja
+    "1. 十字：在某色中心塊周圍放好同色的四個邊塊，每個都和側面中心對齊。",  // zh-hant
+    "1. Cruz: las cuatro aristas de un color alrededor de su centro, cada una a juego con el centro de su lado.",  // es
+    "1. Крест: четыре ребра одного цвета вокруг его центра, каждое совпадает с центром своей боковой грани.",  // ru
+    "1. Cruz: as quatro arestas de uma cor em volta do seu centro, cada uma combinando com o centro do seu lado.",  // pt-br
+    "1. Kreuz: die vier Kanten einer Farbe um ihre Mitte, jede passend zur Mitte ihrer Seite.",  // de
+    "1. Croix : les quatre arêtes d'une couleur autour de son centre, chacune assortie au centre de son côté.",  // fr
+    "1. 十字：在某色中心块周围放好同色的四个棱块，每个都和侧面中心对齐。",  // zh-hans
+    "1. Croce: i quattro spigoli di un colore attorno al suo centro, ciascuno abbinato al centro del suo lato.",  // it
+    "1. กากบาท: วางขอบสี่ชิ้นของสีเดียวรอบจุดกึ่งกลางของสีนั้น โดยแต่ละชิ้นตรงกับจุดกึ่งกลางด้านข้าง",  // th
+    "1. Silang: empat tepi satu warna mengelilingi pusatnya, masing-masing cocok dengan pusat sisinya.",  // id
+    "1. Chữ thập: bốn cạnh cùng một màu quanh tâm của màu đó, mỗi cạnh khớp với tâm mặt bên.",  // vi
+    "1. क्रॉस: एक रंग के चारों किनारे उसके केंद्र के चारों ओर, हर एक अपनी साइड के केंद्र से मिलता हुआ।",  // hi
+    "1. Artı: bir rengin dört kenarı merkezinin çevresinde, her biri kendi yan merkeziyle eşleşir.",  // tr
+  }},
+  {TextKey::HelpThree2, {
+    "2. First layer: put each corner of that colour under its place and repeat R U R' U' until it sits.",  // en
+    "2. 첫 번째 층: 그 색의 코너를 각각 자기 자리 아래에 두고, 자리를 잡을 때까지 R U R' U'를 반복하세요.",  // ko
+    "2. 1段目：その色の各コーナーを入る場所の下に置き、はまるまで R U R' U' を繰り返します。",  // ja
+    "2. 第一層：把該顏色的每個角塊放到其位置下方，重複 R U R' U' 直到歸位。",  // zh-hant
+    "2. Primera capa: pon cada esquina de ese color debajo de su sitio y repite R U R' U' hasta que encaje.",  // es
+    "2. Первый слой: поставьте каждый угол этого цвета под его место и повторяйте R U R' U', пока он не встанет.",  // ru
+    "2. Primeira camada: ponha cada canto dessa cor embaixo do seu lugar e repita R U R' U' até ele encaixar.",  // pt-br
+    "2. Erste Ebene: Bring jede Ecke dieser Farbe unter ihren Platz und wiederhole R U R' U', bis sie sitzt.",  // de
+    "2. Première couche : placez chaque coin de cette couleur sous sa place et répétez R U R' U' jusqu'à ce qu'il s'y loge.",  // fr
+    "2. 第一层：把该颜色的每个角块放到其位置下方，重复 R U R' U' 直到归位。",  // zh-hans
+    "2. Primo strato: metti ogni angolo di quel colore sotto il suo posto e ripeti R U R' U' finché si sistema.",  // it
+    "2. ชั้นแรก: วางมุมแต่ละชิ้นของสีนั้นไว้ใต้ตำแหน่งของมัน แล้วทำ R U R' U' ซ้ำจนเข้าที่",  // th
+    "2. Lapisan pertama: taruh setiap sudut warna itu di bawah tempatnya dan ulangi R U R' U' sampai terpasang.",  // id
+    "2. Tầng đầu: đặt từng góc của màu đó dưới chỗ của nó và lặp R U R' U' đến khi nó vào chỗ.",  // vi
+    "2. पहली परत: उस रंग के हर कोने को उसकी जगह के नीचे रखें और R U R' U' दोहराएँ जब तक वह बैठ न जाए।",  // hi
+    "2. İlk katman: o rengin her köşesini yerinin altına koy ve oturana dek R U R' U' tekrarla.",  // tr
+  }},
+  {TextKey::HelpThree3, {
+    "3. Turn the first layer to the bottom. Middle layer: move each middle edge in with U R U' R' U' F' U F (or its mirror). A side face now shows two rows done.",  // en
+    "3. 첫 번째 층을 아래로 돌리세요. 가운데 층: U R U' R' U' F' U F(또는 그 반대 방향)로 가운데 엣지를 하나씩 넣으세요. 이제 옆면은 두 줄이 완성됩니다.",  // ko
+    "3. 1段目を下に向けます。2段目：U R U' R' U' F' U F（またはその鏡像）で中段のエッジを1つずつ入れます。これで側面は2列がそろいます。",  // ja
+    "3. 把第一層翻到底部。中間層：用 U R U' R' U' F' U F（或其鏡像）逐一放入中層邊塊。此時側面已完成兩排。",  // zh-hant
+    "3. Gira la primera capa hacia abajo. Capa media: mete cada arista media con U R U' R' U' F' U F (o su simétrico). Una cara lateral muestra ya dos filas hechas.",  // es
+    "3. Переверните первый слой вниз. Средний слой: вставьте каждое среднее ребро через U R U' R' U' F' U F (или зеркально). Теперь на боковой грани готовы два ряда.",  // ru
+    "3. Vire a primeira camada para baixo. Camada do meio: coloque cada aresta do meio com U R U' R' U' F' U F (ou o espelho). Uma face lateral mostra agora duas fileiras prontas.",  // pt-br
+    "3. Dreh die erste Ebene nach unten. Mittlere Ebene: Setze jede mittlere Kante mit U R U' R' U' F' U F (oder gespiegelt) ein. Eine Seitenfläche zeigt nun zwei fertige Reihen.",  // de
+    "3. Retournez la première couche vers le bas. Couche du milieu : insérez chaque arête du milieu avec U R U' R' U' F' U F (ou son symétrique). Une face latérale montre alors deux rangées faites.",  // fr
+    "3. 把第一层翻到底部。中间层：用 U R U' R' U' F' U F（或其镜像）逐一放入中层棱块。此时侧面已完成两排。",  // zh-hans
+    "3. Porta il primo strato in basso. Strato centrale: inserisci ogni spigolo centrale con U R U' R' U' F' U F (o il suo speculare). Una faccia laterale mostra ora due file fatte.",  // it
+    "3. หมุนชั้นแรกไว้ด้านล่าง ชั้นกลาง: ใส่ขอบชั้นกลางทีละชิ้นด้วย U R U' R' U' F' U F (หรือแบบกลับด้าน) ตอนนี้ด้านข้างจะเสร็จสองแถว",  // th
+    "3. Putar lapisan pertama ke bawah. Lapisan tengah: masukkan setiap tepi tengah dengan U R U' R' U' F' U F (atau cerminannya). Sisi samping kini menunjukkan dua baris selesai.",  // id
+    "3. Lật tầng đầu xuống dưới. Tầng giữa: đưa từng cạnh giữa vào bằng U R U' R' U' F' U F (hoặc đối xứng). Giờ một mặt bên đã xong hai hàng.",  // vi
+    "3. पहली परत को नीचे घुमाएँ। बीच की परत: हर बीच वाले किनारे को U R U' R' U' F' U F (या उसका उल्टा) से अंदर लाएँ। अब एक साइड पर दो पंक्तियाँ पूरी दिखती हैं।",  // hi
+    "3. İlk katmanı alta çevir. Orta katman: her orta kenarı U R U' R' U' F' U F (ya da aynası) ile yerleştir. Bir yan yüzde artık iki sıra tamam.",  // tr
+  }},
+  {TextKey::HelpThree4, {
+    "4. Top cross: F R U R' U' F' until the top shows a cross.",  // en
+    "4. 윗면 십자: 윗면에 십자가 나올 때까지 F R U R' U' F'.",  // ko
+    "4. 上面のクロス：上にクロスが出るまで F R U R' U' F'。",  // ja
+    "4. 頂面十字：重複 F R U R' U' F'，直到頂面出現十字。",  // zh-hant
+    "4. Cruz superior: F R U R' U' F' hasta que arriba se vea una cruz.",  // es
+    "4. Верхний крест: F R U R' U' F', пока наверху не появится крест.",  // ru
+    "4. Cruz de cima: F R U R' U' F' até o topo mostrar uma cruz.",  // pt-br
+    "4. Oberes Kreuz: F R U R' U' F', bis oben ein Kreuz zu sehen ist.",  // de
+    "4. Croix du haut : F R U R' U' F' jusqu'à ce qu'une croix apparaisse en haut.",  // fr
+    "4. 顶面十字：重复 F R U R' U' F'，直到顶面出现十字。",  // zh-hans
+    "4. Croce superiore: F R U R' U' F' finché in alto appare una croce.",  // it
+    "4. กากบาทด้านบน: ทำ F R U R' U' F' จนด้านบนเป็นกากบาท",  // th
+    "4. Silang atas: F R U R' U' F' sampai sisi atas menunjukkan silang.",  // id
+    "4. Chữ thập trên: F R U R' U' F' đến khi mặt trên hiện chữ thập.",  // vi
+    "4. ऊपर का क्रॉस: F R U R' U' F' जब तक ऊपर क्रॉस न दिखे।",  // hi
+    "4. Üst artı: üstte artı görünene dek F R U R' U' F'.",  // tr
+  }},
+  {TextKey::HelpThree5, {
+    "5. Top face: R U R' U R U2 R' twists the corners until the top is one colour.",  // en
+    "5. 윗면: R U R' U R U2 R'로 윗면이 한 색이 될 때까지 코너를 비트세요.",  // ko
+    "5. 上面：R U R' U R U2 R' で、上が1色になるまでコーナーをひねります。",  // ja
+    "5. 頂面：用 R U R' U R U2 R' 轉動角塊，直到頂面成為同一顏色。",  // zh-hant
+    "5. Cara superior: R U R' U R U2 R' gira las esquinas hasta que arriba quede de un color.",  // es
+    "5. Верхняя грань: R U R' U R U2 R' крутит углы, пока верх не станет одного цвета.",  // ru
+    "5. Face de cima: R U R' U R U2 R' gira os cantos até o topo ficar de uma cor.",  // pt-br
+    "5. Oberseite: R U R' U R U2 R' dreht die Ecken, bis oben alles eine Farbe hat.",  // de
+    "5. Face du haut : R U R' U R U2 R' oriente les coins jusqu'à ce que le dessus soit d'une couleur.",  // fr
+    "5. 顶面：用 R U R' U R U2 R' 转动角块，直到顶面成为同一颜色。",  // zh-hans
+    "5. Faccia superiore: R U R' U R U2 R' ruota gli angoli finché la cima è di un colore.",  // it
+    "5. ด้านบน: R U R' U R U2 R' หมุนมุมจนด้านบนเป็นสีเดียว",  // th
+    "5. Sisi atas: R U R' U R U2 R' memutar sudut sampai sisi atas satu warna.",  // id
+    "5. Mặt trên: R U R' U R U2 R' xoay các góc đến khi mặt trên cùng một màu.",  // vi
+    "5. ऊपर की साइड: R U R' U R U2 R' कोनों को घुमाता है जब तक ऊपर एक रंग न हो।",  // hi
+    "5. Üst yüz: R U R' U R U2 R', üst tek renk olana dek köşeleri çevirir.",  // tr
+  }},
+  {TextKey::HelpThree6, {
+    "6. Last layer: place the corners with R' F R' B2 R F' R' B2 R2, then cycle the edges with R U' R U R U R U' R' U' R2.",  // en
+    "6. 마지막 층: R' F R' B2 R F' R' B2 R2로 코너를 제자리에 놓고, R U' R U R U R U' R' U' R2로 엣지를 돌려 맞추세요.",  // ko
+    "6. 最終段：R' F R' B2 R F' R' B2 R2 でコーナーを配置し、R U' R U R U R U' R' U' R2 でエッジを回します。",  // ja
+    "6. 最後一層：用 R' F R' B2 R F' R' B2 R2 放好角塊，再用 R U' R U R U R U' R' U' R2 循環邊塊。",  // zh-hant
+    "6. Última capa: coloca las esquinas con R' F R' B2 R F' R' B2 R2 y luego rota las aristas con R U' R U R U R U' R' U' R2.",  // es
+    "6. Последний слой: расставьте углы через R' F R' B2 R F' R' B2 R2, затем переставьте рёбра через R U' R U R U R U' R' U' R2.",  // ru
+    "6. Última camada: posicione os cantos com R' F R' B2 R F' R' B2 R2 e depois gire as arestas com R U' R U R U R U' R' U' R2.",  // pt-br
+    "6. Letzte Ebene: Setze die Ecken mit R' F R' B2 R F' R' B2 R2 und tausche dann die Kanten mit R U' R U R U R U' R' U' R2 im Kreis.",  // de
+    "6. Dernière couche : placez les coins avec R' F R' B2 R F' R' B2 R2, puis permutez les arêtes avec R U' R U R U R U' R' U' R2.",  // fr
+    "6. 最后一层：用 R' F R' B2 R F' R' B2 R2 放好角块，再用 R U' R U R U R U' R' U' R2 循环棱块。",  // zh-hans
+    "6. Ultimo strato: posiziona gli angoli con R' F R' B2 R F' R' B2 R2, poi fai ruotare gli spigoli con R U' R U R U R U' R' U' R2.",  // it
+    "6. ชั้นสุดท้าย: วางมุมด้วย R' F R' B2 R F' R' B2 R2 แล้วสลับขอบวนด้วย R U' R U R U R U' R' U' R2",  // th
+    "6. Lapisan terakhir: tempatkan sudut dengan R' F R' B2 R F' R' B2 R2, lalu putar tepi dengan R U' R U R U R U' R' U' R2.",  // id
+    "6. Tầng cuối: đặt các góc bằng R' F R' B2 R F' R' B2 R2, rồi đảo vòng các cạnh bằng R U' R U R U R U' R' U' R2.",  // vi
+    "6. आख़िरी परत: कोनों को R' F R' B2 R F' R' B2 R2 से रखें, फिर किनारों को R U' R U R U R U' R' U' R2 से घुमाएँ।",  // hi
+    "6. Son katman: köşeleri R' F R' B2 R F' R' B2 R2 ile yerleştir, sonra kenarları R U' R U R U R U' R' U' R2 ile döndür.",  // tr
+  }},
+  {TextKey::HelpBig1, {
+    "1. Centres: build each face's inner {0} block, opposite colours first, turning only inner layers between faces already done.",  // en
+    "1. 센터: 각 면의 안쪽 {0} 블록을 맞추세요. 마주 보는 색부터, 이미 맞춘 면 사이에서는 안쪽 층만 돌리세요.",  // ko
+    "1. センター：各面の内側の {0} ブロックを作ります。向かい合う色から始め、できた面の間では内側の列だけを回します。",  // ja
+    "1. 中心：拼好每一面內側的 {0} 區塊，先做相對的顏色，已完成的面之間只轉內層。",  // zh-hant
+    "1. Centros: forma el bloque interior {0} de cada cara, primero los colores opuestos, girando solo capas interiores entre caras ya hechas.",  // es
+    "1. Центры: соберите внутренний блок {0} каждой грани, сначала противоположные цвета, а между готовыми гранями крутите только внутренние слои.",  // ru
+    "1. Centros: monte o bloco interno {0} de cada face, primeiro as cores opostas, girando só camadas internas entre faces já feitas.",  // pt-br
+    "1. Mitten: Baue den inneren {0}-Block jeder Seite, gegenüberliegende Farben zuerst, und drehe zwischen fertigen Seiten nur innere Ebenen.",  // de
+    "1. Centres : formez le bloc intérieur {0} de chaque face, couleurs opposées d'abord, en ne tournant que des couches intérieures entre faces déjà faites.",  // fr
+    "1. 中心：拼好每一面内侧的 {0} 区块，先做相对的颜色，已完成的面之间只转内层。",  // zh-hans
+    "1. Centri: costruisci il blocco interno {0} di ogni faccia, prima i colori opposti, girando solo strati interni tra facce già fatte.",  // it
+    "1. ศูนย์กลาง: สร้างบล็อก {0} ด้านในของแต่ละด้าน เริ่มจากสีตรงข้ามก่อน และหมุนเฉพาะชั้นในระหว่างด้านที่ทำเสร็จแล้ว",  // th
+    "1. Pusat: bentuk blok dalam {0} tiap sisi, warna berseberangan dulu, dan putar hanya lapisan dalam di antara sisi yang sudah jadi.",  // id
+    "1. Tâm: ghép khối {0} bên trong mỗi mặt, làm các màu đối diện trước, chỉ xoay tầng trong giữa các mặt đã xong.",  // vi
+    "1. केंद्र: हर साइड का अंदर का {0} ब्लॉक बनाएँ, पहले आमने-सामने के रंग, और पूरी हो चुकी साइडों के बीच सिर्फ़ अंदर की परतें घुमाएँ।",  // hi
+    "1. Merkezler: her yüzün iç {0} bloğunu kur, önce karşılıklı renkler; bitmiş yüzler arasında yalnız iç katmanları çevir.",  // tr
+  }},
+  {TextKey::HelpBig2, {
+    "2. Edge pairing: join the {0} edge pieces of each edge into one bar. Line up two parts, slice them together, flip the bar out of the way (R U R' F R' F' R), and slice back.",  // en
+    "2. 엣지 맞추기: 각 모서리의 엣지 조각 {0}개를 한 줄로 이으세요. 두 부분을 나란히 놓고 함께 밀어 넣은 뒤, 줄을 비켜 놓고(R U R' F R' F' R) 다시 되돌리세요.",  // ko
+    "2. エッジ揃え：各辺の {0} 個のエッジを1本にまとめます。2つをそろえて内側の列でつなぎ、棒をよけて（R U R' F R' F' R）、列を戻します。",  // ja
+    "2. 邊塊配對：把每條邊的 {0} 個邊塊連成一條。對齊兩段，用內層把它們接上，把這條移開（R U R' F R' F' R），再把內層轉回。",  // zh-hant
+    "2. Emparejar aristas: une las {0} piezas de cada arista en una barra. Alinea dos partes, júntalas con un corte, aparta la barra (R U R' F R' F' R) y deshaz el corte.",  // es
+    "2. Сборка рёбер: соедините {0} части каждого ребра в одну полосу. Совместите две части, сдвиньте их срезом, уберите полосу (R U R' F R' F' R) и верните срез.",  // ru
+    "2. Pareamento de arestas: junte as {0} peças de cada aresta numa barra. Alinhe duas partes, una-as com um corte, tire a barra do caminho (R U R' F R' F' R) e desfaça o corte.",  // pt-br
+    "2. Kanten paaren: Füge die {0} Kantenstücke jeder Kante zu einem Balken. Richte zwei Teile aus, schiebe sie mit einer inneren Ebene zusammen, dreh den Balken weg (R U R' F R' F' R) und dreh die Ebene zurück.",  // de
+    "2. Appariement des arêtes : réunissez les {0} pièces de chaque arête en une barre. Alignez deux parties, joignez-les d'une tranche, écartez la barre (R U R' F R' F' R) et ramenez la tranche.",  // fr
+    "2. 棱块配对：把每条棱的 {0} 个棱块连成一条。对齐两段，用内层把它们接上，把这条移开（R U R' F R' F' R），再把内层转回。",  // zh-hans
+    "2. Accoppiamento degli spigoli: unisci i {0} pezzi di ogni spigolo in una barra. Allinea due parti, uniscile con uno strato interno, sposta la barra (R U R' F R' F' R) e riporta lo strato.",  // it
+    "2. จับคู่ขอบ: รวมชิ้นขอบ {0} ชิ้นของแต่ละขอบให้เป็นแท่งเดียว จัดสองส่วนให้ตรงกัน หมุนชั้นในให้ต่อกัน ย้ายแท่งออกไป (R U R' F R' F' R) แล้วหมุนชั้นในกลับ",  // th
+    "2. Memasangkan tepi: gabungkan {0} keping tepi dari tiap tepi menjadi satu batang. Sejajarkan dua bagian, satukan dengan lapisan dalam, singkirkan batangnya (R U R' F R' F' R), lalu kembalikan lapisan.",  // id
+    "2. Ghép cạnh: nối {0} mảnh cạnh của mỗi cạnh thành một thanh. Xếp thẳng hai phần, xoay tầng trong để nối chúng, đưa thanh ra chỗ khác (R U R' F R' F' R), rồi xoay tầng trong trở lại.",  // vi
+    "2. किनारे जोड़ना: हर किनारे के {0} टुकड़ों को एक पट्टी में जोड़ें। दो हिस्सों को एक सीध में लाएँ, अंदर की परत से जोड़ें, पट्टी को हटाएँ (R U R' F R' F' R), और परत वापस घुमाएँ।",  // hi
+    "2. Kenar eşleme: her kenarın {0} parçasını tek bir çubukta birleştir. İki parçayı hizala, iç katmanla birleştir, çubuğu kenara al (R U R' F R' F' R) ve katmanı geri çevir.",  // tr
+  }},
+  {TextKey::HelpBig3, {
+    "3. Now the cube is a big 3×3×3: solve it with the 3×3×3 method, turning only the outer layers.",  // en
+    "3. 이제 큐브는 큰 3×3×3입니다. 바깥층만 돌리며 3×3×3 방법으로 맞추세요.",  // ko
+    "3. これでキューブは大きな 3×3×3 です。外側の列だけを回して 3×3×3 の方法で解きます。",  // ja
+    "3. 現在方塊就像一個大的 3×3×3：只轉外層，用 3×3×3 的方法完成。",  // zh-hant
+    "3. Ahora el cubo es un gran 3×3×3: resuélvelo con el método del 3×3×3, girando solo las capas exteriores.",  // es
+    "3. Теперь куб — это большой 3×3×3: соберите его методом для 3×3×3, крутя только внешние слои.",  // ru
+    "3. Agora o cubo é um grande 3×3×3: resolva-o com o método do 3×3×3, girando só as camadas externas.",  // pt-br
+    "3. Jetzt ist der Würfel ein großer 3×3×3: Löse ihn mit der 3×3×3-Methode und drehe nur die äußeren Ebenen.",  // de
+    "3. Le cube est maintenant un grand 3×3×3 : résolvez-le avec la méthode du 3×3×3, en ne tournant que les couches extérieures.",  // fr
+    "3. 现在魔方就像一个大的 3×3×3：只转外层，用 3×3×3 的方法完成。",  // zh-hans
+    "3. Ora il cubo è un grande 3×3×3: risolvilo con il metodo del 3×3×3, girando solo gli strati esterni.",  // it
+    "3. ตอนนี้ลูกบาศก์เป็น 3×3×3 ขนาดใหญ่ ไขด้วยวิธีของ 3×3×3 โดยหมุนเฉพาะชั้นนอก",  // th
+    "3. Kini kubus menjadi 3×3×3 besar: selesaikan dengan metode 3×3×3, hanya memutar lapisan luar.",  // id
+    "3. Giờ khối là một 3×3×3 lớn: giải bằng cách của 3×3×3, chỉ xoay các tầng ngoài.",  // vi
+    "3. अब क्यूब एक बड़ा 3×3×3 है: सिर्फ़ बाहरी परतें घुमाते हुए 3×3×3 के तरीके से हल करें।",  // hi
+    "3. Artık küp büyük bir 3×3×3: yalnız dış katmanları çevirerek 3×3×3 yöntemiyle çöz.",  // tr
+  }},
+  {TextKey::HelpBigEven, {
+    "4. Parity, even sizes only. One edge flipped alone at the end: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Two edges swapped: r2 U2 r2 u2 r2 u2.",  // en
+    "4. 패리티(짝수 크기만): 마지막에 엣지 하나만 뒤집혔다면 r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. 엣지 두 개가 바뀌었다면 r2 U2 r2 u2 r2 u2.",  // ko
+    "4. パリティ（偶数サイズのみ）。最後にエッジが1つだけ反転していたら r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2。2つのエッジが入れ替わっていたら r2 U2 r2 u2 r2 u2。",  // ja
+    "4. 奇偶問題（僅限偶數大小）。最後只有一個邊塊翻轉：r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2。兩個邊塊互換：r2 U2 r2 u2 r2 u2。",  // zh-hant
+    "4. Paridad, solo tamaños pares. Una arista volteada sola al final: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Dos aristas intercambiadas: r2 U2 r2 u2 r2 u2.",  // es
+    "4. Чётность, только для чётных размеров. В конце перевёрнуто одно ребро: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Переставлены два ребра: r2 U2 r2 u2 r2 u2.",  // ru
+    "4. Paridade, só tamanhos pares. Uma aresta virada sozinha no fim: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Duas arestas trocadas: r2 U2 r2 u2 r2 u2.",  // pt-br
+    "4. Parität, nur gerade Größen. Am Ende eine einzelne gekippte Kante: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Zwei vertauschte Kanten: r2 U2 r2 u2 r2 u2.",  // de
+    "4. Parité, tailles paires seulement. Une arête retournée seule à la fin : r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Deux arêtes échangées : r2 U2 r2 u2 r2 u2.",  // fr
+    "4. 奇偶问题（仅限偶数大小）。最后只有一个棱块翻转：r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2。两个棱块互换：r2 U2 r2 u2 r2 u2。",  // zh-hans
+    "4. Parità, solo misure pari. Uno spigolo capovolto da solo alla fine: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Due spigoli scambiati: r2 U2 r2 u2 r2 u2.",  // it
+    "4. พาริตี เฉพาะขนาดคู่ ถ้าตอนจบมีขอบกลับด้านชิ้นเดียว: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2 ถ้าขอบสองชิ้นสลับกัน: r2 U2 r2 u2 r2 u2",  // th
+    "4. Paritas, hanya ukuran genap. Satu tepi terbalik sendirian di akhir: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Dua tepi tertukar: r2 U2 r2 u2 r2 u2.",  // id
+    "4. Lỗi chẵn lẻ, chỉ với kích thước chẵn. Cuối cùng còn một cạnh bị lật: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. Hai cạnh bị đổi chỗ: r2 U2 r2 u2 r2 u2.",  // vi
+    "4. पैरिटी, सिर्फ़ सम आकार। आख़िर में अकेला एक किनारा उल्टा हो: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2। दो किनारे अदला-बदली हों: r2 U2 r2 u2 r2 u2।",  // hi
+    "4. Parite, yalnız çift boyutlar. Sonda tek bir kenar ters kaldıysa: r2 B2 U2 l U2 r' U2 r U2 F2 r F2 l' B2 r2. İki kenar yer değiştirdiyse: r2 U2 r2 u2 r2 u2.",  // tr
+  }},
+  {TextKey::HelpBigOdd, {
+    "4. Odd sizes have a fixed centre, so no last-layer parity; if the last two edges will not pair, flip one with the edge flip of step 2 and pair again.",  // en
+    "4. 홀수 크기는 센터가 고정되어 마지막 층 패리티가 없습니다. 마지막 두 엣지가 맞지 않으면 2단계의 엣지 뒤집기로 하나를 뒤집고 다시 맞추세요.",  // ko
+    "4. 奇数サイズはセンターが固定なので最終段のパリティはありません。最後の2つのエッジがそろわなければ、手順2のエッジ反転で1つを返してからもう一度そろえます。",  // ja
+    "4. 奇數大小的中心固定，所以最後一層沒有奇偶問題；若最後兩條邊無法配對，用第 2 步的翻邊翻轉其中一條，再配對一次。",  // zh-hant
+    "4. Los tamaños impares tienen un centro fijo, así que no hay paridad en la última capa; si las dos últimas aristas no se emparejan, voltea una con el giro de arista del paso 2 y vuelve a emparejar.",  // es
+    "4. У нечётных размеров центр неподвижен, поэтому чётности последнего слоя нет; если два последних ребра не собираются, переверните одно переворотом из шага 2 и соберите снова.",  // ru
+    "4. Tamanhos ímpares têm um centro fixo, então não há paridade na última camada; se as duas últimas arestas não se juntarem, vire uma com a virada de aresta do passo 2 e junte de novo.",  // pt-br
+    "4. Ungerade Größen haben eine feste Mitte, also keine Parität in der letzten Ebene; wenn die letzten zwei Kanten nicht passen, kipp eine mit dem Kantenkippen aus Schritt 2 und paare erneut.",  // de
+    "4. Les tailles impaires ont un centre fixe, donc pas de parité en dernière couche ; si les deux dernières arêtes ne s'apparient pas, retournez-en une avec le retournement d'arête de l'étape 2 et recommencez.",  // fr
+    "4. 奇数大小的中心固定，所以最后一层没有奇偶问题；若最后两条棱无法配对，用第 2 步的翻棱翻转其中一条，再配对一次。",  // zh-hans
+    "4. Le misure dispari hanno un centro fisso, quindi nessuna parità nell'ultimo strato; se gli ultimi due spigoli non si accoppiano, capovolgine uno con il ribaltamento del passo 2 e accoppia di nuovo.",  // it
+    "4. ขนาดคี่มีจุดกึ่งกลางคงที่ จึงไม่มีพาริตีชั้นสุดท้าย ถ้าขอบสองชิ้นสุดท้ายจับคู่ไม่ได้ ให้พลิกหนึ่งชิ้นด้วยการพลิกขอบในขั้นที่ 2 แล้วจับคู่ใหม่",  // th
+    "4. Ukuran ganjil punya pusat tetap, jadi tak ada paritas lapisan terakhir; jika dua tepi terakhir tak mau berpasangan, balik satu dengan pembalik tepi di langkah 2 lalu pasangkan lagi.",  // id
+    "4. Kích thước lẻ có tâm cố định nên tầng cuối không có lỗi chẵn lẻ; nếu hai cạnh cuối không ghép được, lật một cạnh bằng cách lật cạnh ở bước 2 rồi ghép lại.",  // vi
+    "4. विषम आकारों का केंद्र स्थिर होता है, इसलिए आख़िरी परत में पैरिटी नहीं होती; अगर आख़िरी दो किनारे न जुड़ें, तो चरण 2 के किनारा पलट से एक को पलटें और फिर जोड़ें।",  // hi
+    "4. Tek boyutların merkezi sabittir, bu yüzden son katmanda parite olmaz; son iki kenar eşleşmezse birini 2. adımdaki kenar çevirmeyle çevir ve yeniden eşle.",  // tr
+  }},
   {TextKey::ConsentTitle, {
     "Your privacy",  // en
     "개인정보 보호",  // ko

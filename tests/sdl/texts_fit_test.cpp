@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/h_data_manager.h"
+#include "help/help_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_rasterizer.h"
@@ -31,6 +32,7 @@ struct Screen {
   const char* name;
   std::optional<PlayChoice> choice;  // none: the main menu
   double seconds = 0.5;              // versus waits for the AI's offer
+  bool helpPages = false;            // every size's help page opened over the play screen
 };
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
@@ -80,6 +82,9 @@ TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
       game.RunSeconds(1.6);
     }
     hDataManager::getInstance(game.engine()).iLanguageCode = language;  // the start-up may have read another
+    if (GetParam().helpPages) {
+      for (int size = 2; size <= 8; ++size) game.engine().Instantiate(HelpPictureTemplate(size));
+    }
     game.RunFrames(1);
     ExpectEveryLabelFits(game.engine(), language, seen);
   }
@@ -90,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextsFitTest,
                          ::testing::Values(Screen{"MainMenu", std::nullopt},
                                            Screen{"StageSelect", PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}},
                                            Screen{"StagePlay", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}},
+                                           Screen{"HelpPages", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}, 0.5, true},
                                            Screen{"ClassicPlay", PlayChoice{PlayChoice::Kind::Classic, 3, 1, 6}},
                                            Screen{"VersusPlay", PlayChoice{PlayChoice::Kind::Versus, 3, 1, 1}, 5.0}),
                          ::testing::PrintToStringParamName());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/native_protocol.h"
+#include "native/desktop_words.h"
 #include "native/device_uuid.h"
 #include "native/link_addresses.h"
 #include "native/native_request.h"
@@ -31,8 +32,8 @@ DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvi
   return locale;
 }
 
-std::string PriceList(const char* price) {
-  std::string list = price;
+std::string PriceList(std::string_view price) {
+  std::string list(price);
   for (int pack = 1; pack < kGoldPackCount; ++pack) {
     list += '|';
     list += price;
@@ -66,13 +67,17 @@ DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
 void DesktopNativeLayer::QueueStartMessages() {
   // With no country to claim the store holds none, and the player shows the neutral flag.
   TellNationAndLanguage(0.0);
-  Tell(0.0, objects::kBridge, methods::kRecvInappList,
-       PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
+  TellPrices();
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (!cloud_.configured()) return;
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
   HandCloudCopyToTheStore(0.0);
+}
+
+void DesktopNativeLayer::TellPrices() {
+  Tell(0.0, objects::kBridge, methods::kRecvInappList,
+       PriceList(Enabled(keys::kSandboxStore) ? FreePrice(locale_.languageCode) : kNoPrice));
 }
 
 void DesktopNativeLayer::TellNationAndLanguage(double delaySeconds) {
@@ -86,6 +91,7 @@ void DesktopNativeLayer::ChooseLanguage(int languageCode, const std::string& req
   settings_.SetString(keys::kLanguage, std::string(LanguageTag(languageCode)));
   locale_.languageCode = languageCode;
   TellNationAndLanguage(0.0);
+  if (Enabled(keys::kSandboxStore)) TellPrices();  // the sandbox's word for free
 }
 
 void DesktopNativeLayer::HandCloudCopyToTheStore(double delaySeconds) {

@@ -59,7 +59,6 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kAdvertSeconds = 1.0;    // sandbox rewarded advert
   static constexpr double kMatchmakingSeconds = 3.0;
   static constexpr const char* kNoPrice = "\u2014";
-  static constexpr const char* kSandboxPrice = "Free";
 
   // Requests it refuses and links it cannot open leave a line in the log.
   DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths, platform::RandomSource& random,
@@ -87,6 +86,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   // An answer to a request, lost when its receiver has gone.
   void HandCloudCopyToTheStore(double delaySeconds);
   void TellNationAndLanguage(double delaySeconds);
+  void TellPrices();
   void ChooseLanguage(int languageCode, const std::string& request);
   // The sign button: with a cloud folder it signs out, or in again.
   void SignInOrOut();

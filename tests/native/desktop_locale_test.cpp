@@ -130,6 +130,19 @@ TEST_F(DesktopStartTest, ALanguageChosenInTheOptionsIsToldAtOnceAndKeptForTheNex
   EXPECT_EQ(Received().front(), Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "de|13"));
 }
 
+TEST_F(DesktopStartTest, TheSandboxPriceSpeaksTheLanguageAndFollowsAChoice) {
+  settings.SetInt(desktop_settings::kSandboxStore, 1);
+  Make({"", "", "ja_JP.UTF-8"});
+  Run(kFrame);
+  EXPECT_EQ(Received()[1], Delivered(objects::kBridge, methods::kRecvInappList, "無料|無料|無料|無料|無料|無料"));
+  layer->GetCSMessage("128|7|0");
+  Run(kFrame);
+  EXPECT_EQ(Received(),
+            (std::vector<std::string>{
+                Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "jp|7"),
+                Delivered(objects::kBridge, methods::kRecvInappList, "Gratis|Gratis|Gratis|Gratis|Gratis|Gratis")}));
+}
+
 TEST_F(DesktopStartTest, ALanguageCodeOutsideTheSixteenIsRefusedAndChangesNothing) {
   settings.SetString(desktop_settings::kLanguage, "ja");
   Started();

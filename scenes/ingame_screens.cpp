@@ -204,10 +204,7 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
        theme::kPanelText);
   platform::Button* buy = Button(engine, offer, "ContinueBt", Row(10.0f), TextKey::ContinueForGold, true,
                                  [&result] { result.ContinueBt(); });
-  ui::LabelOf(buy->gameObject())
-      ->gameObject()
-      ->GetComponent<LocalizedText>()
-      ->SetValue(std::to_string(ResultObject::kContinuePrice));
+  ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
   Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
   result._RewardAdBt2 =
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
@@ -337,10 +334,9 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   platform::GameObject* layer = Veil(engine, canvas, "GoldBuyObject");
   auto* buy = layer->AddComponent<GoldBuyPopup>();
   platform::GameObject* item = Panel(engine, layer, "ItemBuyPopup", TextKey::Hint, 460.0f);
-  Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, TextKey::OneHintFor, theme::kBodySize,
-       theme::kPanelText)
-      ->GetComponent<LocalizedText>()
-      ->SetValue(std::to_string(GoldBuyPopup::kHintPrice));
+  ui::SetTextValue(Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, TextKey::OneHintFor,
+                        theme::kBodySize, theme::kPanelText),
+                   std::to_string(GoldBuyPopup::kHintPrice));
   Button(engine, item, "HintBuyBt", Row(-40.0f), TextKey::Buy, true, [buy] { buy->HintBuyBt(); });
   Button(engine, item, "CloseBt", Row(-150.0f), TextKey::Close, false, [buy] { buy->CloseBt(); });
   platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", TextKey::NotEnoughGold, 460.0f);
@@ -349,12 +345,10 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   const std::string pack = "300";  // the gold of pack 0
   buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}},
                         TextWith(TextKey::GoldAmount, language, pack), theme::kBodySize, theme::kPanelText);
-  Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); })
-      ->gameObject()
-      ->children()
-      .front()
-      ->GetComponent<LocalizedText>()
-      ->SetValue(pack);
+  ui::SetTextValue(
+      Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); })
+          ->gameObject(),
+      pack);
   Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), TextKey::Back, false, [buy] { buy->goldBuyCloseBt(); });
   buy->itemBuyPopup = item;
   buy->goldBuyPopup = gold;
@@ -390,7 +384,7 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->_loseCount = count("LoseCount", 120.0f, TextKey::VersusLosses);
   multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}},
                          TextKey::GoldAmount, theme::kBodySize, theme::kGold, true);
-  multi->goldImgs->GetComponent<LocalizedText>()->SetValue("+1");
+  ui::SetTextValue(multi->goldImgs, "+1");
   multi->_RetryBt =
       Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
   Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });

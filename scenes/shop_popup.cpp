@@ -52,7 +52,7 @@ GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* 
 GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* parent, const Place& place,
                  const Words& words, float size, platform::Vec4 color, bool bold = false) {
   GameObject* object = Text(engine, name, parent, place, words.key, size, color, bold);
-  object->GetComponent<LocalizedText>()->SetValue(words.value);
+  ui::SetTextValue(object, words.value);
   return object;
 }
 

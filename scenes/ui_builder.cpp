@@ -119,6 +119,13 @@ platform::Label* LabelOf(platform::GameObject* object) {
   return object->children().empty() ? nullptr : object->children().front()->GetComponent<platform::Label>();
 }
 
+void SetTextValue(platform::GameObject* object, std::string value) {
+  platform::Label* label = LabelOf(object);
+  if (auto* text = label != nullptr ? label->gameObject()->GetComponent<LocalizedText>() : nullptr) {
+    text->SetValue(std::move(value));
+  }
+}
+
 platform::Label* AddLabel(platform::GameObject* object, TextKey key, float fontSize, platform::Vec4 color, bool bold) {
   platform::Label* label = AddLabel(object, std::string(Text(key, kEnglish)), fontSize, color, bold);
   Localize(label, key);

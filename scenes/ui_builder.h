@@ -61,6 +61,8 @@ Localized* Localize(platform::Label* label, TextKey key) {
 }
 // The label of a text button or the title of a panel.
 platform::Label* LabelOf(platform::GameObject* object);
+// Fills "{0}" of the text of a label, a text button or a panel built from a key.
+void SetTextValue(platform::GameObject* object, std::string value);
 platform::Label* AddLabel(platform::GameObject* object, TextKey key, float fontSize, platform::Vec4 color,
                           bool bold = false);
 platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,

@@ -78,7 +78,8 @@ void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas,
       ui::TitledPanel(engine, popup, "LanguagePanel", TextKey::LanguageTitle, {640.0f, 240.0f + kRows * kRow});
   for (int code = 0; code < kLanguageCount; ++code) {
     const float x = code % 2 == 0 ? -150.0f : 150.0f;
-    const float y = -150.0f - static_cast<float>(code / 2) * kRow;
+    const int row = code / 2;
+    const float y = -150.0f - static_cast<float>(row) * kRow;
     choice->languageBts[static_cast<std::size_t>(code)] =
         ui::Button(engine, panel, "LanguageBt" + std::to_string(code), Place{{0.5f, 1.0f}, {x, y}, {280.0f, 0.0f}},
                    std::string(LanguageNameOf(code)), false, [choice, code] { choice->Choose(code); })

@@ -14,17 +14,18 @@
 #include "data/text_values.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "text/languages.h"
 
 namespace game {
 namespace {
 
-constexpr int kLanguageCount = 16;
-
-// False, changing nothing, for a text that is no language code.
-bool SetLanguage(hDataManager& store, std::string_view text) {
+// False, changing nothing, for a text that is no language code. The window
+// draws Han characters in the language's forms.
+bool SetLanguage(platform::Engine& engine, hDataManager& store, std::string_view text) {
   const std::optional<int> code = ParseInt(text);
-  if (!code || *code < 0 || *code >= kLanguageCount) return false;
+  if (!code || !IsKnownLanguage(*code)) return false;
   store.iLanguageCode = *code;
+  engine.SetHanForms(HanFormsOf(*code));
   return true;
 }
 
@@ -39,7 +40,7 @@ void hNetworkMessage::NativeNationAndLanguage(const std::string& data) {
   const std::vector<std::string_view> fields = Split(data, '|');
   hDataManager& store = hDataManager::getInstance(engine());
   store.sNation = std::string(fields[0]);
-  if (fields.size() > 1 && !SetLanguage(store, fields[1])) Refuse("NativeNationAndLanguage", data);
+  if (fields.size() > 1 && !SetLanguage(engine(), store, fields[1])) Refuse("NativeNationAndLanguage", data);
 }
 
 void hNetworkMessage::GetNationFromIOS(const std::string& nation) {
@@ -47,7 +48,7 @@ void hNetworkMessage::GetNationFromIOS(const std::string& nation) {
 }
 
 void hNetworkMessage::GetLanguageFromIOS(const std::string& StrNum) {
-  if (!SetLanguage(hDataManager::getInstance(engine()), StrNum)) Refuse("GetLanguageFromIOS", StrNum);
+  if (!SetLanguage(engine(), hDataManager::getInstance(engine()), StrNum)) Refuse("GetLanguageFromIOS", StrNum);
 }
 
 void hNetworkMessage::RecvUUIDfromIOS(const std::string& uuid) {

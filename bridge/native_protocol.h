@@ -37,6 +37,9 @@ enum MSG_KIND : int {
   MSG_PURCHASE = 125,
   MSG_MULTIAIMODE = 126,
   MSG_MULTIAISTART = 127,
+  // The player chose a language in the options (num1: its code): the native
+  // layer keeps it and tells NativeNationAndLanguage again.
+  MSG_LANGUAGE = 128,
   MSG_ACHIEVEMENT_RECORD = 300,
   MSG_LEADERBOARD_STAGE_RANK = 301,
   MSG_LEADERBOARD_STAR_RANK = 302,

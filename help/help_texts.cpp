@@ -5,6 +5,7 @@
 
 #include "core/cube_size_name.h"
 #include "data/cuber_texts.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
@@ -20,90 +21,64 @@ HelpSection KeyMapSection() {
   return section;
 }
 
-std::vector<HelpSection> Controls() {
+std::vector<HelpSection> Controls(int language) {
+  const auto say = [language](TextKey key) { return std::string(Text(key, language)); };
   return {
-      {"Touch",
-       {"Swipe across the cube to turn the layer under your finger.", "Drag beside the cube to rotate the whole cube.",
-        "Pinch with two fingers to zoom; twist them to turn the view."}},
-      {"Mouse",
-       {"Left-drag across the cube turns a layer; left-drag beside it rotates the cube.",
-        "The wheel zooms. A right-button drag twists the view when you circle the centre, and zooms when you "
-        "move toward it or away."}},
+      {say(TextKey::HelpTouchHeading),
+       {say(TextKey::HelpTouchLayer), say(TextKey::HelpTouchRotate), say(TextKey::HelpTouchZoom)}},
+      {say(TextKey::HelpMouseHeading), {say(TextKey::HelpMouseDrag), say(TextKey::HelpMouseWheel)}},
+      {say(TextKey::HelpKeysHeading), {say(TextKey::HelpKeysBack), say(TextKey::HelpKeysHelp)}},
       KeyMapSection(),
-      {"Notation",
-       {"R, L, U, D, F, B turn the right, left, up, down, front or back face a quarter turn clockwise as you "
-        "look at it; R' turns it back, R2 is a half turn. Lowercase r turns the face with the layer next to it."}},
+      {say(TextKey::HelpNotationHeading), {say(TextKey::HelpNotation)}},
   };
 }
 
-std::vector<HelpStep> TwoSteps() {
+bool Whole(int, int, int) { return true; }
+
+std::vector<HelpStep> TwoSteps(int language) {
   return {
-      {"1. First layer: bring the four corners of one colour together on the bottom face, their side colours "
-       "matching, as the lit row of this side face shows.",
-       [](int n, int, int r) { return r == n - 1; }},
-      {"2. Keep that layer at the bottom. Twist the top corners with R U R' U R U2 R' until the top "
-       "is one colour.",
-       [](int, int, int) { return true; }},
-      {"3. Swap top corners into place with R' F R' B2 R F' R' B2 R2, then turn the top layer to finish.",
-       [](int, int, int) { return true; }},
+      {std::string(Text(TextKey::HelpTwo1, language)), [](int n, int, int r) { return r == n - 1; }},
+      {std::string(Text(TextKey::HelpTwo2, language)), Whole},
+      {std::string(Text(TextKey::HelpTwo3, language)), Whole},
   };
 }
 
-std::vector<HelpStep> ThreeSteps() {
+std::vector<HelpStep> ThreeSteps(int language) {
   return {
-      {"1. Cross: the four edges of one colour around its centre, each matching its side centre.", Cross},
-      {"2. First layer: put each corner of that colour under its place and repeat R U R' U' until it sits.",
-       [](int, int, int) { return true; }},
-      {"3. Turn the first layer to the bottom. Middle layer: move each middle edge in with U R U' R' U' F' U F "
-       "(or its mirror). A side face now shows two rows done.",
-       [](int, int, int r) { return r > 0; }},
-      {"4. Top cross: F R U R' U' F' until the top shows a cross.", Cross},
-      {"5. Top face: R U R' U R U2 R' twists the corners until the top is one colour.",
-       [](int, int, int) { return true; }},
-      {"6. Last layer: place the corners with R' F R' B2 R F' R' B2 R2, then cycle the edges with "
-       "R U' R U R U R U' R' U' R2.",
-       [](int, int, int) { return true; }},
+      {std::string(Text(TextKey::HelpThree1, language)), Cross},
+      {std::string(Text(TextKey::HelpThree2, language)), Whole},
+      {std::string(Text(TextKey::HelpThree3, language)), [](int, int, int r) { return r > 0; }},
+      {std::string(Text(TextKey::HelpThree4, language)), Cross},
+      {std::string(Text(TextKey::HelpThree5, language)), Whole},
+      {std::string(Text(TextKey::HelpThree6, language)), Whole},
   };
 }
 
-std::vector<HelpStep> BigSteps(int n) {
+std::vector<HelpStep> BigSteps(int n, int language) {
+  const std::string inner = std::to_string(n - 2);
   std::vector<HelpStep> steps{
-      {"1. Centres: build each face's inner " + std::to_string(n - 2) + "×" + std::to_string(n - 2) +
-           " block, opposite colours first, turning only inner layers between faces already done.",
-       Middle},
-      {"2. Edge pairing: join the " + std::to_string(n - 2) +
-           " edge pieces of each edge into one bar. Line up two parts, slice them together, flip the bar out of "
-           "the way (R U R' F R' F' R), and slice back.",
+      {TextWith(TextKey::HelpBig1, language, inner + "×" + inner), Middle},
+      {TextWith(TextKey::HelpBig2, language, inner),
        [](int m, int c, int r) { return Middle(m, c, r) || (Edge(m, c, r) && !Corner(m, c, r)); }},
-      {"3. Now the cube is a big 3×3×3: solve it with the 3×3×3 method, turning only the outer layers.",
-       [](int, int, int) { return true; }},
+      {std::string(Text(TextKey::HelpBig3, language)), Whole},
   };
-  if (n % 2 == 0) {
-    steps.push_back(
-        {"4. Parity, even sizes only. One edge flipped alone at the end: r2 B2 U2 l U2 r' U2 r U2 F2 r "
-         "F2 l' B2 r2. Two edges swapped: r2 U2 r2 u2 r2 u2.",
-         [](int, int, int) { return true; }});
-  } else {
-    steps.push_back(
-        {"4. Odd sizes have a fixed centre, so no last-layer parity; if the last two edges will not pair, "
-         "flip one with the edge flip of step 2 and pair again.",
-         [](int, int, int) { return true; }});
-  }
+  // Even sizes have no fixed centre, so the last layer can end in parity.
+  steps.push_back({std::string(Text(n % 2 == 0 ? TextKey::HelpBigEven : TextKey::HelpBigOdd, language)), Whole});
   return steps;
 }
 
 }  // namespace
 
-HelpPage HelpPageFor(int cubeSize) {
+HelpPage HelpPageFor(int cubeSize, int language) {
   HelpPage page;
-  page.title = CubeSizeName(cubeSize) + " help";
-  page.controls = Controls();
+  page.title = TextWith(TextKey::HelpTitle, language, CubeSizeName(cubeSize));
+  page.controls = Controls(language);
   if (cubeSize <= 3) {
-    page.methodName = "Layer by layer";
-    page.steps = cubeSize == 2 ? TwoSteps() : ThreeSteps();
+    page.methodName = Text(TextKey::HelpLayerByLayer, language);
+    page.steps = cubeSize == 2 ? TwoSteps(language) : ThreeSteps(language);
   } else {
-    page.methodName = "Centres, edge pairing, then as a 3×3×3";
-    page.steps = BigSteps(cubeSize);
+    page.methodName = Text(TextKey::HelpBigMethod, language);
+    page.steps = BigSteps(cubeSize, language);
   }
   return page;
 }

@@ -26,6 +26,7 @@ struct HelpPage {
   std::vector<HelpStep> steps;
 };
 
-HelpPage HelpPageFor(int cubeSize);
+// In the language of `language` (English for an unknown code).
+HelpPage HelpPageFor(int cubeSize, int language);
 
 }  // namespace game

@@ -2,16 +2,12 @@
 
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
+#include "text/texts.h"
 
 namespace game {
 
-std::string SignInNote(bool signedIn, const std::string& dataFolder) {
-  const std::string where =
-      "Signing in keeps a copy of your progress in a cloud folder: the folder named by "
-      "\"cloudFolder\" in " +
-      dataFolder + "/native.json.";
-  return signedIn ? "Signed in. " + where + " Sign out to stop copying."
-                  : "Not signed in. " + where + " Set it to an absolute folder, then sign in.";
+std::string SignInNote(bool signedIn, const std::string& dataFolder, int language) {
+  return TextWith(signedIn ? TextKey::SignedInNote : TextKey::SignedOutNote, language, dataFolder);
 }
 
 void GoogleSlideBt::Awake() {
@@ -24,7 +20,10 @@ void GoogleSlideBt::Awake() {
 void GoogleSlideBt::SignBtCheck() {
   const bool signedIn = hDataManager::getInstance(engine()).bIsGoogleSign;
   ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
-  if (signNote != nullptr) signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string()));
+  if (signNote != nullptr) {
+    const int language = hDataManager::getInstance(engine()).iLanguageCode;
+    signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string(), language));
+  }
 }
 
 }  // namespace game

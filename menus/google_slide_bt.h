@@ -37,6 +37,6 @@ class GoogleSlideBt : public SlidePanel, public SignInPanel {
 };
 
 // The note under the sign button: where the save's cloud copy goes and how to set it.
-std::string SignInNote(bool signedIn, const std::string& dataFolder);
+std::string SignInNote(bool signedIn, const std::string& dataFolder, int language);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "menus/google_slide_bt.h"
+#include "menus/language_choice.h"
 #include "menus/menu_note.h"
 #include "menus/option_slide_bt.h"
 #include "menus/records_view.h"
@@ -16,6 +17,7 @@
 #include "shop/review_popup.h"
 #include "shop/reward_popup.h"
 #include "shop/service_notice.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
@@ -45,9 +47,11 @@ struct BackStep {
 };
 
 // In the back key's order: only the first open one closes.
-const std::array<BackStep, 14> kBackSteps{{
+const std::array<BackStep, 15> kBackSteps{{
     {[](const MainButtons& m) { return m._serviceNotice != nullptr && Shown(m._serviceNotice->popup); },
      [](MainButtons& m) { m._serviceNotice->CloseBt(); }},
+    {[](const MainButtons& m) { return m._languageChoice != nullptr && m._languageChoice->shown(); },
+     [](MainButtons& m) { m._languageChoice->Close(); }},
     {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
      [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
     {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },
@@ -122,8 +126,11 @@ void MainButtons::HandleBackKey() {
   }
 }
 
-void MainButtons::ShowNextVersionNote(const char* what) {
-  if (auto* note = Part<MenuNote>(_nextVersionNote)) note->Show(std::string(what) + ": " + kNextVersionNote);
+void MainButtons::ShowNextVersionNote(TextKey what) {
+  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  if (auto* note = Part<MenuNote>(_nextVersionNote)) {
+    note->Show(std::string(Text(what, language)) + ": " + std::string(Text(TextKey::MenuNextVersion, language)));
+  }
 }
 
 void MainButtons::ThreeSizeBtClick() {
@@ -142,7 +149,7 @@ void MainButtons::MultiLoadScene() {
   SoundManager::Play(engine(), sounds::kClick);
   if (StartMatchmaking) return StartMatchmaking();
   engine().log().Warning("menu", "no matchmaking in this scene; the versus button shows a note");
-  ShowNextVersionNote("Versus");
+  ShowNextVersionNote(TextKey::Versus);
 }
 
 void MainButtons::MoreGameCall() {
@@ -220,7 +227,7 @@ void MainButtons::GDPRBt() {
   if (GdprPopup != nullptr) {
     GdprPopup->SetActive(true);
   } else {
-    ShowNextVersionNote("Consent");
+    ShowNextVersionNote(TextKey::ConsentTitle);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
+#include "text/text_key.h"
 
 namespace platform {
 class GameObject;
@@ -15,6 +16,7 @@ class GameObject;
 namespace game {
 
 class GoogleSlideBt;
+class LanguageChoice;
 class MenuNote;
 class OptionSlideBt;
 class RecordsView;
@@ -66,6 +68,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
   RecordsView* _recordsView = nullptr;               // the desktop's achievements and leaderboards
   ServiceNotice* _serviceNotice = nullptr;           // what this version lacks (store, adverts, a link)
+  LanguageChoice* _languageChoice = nullptr;         // over the options panel
   // The closes of screens that later work builds; unset, the back key hides their object.
   std::function<void()> MultiCancelBt;
   std::function<void()> StartMatchmaking;  // the versus button: asks the native layer for a match
@@ -78,7 +81,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void Update() override;
 
  private:
-  void ShowNextVersionNote(const char* what);
+  void ShowNextVersionNote(TextKey what);
   void Send(int kind, int num1 = 0, int num2 = 0);
 };
 

@@ -12,8 +12,6 @@ class Label;
 
 namespace game {
 
-inline constexpr const char* kNextVersionNote = "coming with the next version";
-
 class MenuNote : public platform::Component {
  public:
   void Show(const std::string& message);

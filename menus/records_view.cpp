@@ -6,24 +6,58 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 #include "shell/sound_manager.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<const char*, kAchievementCount> kAchievementNames{
-    "Clear a stage",   "First versus win", "50 stars",        "100 stars",       "500 stars",
-    "50 versus wins",  "100 versus wins",  "Use hint items",  "Clear the 2×2×2", "Clear the 3×3×3",
-    "Clear the 4×4×4", "Clear the 5×5×5",  "Clear the 6×6×6", "Clear the 7×7×7", "Clear the 8×8×8"};
+// A name of the text table with the value it fills in, if any.
+struct Name {
+  TextKey key;
+  const char* value = "";
+};
 
-constexpr std::array<const char*, MSG_LEADERBOARD_3x3x3_MISSION8 - MSG_LEADERBOARD_STAGE_RANK + 1> kBoardNames{
-    "Stages cleared",  "Stars",           "Versus wins",     "Gold",
-    "2×2×2 time",      "3×3×3 time",      "4×4×4 time",      "5×5×5 time",
-    "6×6×6 time",      "7×7×7 time",      "8×8×8 time",      "3×3×3 mission 2",
-    "3×3×3 mission 3", "3×3×3 mission 4", "3×3×3 mission 5", "3×3×3 mission 6",
-    "3×3×3 mission 7", "3×3×3 mission 8"};
+constexpr std::array<Name, kAchievementCount> kAchievementNames{{{TextKey::AchClearAStage},
+                                                                 {TextKey::AchFirstVersusWin},
+                                                                 {TextKey::AchStars, "50"},
+                                                                 {TextKey::AchStars, "100"},
+                                                                 {TextKey::AchStars, "500"},
+                                                                 {TextKey::AchVersusWins, "50"},
+                                                                 {TextKey::AchVersusWins, "100"},
+                                                                 {TextKey::AchUseHints},
+                                                                 {TextKey::AchClearSize, "2×2×2"},
+                                                                 {TextKey::AchClearSize, "3×3×3"},
+                                                                 {TextKey::AchClearSize, "4×4×4"},
+                                                                 {TextKey::AchClearSize, "5×5×5"},
+                                                                 {TextKey::AchClearSize, "6×6×6"},
+                                                                 {TextKey::AchClearSize, "7×7×7"},
+                                                                 {TextKey::AchClearSize, "8×8×8"}}};
+
+constexpr std::array<Name, MSG_LEADERBOARD_3x3x3_MISSION8 - MSG_LEADERBOARD_STAGE_RANK + 1> kBoardNames{
+    {{TextKey::BoardStagesCleared},
+     {TextKey::BoardStars},
+     {TextKey::BoardVersusWins},
+     {TextKey::Gold},
+     {TextKey::BoardSizeTime, "2×2×2"},
+     {TextKey::BoardSizeTime, "3×3×3"},
+     {TextKey::BoardSizeTime, "4×4×4"},
+     {TextKey::BoardSizeTime, "5×5×5"},
+     {TextKey::BoardSizeTime, "6×6×6"},
+     {TextKey::BoardSizeTime, "7×7×7"},
+     {TextKey::BoardSizeTime, "8×8×8"},
+     {TextKey::BoardMission, "2"},
+     {TextKey::BoardMission, "3"},
+     {TextKey::BoardMission, "4"},
+     {TextKey::BoardMission, "5"},
+     {TextKey::BoardMission, "6"},
+     {TextKey::BoardMission, "7"},
+     {TextKey::BoardMission, "8"}}};
+
+std::string Say(const Name& name, int language) { return TextWith(name.key, language, name.value); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -46,7 +80,7 @@ std::string Score(int board, int value) {
 
 }  // namespace
 
-std::string RecordsListText(const std::string& records) {
+std::string RecordsListText(const std::string& records, int language) {
   std::string achievements;
   std::string boards;
   for (const std::string& entry : Split(records, ';')) {
@@ -56,16 +90,20 @@ std::string RecordsListText(const std::string& records) {
     const auto number = [&numbers](std::size_t i) { return i < numbers.size() ? numbers[i] : std::nullopt; };
     if (fields[0] == "a" && fields.size() == 4 && number(0) && number(1) && number(2) && *number(0) >= 0 &&
         *number(0) < kAchievementCount) {
-      achievements += std::string(kAchievementNames[static_cast<std::size_t>(*number(0))]) + ": " +
-                      (*number(2) != 0 ? "unlocked" : "progress " + std::to_string(*number(1))) + "\n";
+      achievements += Say(kAchievementNames[static_cast<std::size_t>(*number(0))], language) + ": " +
+                      (*number(2) != 0 ? std::string(Text(TextKey::RecordsUnlocked, language))
+                                       : TextWith(TextKey::RecordsProgress, language, std::to_string(*number(1)))) +
+                      "\n";
     } else if (fields[0] == "b" && fields.size() == 3 && number(0) && number(1) &&
                *number(0) >= MSG_LEADERBOARD_STAGE_RANK && *number(0) <= MSG_LEADERBOARD_3x3x3_MISSION8) {
-      boards += std::string(kBoardNames[static_cast<std::size_t>(*number(0) - MSG_LEADERBOARD_STAGE_RANK)]) + ": " +
+      boards += Say(kBoardNames[static_cast<std::size_t>(*number(0) - MSG_LEADERBOARD_STAGE_RANK)], language) + ": " +
                 Score(*number(0), *number(1)) + "\n";
     }
   }
-  return "Achievements\n" + (achievements.empty() ? std::string("none yet\n") : achievements) + "\nBest scores\n" +
-         (boards.empty() ? std::string("none yet") : boards);
+  const std::string none(Text(TextKey::RecordsNoneYet, language));
+  return std::string(Text(TextKey::Achievements, language)) + "\n" +
+         (achievements.empty() ? none + "\n" : achievements) + "\n" +
+         std::string(Text(TextKey::RecordsBestScores, language)) + "\n" + (boards.empty() ? none : boards);
 }
 
 void RecordsView::Awake() {
@@ -73,7 +111,7 @@ void RecordsView::Awake() {
 }
 
 void RecordsView::ShowRecords(const std::string& records) {
-  if (list != nullptr) list->SetText(RecordsListText(records));
+  if (list != nullptr) list->SetText(RecordsListText(records, hDataManager::getInstance(engine()).iLanguageCode));
   if (_recordsPopup != nullptr) _recordsPopup->SetActive(true);
 }
 

@@ -15,7 +15,7 @@ class Label;
 namespace game {
 
 // The list the screen shows for a records text; empty or damaged entries are skipped.
-std::string RecordsListText(const std::string& records);
+std::string RecordsListText(const std::string& records, int language);
 
 class RecordsView : public platform::Component {
  public:

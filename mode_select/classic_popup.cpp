@@ -1,8 +1,11 @@
 #include "mode_select/classic_popup.h"
 
+#include "data/h_data_manager.h"
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
+#include "text/localized_text.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
@@ -13,10 +16,19 @@ void Show(platform::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 
-void FillMissionLabels(const MissionLabels& labels) {
+// In the player's language (English for an unknown code); a label with a text
+// component keeps following the language from then on.
+void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
   for (int mission = 0; mission < kMissionCount; ++mission) {
     platform::Label* label = labels[static_cast<std::size_t>(mission)];
-    if (label != nullptr) label->SetText(std::string(MissionDescription(mission + 1)));
+    if (label == nullptr) continue;
+    const TextKey key = *MissionTextKey(mission + 1);
+    if (auto* text = label->gameObject()->GetComponent<LocalizedText>()) {
+      text->SetKey(key);
+    } else {
+      label->SetText(std::string(Text(key, language)));
+    }
   }
 }
 
@@ -35,7 +47,7 @@ void ClasicPopup::OnEnable() {
 }
 
 void ClasicPopup::Start() {
-  for (const MissionLabels& labels : _missionTexts) FillMissionLabels(labels);
+  for (const MissionLabels& labels : _missionTexts) FillMissionLabels(engine(), labels);
 }
 
 void ClasicPopup::CubeTypeBtClick(int size) {
@@ -77,7 +89,7 @@ void ClasicPopup::CloseBt() {
   Show(_cubeTypePopup, true);
 }
 
-void ThreeSizeCubeObject::Start() { FillMissionLabels(_missionTexts); }
+void ThreeSizeCubeObject::Start() { FillMissionLabels(engine(), _missionTexts); }
 
 void ThreeSizeCubeObject::MissionStartBtClick(int kind) { StartMission(engine(), 3, kind); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bridge/native_protocol.h"
+#include "native/desktop_words.h"
 #include "native/device_uuid.h"
 #include "native/link_addresses.h"
 #include "native/native_request.h"
@@ -55,8 +56,8 @@ DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvi
   return locale;
 }
 
-std::string PriceList(const char* price) {
-  std::string list = price;
+std::string PriceList(std::string_view price) {
+  std::string list(price);
   for (int pack = 1; pack < kGoldPackCount; ++pack) {
     list += '|';
     list += price;
@@ -147,10 +148,8 @@ DesktopNativeLayer::LinkOpener DesktopNativeLayer::SystemOpener() {
 // What a phone's native layer tells the game when it starts.
 void DesktopNativeLayer::QueueStartMessages() {
   // With no country to claim the store holds none, and the player shows the neutral flag.
-  Tell(0.0, objects::kBridge, methods::kNativeNationAndLanguage,
-       locale_.country + "|" + std::to_string(locale_.languageCode));
-  Tell(0.0, objects::kBridge, methods::kRecvInappList,
-       PriceList(Enabled(keys::kSandboxStore) ? kSandboxPrice : kNoPrice));
+  TellNationAndLanguage(0.0);
+  TellPrices();
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
   TellCatalogue();
@@ -158,6 +157,25 @@ void DesktopNativeLayer::QueueStartMessages() {
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");
   HandCloudCopyToTheStore(0.0);
+}
+
+void DesktopNativeLayer::TellPrices() {
+  Tell(0.0, objects::kBridge, methods::kRecvInappList,
+       PriceList(Enabled(keys::kSandboxStore) ? FreePrice(locale_.languageCode) : kNoPrice));
+}
+
+void DesktopNativeLayer::TellNationAndLanguage(double delaySeconds) {
+  Tell(delaySeconds, objects::kBridge, methods::kNativeNationAndLanguage,
+       locale_.country + "|" + std::to_string(locale_.languageCode));
+}
+
+// Kept in the settings, so the choice outlives the run and overrides the locale from then on.
+void DesktopNativeLayer::ChooseLanguage(int languageCode, const std::string& request) {
+  if (languageCode < 0 || languageCode >= kDesktopLanguageCount) return Refuse(request);
+  settings_.SetString(keys::kLanguage, std::string(LanguageTag(languageCode)));
+  locale_.languageCode = languageCode;
+  TellNationAndLanguage(0.0);
+  if (Enabled(keys::kSandboxStore)) TellPrices();  // the sandbox's word for free
 }
 
 void DesktopNativeLayer::HandCloudCopyToTheStore(double delaySeconds) {
@@ -198,6 +216,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       if (!IsPackageName(request->text)) return Refuse(text);
       return OpenLink(keys::kStorePageLink, "package", request->text);
     case MSG_GOOGLELOGIN: return SignInOrOut();
+    case MSG_LANGUAGE: return ChooseLanguage(number, text);
     case MSG_REWARD:
       // No reward server on a desktop: nothing is ever waiting.
       return Answer(kAnswerSeconds, objects::kBridge, methods::kNativeRewardResult, "-1");

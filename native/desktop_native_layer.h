@@ -2,7 +2,8 @@
 // The desktop's stand-in for a phone's native layer. It takes every outbound
 // text and does what a desktop player would expect, and nothing unsafe:
 //   - device identifier: a random version-4 UUID, made once, kept in the settings;
-//   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings;
+//   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings,
+//     where the language chosen in the options is kept;
 //   - links: web addresses from the settings, opened with xdg-open from an argument vector;
 //   - store and rewarded adverts: off, unless their sandbox setting is on; when
 //     off, a request is answered with NativeServiceUnavailable, so the game says so;
@@ -79,7 +80,6 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kOpponentTurnSeconds = 0.15;  // a miniature's quarter turn, with room for slow frames
   static constexpr const char* kDefaultPlayerName = "Player";
   static constexpr const char* kNoPrice = "\u2014";
-  static constexpr const char* kSandboxPrice = "Free";
 
   // Requests it refuses and links it cannot open leave a line in the log.
   DesktopNativeLayer(platform::Settings& settings, const platform::Paths& paths, platform::RandomSource& random,
@@ -113,6 +113,9 @@ class DesktopNativeLayer : public platform::NativeLayer {
   void Tell(double delaySeconds, const char* objectName, const char* method, std::string text = {});
   // An answer to a request, lost when its receiver has gone.
   void HandCloudCopyToTheStore(double delaySeconds);
+  void TellNationAndLanguage(double delaySeconds);
+  void TellPrices();
+  void ChooseLanguage(int languageCode, const std::string& request);
   // The sign button: with a cloud folder it signs out, or in again.
   void SignInOrOut();
   void Answer(double delaySeconds, const char* objectName, const char* method, std::string text = {},

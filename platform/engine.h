@@ -34,6 +34,7 @@
 #include "platform/render.h"
 #include "platform/settings.h"
 #include "platform/system_services.h"
+#include "platform/text_fit.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -154,6 +155,9 @@ class Engine : public InboundSink {
   Settings& settings() { return settings_; }
   const Paths& paths() const { return paths_; }
   bool dataFolderWritable() const { return dataFolderWritable_; }
+  // The forms the window draws Han characters in: the player's language's.
+  void SetHanForms(HanForms forms) { hanForms_ = forms; }
+  HanForms hanForms() const { return hanForms_; }
   // A save of the player's progress failed this run (logged where it failed);
   // a headless run then fails.
   void ReportSaveFailure() { saveFailed_ = true; }
@@ -237,6 +241,7 @@ class Engine : public InboundSink {
   bool quitRequested_ = false;
   bool applicationQuit_ = false;
   bool dataFolderWritable_ = true;
+  HanForms hanForms_ = HanForms::Korean;
   bool saveFailed_ = false;
   PlayerNotices notices_;
   NoHttpClient noHttp_;

@@ -4,7 +4,6 @@
 
 #include "platform/engine.h"
 #include "play/play_mode.h"
-#include "play/play_texts.h"
 
 namespace game {
 
@@ -17,12 +16,7 @@ void itemNumText::Update() {
   if (text != nullptr) text->SetText(std::to_string(hDataManager::getInstance(engine()).iHintItem));
 }
 
-void StageText::Start() {
-  if (auto* label = gameObject()->GetComponent<platform::Label>()) {
-    label->SetText(std::string(play_texts::kStage) + " " +
-                   std::to_string(CurrentStageNumber(hDataManager::getInstance(engine()))));
-  }
-}
+void StageText::Start() { SetValue(std::to_string(CurrentStageNumber(hDataManager::getInstance(engine())))); }
 
 void MoveTextSelect::Start() {
   if (CurrentStageNumber(hDataManager::getInstance(engine())) != 1) return;

@@ -3,6 +3,7 @@
 // and the infinity sign that replaces the move count on stage 1.
 
 #include "platform/component.h"
+#include "text/localized_text.h"
 
 namespace platform {
 class GameObject;
@@ -23,8 +24,11 @@ class itemNumText : public platform::Component {
   void Update() override;
 };
 
-// Shows the current size's stage number with its word ("Stage 7") once, at scene start.
-class StageText : public platform::Component {
+// Shows the current size's stage number with its word ("Stage 7"), read at scene start.
+class StageText : public LocalizedText {
+ public:
+  StageText() { key = TextKey::StageNumber; }
+
  protected:
   void Start() override;
 };

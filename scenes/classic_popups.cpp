@@ -74,7 +74,7 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
     MissionNet(engine, button, mission);
     platform::GameObject* text =
         ui::Node(engine, "MissionText", button, Place{{1.0f, 0.5f}, {-12.0f, 24.0f}, {188.0f, 80.0f}, {1.0f, 0.5f}});
-    labels[m] = ui::AddLabel(text, "", theme::kSmallSize, theme::kPanelText, true);
+    labels[m] = ui::AddLabel(text, *MissionTextKey(mission + 1), theme::kSmallSize, theme::kPanelText, true);
     platform::GameObject* best =
         ui::Node(engine, "BestTime", button, Place{{1.0f, 0.5f}, {-12.0f, -40.0f}, {188.0f, 36.0f}, {1.0f, 0.5f}});
     check->_bestTime[m] = ui::AddLabel(best, "", theme::kSmallSize, theme::kSecondaryText);
@@ -87,7 +87,7 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
 }
 
 // The veil, the panel with its title and close button, and the skin-shop button.
-platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject* root, const std::string& title,
+platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject* root, TextKey title,
                                  const std::function<void()>& close, const std::function<void()>& skins) {
   ui::AddImage(root, sprites::kRounded, theme::kVeil);
   platform::GameObject* panel = ui::Node(engine, "Panel", root, Place{kCentre, {}, kPanelSize});
@@ -96,7 +96,7 @@ platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject*
                theme::kHeadingSize, theme::kPanelText, true);
   ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-70.0f, -62.0f}}, "icon/close")->AddOnClick(close);
   ui::TextButton(engine, "CubeSkinBt", panel, Place{{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, theme::kButtonHeight}},
-                 "Cube skins", ui::ButtonLook::Secondary, theme::kButtonTextSize)
+                 TextKey::CubeSkins, ui::ButtonLook::Secondary, theme::kButtonTextSize)
       ->AddOnClick(skins);
   return panel;
 }
@@ -106,11 +106,11 @@ ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* can
   auto* popup = root->AddComponent<ClasicPopup>();
   popup->_cubeSkinShopObj = shop;
   platform::GameObject* panel = PopupFrame(
-      engine, root, "Classic", [popup] { popup->CloseBt(); }, [popup] { popup->CubeSkinClick(); });
+      engine, root, TextKey::Classic, [popup] { popup->CloseBt(); }, [popup] { popup->CubeSkinClick(); });
 
   popup->_cubeTypePopup = ui::Fill(engine, "CubeTypePopup", panel);
   ui::AddLabel(ui::Node(engine, "Hint", popup->_cubeTypePopup, Place{kCentre, {0.0f, 330.0f}, {560.0f, 56.0f}}),
-               "Choose a cube", theme::kBodySize, theme::kSecondaryText);
+               TextKey::ChooseACube, theme::kBodySize, theme::kSecondaryText);
   for (int tab = 0; tab < kClassicSizeTabs; ++tab) {
     const int row = tab / 2;
     const Vec2 at{(tab % 2 == 0 ? -1.0f : 1.0f) * 146.0f, 190.0f - static_cast<float>(row) * 170.0f};
@@ -148,7 +148,7 @@ ThreeSizeCubeObject* ThreeSizePopup(platform::Engine& engine, platform::GameObje
   auto* popup = root->AddComponent<ThreeSizeCubeObject>();
   popup->_cubeSkinShopObj = shop;
   platform::GameObject* panel = PopupFrame(
-      engine, root, CubeSizeName(3) + " Classic", [root] { root->SetActive(false); },
+      engine, root, TextKey::MenuThreeSizeMissions, [root] { root->SetActive(false); },
       [popup] { popup->CubeSkinShopBtClick(); });
   MissionPage(engine, panel, 3, popup->_missionTexts, [popup](int mission) { popup->MissionStartBtClick(mission); });
   root->SetActive(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/h_data_manager.h"
 #include "help/help_inner_bt.h"
 #include "help/help_manager.h"
 #include "help/help_object.h"
@@ -112,13 +113,14 @@ void Step(platform::Engine& engine, Column& column, int n, const HelpStep& step)
 }
 
 platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
-  const HelpPage page = HelpPageFor(cubeSize);
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const HelpPage page = HelpPageFor(cubeSize, language);
   platform::GameObject* picture = ui::Node(engine, "totalImg" + std::to_string(cubeSize), nullptr,
                                            Place{kTop, {0.0f, 0.0f}, {kPictureWidth, 100.0f}, kTop});
   ui::AddImage(picture, theme::sprites::kRounded, theme::kPanel)->raycastTarget = false;
   Column column(engine, picture);
   column.Text(page.title, theme::kHeadingSize, theme::kGold, true);
-  column.Text("Other sizes:", theme::kSmallSize, theme::kSecondaryText);
+  column.Text(std::string(Text(TextKey::HelpOtherSizes, language)), theme::kSmallSize, theme::kSecondaryText);
   Links(engine, column, cubeSize);
   for (const HelpSection& section : page.controls) {
     column.Text(section.heading, theme::kBodySize, theme::kGold, true);
@@ -126,7 +128,7 @@ platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
       column.Text(paragraph, theme::kSmallSize, theme::kPanelText);
     column.Space(6.0f);
   }
-  column.Text("Method: " + page.methodName, theme::kBodySize, theme::kGold, true);
+  column.Text(std::string(Text(TextKey::HelpMethod, language)) + page.methodName, theme::kBodySize, theme::kGold, true);
   for (const HelpStep& step : page.steps) Step(engine, column, cubeSize, step);
   picture->GetComponent<platform::RectTransform>()->sizeDelta.y = column.height();
   return picture;

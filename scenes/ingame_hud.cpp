@@ -12,12 +12,12 @@
 #include "play/key_turns.h"
 #include "play/move_count_text.h"
 #include "play/play_popups.h"
-#include "play/play_texts.h"
 #include "play/swipe_gestures.h"
 #include "play/timer_text.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
+#include "text/in_game_mission_text.h"
 
 namespace game {
 namespace {
@@ -37,8 +37,6 @@ constexpr float kClockTop = -40.0f;
 constexpr float kClockHeight = 64.0f;
 constexpr float kTickHeight = 44.0f;
 constexpr float kTickRaise = 2.0f;  // the smaller face's line box holds its baseline a little lower
-
-std::string Text(std::string_view text) { return std::string(text); }
 
 void BuildTimer(platform::Engine& engine, platform::GameObject* group, const PlayScreen& screen) {
   // The clock and its hundredths read as one number: they meet at one point, on one baseline.
@@ -94,16 +92,16 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
     ui::AddImage(image, theme::sprites::kStar, platform::Vec4{1.0f});
   }
   platform::GameObject* number = ui::Node(engine, "StageText", stage, Place{kTop, {0.0f, 0.0f}, {300.0f, 44.0f}, kTop});
-  ui::AddLabel(number, Text(play_texts::kStage) + " 1", theme::kBodySize, theme::kSecondaryText, true);
-  number->AddComponent<StageText>();
+  ui::Localize<StageText>(ui::AddLabel(number, "", theme::kBodySize, theme::kSecondaryText, true),
+                          TextKey::StageNumber);
   manager.StageImg = stage;
 
   platform::GameObject* mission =
       ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {360.0f, 56.0f}, kTop});
   ui::AddImage(mission, theme::sprites::kPanel, platform::Vec4{1.0f});
-  const int style = hDataManager::getInstance(engine).gameStyle;
-  ui::AddLabel(ui::Fill(engine, "MissionText", mission), Text(play_texts::MissionDescription(style)), theme::kSmallSize,
-               theme::kPanelText, true);
+  ui::AddLabel(ui::Fill(engine, "MissionText", mission), "", theme::kSmallSize, theme::kPanelText, true)
+      ->gameObject()
+      ->AddComponent<InGameMissionText>();
   manager.SimulImg = mission;
 }
 
@@ -141,8 +139,8 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   platform::GameObject* skip = ui::Node(
       engine, "SkipBt", canvas, Place{{0.5f, 0.0f}, {0.0f, 136.0f}, {220.0f, theme::kButtonHeight}, {0.5f, 0.0f}});
   ui::AddImage(skip, theme::sprites::kPrimaryButton, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Fill(engine, "SkipText", skip), Text(play_texts::kSkip), theme::kButtonTextSize,
-               theme::kPrimaryButtonText, true);
+  ui::AddLabel(ui::Fill(engine, "SkipText", skip), TextKey::Skip, theme::kButtonTextSize, theme::kPrimaryButtonText,
+               true);
   skip->AddComponent<platform::Button>()->AddOnClick([&manager] { manager.SkipBt(); });
   skip->SetActive(false);
   manager._SkipObject = skip;

@@ -10,7 +10,6 @@
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
-#include "play/play_texts.h"
 #include "play/play_tutorial.h"
 #include "play/shown.h"
 #include "play/tutorial_hands.h"
@@ -40,16 +39,16 @@ platform::GameObject* Hand(platform::Engine& engine, const std::string& name, pl
   return hand;
 }
 
-platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, std::string_view text) {
+platform::GameObject* Caption(platform::Engine& engine, platform::GameObject* parent, TextKey text) {
   // Two lines: the touch way, then the mouse way.
   platform::GameObject* band = ui::Node(engine, "Caption", parent, Place{kCentre, {0.0f, 310.0f}, {600.0f, 104.0f}});
   ui::AddImage(band, theme::sprites::kPanel, platform::Vec4{1.0f})->raycastTarget = false;
-  ui::AddLabel(ui::Fill(engine, "CaptionText", band), std::string(text), theme::kBodySize, theme::kPanelText);
+  ui::AddLabel(ui::Fill(engine, "CaptionText", band), text, theme::kBodySize, theme::kPanelText);
   return band;
 }
 
 platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                    std::string_view caption) {
+                                    TextKey caption) {
   platform::GameObject* group = ui::Fill(engine, name, canvas);
   Caption(engine, group, caption);
   group->SetActive(false);
@@ -58,7 +57,7 @@ platform::GameObject* TutorialGroup(platform::Engine& engine, platform::GameObje
 
 void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayTutorial& tutorial) {
   // Step 1: two fingertips spreading apart and closing again.
-  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", play_texts::kZoomCaption);
+  platform::GameObject* one = TutorialGroup(engine, canvas, "TutorialStepOneHand", TextKey::TutorialZoom);
   for (const float side : {-1.0f, 1.0f}) {
     auto* motion = Hand(engine, side < 0.0f ? "HandLeft" : "HandRight", one, {side * 40.0f, 0.0f})
                        ->AddComponent<UiLoopAnimation>();
@@ -69,20 +68,20 @@ void BuildTutorial(platform::Engine& engine, platform::GameObject* canvas, PlayT
   tutorial._TutorialStepOneHand = one;
 
   // Step 2: drag beside the cube.
-  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", play_texts::kRotateCaption);
+  platform::GameObject* two = TutorialGroup(engine, canvas, "TutorialStepTwoObj", TextKey::TutorialRotate);
   auto* drag = two->AddComponent<TutorialThree>();
   drag->_HandImg = Hand(engine, "Hand", two, {105.0f, -320.0f});
   tutorial._TutorialStepTwoObj = two;
 
   // The two-finger twist hands.
-  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", play_texts::kTwistCaption);
+  platform::GameObject* three = TutorialGroup(engine, canvas, "TutorialStepThreeObj", TextKey::TutorialTwist);
   auto* twist = three->AddComponent<TutorialFour>();
   twist->_HandImg = Hand(engine, "Hand", three, {-80.0f, 0.0f});
   twist->_HandImg2 = Hand(engine, "Hand2", three, {80.0f, 0.0f});
   tutorial._TutorialStepThreeObj = three;
 
   // Step 3: swipe across the cube to turn a layer.
-  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", play_texts::kTurnCaption);
+  platform::GameObject* four = TutorialGroup(engine, canvas, "TutorialStepFourObj", TextKey::TutorialTurn);
   auto* swipe = four->AddComponent<TutorialTwo>();
   swipe->_HandImg = Hand(engine, "Hand", four, {220.0f, -60.0f});
   tutorial._TutorialStepFourObj = four;

@@ -11,6 +11,7 @@
 
 #include "core/cube_rig.h"
 #include "data/cuber_texts.h"
+#include "data/h_data_manager.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
@@ -51,9 +52,16 @@ platform::GameObject* Text(platform::Engine& engine, const std::string& name, pl
   return object;
 }
 
+platform::GameObject* Text(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                           const Place& place, TextKey text, float size, platform::Vec4 color, bool bold = false) {
+  platform::GameObject* object = ui::Node(engine, name, parent, place);
+  ui::AddLabel(object, text, size, color, bold);
+  return object;
+}
+
 // A centred panel with its title at the top, hidden.
 platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                            const std::string& title, float height) {
+                            TextKey title, float height) {
   platform::GameObject* panel = ui::TitledPanel(engine, parent, name, title, {kPanelWidth, height});
   panel->SetActive(false);
   return panel;
@@ -67,7 +75,7 @@ using ui::Veil;
 // --- Success effect -------------------------------------------------------------------
 
 platform::GameObject* Banner(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                             const std::string& text) {
+                             TextKey text) {
   platform::GameObject* banner = Text(engine, name, canvas, Place{kTop, {0.0f, -250.0f}, {640.0f, 96.0f}, kTop}, text,
                                       theme::kTitleSize, theme::kGold, true);
   banner->SetActive(false);
@@ -81,8 +89,8 @@ ShineScript* BuildSuccess(platform::Engine& engine, platform::GameObject* behind
   ui::AddImage(shine, theme::sprites::kShine, theme::Rgb(0xFFD54A, 0.75f))->raycastTarget = false;
   auto* effect = shine->AddComponent<ShineScript>();
   effect->Cubes = screen.rig->CubeBlock;
-  effect->Cleartext = Banner(engine, front, "Cleartext", "Stage clear!");
-  effect->ClearText_Simul = Banner(engine, front, "ClearText_Simul", "Solved!");
+  effect->Cleartext = Banner(engine, front, "Cleartext", TextKey::StageClear);
+  effect->ClearText_Simul = Banner(engine, front, "ClearText_Simul", TextKey::Solved);
   shine->SetActive(false);
   SetSuccessShine(screen, shine);
   return effect;
@@ -98,7 +106,7 @@ platform::GameObject* Star(platform::Engine& engine, platform::GameObject* paren
 }
 
 void StageResult(platform::Engine& engine, ResultObject& result, const PlayScreen& screen) {
-  platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", "Stage", 860.0f);
+  platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", TextKey::StageWord, 860.0f);
   result.ResultPopup = popup;
   platform::GameObject* number =
       Text(engine, "ReseltStageText", popup, Place{kTop, {0.0f, -100.0f}, {300.0f, 56.0f}, kTop}, "1",
@@ -136,72 +144,81 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   result.ResultGoldText = Text(engine, "ResultGoldText", gold, Place{kCentre, {50.0f, 0.0f}, {140.0f, 56.0f}}, "1",
                                theme::kHeadingSize, theme::kGold, true);
 
-  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), "Watch an ad", false,
+  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), TextKey::WatchAd, false,
                               [&result] { result.RewardADBt(); });
 
   platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
   result.StageSuccessBts = success;
-  result.nextStageButton = Button(engine, success, "NextStageBt", Row(-270.0f, 60.0f, 360.0f), "Next", true, [&result] {
-                             result.NextStageBt();
-                           })->gameObject();
+  result.nextStageButton =
+      Button(engine, success, "NextStageBt", Row(-270.0f, 60.0f, 360.0f), TextKey::NextButton, true, [&result] {
+        result.NextStageBt();
+      })->gameObject();
   result.beforeStageButton =
       ui::IconButton(engine, "beforeStageBt", success, Place{kCentre, {-220.0f, -270.0f}}, "icon/back")->gameObject();
   result.beforeStageButton->GetComponent<platform::Button>()->AddOnClick([&result] { result.beforeStageBt(); });
-  Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), "Retry", false,
+  Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::RetryButton, false,
          [&result] { result.RetryBt(); });
-  Button(engine, success, "StageSelectBt", Row(-375.0f, 124.0f, kHalfButton), "Stages", false,
+  Button(engine, success, "StageSelectBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::Stages, false,
          [&result] { result.GoStageSelectSceneBt(); });
 
   platform::GameObject* fail = ui::Fill(engine, "StageFailBt", popup);
   result.StageFailBt = fail;
-  Button(engine, fail, "RetryBt", Row(-270.0f), "Retry", true, [&result] { result.RetryBt(); });
-  Button(engine, fail, "StageSelectBt", Row(-375.0f, -124.0f, kHalfButton), "Stages", false,
+  Button(engine, fail, "RetryBt", Row(-270.0f), TextKey::RetryButton, true, [&result] { result.RetryBt(); });
+  Button(engine, fail, "StageSelectBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::Stages, false,
          [&result] { result.GoStageSelectSceneBt(); });
-  Button(engine, fail, "GoMainBt", Row(-375.0f, 124.0f, kHalfButton), "Menu", false, [&result] { result.GoMainBt(); });
+  Button(engine, fail, "GoMainBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::MenuButton, false,
+         [&result] { result.GoMainBt(); });
   fail->SetActive(false);
 }
 
 void ClassicResult(platform::Engine& engine, ResultObject& result) {
-  platform::GameObject* popup = Panel(engine, result.gameObject(), "SimulResultPopup", "Solved!", 960.0f);
+  platform::GameObject* popup = Panel(engine, result.gameObject(), "SimulResultPopup", TextKey::Solved, 960.0f);
   result.SimulResultPopup = popup;
   result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
                              theme::kHeadingSize, theme::kGold, true);
   result._missionImg = Text(engine, "MissionImg", popup, Place{kTop, {0.0f, -164.0f}, {500.0f, 44.0f}, kTop}, "",
                             theme::kBodySize, theme::kSecondaryText);
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
-  result._missionSprite = {"Whole cube",  "One face",       "Two faces",  "Two opposite faces",
-                           "Three faces", "Three in a row", "Four faces", "Four in a ring"};
-  Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, "Time", theme::kSmallSize,
-       theme::kSecondaryText);
+  // The mission pictures are words here: in the player's language when the screen is built.
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  constexpr TextKey kMissionKinds[] = {TextKey::WholeCube,        TextKey::OneFace,    TextKey::TwoFaces,
+                                       TextKey::TwoOppositeFaces, TextKey::ThreeFaces, TextKey::ThreeInARow,
+                                       TextKey::FourFaces,        TextKey::FourInARing};
+  for (std::size_t i = 0; i < result._missionSprite.size(); ++i) {
+    result._missionSprite[i] = std::string(game::Text(kMissionKinds[i], language));
+  }
+  Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, TextKey::TimeCaption,
+       theme::kSmallSize, theme::kSecondaryText);
   result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 200.0f}, {500.0f, 64.0f}}, "",
                               theme::kHudNumberSize, theme::kPanelText, true);
-  Text(engine, "BestCaption", popup, Place{kCentre, {0.0f, 140.0f}, {500.0f, 40.0f}}, "Best", theme::kSmallSize,
-       theme::kSecondaryText);
+  Text(engine, "BestCaption", popup, Place{kCentre, {0.0f, 140.0f}, {500.0f, 40.0f}}, TextKey::BestCaption,
+       theme::kSmallSize, theme::kSecondaryText);
   result.Simul_BestText = Text(engine, "Simul_BestText", popup, Place{kCentre, {0.0f, 96.0f}, {500.0f, 52.0f}}, "",
                                theme::kHeadingSize, theme::kGold, true);
   result.classicStats = BuildClassicStatsPanel(engine, popup, Place{kCentre, {0.0f, -70.0f}, {540.0f, 150.0f}},
                                                cuber_texts::kStatsChartTitle);
-  Button(engine, popup, "SimulRetry", Row(-250.0f), "New cube", true, [&result] { result.SimulRetry(); });
-  Button(engine, popup, "GoMainBt", Row(-355.0f), "Menu", false, [&result] { result.GoMainBt(); });
+  Button(engine, popup, "SimulRetry", Row(-250.0f), TextKey::NewCube, true, [&result] { result.SimulRetry(); });
+  Button(engine, popup, "GoMainBt", Row(-355.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
 }
 
 void ContinueOffer(platform::Engine& engine, ResultObject& result) {
-  platform::GameObject* offer = Panel(engine, result.gameObject(), "ContinuePopup", "Out of moves", 620.0f);
+  platform::GameObject* offer = Panel(engine, result.gameObject(), "ContinuePopup", TextKey::OutOfMoves, 620.0f);
   result.ContinueObject = offer;
-  Text(engine, "Body", offer, Place{kCentre, {0.0f, 120.0f}, {520.0f, 96.0f}}, "Keep going with unlimited moves?",
-       theme::kBodySize, theme::kPanelText);
-  platform::Button* buy =
-      Button(engine, offer, "ContinueBt", Row(10.0f), "Continue   400", true, [&result] { result.ContinueBt(); });
+  Text(engine, "Body", offer, Place{kCentre, {0.0f, 120.0f}, {520.0f, 96.0f}}, TextKey::KeepGoing, theme::kBodySize,
+       theme::kPanelText);
+  platform::Button* buy = Button(engine, offer, "ContinueBt", Row(10.0f), TextKey::ContinueForGold, true,
+                                 [&result] { result.ContinueBt(); });
+  ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
   Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
   result._RewardAdBt2 =
-      Button(engine, offer, "RewardAdBt2", Row(-100.0f), "Watch an ad", false, [&result] { result.RewardADBt(); });
-  Button(engine, offer, "ContinuePopupClose", Row(-210.0f), "No thanks", false,
+      Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
+  Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,
          [&result] { result.ContinuePopupClose(); });
 }
 
 platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                 const std::string& title, const std::string& body, const std::string& yes,
-                                 const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
+                                 TextKey title, TextKey body, TextKey yes, TextKey no, std::function<void()> onYes,
+                                 std::function<void()> onNo) {
   platform::GameObject* popup = Panel(engine, parent, name, title, 420.0f);
   Text(engine, "Body", popup, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, body, theme::kBodySize,
        theme::kPanelText);
@@ -211,13 +228,13 @@ platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject*
 }
 
 void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
-  platform::GameObject* review = Panel(engine, result.gameObject(), "ReviewObject", "Enjoying the game?", 420.0f);
+  platform::GameObject* review = Panel(engine, result.gameObject(), "ReviewObject", TextKey::RateTheGame, 420.0f);
   auto* prompt = review->AddComponent<ReviewPopup>();
-  Text(engine, "Body", review, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, "Would you rate it in the store?",
-       theme::kBodySize, theme::kPanelText);
-  Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), "Rate it", true,
+  Text(engine, "Body", review, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, TextKey::Review, theme::kBodySize,
+       theme::kPanelText);
+  Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), TextKey::RateIt, true,
          [prompt] { prompt->ReviewYesBt(); });
-  Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), "Not now", false,
+  Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), TextKey::NotNow, false,
          [prompt] { prompt->ReviewNoBt(); });
   result.ReviewPopup = review;
   popups._ReviewObject = review;
@@ -225,8 +242,8 @@ void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& pop
 
   // Over the continue offer: the gold-lack pair.
   result.GoldLackObject = YesNoPopup(
-      engine, result.gameObject(), "GoldLackObject", "Not enough gold", "A continue costs 400 gold.", "Shop", "Close",
-      [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
+      engine, result.gameObject(), "GoldLackObject", TextKey::NotEnoughGold, TextKey::ContinueGoldLack, TextKey::Shop,
+      TextKey::Close, [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
   popups.GoldLackObject = result.GoldLackObject;
   popups.screens.GoldLackNoBt = [&result] { result.GoldLackNoBt(); };
 }
@@ -269,12 +286,17 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
   platform::GameObject* layer = Veil(engine, canvas, "PauseObject");
   pause->PauseObject = layer;
   auto* sounds = layer->AddComponent<PauseObject>();
-  platform::GameObject* popup = Panel(engine, layer, "PausePopup", "Paused", 640.0f);
+  platform::GameObject* popup = Panel(engine, layer, "PausePopup", TextKey::Paused, 640.0f);
   pause->PausePopup = popup;
-  sounds->continueBt =
-      Button(engine, popup, "continueBt", Row(110.0f), "", true, [pause] { pause->ContinueBt(); })->gameObject();
-  sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), "", false, [pause] { pause->RetryBt(); })->gameObject();
-  sounds->exitBt = Button(engine, popup, "exitBt", Row(-110.0f), "", false, [pause] { pause->ExitBt(); })->gameObject();
+  sounds->continueBt = Button(engine, popup, "continueBt", Row(110.0f), TextKey::ContinueButton, true, [pause] {
+                         pause->ContinueBt();
+                       })->gameObject();
+  sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), TextKey::RetryButton, false, [pause] {
+                      pause->RetryBt();
+                    })->gameObject();
+  sounds->exitBt = Button(engine, popup, "exitBt", Row(-110.0f), TextKey::ExitButton, false, [pause] {
+                     pause->ExitBt();
+                   })->gameObject();
   platform::Button* music = ui::IconButton(engine, "BGMBt", popup, Place{kCentre, {-80.0f, -225.0f}}, "icon/music_on");
   music->AddOnClick([sounds] { sounds->BGMBtClick(); });
   sounds->BGMBt = music->gameObject();
@@ -282,20 +304,24 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
       ui::IconButton(engine, "EffectBt", popup, Place{kCentre, {80.0f, -225.0f}}, "icon/sound_on");
   effects->AddOnClick([sounds] { sounds->EffectBtClick(); });
   sounds->EffectBt = effects->gameObject();
-  sounds->continueBtSprite = {"Continue", "\uACC4\uC18D\uD558\uAE30", "\u7D9A\u3051\u308B"};
-  sounds->retryBtSprite = {"Retry", "\uB2E4\uC2DC\uD558\uAE30", "\u30EA\u30C8\u30E9\u30A4"};
-  sounds->exitBtSprite = {"Exit", "\uB098\uAC00\uAE30", "\u7D42\u4E86"};
+  // The Korean and Japanese picture sets; the labels then show every language.
+  for (std::size_t set = 0; set < PauseObject::kLanguageSets; ++set) {
+    const int language = static_cast<int>(set);
+    sounds->continueBtSprite[set] = std::string(game::Text(TextKey::ContinueButton, language));
+    sounds->retryBtSprite[set] = std::string(game::Text(TextKey::RetryButton, language));
+    sounds->exitBtSprite[set] = std::string(game::Text(TextKey::ExitButton, language));
+  }
   sounds->OnBGMBtSprite.fill("icon/music_on");
   sounds->OffBGMBtSprite.fill("icon/music_off");
   sounds->OnEffectBtSprite.fill("icon/sound_on");
   sounds->OffEffectBtSprite.fill("icon/sound_off");
 
   pause->RetryPopup = YesNoPopup(
-      engine, layer, "RetryPopup", "Retry?", "Start this game again from the beginning?", "Retry", "Back",
+      engine, layer, "RetryPopup", TextKey::RetryTitle, TextKey::Retry, TextKey::RetryButton, TextKey::Back,
       [pause] { pause->RetryPopupYes(); }, [pause] { pause->RetryPopupNo(); });
   pause->ExitPopup = YesNoPopup(
-      engine, layer, "ExitPopup", "Exit?", "Leave this game?", "Exit", "Back", [pause] { pause->ExitPopupYes(); },
-      [pause] { pause->ExitPopupNo(); });
+      engine, layer, "ExitPopup", TextKey::ExitTitle, TextKey::IngameExit, TextKey::ExitButton, TextKey::Back,
+      [pause] { pause->ExitPopupYes(); }, [pause] { pause->ExitPopupNo(); });
 
   popups.PauseObject = layer;
   popups._RetryPopup = pause->RetryPopup;
@@ -311,16 +337,23 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
 void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPopups& popups) {
   platform::GameObject* layer = Veil(engine, canvas, "GoldBuyObject");
   auto* buy = layer->AddComponent<GoldBuyPopup>();
-  platform::GameObject* item = Panel(engine, layer, "ItemBuyPopup", "Hint", 460.0f);
-  Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, "One hint for 300 gold", theme::kBodySize,
-       theme::kPanelText);
-  Button(engine, item, "HintBuyBt", Row(-40.0f), "Buy", true, [buy] { buy->HintBuyBt(); });
-  Button(engine, item, "CloseBt", Row(-150.0f), "Close", false, [buy] { buy->CloseBt(); });
-  platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", "Not enough gold", 460.0f);
-  buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, "300 gold",
-                        theme::kBodySize, theme::kPanelText);
-  Button(engine, gold, "Buy300GoldBt", Row(-40.0f), "Buy 300 gold", true, [buy] { buy->Buy300GoldBt(); });
-  Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), "Back", false, [buy] { buy->goldBuyCloseBt(); });
+  platform::GameObject* item = Panel(engine, layer, "ItemBuyPopup", TextKey::Hint, 460.0f);
+  ui::SetTextValue(Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, TextKey::OneHintFor,
+                        theme::kBodySize, theme::kPanelText),
+                   std::to_string(GoldBuyPopup::kHintPrice));
+  Button(engine, item, "HintBuyBt", Row(-40.0f), TextKey::Buy, true, [buy] { buy->HintBuyBt(); });
+  Button(engine, item, "CloseBt", Row(-150.0f), TextKey::Close, false, [buy] { buy->CloseBt(); });
+  platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", TextKey::NotEnoughGold, 460.0f);
+  // The store's price replaces the amount when it is known, so this label has no text component.
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const std::string pack = "300";  // the gold of pack 0
+  buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}},
+                        TextWith(TextKey::GoldAmount, language, pack), theme::kBodySize, theme::kPanelText);
+  ui::SetTextValue(
+      Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); })
+          ->gameObject(),
+      pack);
+  Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), TextKey::Back, false, [buy] { buy->goldBuyCloseBt(); });
   buy->itemBuyPopup = item;
   buy->goldBuyPopup = gold;
   popups.goldBuyObject = layer;
@@ -335,7 +368,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
 platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& result, ShineScript& effect,
                                         PlayPopups& popups) {
   platform::GameObject* root = result.gameObject();
-  platform::GameObject* panel = Panel(engine, root, "Result_Multi", "Versus", 640.0f);
+  platform::GameObject* panel = Panel(engine, root, "Result_Multi", TextKey::Versus, 640.0f);
   auto* multi = root->AddComponent<MultiResultObject>();
   multi->_BlackPanel = root;
   multi->_ContinuePopup = result.ContinueObject;
@@ -345,19 +378,20 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->_WinLoseTextImg =
       ui::AddLabel(ui::Node(engine, "WinLoseText", panel, Place{kCentre, {0.0f, 170.0f}, {520.0f, 90.0f}}), "",
                    theme::kTitleSize, theme::kGold, true);
-  const auto count = [&](const char* name, float x, const char* caption) {
+  const auto count = [&](const char* name, float x, TextKey caption) {
     Text(engine, std::string(name) + "Caption", panel, Place{kCentre, {x, 90.0f}, {220.0f, 44.0f}}, caption,
          theme::kSmallSize, theme::kSecondaryText);
     return ui::AddLabel(ui::Node(engine, name, panel, Place{kCentre, {x, 40.0f}, {220.0f, 64.0f}}), "0",
                         theme::kHeadingSize, theme::kPanelText, true);
   };
-  multi->_winCount = count("WinCount", -120.0f, "Wins");
-  multi->_loseCount = count("LoseCount", 120.0f, "Losses");
-  multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}}, "+1 gold",
-                         theme::kBodySize, theme::kGold, true);
+  multi->_winCount = count("WinCount", -120.0f, TextKey::VersusWins);
+  multi->_loseCount = count("LoseCount", 120.0f, TextKey::VersusLosses);
+  multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}},
+                         TextKey::GoldAmount, theme::kBodySize, theme::kGold, true);
+  ui::SetTextValue(multi->goldImgs, "+1");
   multi->_RetryBt =
-      Button(engine, panel, "MultiRetryBt", Row(-130.0f), "Rematch", true, [multi] { multi->MultiRetryBt(); });
-  Button(engine, panel, "GoMainBt", Row(-240.0f), "Menu", false, [&result] { result.GoMainBt(); });
+      Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
+  Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
   const auto open = [multi](int code) { multi->SetResultPopup(code); };
   effect.SetResultPopup = open;
   popups.screens.SetResultPopup = open;

@@ -23,7 +23,7 @@ void BuildIntro(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   ui::AddLabel(ui::Node(engine, "Title", canvas, ui::Place{platform::Vec2{0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}}),
-               "Brindleton", theme::kTitleSize, theme::kGold, true);
+               TextKey::GameTitle, theme::kTitleSize, theme::kGold, true);
   canvas->AddComponent<IntroScene>();
   engine.CreateObject(native_objects::kTopicList)->AddComponent<JSONLoader>();
 }

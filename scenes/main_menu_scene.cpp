@@ -40,7 +40,7 @@ Place Row(float y, float x = 0.0f, float width = kWide) { return Place{kCentre, 
 
 void BuildTitle(platform::Engine& engine, platform::GameObject* canvas) {
   ui::AddLabel(ui::Node(engine, "Title", canvas, Place{{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 110.0f}, {0.5f, 1.0f}}),
-               "Brindleton", theme::kTitleSize * 1.25f, theme::kGold, true);
+               TextKey::GameTitle, theme::kTitleSize * 1.25f, theme::kGold, true);
   platform::GameObject* stars =
       ui::Node(engine, "Stars", canvas, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {260.0f, 72.0f}});
   ui::AddImage(ui::Node(engine, "StarImg", stars, Place{{0.0f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f}}),
@@ -55,13 +55,14 @@ void BuildTitle(platform::Engine& engine, platform::GameObject* canvas) {
 
 void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   using ui::Button;
-  Button(engine, canvas, "StageBt", Row(230.0f), "Stages", true, [&m] { m.StageSelectBt(); });
+  Button(engine, canvas, "StageBt", Row(230.0f), TextKey::Stages, true, [&m] { m.StageSelectBt(); });
   // The classic button is the classic chooser's (BuildClassicChoosers).
-  Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), "3×3×3 missions", false, [&m] { m.ThreeSizeBtClick(); });
-  Button(engine, canvas, "MultiBt", Row(-130.0f), "Versus", false, [&m] { m.MultiLoadScene(); });
+  Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), TextKey::MenuThreeSizeMissions, false,
+         [&m] { m.ThreeSizeBtClick(); });
+  Button(engine, canvas, "MultiBt", Row(-130.0f), TextKey::Versus, false, [&m] { m.MultiLoadScene(); });
   // Its click is the shop's (BuildShop).
-  ui::TextButton(engine, "ShopBt", canvas, Row(-250.0f, -124.0f, 232.0f), "Shop");
-  m.RewardAdBt = Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), "Free gold", false, [&m] {
+  ui::TextButton(engine, "ShopBt", canvas, Row(-250.0f, -124.0f, 232.0f), TextKey::Shop);
+  m.RewardAdBt = Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), TextKey::FreeGold, false, [&m] {
                    m.RewardADShow();
                  })->gameObject();
 }
@@ -69,16 +70,17 @@ void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, Ma
 void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   using ui::Button;
   const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
-  Button(engine, canvas, "OptionBt", bottom(-230.0f), "Options", false, [&m] { m.OptionSlideBt(); });
-  Button(engine, canvas, "GoogleBt", bottom(0.0f), "Account", false, [&m] { m.GoogleSlideBt(); });
+  Button(engine, canvas, "OptionBt", bottom(-230.0f), TextKey::Options, false, [&m] { m.OptionSlideBt(); });
+  Button(engine, canvas, "GoogleBt", bottom(0.0f), TextKey::MenuAccount, false, [&m] { m.GoogleSlideBt(); });
   // Shown only with a catalogue to show: the desktop has none unless its address is set.
-  Button(engine, canvas, "MoreGameBt", bottom(230.0f), "More games", false, [&m] { m.MoreGameCall(); })
+  Button(engine, canvas, "MoreGameBt", bottom(230.0f), TextKey::MenuMoreGames, false, [&m] { m.MoreGameCall(); })
       ->gameObject()
       ->SetActive(MoreManager::Instance(engine).configured());
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
-  m.youtubeBt = Button(engine, canvas, "youtubeBt", social, "YouTube", false, [&m] { m.YoutubeBt(); })->gameObject();
+  m.youtubeBt =
+      Button(engine, canvas, "youtubeBt", social, TextKey::YouTube, false, [&m] { m.YoutubeBt(); })->gameObject();
   m.facebookBt =
-      Button(engine, canvas, "facebookBt", social, "Facebook", false, [&m] { m.FaceBookBt(); })->gameObject();
+      Button(engine, canvas, "facebookBt", social, TextKey::Facebook, false, [&m] { m.FaceBookBt(); })->gameObject();
   AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK);
   AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK);
 }
@@ -86,31 +88,35 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
 // A note with its message and an OK button, over a veil.
 platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canvas, const std::string& name) {
   platform::GameObject* veil = ui::Veil(engine, canvas, name);
-  platform::GameObject* panel = ui::TitledPanel(engine, veil, "NotePanel", "Brindleton", {600.0f, 420.0f});
+  platform::GameObject* panel = ui::TitledPanel(engine, veil, "NotePanel", TextKey::GameTitle, {600.0f, 420.0f});
   auto* note = veil->AddComponent<MenuNote>();
   note->message = ui::AddLabel(ui::Node(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {520.0f, 150.0f}}), "",
                                theme::kBodySize, theme::kPanelText);
-  ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), "OK", true, [note] { note->Close(); });
+  ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), TextKey::Ok, true, [note] { note->Close(); });
   return veil;
 }
 
 void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   m.ExitObject = ui::Veil(engine, canvas, "ExitObject");
-  platform::GameObject* panel = ui::TitledPanel(engine, m.ExitObject, "ExitPopup", "Quit the game?", {600.0f, 360.0f});
-  ui::Button(engine, panel, "ExitYesBt", Row(-90.0f, -134.0f, 232.0f), "Quit", false, [&m] { m.ExitYesBt(); });
-  ui::Button(engine, panel, "ExitNoBt", Row(-90.0f, 134.0f, 232.0f), "Stay", true, [&m] { m.ExitNoBt(); });
+  platform::GameObject* panel =
+      ui::TitledPanel(engine, m.ExitObject, "ExitPopup", TextKey::GameTitle, {600.0f, 400.0f});
+  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 40.0f}, {520.0f, 120.0f}}), TextKey::AppExit,
+               theme::kBodySize, theme::kPanelText);
+  ui::Button(engine, panel, "ExitYesBt", Row(-110.0f, -134.0f, 232.0f), TextKey::MenuQuit, false,
+             [&m] { m.ExitYesBt(); });
+  ui::Button(engine, panel, "ExitNoBt", Row(-110.0f, 134.0f, 232.0f), TextKey::MenuStay, true, [&m] { m.ExitNoBt(); });
 }
 
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   m._ReviewPopup = ui::Veil(engine, canvas, "ReviewPopup");
   auto* review = m._ReviewPopup->AddComponent<ReviewPopup>();
   platform::GameObject* panel =
-      ui::TitledPanel(engine, m._ReviewPopup, "ReviewPanel", "Enjoying Brindleton?", {600.0f, 400.0f});
-  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 30.0f}, {520.0f, 90.0f}}),
-               "A rating helps other players find the game.", theme::kBodySize, theme::kSecondaryText);
-  ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), "Not now", false,
+      ui::TitledPanel(engine, m._ReviewPopup, "ReviewPanel", TextKey::RateTheGame, {600.0f, 400.0f});
+  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 30.0f}, {520.0f, 120.0f}}), TextKey::Review,
+               theme::kBodySize, theme::kSecondaryText);
+  ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), TextKey::NotNow, false,
              [review] { review->ReviewNoBt(); });
-  ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), "Rate it", true,
+  ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), TextKey::RateIt, true,
              [review] { review->ReviewYesBt(); });
 }
 
@@ -120,12 +126,12 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainBu
   auto* view = holder->AddComponent<RecordsView>();
   view->_recordsPopup = ui::Veil(engine, holder, "RecordsPopup");
   platform::GameObject* panel =
-      ui::TitledPanel(engine, view->_recordsPopup, "RecordsPanel", "Your records", {640.0f, 1100.0f});
+      ui::TitledPanel(engine, view->_recordsPopup, "RecordsPanel", TextKey::MenuRecordsTitle, {640.0f, 1100.0f});
   platform::GameObject* list =
       ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
   view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
   view->list->alignment = platform::TextAnchor::UpperLeft;
-  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close", true,
+  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close, true,
              [view] { view->Close(); });
   m._recordsView = view;
 }

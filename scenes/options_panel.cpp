@@ -14,7 +14,7 @@ namespace game {
 OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links) {
   using ui::Place;
   platform::GameObject* picture = nullptr;
-  platform::GameObject* holder = SidePanel(engine, canvas, "OptionObject", "Options", picture);
+  platform::GameObject* holder = SidePanel(engine, canvas, "OptionObject", TextKey::Options, picture);
   auto* options = holder->AddComponent<OptionSlideBt>();
   options->optionSlide = picture;
   SidePanelCloseButton(engine, picture, *options);
@@ -30,29 +30,29 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
   options->offEffectSprite.fill("icon/sound_off");
 
   platform::GameObject* reward =
-      SidePanelButton(engine, picture, "RewardBt", -330.0f, "Free gold", [options] { options->RewardBt(); });
-  platform::GameObject* review = SidePanelButton(engine, picture, "ReviewBt", -450.0f, "Rate the game", links.review);
-  platform::GameObject* share = SidePanelButton(engine, picture, "ShareBt", -570.0f, "Share", links.share);
-  platform::GameObject* help = SidePanelButton(engine, picture, "HelpBt", -690.0f, "Help", links.help);
-  options->youtubeBt = SidePanelButton(engine, picture, "youtubeBt", -810.0f, "YouTube", links.youtube);
-  options->faceBookBt = SidePanelButton(engine, picture, "faceBookBt", -810.0f, "Facebook", links.facebook);
+      SidePanelButton(engine, picture, "RewardBt", -330.0f, TextKey::FreeGold, [options] { options->RewardBt(); });
+  platform::GameObject* review =
+      SidePanelButton(engine, picture, "ReviewBt", -450.0f, TextKey::RateTheGame, links.review);
+  platform::GameObject* share = SidePanelButton(engine, picture, "ShareBt", -570.0f, TextKey::Share, links.share);
+  platform::GameObject* help = SidePanelButton(engine, picture, "HelpBt", -690.0f, TextKey::Help, links.help);
+  options->youtubeBt = SidePanelButton(engine, picture, "youtubeBt", -810.0f, TextKey::YouTube, links.youtube);
+  options->faceBookBt = SidePanelButton(engine, picture, "faceBookBt", -810.0f, TextKey::Facebook, links.facebook);
   options->faceBookBt->SetActive(false);
-  const std::pair<platform::GameObject*, int> links_[] = {{review, MSG_REVIEW},
-                                                          {share, MSG_SHARE_LINK},
-                                                          {help, MSG_HELP_LINK},
-                                                          {options->youtubeBt, MSG_YOUTUBE_LINK},
-                                                          {options->faceBookBt, MSG_FACEBOOK_LINK}};
-  for (const auto& [button, kind] : links_) AddLinkButton(button, kind);
-  options->GdprBt = SidePanelButton(engine, picture, "GdprBt", -930.0f, "Privacy", links.gdpr);
+  const std::pair<platform::GameObject*, int> linkKinds[] = {{review, MSG_REVIEW},
+                                                             {share, MSG_SHARE_LINK},
+                                                             {help, MSG_HELP_LINK},
+                                                             {options->youtubeBt, MSG_YOUTUBE_LINK},
+                                                             {options->faceBookBt, MSG_FACEBOOK_LINK}};
+  for (const auto& [button, kind] : linkKinds) AddLinkButton(button, kind);
+  options->GdprBt = SidePanelButton(engine, picture, "GdprBt", -930.0f, TextKey::Privacy, links.gdpr);
   options->GdprBt->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
-  // The texts issue gives the Korean and Japanese sets; until then every set is English.
-  const auto english = [](const char* text) { return PerLanguage{text, text, text}; };
-  options->buttonPictures = {{reward, english("Free gold")},
-                             {review, english("Rate the game")},
-                             {share, english("Share")},
-                             {help, english("Help")},
-                             {options->youtubeBt, english("YouTube")},
-                             {options->faceBookBt, english("Facebook")}};
+  // The Korean and Japanese picture sets; the labels then show every language.
+  options->buttonPictures = {{reward, PictureSets(TextKey::FreeGold)},
+                             {review, PictureSets(TextKey::RateTheGame)},
+                             {share, PictureSets(TextKey::Share)},
+                             {help, PictureSets(TextKey::Help)},
+                             {options->youtubeBt, PictureSets(TextKey::YouTube)},
+                             {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   holder->SetActive(false);
   return options;
 }

@@ -24,7 +24,7 @@ GameObject* Veil(platform::Engine& engine, GameObject* canvas, const std::string
   return layer;
 }
 
-GameObject* Panel(platform::Engine& engine, GameObject* parent, const std::string& name, const std::string& title) {
+GameObject* Panel(platform::Engine& engine, GameObject* parent, const std::string& name, TextKey title) {
   GameObject* panel = ui::Node(engine, name, parent, Place{kCentre, {0.0f, 0.0f}, {580.0f, 560.0f}});
   ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
   ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 70.0f}}), title,
@@ -32,9 +32,10 @@ GameObject* Panel(platform::Engine& engine, GameObject* parent, const std::strin
   return panel;
 }
 
+template <typename Words>
 GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* parent, platform::Vec2 position,
-                 const std::string& text, float size, platform::Vec4 color) {
-  GameObject* object = ui::Node(engine, name, parent, Place{kCentre, position, {520.0f, 70.0f}});
+                 const Words& text, float size, platform::Vec4 color, float height = 70.0f) {
+  GameObject* object = ui::Node(engine, name, parent, Place{kCentre, position, {520.0f, height}});
   ui::AddLabel(object, text, size, color, true);
   return object;
 }
@@ -44,15 +45,15 @@ GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* 
 EveryDayPopup* BuildEveryDayPopup(platform::Engine& engine, GameObject* canvas) {
   GameObject* layer = Veil(engine, canvas, "EveryDayPopup");
   auto* popup = layer->AddComponent<EveryDayPopup>();
-  GameObject* panel = Panel(engine, layer, "Panel", "Daily reward");
+  GameObject* panel = Panel(engine, layer, "Panel", TextKey::DailyReward);
   GameObject* shine = ui::Node(engine, "shineImg", panel, Place{kCentre, {0.0f, 30.0f}, {300.0f, 300.0f}});
   ui::AddImage(shine, theme::sprites::kShine, theme::Rgb(0xFFC83D, 0.6f))->raycastTarget = false;
   popup->shineImg = shine;
   GameObject* coin = ui::Node(engine, "Coin", panel, Place{kCentre, {0.0f, 30.0f}, {120.0f, 120.0f}});
   ui::AddImage(coin, theme::sprites::kCoin, platform::Vec4{1.0f})->raycastTarget = false;
-  Text(engine, "Amount", panel, {0.0f, -110.0f}, "+" + std::to_string(EveryDayPopup::kRewardGold), theme::kHeadingSize,
-       theme::kGold);
-  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Collect",
+  Text(engine, "Amount", panel, {0.0f, -110.0f}, std::string("+") + std::to_string(EveryDayPopup::kRewardGold),
+       theme::kHeadingSize, theme::kGold);
+  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Collect,
                  ui::ButtonLook::Primary)
       ->AddOnClick([popup] { popup->OKBt(); });
   return popup;
@@ -61,12 +62,12 @@ EveryDayPopup* BuildEveryDayPopup(platform::Engine& engine, GameObject* canvas) 
 RewardPopup* BuildRewardPopup(platform::Engine& engine, GameObject* canvas) {
   GameObject* layer = Veil(engine, canvas, "RewardPopup");
   auto* popup = layer->AddComponent<RewardPopup>();
-  GameObject* success = Panel(engine, layer, "RewardSuccessPopup", "Free gold");
+  GameObject* success = Panel(engine, layer, "RewardSuccessPopup", TextKey::FreeGold);
   popup->goldValueText = Text(engine, "goldValueText", success, {0.0f, 20.0f}, "0", theme::kTitleSize, theme::kGold);
-  GameObject* fail = Panel(engine, layer, "RewardFailPopup", "Free gold");
-  Text(engine, "RewardText", fail, {0.0f, 20.0f}, "No reward is waiting for you.", theme::kBodySize, theme::kPanelText);
+  GameObject* fail = Panel(engine, layer, "RewardFailPopup", TextKey::FreeGold);
+  Text(engine, "RewardText", fail, {0.0f, 20.0f}, TextKey::Reward, theme::kBodySize, theme::kPanelText, 160.0f);
   for (GameObject* panel : {success, fail}) {
-    ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close")
+    ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close)
         ->AddOnClick([popup] { popup->Close(); });
   }
   popup->RewardSuccessPopup = success;

@@ -29,10 +29,30 @@ constexpr int kSkinColumns = 4;
 constexpr Vec2 kSkinCell{156.0f, 150.0f};
 constexpr Vec2 kCardSize{300.0f, 200.0f};
 
+// A text of the table with its value filled in.
+struct Words {
+  TextKey key;
+  std::string value;
+};
+
 GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* parent, const Place& place,
                  const std::string& text, float size, platform::Vec4 color, bool bold = false) {
   GameObject* object = ui::Node(engine, name, parent, place);
   ui::AddLabel(object, text, size, color, bold);
+  return object;
+}
+
+GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* parent, const Place& place,
+                 TextKey text, float size, platform::Vec4 color, bool bold = false) {
+  GameObject* object = ui::Node(engine, name, parent, place);
+  ui::AddLabel(object, text, size, color, bold);
+  return object;
+}
+
+GameObject* Text(platform::Engine& engine, const std::string& name, GameObject* parent, const Place& place,
+                 const Words& words, float size, platform::Vec4 color, bool bold = false) {
+  GameObject* object = Text(engine, name, parent, place, words.key, size, color, bold);
+  ui::SetTextValue(object, words.value);
   return object;
 }
 
@@ -44,9 +64,10 @@ Vec2 CardPosition(std::size_t index) {
   return {column * 160.0f, kContentTop - 130.0f - row * 230.0f};
 }
 
-// A card button: what it gives over what it costs.
+// A card button: what it gives (a number or a key with its value) over what it costs.
+template <typename Gives, typename Costs>
 GameObject* Card(platform::Engine& engine, GameObject* parent, const std::string& name, std::size_t index,
-                 const std::string& gives, const std::string& costs) {
+                 const Gives& gives, const Costs& costs) {
   GameObject* card = ui::Node(engine, name, parent, Place{kCentre, CardPosition(index), kCardSize});
   ui::AddImage(card, sprites::kSecondaryButton, platform::Vec4{1.0f});
   card->AddComponent<platform::Button>();
@@ -63,8 +84,8 @@ void BuildGoldTab(platform::Engine& engine, GameObject* panel, InappListText& sh
   std::array<GameObject**, 6> prices{&shop.Buy30Text,  &shop.Buy50Text,  &shop.Buy110Text,
                                      &shop.Buy360Text, &shop.Buy650Text, &shop.Buy1500Text};
   for (std::size_t kind = 0; kind < prices.size(); ++kind) {
-    GameObject* card =
-        Card(engine, shop.Goldtap, "GoldPack" + std::to_string(kind), kind, std::to_string(kPackGold[kind]), "\u2014");
+    GameObject* card = Card(engine, shop.Goldtap, "GoldPack" + std::to_string(kind), kind,
+                            std::to_string(kPackGold[kind]), std::string("\u2014"));
     *prices[kind] = card->Find("Price");
     const int pack = static_cast<int>(kind);
     card->GetComponent<platform::Button>()->AddOnClick([&shop, pack] { shop.BuyInappBt(pack); });
@@ -77,7 +98,8 @@ void BuildItemTab(platform::Engine& engine, GameObject* panel, InappListText& sh
     const int price = InappListText::kItemPrices[i];
     const int hints = InappListText::HintsForPrice(price);
     GameObject* card = Card(engine, shop.Itemtap, "ItemPack" + std::to_string(i), i,
-                            std::to_string(hints) + (hints == 1 ? " hint" : " hints"), std::to_string(price) + " gold");
+                            Words{hints == 1 ? TextKey::OneHint : TextKey::HintsCount, std::to_string(hints)},
+                            Words{TextKey::GoldAmount, std::to_string(price)});
     card->Find("Coin")->GetComponent<platform::Image>()->sprite = std::string(sprites::kIcons[2]);
     shop.ItemBuyButtons[i] = card;
     card->GetComponent<platform::Button>()->AddOnClick([&shop, price] { shop.BuyItem(price); });
@@ -109,7 +131,7 @@ void BuildTabButtons(platform::Engine& engine, GameObject* panel, InappListText&
   shop.goldTapBtOn = shop.itemTapBtOn = shop.cubeTapBtOn = sprites::kPrimaryButton;
   shop.goldTapBtOff = shop.itemTapBtOff = shop.cubeTapBtOff = sprites::kSecondaryButton;
   const std::array<const char*, 3> names{"GoldtapBt", "ItemtapBt", "CubetapBt"};
-  const std::array<const char*, 3> titles{"Gold", "Hints", "Skins"};
+  const std::array<TextKey, 3> titles{TextKey::Gold, TextKey::Hints, TextKey::Skins};
   const std::array<GameObject**, 3> slots{&shop.GoldtapBt, &shop.ItemtapBt, &shop.CubetapBt};
   for (std::size_t i = 0; i < names.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * 210.0f;
@@ -126,8 +148,8 @@ void BuildTabButtons(platform::Engine& engine, GameObject* panel, InappListText&
 }
 
 void BuildHeader(platform::Engine& engine, GameObject* panel) {
-  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {-120.0f, -60.0f}, {300.0f, 70.0f}}, "Shop", theme::kHeadingSize,
-       theme::kPanelText, true);
+  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {-120.0f, -60.0f}, {300.0f, 70.0f}}, TextKey::Shop,
+       theme::kHeadingSize, theme::kPanelText, true);
   GameObject* coin = ui::Node(engine, "GoldCoin", panel, Place{{0.5f, 1.0f}, {110.0f, -60.0f}, {56.0f, 56.0f}});
   ui::AddImage(coin, sprites::kCoin, platform::Vec4{1.0f})->raycastTarget = false;
   GameObject* counter = ui::Node(engine, "GoldText", panel, Place{{0.5f, 1.0f}, {220.0f, -60.0f}, {160.0f, 60.0f}});
@@ -151,7 +173,7 @@ InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
   BuildItemTab(engine, panel, *shop);
   BuildCubeTab(engine, panel, *shop);
   AddSkinCubeViews(engine, *shop);
-  ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, "Close")
+  ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close)
       ->AddOnClick([shop] { shop->ShopClose(); });
   return shop;
 }
@@ -163,11 +185,11 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
   ui::AddImage(layer, sprites::kRounded, theme::kVeil);
   GameObject* panel = ui::Node(engine, "Panel", layer, Place{kCentre, {0.0f, 0.0f}, {600.0f, 460.0f}});
   ui::AddImage(panel, sprites::kPanel, platform::Vec4{1.0f});
-  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {540.0f, 70.0f}}, "Not available",
+  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {540.0f, 70.0f}}, TextKey::NotAvailable,
        theme::kHeadingSize, theme::kPanelText, true);
   notice->messageText = Text(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {540.0f, 180.0f}},
-                             ServiceNotice::kNoStoreText, theme::kBodySize, theme::kPanelText);
-  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, "OK",
+                             TextKey::PurchasesUnavailable, theme::kBodySize, theme::kPanelText);
+  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, TextKey::Ok,
                  ui::ButtonLook::Primary)
       ->AddOnClick([notice] { notice->CloseBt(); });
   layer->SetActive(false);

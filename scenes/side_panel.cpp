@@ -16,7 +16,7 @@ constexpr float kPanelWidth = 460.0f;
 }  // namespace
 
 platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                const std::string& title, platform::GameObject*& picture) {
+                                TextKey title, platform::GameObject*& picture) {
   platform::GameObject* holder = ui::Fill(engine, name, canvas);
   picture =
       ui::Node(engine, name + "Slide", holder, Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {kPanelWidth, 0.0f}, {0.0f, 0.5f}});
@@ -29,11 +29,16 @@ platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* 
   return holder;
 }
 
+Place SidePanelRow(float y) { return Place{{0.5f, 1.0f}, {0.0f, y}, {kSidePanelButtonWidth, 0.0f}}; }
+
 platform::GameObject* SidePanelButton(platform::Engine& engine, platform::GameObject* picture, const std::string& name,
-                                      float y, const std::string& text, std::function<void()> click) {
-  return ui::Button(engine, picture, name, Place{{0.5f, 1.0f}, {0.0f, y}, {kSidePanelButtonWidth, 0.0f}}, text, false,
-                    std::move(click))
-      ->gameObject();
+                                      float y, TextKey text, std::function<void()> click) {
+  return ui::Button(engine, picture, name, SidePanelRow(y), text, false, std::move(click))->gameObject();
+}
+
+PerLanguage PictureSets(TextKey key, int firstSetLanguage) {
+  const int first = PictureSet(firstSetLanguage) == 0 ? firstSetLanguage : kEnglish;
+  return PerLanguage{std::string(Text(key, first)), std::string(Text(key, 1)), std::string(Text(key, 2))};
 }
 
 void SidePanelCloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel) {

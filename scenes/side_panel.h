@@ -5,7 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "menus/panel_pictures.h"
 #include "platform/engine.h"
+#include "scenes/ui_builder.h"
+#include "text/texts.h"
 
 namespace game {
 
@@ -16,10 +19,14 @@ inline constexpr float kSidePanelButtonWidth = 380.0f;
 // The holder (shown and hidden, carries the slide) over `canvas`; `picture`
 // is what slides, waiting just past the right edge.
 platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* canvas, const std::string& name,
-                                const std::string& title, platform::GameObject*& picture);
-// A full-width button of a panel, `y` units below its top edge.
+                                TextKey title, platform::GameObject*& picture);
+// Where a full-width button of a panel goes, `y` units below its top edge.
+ui::Place SidePanelRow(float y);
 platform::GameObject* SidePanelButton(platform::Engine& engine, platform::GameObject* picture, const std::string& name,
-                                      float y, const std::string& text, std::function<void()> click);
+                                      float y, TextKey text, std::function<void()> click);
+// The Korean (1) and Japanese (2) sets of a button's words; the first set is
+// English, or the player's language when a panel writes the words itself.
+PerLanguage PictureSets(TextKey key, int firstSetLanguage = kEnglish);
 void SidePanelCloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel);
 
 }  // namespace game

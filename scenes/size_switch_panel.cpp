@@ -40,8 +40,8 @@ void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
   };
   platform::GameObject* panel = ui::Node(engine, "CubeSizePopup", layer, Place{Vec2{0.5f}, {}, {560.0f, 520.0f}});
   ui::AddImage(panel, sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -56.0f}, {400.0f, 64.0f}}), "Cube size",
-               theme::kHeadingSize, theme::kPanelText, true);
+  ui::AddLabel(ui::Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -56.0f}, {400.0f, 64.0f}}),
+               TextKey::CubeSize, theme::kHeadingSize, theme::kPanelText, true);
   ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-70.0f, -62.0f}}, "icon/close")->AddOnClick([popup] {
     popup->PopupClose();
   });

@@ -143,14 +143,14 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
 
   const struct {
     const char* name;
-    const char* text;
+    TextKey text;
     void (StageSelectBts::*handler)();
     int link;  // the link request it sends, or 0
-  } pills[] = {{"ReviewBt", "Review", &StageSelectBts::ReviewBt, MSG_REVIEW},
-               {"ShareBt", "Share", &StageSelectBts::ShareBt, MSG_SHARE_LINK},
-               {"YoutubeBt", "YouTube", &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK},
-               {"FacebookBt", "Facebook", &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK},
-               {"GdprBt", "Privacy", &StageSelectBts::GdprBt, 0}};
+  } pills[] = {{"ReviewBt", TextKey::RateIt, &StageSelectBts::ReviewBt, MSG_REVIEW},
+               {"ShareBt", TextKey::Share, &StageSelectBts::ShareBt, MSG_SHARE_LINK},
+               {"YoutubeBt", TextKey::YouTube, &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK},
+               {"FacebookBt", TextKey::Facebook, &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK},
+               {"GdprBt", TextKey::Privacy, &StageSelectBts::GdprBt, 0}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
@@ -183,9 +183,9 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   ui::IconButton(engine, "BackBt", canvas, Place{{0.0f, 1.0f}, {80.0f, -72.0f}}, "icon/back")->AddOnClick([&bts] {
     bts.BackBt();
   });
-  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), "Stages",
+  ui::AddLabel(ui::Node(engine, "Title", canvas, Place{kTop, {0.0f, -72.0f}, {420.0f, 80.0f}}), TextKey::Stages,
                theme::kTitleSize, theme::kPanelText, true);
-  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, "Options",
+  ui::TextButton(engine, "OptionBt", canvas, Place{{1.0f, 1.0f}, {-92.0f, -72.0f}, {150.0f, 64.0f}}, TextKey::Options,
                  ui::ButtonLook::Secondary, theme::kSmallSize)
       ->AddOnClick([&bts] { bts.OptionBt(); });
   BuildTabs(engine, canvas, bts);

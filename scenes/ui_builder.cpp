@@ -113,4 +113,54 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
   return layer;
 }
 
+LocalizedText* Localize(platform::Label* label, TextKey key) { return AddTextComponent(*label, key); }
+
+platform::Label* LabelOf(platform::GameObject* object) {
+  if (auto* own = object->GetComponent<platform::Label>()) return own;
+  if (platform::GameObject* title = object->Find("Title")) return title->GetComponent<platform::Label>();
+  return object->children().empty() ? nullptr : object->children().front()->GetComponent<platform::Label>();
+}
+
+void SetTextValue(platform::GameObject* object, std::string value) {
+  platform::Label* label = LabelOf(object);
+  if (auto* text = label != nullptr ? label->gameObject()->GetComponent<LocalizedText>() : nullptr) {
+    text->SetValue(std::move(value));
+  }
+}
+
+platform::Label* AddLabel(platform::GameObject* object, TextKey key, float fontSize, platform::Vec4 color, bool bold) {
+  platform::Label* label = AddLabel(object, std::string(Text(key, kEnglish)), fontSize, color, bold);
+  Localize(label, key);
+  return label;
+}
+
+platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, TextKey text, ButtonLook look, float fontSize) {
+  platform::Button* button = TextButton(engine, name, parent, place, std::string(Text(text, kEnglish)), look, fontSize);
+  Localize(LabelOf(button->gameObject()), text);
+  return button;
+}
+
+platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                  TextKey title, platform::Vec2 size) {
+  platform::GameObject* panel = TitledPanel(engine, parent, name, std::string(Text(title, kEnglish)), size);
+  Localize(LabelOf(panel), title);
+  return panel;
+}
+
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, TextKey text, bool primary, std::function<void()> click) {
+  platform::Button* button =
+      TextButton(engine, name, parent, place, text, primary ? ButtonLook::Primary : ButtonLook::Secondary);
+  button->AddOnClick(std::move(click));
+  return button;
+}
+
+platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                   TextKey title) {
+  platform::GameObject* layer = StandInPopup(engine, parent, name, std::string(Text(title, kEnglish)));
+  Localize(LabelOf(layer->Find("Panel")), title);
+  return layer;
+}
+
 }  // namespace game::ui

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "text/localized_text.h"
+#include "text/texts.h"
 
 namespace game::ui {
 
@@ -47,5 +49,31 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
                          const Place& place, const std::string& text, bool primary, std::function<void()> click);
 platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                                    const std::string& title);
+
+// The same with a text of the table: the label starts in English and shows
+// the player's language from its first frame on, relabelled when it changes.
+LocalizedText* Localize(platform::Label* label, TextKey key);
+template <typename Localized>
+Localized* Localize(platform::Label* label, TextKey key) {
+  auto* text = label->gameObject()->AddComponent<Localized>();
+  text->text = label;
+  text->key = key;
+  return text;
+}
+// The label of a text button or the title of a panel.
+platform::Label* LabelOf(platform::GameObject* object);
+// Fills "{0}" of the text of a label, a text button or a panel built from a key.
+void SetTextValue(platform::GameObject* object, std::string value);
+platform::Label* AddLabel(platform::GameObject* object, TextKey key, float fontSize, platform::Vec4 color,
+                          bool bold = false);
+platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
+                             const Place& place, TextKey text, ButtonLook look = ButtonLook::Secondary,
+                             float fontSize = 0.0f);
+platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                  TextKey title, platform::Vec2 size);
+platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                         const Place& place, TextKey text, bool primary, std::function<void()> click);
+platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
+                                   TextKey title);
 
 }  // namespace game::ui

@@ -34,8 +34,8 @@ MultiWaitingObject* BuildMatchmakingPanel(platform::Engine& engine, platform::Ga
   platform::GameObject* panel = ui::Node(engine, "MatchingPanel", veil, Place{kCentre, {0.0f, 0.0f}, {620.0f, 560.0f}});
   ui::AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
   panel->SetActive(false);
-  ui::AddLabel(ui::Node(engine, "Title", panel, Place{kCentre, {0.0f, 210.0f}, {560.0f, 72.0f}}), "Finding an opponent",
-               theme::kHeadingSize, theme::kPanelText, true);
+  ui::AddLabel(ui::Node(engine, "Title", panel, Place{kCentre, {0.0f, 210.0f}, {560.0f, 72.0f}}),
+               TextKey::FindingOpponent, theme::kHeadingSize, theme::kPanelText, true);
 
   auto* wait = root->AddComponent<MultiWaitingObject>();
   wait->BlackPanel = veil;
@@ -60,11 +60,11 @@ MultiWaitingObject* BuildMatchmakingPanel(platform::Engine& engine, platform::Ga
   wait->flagRoll = roll;
 
   platform::Button* cancel =
-      ui::TextButton(engine, "MultiCancelBt", panel, Place{kCentre, {0.0f, -190.0f}, {360.0f, 0.0f}}, "Cancel");
+      ui::TextButton(engine, "MultiCancelBt", panel, Place{kCentre, {0.0f, -190.0f}, {360.0f, 0.0f}}, TextKey::Cancel);
   cancel->AddOnClick([wait] { wait->MultiCancelBt(); });
   wait->cancelBt = cancel->gameObject();
   wait->LoadingPopup = ui::Node(engine, "LoadingPopup", veil, Place{kCentre, {0.0f, 0.0f}, {400.0f, 120.0f}});
-  ui::AddLabel(wait->LoadingPopup, "Loading", theme::kHeadingSize, theme::kPanelText, true);
+  ui::AddLabel(wait->LoadingPopup, TextKey::Loading, theme::kHeadingSize, theme::kPanelText, true);
   wait->LoadingPopup->SetActive(false);
   return wait;
 }

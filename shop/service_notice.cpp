@@ -3,16 +3,17 @@
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/shown_if_any.h"
+#include "text/localized_text.h"
 
 namespace game {
 
 void ServiceNotice::ShowServiceUnavailable(MissingService service) {
   if (messageText != nullptr) {
-    if (auto* label = messageText->GetComponent<platform::Label>()) {
+    if (auto* text = messageText->GetComponent<LocalizedText>()) {
       switch (service) {
-        case MissingService::Store: label->SetText(kNoStoreText); break;
-        case MissingService::Adverts: label->SetText(kNoAdvertsText); break;
-        case MissingService::Link: label->SetText(kNoLinkText); break;
+        case MissingService::Store: text->SetKey(TextKey::PurchasesUnavailable); break;
+        case MissingService::Adverts: text->SetKey(TextKey::AdvertsUnavailable); break;
+        case MissingService::Link: text->SetKey(TextKey::LinkUnavailable); break;
       }
     }
   }

@@ -18,14 +18,7 @@ class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
   void CloseBt();
 
   platform::GameObject* popup = nullptr;
-  platform::GameObject* messageText = nullptr;
-
-  static constexpr const char* kNoStoreText =
-      "Purchases are not available in this version.\nGold comes from play and the daily reward.";
-  static constexpr const char* kNoAdvertsText =
-      "Adverts are not available in this version.\nGold comes from play and the daily reward.";
-  static constexpr const char* kNoLinkText =
-      "This link has no web address on this computer.\nIt can be set in native.json in the data folder.";
+  platform::GameObject* messageText = nullptr;  // its text component says which service is missing
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ void MultiObjectSet::OnEnable() {
   const hDataManager& store = hDataManager::getInstance(engine());
   if (MyFlag != nullptr) MyFlag->sprite = FlagSprite(store.sNation);
   if (OppFlag != nullptr) OppFlag->sprite = FlagSprite(store.sOppNation);
-  if (MyName != nullptr) MyName->SetText(versus_texts::kMe);
+  if (MyName != nullptr) MyName->SetText(VersusWord(engine(), TextKey::VersusMe));
   if (OppName != nullptr) OppName->SetText(store.sOppName);
 }
 

@@ -17,10 +17,10 @@ constexpr int kFirstRematchRow = 10;
 constexpr platform::Vec3 kRestScale{1.0f, 1.0f, 1.0f};
 constexpr platform::Vec3 kPulseScale{1.2f, 1.2f, 1.0f};
 
-const char* Headline(int code) {
-  if (code == MultiResultObject::kWin) return versus_texts::kWin;
-  if (code == MultiResultObject::kLoss) return versus_texts::kLoss;
-  return versus_texts::kDraw;
+TextKey Headline(int code) {
+  if (code == MultiResultObject::kWin) return TextKey::VersusWon;
+  if (code == MultiResultObject::kLoss) return TextKey::VersusLost;
+  return TextKey::VersusDraw;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void MultiResultObject::SetResultPopup(int isPlayerWin) {
     if (isPlayerWin == kLoss) ++store.iMultiPlayLoseCount;
     SetShown(goldImgs, false);
   }
-  if (_WinLoseTextImg != nullptr) _WinLoseTextImg->SetText(Headline(isPlayerWin));
+  if (_WinLoseTextImg != nullptr) _WinLoseTextImg->SetText(VersusWord(engine(), Headline(isPlayerWin)));
   if (_winCount != nullptr) _winCount->SetText(std::to_string(store.iMultiPlayWinCount));
   if (_loseCount != nullptr) _loseCount->SetText(std::to_string(store.iMultiPlayLoseCount));
   store.SaveData();

@@ -26,7 +26,7 @@ void StartVersusMatchmaking(platform::Engine& engine) {
 }
 
 void MultiWaitingObject::PopupOn() {
-  if (myName != nullptr) myName->SetText(versus_texts::kMe);
+  if (myName != nullptr) myName->SetText(VersusWord(engine(), TextKey::VersusMe));
   SetShown(BlackPanel, true);
   SetShown(LoadingPopup, false);
   SetShown(matchingSuccessbg, true);
@@ -42,9 +42,10 @@ void MultiWaitingObject::MatchingSuccess() {
   const hDataManager& store = hDataManager::getInstance(engine());
   SetShown(LoadingPopup, false);
   SetShown(cancelBt, false);
-  if (myName != nullptr) myName->SetText(versus_texts::kMe);
+  if (myName != nullptr) myName->SetText(VersusWord(engine(), TextKey::VersusMe));
   if (myFlag != nullptr) myFlag->sprite = FlagSprite(store.sNation);
-  if (oppName != nullptr) oppName->SetText(store.sOppName.empty() ? versus_texts::kOpponent : store.sOppName);
+  if (oppName != nullptr)
+    oppName->SetText(store.sOppName.empty() ? VersusWord(engine(), TextKey::VersusOpponent) : store.sOppName);
   if (flagRoll != nullptr) flagRoll->IsConnected = true;
 }
 

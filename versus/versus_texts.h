@@ -1,12 +1,16 @@
 #pragma once
-// The fixed texts of versus play.
+// The fixed words of versus play, in the player's language.
 
-namespace game::versus_texts {
+#include <string>
 
-inline constexpr const char* kMe = "ME";
-inline constexpr const char* kOpponent = "OPPONENT";
-inline constexpr const char* kWin = "You won";
-inline constexpr const char* kLoss = "You lost";
-inline constexpr const char* kDraw = "Draw";
+#include "text/text_key.h"
 
-}  // namespace game::versus_texts
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+std::string VersusWord(platform::Engine& engine, TextKey key);
+
+}  // namespace game

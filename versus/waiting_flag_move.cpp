@@ -18,7 +18,7 @@ constexpr float kOverlap = 2.0f;  // a flag comes back this much over the one ab
 }  // namespace
 
 void WaitingFlagMove::OnEnable() {
-  if (myName != nullptr) myName->SetText(versus_texts::kMe);
+  if (myName != nullptr) myName->SetText(VersusWord(engine(), TextKey::VersusMe));
   IsConnected = false;
   oppFlagIdx = -1;
   for (const platform::Image* flag : flagObject) {

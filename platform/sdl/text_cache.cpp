@@ -11,28 +11,63 @@ TextStyle::Align AlignOf(TextAnchor anchor) {
   }
 }
 
+CjkVariant VariantOf(HanForms forms) {
+  switch (forms) {
+    case HanForms::Japanese: return CjkVariant::Japanese;
+    case HanForms::SimplifiedChinese: return CjkVariant::SimplifiedChinese;
+    case HanForms::TraditionalChinese: return CjkVariant::TraditionalChinese;
+    case HanForms::Korean: break;
+  }
+  return CjkVariant::Korean;
+}
+
 }  // namespace
 
-const TextCache::Entry* TextCache::Get(const Label& label, int pixelSize, int maxWidth) {
+TextStyle LabelStyle(const Label& label, int pixelSize, HanForms hanForms) {
+  TextStyle style;
+  style.pixelSize = pixelSize;
+  style.bold = label.bold;
+  style.cjk = VariantOf(hanForms);
+  style.lineSpacing = label.lineSpacing;
+  style.align = AlignOf(label.alignment);
+  return style;
+}
+
+TextFit FitLabel(TextRasterizer& rasterizer, const Label& label, int pixelSize, int roomWidth, int roomHeight,
+                 HanForms hanForms) {
+  const MeasureText measure = [&](int size, int wrapWidth) {
+    TextSize measured;
+    rasterizer.Measure(label.text(), LabelStyle(label, size, hanForms), wrapWidth, measured.width, measured.height);
+    return measured;
+  };
+  if (!label.shrinkToFit) {
+    const TextSize own = measure(pixelSize, roomWidth);
+    return {pixelSize, roomWidth, own.width <= roomWidth && own.height <= roomHeight};
+  }
+  return FitText(measure, pixelSize, roomWidth, roomHeight);
+}
+
+const TextCache::Entry* TextCache::Get(const Label& label, int pixelSize, int roomWidth, int roomHeight,
+                                       HanForms hanForms) {
   if (rasterizer_ == nullptr || label.text().empty() || pixelSize <= 0) return nullptr;
   Entry& entry = entries_[&label];
   entry.lastFrame = frame_;
   const bool current = entry.label == &label && entry.revision == label.revision() && entry.pixelSize == pixelSize &&
-                       entry.maxWidth == maxWidth && entry.bold == label.bold && entry.text == label.text();
+                       entry.roomWidth == roomWidth && entry.roomHeight == roomHeight && entry.hanForms == hanForms &&
+                       entry.bold == label.bold && entry.text == label.text();
   if (current) return entry.texture ? &entry : nullptr;
   entry.label = &label;
   entry.revision = label.revision();
   entry.text = label.text();
   entry.pixelSize = pixelSize;
-  entry.maxWidth = maxWidth;
+  entry.roomWidth = roomWidth;
+  entry.roomHeight = roomHeight;
+  entry.hanForms = hanForms;
   entry.bold = label.bold;
   entry.texture.reset();
-  TextStyle style;
-  style.pixelSize = pixelSize;
-  style.bold = label.bold;
-  style.lineSpacing = label.lineSpacing;
-  style.align = AlignOf(label.alignment);
-  const TextBitmap bitmap = rasterizer_->Rasterize(label.text(), style, maxWidth);
+  entry.fit = FitLabel(*rasterizer_, label, pixelSize, roomWidth, roomHeight, hanForms);
+  const TextBitmap bitmap =
+      rasterizer_->Rasterize(label.text(), LabelStyle(label, entry.fit.pixelSize, hanForms), entry.fit.wrapWidth);
   ++rasterisations_;
   const auto pixels = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
   if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.coverage.size() < pixels) return nullptr;

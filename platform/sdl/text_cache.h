@@ -9,19 +9,28 @@
 
 #include "platform/sdl/gl_texture.h"
 #include "platform/sdl/text_rasterizer.h"
+#include "platform/text_fit.h"
 #include "platform/ui.h"
 
 namespace platform::sdl {
+
+TextStyle LabelStyle(const Label& label, int pixelSize, HanForms hanForms);
+// The size and wrap the label's text takes in its room (in pixels).
+TextFit FitLabel(TextRasterizer& rasterizer, const Label& label, int pixelSize, int roomWidth, int roomHeight,
+                 HanForms hanForms);
 
 class TextCache {
  public:
   struct Entry {
     const Label* label = nullptr;
     unsigned revision = 0;
-    std::string text;  // guards against a new label at a freed label's address
-    int pixelSize = 0;
-    int maxWidth = 0;
+    std::string text;   // guards against a new label at a freed label's address
+    int pixelSize = 0;  // the label's own, before fitting
+    int roomWidth = 0;
+    int roomHeight = 0;
+    HanForms hanForms = HanForms::Korean;
     bool bold = false;
+    TextFit fit;
     Vec2 size{0.0f};  // pixels
     std::unique_ptr<GlTexture> texture;
     long lastFrame = 0;
@@ -29,8 +38,9 @@ class TextCache {
 
   TextCache(const GlApi& gl, TextRasterizer* rasterizer) : gl_(gl), rasterizer_(rasterizer) {}
   bool available() const { return rasterizer_ != nullptr; }
-  // Null when nothing can be drawn (no rasterizer, empty text).
-  const Entry* Get(const Label& label, int pixelSize, int maxWidth);
+  // Null when nothing can be drawn (no rasterizer, empty text). The text is
+  // fitted to the room (platform/text_fit.h) with the label's shrinkToFit.
+  const Entry* Get(const Label& label, int pixelSize, int roomWidth, int roomHeight, HanForms hanForms);
   void EndFrame();
   int rasterisations() const { return rasterisations_; }
 

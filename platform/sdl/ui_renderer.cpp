@@ -64,6 +64,7 @@ void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& ha
 
 void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash) {
   if (hash == nullptr) counts_ = {};
+  hanForms_ = engine.hanForms();
   for (const bool behindScene : {true, false}) {
     quads_.Begin(width, height, behindScene, hash);
     for (const Canvas* canvas : engine.ui().canvases()) {
@@ -135,9 +136,11 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
     quads_.Emit(points_, Vec4{Vec3{color}, color.a * kPlaceholderAlpha});
     return;
   }
-  const TextCache::Entry* entry = text_.Get(label, pixelSize, std::max(1, static_cast<int>(room.x)));
+  const TextCache::Entry* entry = text_.Get(label, pixelSize, std::max(1, static_cast<int>(room.x)),
+                                            std::max(1, static_cast<int>(room.y)), hanForms_);
   if (entry == nullptr) return;
   Vec2 size = entry->size;
+  // A text that fits no way is scaled into its box rather than cut.
   if (label.shrinkToFit && (size.x > room.x || size.y > room.y) && size.x > 0.0f && size.y > 0.0f) {
     size *= std::min(room.x / size.x, room.y / size.y);
   }

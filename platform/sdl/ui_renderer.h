@@ -61,6 +61,7 @@ class UiRenderer {
 
   long frame_ = 0;
   DrawCounts counts_;
+  HanForms hanForms_ = HanForms::Korean;  // the frame's
 };
 
 }  // namespace platform::sdl

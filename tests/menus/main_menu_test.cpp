@@ -153,7 +153,7 @@ void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
 class RecordsListTest : public ::testing::TestWithParam<RecordsCase> {};
 
 TEST_P(RecordsListTest, NamesEachRecordAndSkipsDamagedOnes) {
-  const std::string list = RecordsListText(GetParam().records);
+  const std::string list = RecordsListText(GetParam().records, 0);
   for (const std::string& line : GetParam().shown) EXPECT_NE(list.find(line), std::string::npos) << list;
 }
 

@@ -138,6 +138,20 @@ TEST_F(ClassicSelectTest, MissionLabelsDescribeEachMissionAndTheThreePopupStarts
   EXPECT_EQ(Store().stage_cubeSize, 3);
 }
 
+TEST_F(ClassicSelectTest, MissionLabelsSpeakThePlayersLanguageAndFollowAChange) {
+  Store().iLanguageCode = 2;
+  OpenPopups();
+  popups.threeSize->gameObject()->SetActive(true);
+  game.RunFrames(1);
+  platform::Label* sixSides = popups.threeSize->_missionTexts[0];
+  platform::Label* twoSides = popups.threeSize->_missionTexts[3];
+  EXPECT_EQ(sixSides->text(), "6面全て合わせてください。");
+  EXPECT_EQ(twoSides->text(), "2面を合わせてください。");
+  Store().iLanguageCode = 16;
+  game.RunFrames(1);
+  EXPECT_EQ(twoSides->text(), "Match only 2 sides.");
+}
+
 TEST_F(ClassicSelectTest, AMissionOutOfRangeStartsNothing) {
   OpenPopups();
   Store().gameStyle = 5;

@@ -139,6 +139,47 @@ TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
   EXPECT_TRUE(Received().empty()) << "delivered once";
 }
 
+TEST_F(DesktopStartTest, ALanguageChosenInTheOptionsIsToldAtOnceAndKeptForTheNextRun) {
+  Make({"", "", "de_DE.UTF-8"});
+  Run(kFrame);
+  Received();
+  layer->GetCSMessage("128|13|0");
+  Run(kFrame);
+  EXPECT_EQ(Received(),
+            (std::vector<std::string>{Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "de|13")}));
+  EXPECT_EQ(settings.GetString(desktop_settings::kLanguage), "vi");
+  Make({"", "", "de_DE.UTF-8"});
+  Run(kFrame);
+  EXPECT_EQ(Received().front(), Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "de|13"));
+}
+
+TEST_F(DesktopStartTest, TheSandboxPriceSpeaksTheLanguageAndFollowsAChoice) {
+  settings.SetInt(desktop_settings::kSandboxStore, 1);
+  Make({"", "", "ja_JP.UTF-8"});
+  Run(kFrame);
+  EXPECT_EQ(Received()[1], Delivered(objects::kBridge, methods::kRecvInappList, "無料|無料|無料|無料|無料|無料"));
+  layer->GetCSMessage("128|7|0");
+  Run(kFrame);
+  EXPECT_EQ(Received(),
+            (std::vector<std::string>{
+                Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "jp|7"),
+                Delivered(objects::kBridge, methods::kRecvInappList, "Gratis|Gratis|Gratis|Gratis|Gratis|Gratis")}));
+}
+
+TEST_F(DesktopStartTest, ALanguageCodeOutsideTheSixteenIsRefusedAndChangesNothing) {
+  settings.SetString(desktop_settings::kLanguage, "ja");
+  Started();
+  for (const char* request : {"128|16|0", "128|-1|0", "128|x|0"}) {
+    log.Clear();
+    layer->GetCSMessage(request);
+    Run(kFrame);
+    EXPECT_TRUE(Received().empty()) << request;
+    ASSERT_EQ(log.lines().size(), 1u) << request;
+    EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Warning) << request;
+  }
+  EXPECT_EQ(settings.GetString(desktop_settings::kLanguage), "ja");
+}
+
 TEST_F(DesktopStartTest, NetworkCountryIsTheDesktopsCountry) {
   EXPECT_EQ(Make({"", "", "de_AT.UTF-8"}).GetNetworkCountryIso(), "at");
   EXPECT_EQ(Make({"", "", "C"}).GetNetworkCountryIso(), "") << "no country: no consent question";

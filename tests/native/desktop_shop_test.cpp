@@ -21,7 +21,7 @@ struct ServiceCase {
   bool sandbox;
   bool store;  // a gold pack, else a rewarded advert
   int goldGained;
-  const char* notice;  // the notice's text, or none
+  const char* notice;  // the notice's text in German (the fixture's locale), or none
 };
 void PrintTo(const ServiceCase& c, std::ostream* out) { *out << c.name; }
 
@@ -56,10 +56,15 @@ TEST_P(DesktopShopTest, AGoldPackOrAnAdvertPaysOrSaysItIsNotAvailable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopShopTest,
-    ::testing::Values(ServiceCase{"GoldPackWithoutAStore", false, true, 0, ServiceNotice::kNoStoreText},
-                      ServiceCase{"GoldPackInTheSandboxStore", true, true, 1100, nullptr},
-                      ServiceCase{"AdvertWithoutAdverts", false, false, 0, ServiceNotice::kNoAdvertsText},
-                      ServiceCase{"AdvertInTheSandbox", true, false, 30, nullptr}),
+    ::testing::Values(
+        ServiceCase{
+            "GoldPackWithoutAStore", false, true, 0,
+            "Käufe sind in dieser Version nicht verfügbar.\nGold gibt es beim Spielen und als tägliche Belohnung."},
+        ServiceCase{"GoldPackInTheSandboxStore", true, true, 1100, nullptr},
+        ServiceCase{
+            "AdvertWithoutAdverts", false, false, 0,
+            "Werbung ist in dieser Version nicht verfügbar.\nGold gibt es beim Spielen und als tägliche Belohnung."},
+        ServiceCase{"AdvertInTheSandbox", true, false, 30, nullptr}),
     ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -99,6 +99,17 @@ TEST_F(PlayTest, StageOneShowsInfinityAndTheStageNumber) {
   EXPECT_EQ(LabelOf(manager->StageImg->Find("StageText")).text(), "Stage 1");
 }
 
+TEST_F(PlayTest, TheStageWordSpeaksThePlayersLanguageAndFollowsAChange) {
+  Store().iLanguageCode = 3;
+  PrepareStage(5, 12, "|1", 30);
+  StartScene();
+  const platform::GameObject* stage = manager->StageImg->Find("StageText");
+  EXPECT_EQ(LabelOf(stage).text(), "第 12 關");
+  Store().iLanguageCode = 13;
+  RunFrames(1);
+  EXPECT_EQ(LabelOf(stage).text(), "Màn 12");
+}
+
 // The HUD's layout in each kind of play: the bottom row closed up round the
 // buttons the mode shows, and the header naming what the game asks.
 struct LayoutCase {

@@ -3,6 +3,8 @@
 // or, saving the classic game, for the main menu; the end of the program
 // keeps a classic game like an exit, and the next start resumes it.
 
+#include <ostream>
+
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "mode_select/game_start.h"
@@ -96,6 +98,39 @@ TEST_F(PauseTest, RetryInStagePlayRestoresTheWholeAllowance) {
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
 }
+
+struct PauseLanguageCase {
+  const char* name;
+  int language;
+  const char* continueText;
+  const char* retryQuestion;
+};
+
+void PrintTo(const PauseLanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseLanguageTest : public PauseTest, public ::testing::WithParamInterface<PauseLanguageCase> {};
+
+TEST_P(PauseLanguageTest, ThePauseMenuAndItsQuestionsSpeakThePlayersLanguage) {
+  Store().iLanguageCode = GetParam().language;
+  StartStage(2, 20, 1, 2);
+  popups->screens.PauseBtClick();
+  RunFrames(1);
+  const auto text = [this](const char* popup, const char* label) {
+    return Object(popup)->Find(label)->GetComponent<platform::Label>()->text();
+  };
+  EXPECT_EQ(text("continueBt", "continueBtText"), GetParam().continueText);
+  Click("retryBt");
+  RunFrames(1);
+  EXPECT_EQ(text("RetryPopup", "Body"), GetParam().retryQuestion);
+}
+
+// Code 7 has no picture set of its own, yet its buttons speak German; code 16 keeps the scene's question.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PauseLanguageTest,
+    ::testing::Values(PauseLanguageCase{"Korean", 1, "계속하기", "게임을 포기하고 재시작하시겠습니까?"},
+                      PauseLanguageCase{"German", 7, "Weiter", "Möchtest du aufgeben und das Spiel neustarten?"},
+                      PauseLanguageCase{"Unknown", 16, "Continue", "Do you want to forfeit and restart the game?"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(PauseTest, ExitFromStagePlayGoesToTheStageSelect) {
   StartStage(2, 20, 1, 2);

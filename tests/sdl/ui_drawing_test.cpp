@@ -164,21 +164,21 @@ TEST_F(UiDrawingTest, TextIsRasterisedOncePerChangeNotPerFrame) {
   auto* label = object->AddComponent<platform::Label>();
   label->SetText("12:00");
   for (int frame = 0; frame < 5; ++frame) {
-    EXPECT_NE(cache.Get(*label, 30, 200), nullptr);
+    EXPECT_NE(cache.Get(*label, 30, 200, 60, platform::HanForms::Korean), nullptr);
     cache.EndFrame();
   }
   EXPECT_EQ(rasterizer.calls, 1);
   label->SetText("12:01");
-  EXPECT_NE(cache.Get(*label, 30, 200), nullptr);
+  EXPECT_NE(cache.Get(*label, 30, 200, 60, platform::HanForms::Korean), nullptr);
   EXPECT_EQ(rasterizer.calls, 2);
-  EXPECT_NE(cache.Get(*label, 45, 200), nullptr);  // the window was resized
+  EXPECT_NE(cache.Get(*label, 45, 200, 60, platform::HanForms::Korean), nullptr);  // the window was resized
   EXPECT_EQ(rasterizer.lastSize, 45);
   cache.EndFrame();
   cache.EndFrame();  // a frame without the label drops its texture
-  EXPECT_NE(cache.Get(*label, 45, 200), nullptr);
+  EXPECT_NE(cache.Get(*label, 45, 200, 60, platform::HanForms::Korean), nullptr);
   EXPECT_EQ(rasterizer.calls, 4);
   label->SetText("");
-  EXPECT_EQ(cache.Get(*label, 45, 200), nullptr);
+  EXPECT_EQ(cache.Get(*label, 45, 200, 60, platform::HanForms::Korean), nullptr);
 }
 
 }  // namespace

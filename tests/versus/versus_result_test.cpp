@@ -90,6 +90,13 @@ TEST_F(VersusResultTest, TheFirstOutcomeDecidesAndLaterOnesChangeNothing) {
   EXPECT_EQ(Headline(), "You lost");
 }
 
+TEST_F(VersusResultTest, TheHeadlineSpeaksThePlayersLanguage) {
+  Store().iLanguageCode = 5;
+  StartAgainst(false);
+  Open(2);
+  EXPECT_EQ(Headline(), "Ничья");
+}
+
 TEST_F(VersusResultTest, AWinAgainstTheAiPaysOneGoldAndLeavesNoRematch) {
   StartAgainst(true);
   Open(0);

@@ -1,0 +1,51 @@
+#include "menus/language_choice.h"
+
+#include "bridge/h_network_message.h"
+#include "bridge/native_protocol.h"
+#include "data/h_data_manager.h"
+#include "platform/game_object.h"
+#include "platform/theme.h"
+#include "platform/ui.h"
+#include "shell/sound_manager.h"
+
+namespace game {
+namespace {
+
+namespace theme = platform::theme;
+
+// The language in use looks like the primary button.
+void Mark(platform::GameObject* button, bool current) {
+  if (button == nullptr) return;
+  if (auto* image = button->GetComponent<platform::Image>()) {
+    image->sprite = current ? theme::sprites::kPrimaryButton : theme::sprites::kSecondaryButton;
+  }
+  if (button->children().empty()) return;
+  if (auto* label = button->children().front()->GetComponent<platform::Label>()) {
+    label->color = current ? theme::kPrimaryButtonText : theme::kSecondaryButtonText;
+  }
+}
+
+}  // namespace
+
+bool LanguageChoice::shown() const { return popup != nullptr && popup->activeInHierarchy(); }
+
+void LanguageChoice::Open() {
+  SoundManager::Play(engine(), sounds::kClick);
+  const int current = hDataManager::getInstance(engine()).iLanguageCode;
+  for (std::size_t code = 0; code < languageBts.size(); ++code) {
+    Mark(languageBts[code], static_cast<int>(code) == current);
+  }
+  if (popup != nullptr) popup->SetActive(true);
+}
+
+void LanguageChoice::Close() {
+  if (popup != nullptr) popup->SetActive(false);
+}
+
+void LanguageChoice::Choose(int languageCode) {
+  SoundManager::Play(engine(), sounds::kClick);
+  hNetworkMessage::getInstance(engine()).JniMessage(MSG_LANGUAGE, languageCode, 0);
+  Close();
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+// Every text of every language fits its box with the real fonts: the labels
+// of each screen in each language, and the texts of screens still to come in
+// a popup's body. A text that fits no way fails with its screen, its label,
+// its language and its box.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/h_data_manager.h"
+#include "help/help_manager.h"
+#include "platform/headless/headless_game.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/text_rasterizer.h"
+#include "platform/theme.h"
+#include "platform/ui.h"
+#include "scenes/play_launcher.h"
+#include "text/localized_text.h"
+#include "text/text_table.h"
+#include "text/texts.h"
+
+namespace game {
+namespace {
+
+using platform::sdl::FitLabel;
+
+struct Screen {
+  const char* name;
+  std::optional<PlayChoice> choice;  // none: the main menu
+  double seconds = 0.5;              // versus waits for the AI's offer
+  bool helpPages = false;            // every size's help page opened over the play screen
+};
+
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
+
+std::string PathOf(const platform::GameObject* object) {
+  std::string path = object->name();
+  for (const platform::GameObject* up = object->parent(); up != nullptr; up = up->parent()) {
+    path = up->name() + "/" + path;
+  }
+  return path;
+}
+
+class TextsFitTest : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override { ASSERT_NE(rasterizer, nullptr) << "no Noto Sans found through fontconfig"; }
+
+  // Every label of the screen's objects, shown or not, in its box at the canvas's own scale.
+  void ExpectEveryLabelFits(platform::Engine& engine, int language, std::set<TextKey>& seen) {
+    for (const auto& object : engine.objects()) {
+      auto* label = object->GetComponent<platform::Label>();
+      auto* rect = object->GetComponent<platform::RectTransform>();
+      if (label == nullptr || rect == nullptr || label->text().empty()) continue;
+      if (auto* text = object->GetComponent<LocalizedText>()) seen.insert(text->key);
+      const platform::Vec2 room = rect->CanvasRect().size();
+      const auto width = static_cast<int>(room.x);
+      const auto height = static_cast<int>(room.y);
+      const auto size = static_cast<int>(label->fontSize);
+      const platform::TextFit fit = FitLabel(*rasterizer, *label, size, width, height, HanFormsOf(language));
+      EXPECT_TRUE(fit.fits) << GetParam().name << " " << PathOf(object.get()) << " in " << LanguageTagOf(language)
+                            << ": \"" << label->text() << "\" in " << width << "x" << height << " at " << size;
+    }
+  }
+
+  std::unique_ptr<platform::sdl::TextRasterizer> rasterizer = platform::sdl::CreateTextRasterizer();
+};
+
+TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
+  std::set<TextKey> seen;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    platform::headless::HeadlessGame game;
+    hDataManager::getInstance(game.engine()).iLanguageCode = language;
+    if (GetParam().choice) {
+      LaunchGame(game.engine(), *GetParam().choice);
+      game.RunSeconds(GetParam().seconds);
+    } else {
+      LaunchMenu(game.engine());
+      game.RunSeconds(1.6);
+    }
+    hDataManager::getInstance(game.engine()).iLanguageCode = language;  // the start-up may have read another
+    if (GetParam().helpPages) {
+      for (int size = 2; size <= 8; ++size) game.engine().Instantiate(HelpPictureTemplate(size));
+    }
+    game.RunFrames(1);
+    ExpectEveryLabelFits(game.engine(), language, seen);
+  }
+  EXPECT_FALSE(seen.empty()) << "the screen has no text of the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsFitTest,
+                         ::testing::Values(Screen{"MainMenu", std::nullopt},
+                                           Screen{"StageSelect", PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}},
+                                           Screen{"StagePlay", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}},
+                                           Screen{"HelpPages", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}, 0.5, true},
+                                           Screen{"ClassicPlay", PlayChoice{PlayChoice::Kind::Classic, 3, 1, 6}},
+                                           Screen{"VersusPlay", PlayChoice{PlayChoice::Kind::Versus, 3, 1, 1}, 5.0}),
+                         ::testing::PrintToStringParamName());
+
+// The texts of screens still to come (consent, agreement, cross-promotion) get a popup's body.
+TEST(TextsFitInAPopupTest, EveryTextFitsAPopupBodyInEveryLanguage) {
+  auto rasterizer = platform::sdl::CreateTextRasterizer();
+  ASSERT_NE(rasterizer, nullptr);
+  platform::headless::HeadlessGame game;
+  auto* label = game.engine().CreateObject("Body")->AddComponent<platform::Label>();
+  label->fontSize = platform::theme::kBodySize;
+  for (const TextRow& row : kTextTable) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      label->SetText(FillIn(row.texts[static_cast<std::size_t>(language)], "12345"));
+      const platform::TextFit fit =
+          FitLabel(*rasterizer, *label, static_cast<int>(label->fontSize), 520, 240, HanFormsOf(language));
+      EXPECT_TRUE(fit.fits) << static_cast<int>(row.key) << " in " << LanguageTagOf(language) << ": \"" << label->text()
+                            << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "text/localized_text.h"
+
+#include <gtest/gtest.h>
+
+#include "data/h_data_manager.h"
+#include "platform/headless/headless_game.h"
+#include "platform/ui.h"
+#include "text/in_game_mission_text.h"
+
+namespace game {
+namespace {
+
+class LocalizedTextTest : public ::testing::Test {
+ protected:
+  template <typename T = LocalizedText>
+  T* Labelled(const char* sceneText, bool active = true) {
+    platform::GameObject* object = engine.CreateObject("Label");
+    object->AddComponent<platform::Label>()->SetText(sceneText);
+    object->SetActive(active);
+    return object->AddComponent<T>();
+  }
+  hDataManager& Store() { return hDataManager::getInstance(engine); }
+
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+};
+
+TEST_F(LocalizedTextTest, WritesTheLanguageOnStartAndAgainWhenItChanges) {
+  LocalizedText* label = Labelled("scene");
+  label->key = TextKey::Paused;
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Paused");
+  Store().iLanguageCode = 7;
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Pause");
+  Store().iLanguageCode = 16;
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Paused");  // English for other labels
+}
+
+TEST_F(LocalizedTextTest, ATextWrittenOverItGivesWayOnTheNextFrame) {
+  LocalizedText* label = Labelled("scene");
+  label->key = TextKey::ContinueButton;
+  Store().iLanguageCode = 7;
+  game.RunFrames(1);
+  label->text->SetText("Continue");  // an English picture set written after it started
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Weiter");
+}
+
+TEST_F(LocalizedTextTest, AHiddenLabelRelabelsWhenItIsShownAgain) {
+  LocalizedText* label = Labelled("scene");
+  label->key = TextKey::Shop;
+  game.RunFrames(1);
+  label->gameObject()->SetActive(false);
+  Store().iLanguageCode = 2;
+  label->gameObject()->SetActive(true);
+  EXPECT_EQ(label->text->text(), "ショップ");
+}
+
+TEST_F(LocalizedTextTest, PopupQuestionsKeepTheSceneTextForAnUnknownLanguage) {
+  Store().iLanguageCode = 16;
+  auto* exit = Labelled<AppExitText>("scene question");
+  game.RunFrames(1);
+  EXPECT_EQ(exit->text->text(), "scene question");
+  Store().iLanguageCode = 11;
+  game.RunFrames(1);
+  EXPECT_EQ(exit->text->text(), "คุณต้องการ/ปิดเกมหรือไม่?");
+  Store().iLanguageCode = 0;
+  game.RunFrames(1);
+  EXPECT_EQ(exit->text->text(), "Are you sure you want to close the game?");
+  Store().iLanguageCode = 16;  // a later unknown code gives the scene's text back
+  game.RunFrames(1);
+  EXPECT_EQ(exit->text->text(), "scene question");
+}
+
+TEST_F(LocalizedTextTest, AValueIsFilledInAndKeptAcrossLanguages) {
+  LocalizedText* label = Labelled("");
+  label->key = TextKey::StageNumber;
+  label->SetValue("7");
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "Stage 7");
+  Store().iLanguageCode = 1;
+  game.RunFrames(1);
+  EXPECT_EQ(label->text->text(), "스테이지 7");
+  label->SetValue("8");
+  EXPECT_EQ(label->text->text(), "스테이지 8");
+}
+
+class InGameMissionTextTest : public LocalizedTextTest {
+ protected:
+  InGameMissionText* Mission(int gameStyle, int language) {
+    Store().gameStyle = gameStyle;
+    Store().iLanguageCode = language;
+    picture = engine.CreateObject("MissionImg");
+    picture->AddComponent<platform::Image>()->sprite = "scene picture";
+    auto* mission = Labelled<InGameMissionText>("scene mission");
+    mission->_missionImg = picture;
+    for (std::size_t i = 0; i < mission->_missionKind.size(); ++i)
+      mission->_missionKind[i] = "kind" + std::to_string(i);
+    game.RunFrames(1);
+    return mission;
+  }
+  std::string Picture() const { return picture->GetComponent<platform::Image>()->sprite; }
+  platform::GameObject* picture = nullptr;
+};
+
+TEST_F(InGameMissionTextTest, ClassicPlayShowsItsModesTextAndPicture) {
+  InGameMissionText* mission = Mission(4, 1);
+  EXPECT_EQ(mission->text->text(), "2면만 맞추세요.");
+  EXPECT_EQ(Picture(), "kind3");
+  Store().iLanguageCode = 7;
+  game.RunFrames(1);
+  EXPECT_EQ(mission->text->text(), "Löse nur 2 Seiten.");
+}
+
+TEST_F(InGameMissionTextTest, AnUnknownLanguageShowsEnglish) {
+  EXPECT_EQ(Mission(2, 16)->text->text(), "Match only 1 sides.");
+}
+
+TEST_F(InGameMissionTextTest, StageAndVersusPlayLeaveLabelAndPictureAsTheSceneHasThem) {
+  for (int gameStyle : {0, 9}) {
+    InGameMissionText* mission = Mission(gameStyle, 1);
+    EXPECT_EQ(mission->text->text(), "scene mission") << gameStyle;
+    EXPECT_EQ(Picture(), "scene picture") << gameStyle;
+  }
+}
+
+}  // namespace
+}  // namespace game

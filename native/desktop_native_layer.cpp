@@ -153,6 +153,7 @@ void DesktopNativeLayer::QueueStartMessages() {
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
   if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
   TellCatalogue();
+  Tell(0.0, objects::kDataStore, methods::kSetVersionCode, BRINDLETON_VERSION);
   if (!cloud_.configured()) return;
   signedIn_ = true;
   Tell(0.0, objects::kBridge, methods::kGoogleSignResult, "1");

@@ -67,6 +67,7 @@ TEST(DesktopLocaleTest, LanguageSettingTakesTheGamesTagsAndLocales) {
 using DesktopStartTest = DesktopLayerTest;
 
 // With no link addresses set, every link is told unset at start.
+const std::string kVersion = Delivered(objects::kDataStore, methods::kSetVersionCode, BRINDLETON_TEST_VERSION);
 const std::string kNoLinks = Delivered(objects::kBridge, methods::kNativeLinksUnset, "101,102,106,112,115,111");
 
 TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
@@ -94,7 +95,7 @@ TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
     EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, c.toldMethod, c.toldText),
                                                     Delivered(objects::kBridge, methods::kRecvInappList,
                                                               "\u2014|\u2014|\u2014|\u2014|\u2014|\u2014"),
-                                                    kNoLinks}))
+                                                    kNoLinks, kVersion}))
         << c.toldMethod << " " << c.toldText;
   }
 }
@@ -107,7 +108,7 @@ TEST_F(DesktopStartTest, SandboxesShowPricesAndAReadyAdvert) {
   EXPECT_EQ(Received(), (std::vector<std::string>{
                             Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "us|0"),
                             Delivered(objects::kBridge, methods::kRecvInappList, "Free|Free|Free|Free|Free|Free"),
-                            Delivered(objects::kBridge, methods::kRewardAdLoaded), kNoLinks}));
+                            Delivered(objects::kBridge, methods::kRewardAdLoaded), kNoLinks, kVersion}));
 }
 
 TEST_F(DesktopStartTest, TellsOnlyTheLinksWithoutAWebAddress) {
@@ -128,13 +129,13 @@ TEST_F(DesktopStartTest, TellsOnlyTheLinksWithoutAWebAddress) {
 }
 
 TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {
-  sink.absent = {objects::kBridge};
+  sink.absent = {objects::kBridge, objects::kDataStore};
   Make();
   Run(1.0);
   EXPECT_TRUE(Received().empty());
   sink.absent.clear();
   Run(kFrame);
-  EXPECT_EQ(Received().size(), 3u);
+  EXPECT_EQ(Received().size(), 4u);
   Run(1.0);
   EXPECT_TRUE(Received().empty()) << "delivered once";
 }

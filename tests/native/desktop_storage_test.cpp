@@ -205,7 +205,8 @@ TEST_P(DesktopCloudCopyTest, TheCopyIsHandedToTheStoreOnceItExists) {
   for (const std::string& message : Received()) EXPECT_EQ(message.find(methods::kNativeLoadData), std::string::npos);
   sink.absent.clear();
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kDataStore, methods::kNativeLoadData, "cloud")}));
+  EXPECT_THAT(Received(),
+              ::testing::Contains(Delivered(objects::kDataStore, methods::kNativeLoadData, "cloud")).Times(1));
   EXPECT_THAT(log.Formatted(), IsEmpty());
 }
 

@@ -18,7 +18,7 @@ bool SameLetterIgnoringCase(char a, char b) {
 }  // namespace
 
 GdprManager& GdprManager::Instance(platform::Engine& engine) {
-  GdprManager& manager = engine.FindOrCreateSingleton<GdprManager>(kObjectName);
+  auto& manager = engine.FindOrCreateSingleton<GdprManager>(kObjectName);
   if (!manager.initialised_) manager.Init();
   return manager;
 }

@@ -59,9 +59,11 @@ void UIMoregames::LayOut(const std::array<IconInfo, kShownGames>& icons, const s
   const platform::Vec2 cell{std::min(cellSize.x, kGridWidth / static_cast<float>(columns)), cellSize.y};
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      MoreButton* button = _moreBtns[static_cast<std::size_t>(r * columns + c)];
+      MoreButton* button =
+          _moreBtns[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
       if (button == nullptr) continue;
-      const IconInfo& icon = icons[static_cast<std::size_t>(r + rows * c)];
+      const IconInfo& icon =
+          icons[static_cast<std::size_t>(r) + static_cast<std::size_t>(rows) * static_cast<std::size_t>(c)];
       if (auto* rect = button->gameObject()->GetComponent<platform::RectTransform>()) {
         rect->anchoredPosition =
             platform::Vec2{(static_cast<float>(c) - static_cast<float>(columns - 1) * 0.5f) * cell.x,

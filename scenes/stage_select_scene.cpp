@@ -143,14 +143,14 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
 
   const struct {
     const char* name;
-    TextKey text;
     void (StageSelectBts::*handler)();
     int link;  // the link request it sends, or 0
-  } pills[] = {{"ReviewBt", TextKey::RateIt, &StageSelectBts::ReviewBt, MSG_REVIEW},
-               {"ShareBt", TextKey::Share, &StageSelectBts::ShareBt, MSG_SHARE_LINK},
-               {"YoutubeBt", TextKey::YouTube, &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK},
-               {"FacebookBt", TextKey::Facebook, &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK},
-               {"GdprBt", TextKey::Privacy, &StageSelectBts::GdprBt, 0}};
+    TextKey text;
+  } pills[] = {{"ReviewBt", &StageSelectBts::ReviewBt, MSG_REVIEW, TextKey::RateIt},
+               {"ShareBt", &StageSelectBts::ShareBt, MSG_SHARE_LINK, TextKey::Share},
+               {"YoutubeBt", &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK, TextKey::YouTube},
+               {"FacebookBt", &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK, TextKey::Facebook},
+               {"GdprBt", &StageSelectBts::GdprBt, 0, TextKey::Privacy}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};

@@ -207,7 +207,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
     const Material* material = renderer->material;
     const bool body = renderer->mesh == MeshKind::CubieBody;
     MeshInstance instance;
-    instance.model = object->localToWorldMatrix();
+    instance.model = before_ != nullptr ? before_->At(object.get(), object->localToWorldMatrix(), blend_)
+                                        : object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,

@@ -19,6 +19,7 @@
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/instance_batch.h"
 #include "platform/sdl/scene_programs.h"
+#include "platform/sdl/transform_blend.h"
 
 namespace platform::sdl {
 
@@ -32,6 +33,12 @@ class SceneRenderer {
   bool valid() const { return programs_.valid() && backdrop_.valid(); }
   const std::string& error() const { return programs_.valid() ? backdrop_.error() : programs_.error(); }
 
+  // Draws moving objects `blend` of the way from where `before` has them to
+  // where they are (no `before`: where they are).
+  void SetBlend(const TransformBlend* before, float blend) {
+    before_ = before;
+    blend_ = blend;
+  }
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
   void Draw(const Engine& engine, int width, int height, bool overUi);
@@ -92,6 +99,8 @@ class SceneRenderer {
   Mat4 view_{1.0f};
   Mat4 projection_{1.0f};
   DrawCounts counts_;
+  const TransformBlend* before_ = nullptr;
+  float blend_ = 1.0f;
 };
 
 }  // namespace platform::sdl

@@ -255,9 +255,9 @@ void SdlGame::DrawFrame() {
   gl.Viewport(0, 0, screen.width, screen.height);
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_->Draw(*engine_, screen.width, screen.height, false);
+  scene_->Draw(screen.width, screen.height, false);
   ui_->Draw(*engine_, screen.width, screen.height);
-  scene_->Draw(*engine_, screen.width, screen.height, true);
+  scene_->Draw(screen.width, screen.height, true);
   const DebugInfo& debug = engine_->debug();
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
 }
@@ -265,7 +265,8 @@ void SdlGame::DrawFrame() {
 bool SdlGame::PictureChanged() {
   FrameHash hash;
   const Screen& screen = engine_->screen();
-  scene_->Hash(*engine_, screen.width, screen.height, hash);
+  scene_->Prepare(*engine_);
+  scene_->Hash(screen.width, screen.height, hash);
   ui_->Hash(*engine_, screen.width, screen.height, hash);
   const bool changed = pictureLost_ || hash.value() != shownPicture_ || engine_->debug().shown();
   shownPicture_ = hash.value();

@@ -98,7 +98,8 @@ class SdlGame {
   void Step(double stepSeconds);
   void Pace(std::chrono::steady_clock::time_point frameStart, bool presented, double secondsToNextStep) const;
   void DrawFrame();
-  // Whether the picture the frame would draw differs from the one shown.
+  // Whether the picture the frame would draw differs from the one shown; it
+  // collects the 3D scene that DrawFrame then draws.
   bool PictureChanged();
   void ReportFrame(DebugWriter& out) const;
 

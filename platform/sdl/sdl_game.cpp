@@ -350,6 +350,7 @@ RunReport SdlGame::Run(const RunOptions& options) {
       ++report.frames;
     }
     scene_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
+    ui_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
     const bool lastFrame = counted && report.frames >= options.frames;
     const bool screenshot = lastFrame && !options.screenshot.empty();
     const bool firstPicture = report.framesDrawn == 0;
@@ -373,6 +374,7 @@ RunReport SdlGame::Run(const RunOptions& options) {
   }
   window_->gl().Finish();
   scene_->SetBlend(nullptr, 1.0f);
+  ui_->SetBlend(nullptr, 1.0f);
   report.scene = scene_->countsLastFrame();
   report.ui = ui_->countsLastFrame();
   if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());

@@ -7,24 +7,53 @@
 
 namespace platform::sdl {
 
+namespace {
+
+template <typename Entry>
+void SortByObject(std::vector<Entry>& entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return std::less<const GameObject*>()(a.object, b.object); });
+}
+
+// The entry of `object`, or null.
+template <typename Entry>
+const Entry* Find(const std::vector<Entry>& entries, const GameObject* object) {
+  const auto found = std::lower_bound(
+      entries.begin(), entries.end(), object,
+      [](const Entry& entry, const GameObject* key) { return std::less<const GameObject*>()(entry.object, key); });
+  return found != entries.end() && found->object == object ? &*found : nullptr;
+}
+
+}  // namespace
+
 void TransformBlend::Remember(const Engine& engine) {
   before_.clear();
+  rects_.clear();
   for (const auto& object : engine.objects()) {
     const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
-    if (renderer == nullptr || renderer->mesh == MeshKind::None) continue;
-    before_.push_back(Before{object.get(), object->localToWorldMatrix()});
+    if (renderer != nullptr && renderer->mesh != MeshKind::None) {
+      before_.push_back(Before{object.get(), object->localToWorldMatrix()});
+    }
+    if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+      rects_.push_back(RectBefore{object.get(), rect->CanvasRect()});
+    }
   }
-  std::sort(before_.begin(), before_.end(),
-            [](const Before& a, const Before& b) { return std::less<const GameObject*>()(a.object, b.object); });
+  SortByObject(before_);
+  SortByObject(rects_);
 }
 
 Mat4 TransformBlend::At(const GameObject* object, const Mat4& now, float blend) const {
   if (blend >= 1.0f) return now;
-  const auto found = std::lower_bound(
-      before_.begin(), before_.end(), object,
-      [](const Before& entry, const GameObject* key) { return std::less<const GameObject*>()(entry.object, key); });
-  if (found == before_.end() || found->object != object || found->model == now) return now;
-  return BlendTransforms(found->model, now, blend);
+  const Before* before = Find(before_, object);
+  if (before == nullptr || before->model == now) return now;
+  return BlendTransforms(before->model, now, blend);
+}
+
+Rect TransformBlend::At(const GameObject* object, const Rect& now, float blend) const {
+  if (blend >= 1.0f) return now;
+  const RectBefore* before = Find(rects_, object);
+  if (before == nullptr || (before->rect.min == now.min && before->rect.max == now.max)) return now;
+  return Rect{glm::mix(before->rect.min, now.min, blend), glm::mix(before->rect.max, now.max, blend)};
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Drawing between two logic steps: a turning, moving object is drawn part way
 // along its turn (not along the chord between two matrices, which shrinks it),
-// and an object that stayed still or is new is drawn exactly where it is.
+// a sliding UI rectangle part way along its slide, and an object that stayed
+// still or is new is drawn exactly where it is.
 
 #include "platform/sdl/transform_blend.h"
 
@@ -8,6 +9,7 @@
 
 #include "platform/headless/headless_game.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -62,6 +64,29 @@ TEST(TransformBlend, DrawsOnlyWhatMovedBetweenItsTwoPlaces) {
   EXPECT_EQ(before.At(turning, turning->localToWorldMatrix(), 1.0f), turning->localToWorldMatrix());
   before.Clear();
   EXPECT_EQ(before.At(turning, turning->localToWorldMatrix(), 0.5f), turning->localToWorldMatrix());
+}
+
+TEST(TransformBlend, SlidesAMovedUiRectanglePartWayAndLeavesAStillOneAlone) {
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  platform::GameObject* sliding = engine.CreateObject("sliding");
+  auto* slidingRect = sliding->AddComponent<platform::RectTransform>();
+  platform::GameObject* still = engine.CreateObject("still");
+  auto* stillRect = still->AddComponent<platform::RectTransform>();
+  stillRect->anchoredPosition = platform::Vec2{7.0f, 9.0f};
+  TransformBlend before;
+  before.Remember(engine);
+  const platform::Rect from = slidingRect->CanvasRect();
+  slidingRect->anchoredPosition += platform::Vec2{40.0f, -20.0f};
+  const platform::Rect to = slidingRect->CanvasRect();
+
+  const platform::Rect drawn = before.At(sliding, to, 0.25f);
+  EXPECT_FLOAT_EQ(drawn.min.x, from.min.x + 10.0f);
+  EXPECT_FLOAT_EQ(drawn.max.y, from.max.y - 5.0f);
+  EXPECT_FLOAT_EQ(drawn.size().x, to.size().x);
+  const platform::Rect stillNow = stillRect->CanvasRect();
+  EXPECT_EQ(before.At(still, stillNow, 0.25f).min, stillNow.min);
+  EXPECT_EQ(before.At(sliding, to, 1.0f).min, to.min);
 }
 
 }  // namespace

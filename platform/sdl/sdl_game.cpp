@@ -315,6 +315,7 @@ RunReport SdlGame::Run(const RunOptions& options) {
   Clock::time_point firstFrame{};
   Clock::time_point previousStart = last;
   bool closed = false;
+  bool moving = true;
   // Free runs step the logic at the game's rate and present at the display's,
   // drawing moving objects between their last two steps.
   while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
@@ -345,7 +346,13 @@ RunReport SdlGame::Run(const RunOptions& options) {
     last = now;
     if (report.frames == 0) due = std::max(due, 1);  // the first picture is the scene as built
     for (int step = 0; step < due; ++step) {
-      if (!counted) before_.Remember(*engine_);
+      // After a still picture nothing is remembered (that costs the idle game a walk over every
+      // object a step): the first step of a new movement is drawn as it is.
+      if (!counted && moving) {
+        before_.Remember(*engine_);
+      } else {
+        before_.Clear();
+      }
       Step(stepSeconds);
       ++report.frames;
     }
@@ -355,7 +362,8 @@ RunReport SdlGame::Run(const RunOptions& options) {
     const bool screenshot = lastFrame && !options.screenshot.empty();
     const bool firstPicture = report.framesDrawn == 0;
     // A picture like the one shown is neither drawn nor presented; the logic still steps.
-    const bool presented = PictureChanged() || screenshot || firstPicture;
+    moving = PictureChanged();
+    const bool presented = moving || screenshot || firstPicture;
     if (presented) {
       DrawFrame();
       frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));

@@ -49,39 +49,49 @@ SceneRenderer::~SceneRenderer() {
   gl_.DeleteVertexArrays(1, &backdropArray_);
 }
 
-void SceneRenderer::Draw(const Engine& engine, int width, int height, bool overUi) {
-  if (!overUi) counts_ = {};
-  // Slots count every camera of the frame, so both calls keep their batches apart.
-  std::size_t cameraSlot = 0;
+void SceneRenderer::Prepare(const Engine& engine) {
+  viewCount_ = 0;
   for (const Camera* camera : engine.cameras()) {
     if (!camera->isActiveAndEnabled()) continue;
-    if (camera->overUi == overUi) DrawCamera(cameraSlot, *camera, engine, width, height);
-    ++cameraSlot;
+    if (views_.size() <= viewCount_) views_.resize(viewCount_ + 1);
+    View& view = views_[viewCount_++];
+    view.camera = camera;
+    queues_ = &view.queues;
+    Collect(*camera, engine);
   }
 }
 
-void SceneRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
+void SceneRenderer::Draw(int width, int height, bool overUi) {
+  if (!overUi) counts_ = {};
+  // Slots count every camera of the frame, so both calls keep their batches apart.
+  for (std::size_t slot = 0; slot < viewCount_; ++slot) {
+    View& view = views_[slot];
+    if (view.camera->overUi != overUi) continue;
+    queues_ = &view.queues;
+    DrawCamera(slot, *view.camera, width, height);
+  }
+}
+
+void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
   hash.Add(width);
   hash.Add(height);
-  for (const Camera* camera : engine.cameras()) {
-    if (!camera->isActiveAndEnabled()) continue;
-    hash.Add(camera->viewport);
-    hash.Add(camera->overUi);
-    hash.Add(camera->clearColor);
-    hash.Add(camera->backgroundColor);
-    hash.Add(camera->ViewMatrix());
-    hash.Add(camera->ProjectionMatrix());
-    Collect(*camera, engine);
-    for (const Queues& pass : queues_) {
-      for (const auto& slot : pass) {
-        for (const std::vector<Queued>& queue : slot) hash.AddAll(std::span<const Queued>(queue));
+  for (std::size_t slot = 0; slot < viewCount_; ++slot) {
+    const Camera& camera = *views_[slot].camera;
+    hash.Add(camera.viewport);
+    hash.Add(camera.overUi);
+    hash.Add(camera.clearColor);
+    hash.Add(camera.backgroundColor);
+    hash.Add(camera.ViewMatrix());
+    hash.Add(camera.ProjectionMatrix());
+    for (const Queues& pass : views_[slot].queues) {
+      for (const auto& meshSlot : pass) {
+        for (const std::vector<Queued>& queue : meshSlot) hash.AddAll(std::span<const Queued>(queue));
       }
     }
   }
 }
 
-void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width,
-                               int height) {
+void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, int width, int height) {
   const auto x = static_cast<GLint>(camera.viewport.x * static_cast<float>(width));
   const auto y = static_cast<GLint>(camera.viewport.y * static_cast<float>(height));
   const auto w = static_cast<GLsizei>(camera.viewport.width * static_cast<float>(width));
@@ -93,7 +103,6 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, con
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
 
-  Collect(camera, engine);
   view_ = camera.ViewMatrix();
   projection_ = camera.ProjectionMatrix();
   gl_.Enable(GL_DEPTH_TEST);
@@ -142,7 +151,7 @@ bool SceneRenderer::FacesEye(Vec3 centre, Vec3 outward) const {
 void SceneRenderer::Enqueue(std::size_t slot, std::size_t look, const MeshInstance& instance, Vec3 centre) {
   const float depth = glm::dot(centre - eyePosition_, eyeForward_);
   const std::size_t pass = instance.color.a < 0.999f ? 1 : 0;
-  queues_[pass][slot][look].push_back(Queued{depth, instance});
+  (*queues_)[pass][slot][look].push_back(Queued{depth, instance});
 }
 
 std::uint32_t SceneRenderer::StyleOf(const Look& look) {
@@ -188,7 +197,7 @@ void SceneRenderer::CollectBodies() {
 }
 
 void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
-  for (Queues& pass : queues_) {
+  for (Queues& pass : *queues_) {
     for (auto& kind : pass) {
       for (auto& queue : kind) queue.clear();
     }
@@ -207,7 +216,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
     const Material* material = renderer->material;
     const bool body = renderer->mesh == MeshKind::CubieBody;
     MeshInstance instance;
-    instance.model = object->localToWorldMatrix();
+    instance.model = before_ != nullptr ? before_->At(object.get(), object->localToWorldMatrix(), blend_)
+                                        : object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,
@@ -232,7 +242,7 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
 void SceneRenderer::DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<std::size_t> order) {
   for (std::size_t slot : order) {
     for (std::size_t look = 0; look < kShaderLooks; ++look) {
-      std::vector<Queued>& queue = queues_[pass][slot][look];
+      std::vector<Queued>& queue = (*queues_)[pass][slot][look];
       if (queue.empty()) continue;
       // Opaque near to far, so early depth tests skip what is behind; see-through far to near, to blend.
       std::sort(queue.begin(), queue.end(),

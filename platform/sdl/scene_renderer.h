@@ -19,6 +19,7 @@
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/instance_batch.h"
 #include "platform/sdl/scene_programs.h"
+#include "platform/sdl/transform_blend.h"
 
 namespace platform::sdl {
 
@@ -32,11 +33,19 @@ class SceneRenderer {
   bool valid() const { return programs_.valid() && backdrop_.valid(); }
   const std::string& error() const { return programs_.valid() ? backdrop_.error() : programs_.error(); }
 
+  // Draws moving objects `blend` of the way from where `before` has them to
+  // where they are (no `before`: where they are).
+  void SetBlend(const TransformBlend* before, float blend) {
+    before_ = before;
+    blend_ = blend;
+  }
+  // Collects what every enabled camera sees now, for Hash and Draw.
+  void Prepare(const Engine& engine);
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
-  void Draw(const Engine& engine, int width, int height, bool overUi);
-  // Adds what both Draw calls would draw now to `hash`, drawing nothing.
-  void Hash(const Engine& engine, int width, int height, FrameHash& hash);
+  void Draw(int width, int height, bool overUi);
+  // Adds what both Draw calls would draw to `hash`, drawing nothing.
+  void Hash(int width, int height, FrameHash& hash) const;
   const DrawCounts& countsLastFrame() const { return counts_; }
 
  private:
@@ -52,12 +61,18 @@ class SceneRenderer {
   // By mesh slot, then by look.
   using Queues = std::array<std::array<std::vector<Queued>, kShaderLooks>, kMeshSlots>;
 
+  // What one camera sees, by pass.
+  struct View {
+    const Camera* camera = nullptr;
+    std::array<Queues, kPasses> queues;
+  };
+
   struct Look {
     std::size_t shader = 0;
     MeshInstance instance;
   };
 
-  void DrawCamera(std::size_t cameraSlot, const Camera& camera, const Engine& engine, int width, int height);
+  void DrawCamera(std::size_t cameraSlot, const Camera& camera, int width, int height);
   void DrawBackdrop(const Camera& camera);
   void Collect(const Camera& camera, const Engine& engine);
   bool FacesEye(Vec3 centre, Vec3 outward) const;
@@ -74,7 +89,9 @@ class SceneRenderer {
   std::array<GpuMesh, kMeshSlots> meshes_{};
   // Per camera, pass and mesh kind, so that a still scene uploads nothing.
   std::vector<std::unique_ptr<InstanceBatch>> batches_;
-  std::array<Queues, kPasses> queues_;  // opaque, see-through
+  std::vector<View> views_;  // grows to the most cameras seen; viewCount_ in use
+  std::size_t viewCount_ = 0;
+  std::array<Queues, kPasses>* queues_ = nullptr;  // of the view collected or drawn
   std::vector<BodyPlacement> bodies_;
   std::vector<Look> bodyLooks_;
   std::vector<std::uint32_t> bodyStyles_;
@@ -92,6 +109,8 @@ class SceneRenderer {
   Mat4 view_{1.0f};
   Mat4 projection_{1.0f};
   DrawCounts counts_;
+  const TransformBlend* before_ = nullptr;
+  float blend_ = 1.0f;
 };
 
 }  // namespace platform::sdl

@@ -278,9 +278,9 @@ void SdlGame::DrawFrame() {
   gl.Viewport(0, 0, screen.width, screen.height);
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_->Draw(*engine_, screen.width, screen.height, false);
+  scene_->Draw(screen.width, screen.height, false);
   ui_->Draw(*engine_, screen.width, screen.height);
-  scene_->Draw(*engine_, screen.width, screen.height, true);
+  scene_->Draw(screen.width, screen.height, true);
   const DebugInfo& debug = engine_->debug();
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
 }
@@ -288,7 +288,8 @@ void SdlGame::DrawFrame() {
 bool SdlGame::PictureChanged() {
   FrameHash hash;
   const Screen& screen = engine_->screen();
-  scene_->Hash(*engine_, screen.width, screen.height, hash);
+  scene_->Prepare(*engine_);
+  scene_->Hash(screen.width, screen.height, hash);
   ui_->Hash(*engine_, screen.width, screen.height, hash);
   const bool changed = pictureLost_ || hash.value() != shownPicture_ || engine_->debug().shown();
   shownPicture_ = hash.value();
@@ -305,13 +306,41 @@ void SdlGame::ReportFrame(DebugWriter& out) const {
   out.Line("triangles", scene_->countsLastFrame().triangles + ui_->countsLastFrame().triangles);
 }
 
+void SdlGame::ChooseSync(bool counted) {
+  // A counted run steps and presents as fast as it can, to repeat exactly and to measure.
+  sync_ = window_->SetSync(!counted);
+  if (!counted && sync_ == SwapSync::Off && !syncFallbackLogged_) {
+    syncFallbackLogged_ = true;
+    engine_->log().Warning("window", "no vertical sync from the driver: frames are paced by the clock at " +
+                                         std::to_string(window_->RefreshHertz()) + " Hz and may tear");
+  }
+}
+
+void SdlGame::Step(double stepSeconds) {
+  Input& input = engine_->input();
+  input.BeginFrame();
+  for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
+  pendingKeys_.clear();
+  mouse_.SetWheelPinches(input.wheelPinches);
+  mouse_.BeginFrame();
+  input.SetWheelSteps(mouse_.TakeWheelSteps());
+  touches_.Emit(input);
+  engine_->RunFrame(stepSeconds);
+}
+
 RunReport SdlGame::Run(const RunOptions& options) {
   RunReport report;
   const bool counted = options.frames > 0;
+  ChooseSync(counted);
+  StepClock stepClock;
+  before_.Clear();
   Clock::time_point last = Clock::now();
   Clock::time_point firstFrame{};
   Clock::time_point previousStart = last;
   bool closed = false;
+  bool moving = true;
+  // Free runs step the logic at the game's rate and present at the display's,
+  // drawing moving objects between their last two steps.
   while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
     // Scripted mouse events join the window's queue: due before this frame's events are read.
     if (options.script != nullptr) {
@@ -322,7 +351,10 @@ RunReport SdlGame::Run(const RunOptions& options) {
     const Clock::time_point wasMinimisedBefore = Clock::now();
     HandleEvents(closed);
     if (closed) break;
-    if (SecondsBetween(wasMinimisedBefore, Clock::now()) > 0.25) last = Clock::now();  // time asleep is not game time
+    if (SecondsBetween(wasMinimisedBefore, Clock::now()) > 0.25) {  // time asleep is not game time
+      last = Clock::now();
+      stepClock.Reset();
+    }
 
     int width = 0, height = 0;
     window_->DrawableSize(width, height);
@@ -330,25 +362,32 @@ RunReport SdlGame::Run(const RunOptions& options) {
     screen.width = std::max(width, 1);
     screen.height = std::max(height, 1);
     mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
-    const double frameSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
-
-    Input& input = engine_->input();
-    input.BeginFrame();
-    for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
-    pendingKeys_.clear();
-    mouse_.SetWheelPinches(input.wheelPinches);
-    mouse_.BeginFrame();
-    input.SetWheelSteps(mouse_.TakeWheelSteps());
-    touches_.Emit(input);
+    const double stepSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
 
     const Clock::time_point now = Clock::now();
-    engine_->RunFrame(counted ? frameSeconds : SecondsBetween(last, now));
+    int due = counted ? 1 : stepClock.Advance(SecondsBetween(last, now), stepSeconds);
     last = now;
-    ++report.frames;
+    if (report.frames == 0) due = std::max(due, 1);  // the first picture is the scene as built
+    for (int step = 0; step < due; ++step) {
+      // After a still picture nothing is remembered (that costs the idle game a walk over every
+      // object a step): the first step of a new movement is drawn as it is.
+      if (!counted && moving) {
+        before_.Remember(*engine_);
+      } else {
+        before_.Clear();
+      }
+      Step(stepSeconds);
+      ++report.frames;
+    }
+    scene_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
+    ui_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
     const bool lastFrame = counted && report.frames >= options.frames;
     const bool screenshot = lastFrame && !options.screenshot.empty();
+    const bool firstPicture = report.framesDrawn == 0;
     // A picture like the one shown is neither drawn nor presented; the logic still steps.
-    if (PictureChanged() || screenshot || report.frames == 1) {
+    moving = PictureChanged();
+    const bool presented = moving || screenshot || firstPicture;
+    if (presented) {
       DrawFrame();
       frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));
       previousStart = now;
@@ -356,22 +395,31 @@ RunReport SdlGame::Run(const RunOptions& options) {
       if (screenshot) report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
       window_->Swap();
     }
-    if (report.frames == 1) {
+    if (firstPicture) {
       window_->gl().Finish();
       firstFrame = Clock::now();
       report.secondsToFirstFrame = SecondsBetween(created_, firstFrame);
     }
     if (lastFrame) break;
-    if (!counted) {
-      const auto due = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
-      std::this_thread::sleep_until(due);
-    }
+    if (!counted) Pace(now, presented, stepClock.secondsToNextStep());
   }
   window_->gl().Finish();
+  scene_->SetBlend(nullptr, 1.0f);
+  ui_->SetBlend(nullptr, 1.0f);
   report.scene = scene_->countsLastFrame();
   report.ui = ui_->countsLastFrame();
   if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());
   return report;
+}
+
+// A still picture waits for the next logic step. A presented one waits for the
+// next refresh: in the swap under vertical sync (the short wait only keeps a
+// driver that ignores it from spinning), else here.
+void SdlGame::Pace(Clock::time_point frameStart, bool presented, double secondsToNextStep) const {
+  const double refresh = 1.0 / static_cast<double>(window_->RefreshHertz());
+  const double wait = !presented ? secondsToNextStep : sync_ == SwapSync::Off ? refresh : 0.5 * refresh;
+  std::this_thread::sleep_until(frameStart +
+                                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
 }
 
 }  // namespace platform::sdl

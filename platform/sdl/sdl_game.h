@@ -1,7 +1,7 @@
 #pragma once
 // A whole engine on the player's backend: an SDL2 window drawn with OpenGL,
-// mouse, touch and keys as the engine's input, frame pacing at the frame rate
-// the game asks for. The input calls match HeadlessGame's, so scripted input
+// mouse, touch and keys as the engine's input, logic steps at the frame rate
+// the game asks for and pictures at the display's. The input calls match HeadlessGame's, so scripted input
 // drives both the same way.
 
 #include <chrono>
@@ -22,7 +22,9 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sprite_atlas.h"
+#include "platform/sdl/step_clock.h"
 #include "platform/sdl/text_rasterizer.h"
+#include "platform/sdl/transform_blend.h"
 
 namespace platform::sdl {
 
@@ -91,8 +93,13 @@ class SdlGame {
   Vec2 WindowToScreen(float x, float y) const;
   void PushMouseButton(MouseButton button, Vec2 screenPoint, bool down);
   int FingerFor(long long sdlId, bool create);
+  void ChooseSync(bool counted);
+  // One logic step: this frame's input, then the engine's frame.
+  void Step(double stepSeconds);
+  void Pace(std::chrono::steady_clock::time_point frameStart, bool presented, double secondsToNextStep) const;
   void DrawFrame();
-  // Whether the picture the frame would draw differs from the one shown.
+  // Whether the picture the frame would draw differs from the one shown; it
+  // collects the 3D scene that DrawFrame then draws.
   bool PictureChanged();
   void ReportFrame(DebugWriter& out) const;
 
@@ -104,6 +111,9 @@ class SdlGame {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<DebugOverlay> overlay_;
   FrameMeter frameMeter_;
+  TransformBlend before_;
+  SwapSync sync_ = SwapSync::Off;
+  bool syncFallbackLogged_ = false;
   std::uint64_t shownPicture_ = 0;
   bool pictureLost_ = true;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts

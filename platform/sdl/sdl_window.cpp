@@ -26,8 +26,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
     return nullptr;
   }
-  // The loop paces frames itself; waiting for vertical sync would only add to it.
-  SDL_GL_SetSwapInterval(0);
+  window->SetSync(false);
   const char* missing = nullptr;
   if (!window->gl_.Load(missing)) {
     error = std::string("OpenGL function missing: ") + missing;
@@ -53,6 +52,20 @@ float SdlWindow::PixelsPerPoint() const {
 }
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+SwapSync SdlWindow::SetSync(bool wanted) {
+  if (wanted && SDL_GL_SetSwapInterval(-1) == 0) return SwapSync::Adaptive;
+  if (wanted && SDL_GL_SetSwapInterval(1) == 0) return SwapSync::EveryRefresh;
+  SDL_GL_SetSwapInterval(0);
+  return SwapSync::Off;
+}
+
+int SdlWindow::RefreshHertz() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+  return mode.refresh_rate;
+}
 
 Picture SdlWindow::ReadPixels() const {
   Picture picture;

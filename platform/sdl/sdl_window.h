@@ -18,6 +18,9 @@ struct WindowOptions {
   bool resizable = true;
 };
 
+// How a swap waits for the display.
+enum class SwapSync { Adaptive, EveryRefresh, Off };
+
 class SdlWindow {
  public:
   // Needs SDL's video subsystem. Returns null and sets `error` when no GL 3.3 context exists.
@@ -33,6 +36,11 @@ class SdlWindow {
   void DrawableSize(int& width, int& height) const;
   float PixelsPerPoint() const;
   void Swap();
+  // Swaps wait for vertical sync where wanted and the driver offers it: adaptive
+  // first (a late frame tears instead of waiting a whole refresh), then plain.
+  SwapSync SetSync(bool wanted);
+  // The refresh rate of the window's display, 60 when it does not say.
+  int RefreshHertz() const;
   // The back buffer as last drawn, rows top to bottom.
   Picture ReadPixels() const;
 

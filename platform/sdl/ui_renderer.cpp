@@ -80,7 +80,8 @@ void UiRenderer::DrawObject(const GameObject& object, float scale, QuadClip clip
   if (!object.activeSelf()) return;
   const RectTransform* rect = object.GetComponent<RectTransform>();
   if (rect != nullptr) {
-    const Rect pixels = ToPixels(rect->CanvasRect(), scale);
+    const Rect canvasRect = rect->CanvasRect();
+    const Rect pixels = ToPixels(before_ != nullptr ? before_->At(&object, canvasRect, blend_) : canvasRect, scale);
     if (object.GetComponent<RectMask>() != nullptr) {
       clip.pixels = clip.active ? Intersect(clip.pixels, pixels) : pixels;
       clip.active = true;

@@ -14,6 +14,7 @@
 #include "platform/sdl/quad_batch.h"
 #include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/sdl/transform_blend.h"
 #include "platform/sdl/ui_geometry.h"
 
 namespace platform::sdl {
@@ -28,6 +29,12 @@ class UiRenderer {
 
   bool valid() const { return quads_.valid(); }
   const std::string& error() const { return quads_.error(); }
+  // Draws moving rectangles `blend` of the way from where `before` has them to
+  // where they are (no `before`: where they are).
+  void SetBlend(const TransformBlend* before, float blend) {
+    before_ = before;
+    blend_ = blend;
+  }
   void Draw(const Engine& engine, int width, int height);
   // Adds what Draw would draw now to `hash`, drawing nothing.
   void Hash(const Engine& engine, int width, int height, FrameHash& hash);
@@ -57,6 +64,8 @@ class UiRenderer {
   std::filesystem::path pictureFolder_;
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
+  const TransformBlend* before_ = nullptr;
+  float blend_ = 1.0f;
   void Walk(const Engine& engine, int width, int height, FrameHash* hash);
 
   long frame_ = 0;

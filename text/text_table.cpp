@@ -3398,7 +3398,7 @@ const TextRow kTextTable[kTextKeyCount] = {
     "{0}件の値",  // ja
     "{0} 個數值",  // zh-hant
     "{0} valores",  // es
-    "значений: {0}",  // ru
+    "{0} знач.",  // ru
     "{0} valores",  // pt-br
     "{0} Werte",  // de
     "{0} valeurs",  // fr

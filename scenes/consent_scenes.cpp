@@ -21,6 +21,8 @@ using ui::Place;
 
 constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPopupSize{640.0f, 700.0f};
+// The close button's corner, kept clear of the title on both sides so it stays centred.
+constexpr float kCloseCorner = 144.0f;
 
 platform::GameObject* Camera(platform::Engine& engine) {
   platform::GameObject* camera = engine.CreateObject("Main Camera");
@@ -91,6 +93,8 @@ GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent
   if (!actions.disagree) actions.disagree = [popup] { popup->setDisagree(); };
   if (!actions.detail) actions.detail = [popup] { popup->viewDetail(); };
   platform::GameObject* panel = ui::TitledPanel(engine, veil, "Panel", TextKey::ConsentTitle, kPopupSize);
+  ui::LabelOf(panel)->gameObject()->GetComponent<platform::RectTransform>()->sizeDelta.x =
+      kPopupSize.x - 2.0f * kCloseCorner;
   ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-68.0f, -68.0f}},
                  std::string(theme::sprites::kIcons[14]))
       ->AddOnClick([popup] { popup->closePopup(); });

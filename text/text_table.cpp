@@ -3200,7 +3200,7 @@ const TextRow kTextTable[kTextKeyCount] = {
     "プライバシーについて",  // ja
     "您的隱私",  // zh-hant
     "Tu privacidad",  // es
-    "Ваша конфиденциальность",  // ru
+    "Конфиденциальность",  // ru
     "Sua privacidade",  // pt-br
     "Deine Privatsphäre",  // de
     "Votre vie privée",  // fr

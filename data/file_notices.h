@@ -1,12 +1,20 @@
 #pragma once
-// What the player is told about the store's files: every text of these
-// notices, in English for now, in this one place.
-
-#include <string>
+// What the player is told about the store's files, named the same in every
+// language: the screen that shows a notice words it (text/file_notice_texts.h).
 
 #include "platform/player_notices.h"
 
 namespace game::file_notices {
+
+enum class FileNotice : int {
+  DamagedSaveKept = 1,        // count: the values read
+  DamagedSaveKeptFromBackup,  // count: the values read
+  DamagedSaveFromBackup,
+  DamagedSaveStartsAnew,
+  SaveLeftAlone,
+  SaveFailed,
+  DamagedClassicRecord,
+};
 
 // A save that did not read, set aside; `values` read from it, and whether the
 // last good save filled in the rest.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/cube_size_name.h"
-#include "data/cuber_texts.h"
+#include "text/key_map_texts.h"
 #include "text/texts.h"
 
 namespace game {
@@ -15,9 +15,9 @@ bool Corner(int n, int c, int r) { return (c == 0 || c == n - 1) && (r == 0 || r
 bool Middle(int n, int c, int r) { return c > 0 && r > 0 && c < n - 1 && r < n - 1; }
 bool Cross(int n, int c, int r) { return !Corner(n, c, r) && (c == n / 2 || r == n / 2 || !Edge(n, c, r)); }
 
-HelpSection KeyMapSection() {
-  HelpSection section{std::string(cuber_texts::kKeyMapTitle), {}};
-  for (const std::string_view line : cuber_texts::kKeyMapLines) section.paragraphs.emplace_back(line);
+HelpSection KeyMapSection(int language) {
+  HelpSection section{std::string(Text(TextKey::KeyMapTitle, language)), {}};
+  for (const TextKey line : kKeyMapLines) section.paragraphs.emplace_back(Text(line, language));
   return section;
 }
 
@@ -28,7 +28,7 @@ std::vector<HelpSection> Controls(int language) {
        {say(TextKey::HelpTouchLayer), say(TextKey::HelpTouchRotate), say(TextKey::HelpTouchZoom)}},
       {say(TextKey::HelpMouseHeading), {say(TextKey::HelpMouseDrag), say(TextKey::HelpMouseWheel)}},
       {say(TextKey::HelpKeysHeading), {say(TextKey::HelpKeysBack), say(TextKey::HelpKeysHelp)}},
-      KeyMapSection(),
+      KeyMapSection(language),
       {say(TextKey::HelpNotationHeading), {say(TextKey::HelpNotation)}},
   };
 }

@@ -10,14 +10,28 @@ std::string SignInNote(bool signedIn, const std::string& dataFolder, int languag
   return TextWith(signedIn ? TextKey::SignedInNote : TextKey::SignedOutNote, language, dataFolder);
 }
 
-void GoogleSlideBt::Awake() {
+void GoogleSlideBt::Awake() { ChoosePictures(hDataManager::getInstance(engine()).iLanguageCode); }
+
+void GoogleSlideBt::Update() {
+  SlidePanel::Update();
   const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  if (language != pictureLanguage_) SignBtCheck();
+}
+
+void GoogleSlideBt::ChoosePictures(int language) {
+  pictureLanguage_ = language;
+  // The first set is in the player's language, so it is made again for each one.
+  _signInBtSprite = PictureSets(TextKey::SignIn, language);
+  _signOutBtSprite = PictureSets(TextKey::SignOut, language);
   ShowPictures(buttonPictures, language);
   gooSignInImg = _signInBtSprite[PictureSet(language)];
   gooSignOutImg = _signOutBtSprite[PictureSet(language)];
 }
 
 void GoogleSlideBt::SignBtCheck() {
+  if (const int language = hDataManager::getInstance(engine()).iLanguageCode; language != pictureLanguage_) {
+    ChoosePictures(language);
+  }
   const bool signedIn = hDataManager::getInstance(engine()).bIsGoogleSign;
   ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
   if (signNote != nullptr) {

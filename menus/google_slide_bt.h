@@ -1,7 +1,8 @@
 #pragma once
 // The sign-in panel: sign in or out, achievements, leaderboards and versus.
 // The sign button offers signing out while signed in; on a desktop the
-// panel's note says that signing in means a cloud folder for the save.
+// panel's note says that signing in means a cloud folder for the save. The
+// sign button's words follow a language change.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class GoogleSlideBt : public SlidePanel, public SignInPanel {
   platform::GameObject* SlidePicture() const override { return googleSlide; }
   void OnShown() override { SignBtCheck(); }
   void Awake() override;
+  void Update() override;
+
+ private:
+  void ChoosePictures(int language);
+  int pictureLanguage_ = 0;
 };
 
 // The note under the sign button: where the save's cloud copy goes and how to set it.

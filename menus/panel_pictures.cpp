@@ -2,11 +2,17 @@
 
 #include "platform/game_object.h"
 #include "platform/ui.h"
+#include "text/texts.h"
 
 namespace game {
 
 std::size_t PictureSet(int languageCode) {
   return languageCode == 1 || languageCode == 2 ? static_cast<std::size_t>(languageCode) : 0;
+}
+
+PerLanguage PictureSets(TextKey key, int firstSetLanguage) {
+  const int first = PictureSet(firstSetLanguage) == 0 ? firstSetLanguage : kEnglish;
+  return PerLanguage{std::string(Text(key, first)), std::string(Text(key, 1)), std::string(Text(key, 2))};
 }
 
 void ShowPicture(platform::GameObject* button, const std::string& picture) {

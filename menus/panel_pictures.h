@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "text/languages.h"
+#include "text/text_key.h"
+
 namespace platform {
 class GameObject;
 }
@@ -15,6 +18,10 @@ namespace game {
 
 inline constexpr std::size_t kPictureSets = 3;
 using PerLanguage = std::array<std::string, kPictureSets>;
+
+// The Korean (1) and Japanese (2) sets of a button's words; the first set is
+// English, or the player's language when a panel writes the words itself.
+PerLanguage PictureSets(TextKey key, int firstSetLanguage = kEnglish);
 
 std::size_t PictureSet(int languageCode);
 void ShowPicture(platform::GameObject* button, const std::string& picture);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/cube_size_name.h"
-#include "data/cuber_texts.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/save_file_check.h"
 #include "platform/theme.h"
@@ -82,7 +81,7 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
   }
   // Between the last row of missions and the skin button.
   check->stats = BuildClassicStatsPanel(engine, page, Place{kCentre, {0.0f, -361.0f}, {600.0f, 88.0f}},
-                                        cuber_texts::kStatsWholeCubeChartTitle);
+                                        TextKey::StatsWholeCubeChartTitle);
   return check;
 }
 

@@ -29,7 +29,7 @@ platform::Label* Line(platform::Engine& engine, platform::GameObject* parent, in
 }  // namespace
 
 ClassicStatsView* BuildClassicStatsPanel(platform::Engine& engine, platform::GameObject* parent, const ui::Place& place,
-                                         std::string_view chartTitle) {
+                                         TextKey chartTitle) {
   platform::GameObject* strip = ui::Node(engine, "ClassicStats", parent, place);
   auto* view = strip->AddComponent<ClassicStatsView>();
   const float textWidth = place.size.x * (1.0f - kChartShare);
@@ -45,7 +45,7 @@ ClassicStatsView* BuildClassicStatsPanel(platform::Engine& engine, platform::Gam
   ui::AddImage(chart, theme::sprites::kRounded, theme::Rgb(0x1B2440, 0.9f))->raycastTarget = false;
   ui::AddLabel(ui::Node(engine, "ChartTitle", chart,
                         ui::Place{{0.5f, 1.0f}, {0.0f, 0.0f}, {chartWidth, kChartTitleHeight}, {0.5f, 1.0f}}),
-               std::string(chartTitle), kLineSize * 0.8f, theme::kSecondaryText);
+               chartTitle, kLineSize * 0.8f, theme::kSecondaryText);
   const float inset = 10.0f;
   view->chartHeight = place.size.y - kChartTitleHeight - inset * 2.0f;
   const float slot = (chartWidth - inset * 2.0f) / static_cast<float>(ClassicStatsView::kChartBars);

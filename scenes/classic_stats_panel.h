@@ -2,8 +2,6 @@
 // The classic statistics strip: four lines of numbers on the left and the
 // chart of the recent times on the right, inside `place` of `parent`.
 
-#include <string_view>
-
 #include "scenes/ui_builder.h"
 
 namespace game {
@@ -11,6 +9,6 @@ namespace game {
 class ClassicStatsView;
 
 ClassicStatsView* BuildClassicStatsPanel(platform::Engine& engine, platform::GameObject* parent, const ui::Place& place,
-                                         std::string_view chartTitle);
+                                         TextKey chartTitle);
 
 }  // namespace game

@@ -5,23 +5,24 @@
 #include "scenes/consent_scenes.h"
 
 #include "consent/agree_scene.h"
-#include "consent/consent_texts.h"
 #include "consent/gdpr_popup.h"
 #include "consent/gdpr_scene.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
 #include "scenes/ui_builder.h"
+#include "text/text_key.h"
 
 namespace game {
 namespace {
 
 namespace theme = platform::theme;
-namespace texts = consent_texts;
 using platform::Vec2;
 using ui::Place;
 
 constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPopupSize{640.0f, 700.0f};
+// The close button's corner, kept clear of the title on both sides so it stays centred.
+constexpr float kCloseCorner = 144.0f;
 
 platform::GameObject* Camera(platform::Engine& engine) {
   platform::GameObject* camera = engine.CreateObject("Main Camera");
@@ -31,10 +32,10 @@ platform::GameObject* Camera(platform::Engine& engine) {
 
 void Title(platform::Engine& engine, platform::GameObject* canvas) {
   ui::AddLabel(ui::Node(engine, "Title", canvas, Place{{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 110.0f}, {0.5f, 1.0f}}),
-               "Brindleton", theme::kTitleSize * 1.25f, theme::kGold, true);
+               TextKey::GameTitle, theme::kTitleSize * 1.25f, theme::kGold, true);
 }
 
-platform::GameObject* Page(platform::Engine& engine, platform::GameObject* panel, const char* name, const char* text) {
+platform::GameObject* Page(platform::Engine& engine, platform::GameObject* panel, const char* name, TextKey text) {
   platform::GameObject* page = ui::Fill(engine, name, panel);
   auto* body = ui::AddLabel(ui::Node(engine, "Text", page, Place{kCentre, {0.0f, 90.0f}, {560.0f, 300.0f}}), text,
                             theme::kBodySize, theme::kPanelText);
@@ -49,10 +50,11 @@ void BuildAgreeScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   Title(engine, canvas);
   auto* scene = canvas->AddComponent<AgreeScene>();
-  platform::GameObject* panel = ui::TitledPanel(engine, canvas, "AgreePanel", texts::kAgreeTitle, {640.0f, 560.0f});
-  ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 130.0f}, {560.0f, 80.0f}}), texts::kAgreeIntro,
-               theme::kBodySize, theme::kSecondaryText);
-  const auto box = [&](const char* name, float y, const char* text, platform::GameObject*& tick, auto press) {
+  platform::GameObject* panel =
+      ui::TitledPanel(engine, canvas, "AgreePanel", TextKey::AgreementTitle, {640.0f, 560.0f});
+  ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 130.0f}, {560.0f, 80.0f}}),
+               TextKey::AgreementIntro, theme::kBodySize, theme::kSecondaryText);
+  const auto box = [&](const char* name, float y, TextKey text, platform::GameObject*& tick, auto press) {
     platform::Button* button = ui::TextButton(engine, name, panel, Place{kCentre, {0.0f, y}, {560.0f, 112.0f}}, "");
     button->AddOnClick(press);
     platform::GameObject* frame =
@@ -65,8 +67,8 @@ void BuildAgreeScene(platform::Engine& engine) {
                                text, theme::kBodySize, theme::kPanelText);
     label->alignment = platform::TextAnchor::MiddleLeft;
   };
-  box("AgreeUseBt", 10.0f, texts::kAgreeUse, scene->_imgAgreeUse, [scene] { scene->agreeUse(); });
-  box("AgreeInfoBt", -140.0f, texts::kAgreeInfo, scene->_imgAgreeInfo, [scene] { scene->agreeInfo(); });
+  box("AgreeUseBt", 10.0f, TextKey::AgreementTerms, scene->_imgAgreeUse, [scene] { scene->agreeUse(); });
+  box("AgreeInfoBt", -140.0f, TextKey::AgreementPrivacy, scene->_imgAgreeInfo, [scene] { scene->agreeInfo(); });
 }
 
 void BuildGdprScene(platform::Engine& engine) {
@@ -90,18 +92,22 @@ GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent
   if (!actions.agree) actions.agree = [popup] { popup->setAgree(); };
   if (!actions.disagree) actions.disagree = [popup] { popup->setDisagree(); };
   if (!actions.detail) actions.detail = [popup] { popup->viewDetail(); };
-  platform::GameObject* panel = ui::TitledPanel(engine, veil, "Panel", texts::kGdprTitle, kPopupSize);
+  platform::GameObject* panel = ui::TitledPanel(engine, veil, "Panel", TextKey::ConsentTitle, kPopupSize);
+  ui::LabelOf(panel)->gameObject()->GetComponent<platform::RectTransform>()->sizeDelta.x =
+      kPopupSize.x - 2.0f * kCloseCorner;
   ui::IconButton(engine, "CloseBt", panel, Place{{1.0f, 1.0f}, {-68.0f, -68.0f}},
                  std::string(theme::sprites::kIcons[14]))
       ->AddOnClick([popup] { popup->closePopup(); });
-  popup->_firstPage = Page(engine, panel, "FirstPage", texts::kGdprFirstPage);
-  ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), texts::kAgree, true, actions.agree);
-  ui::Button(engine, popup->_firstPage, "MoreBt", Row(-270.0f), texts::kMore, false,
+  popup->_firstPage = Page(engine, panel, "FirstPage", TextKey::ConsentBody);
+  ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), TextKey::ConsentAgree, true, actions.agree);
+  ui::Button(engine, popup->_firstPage, "MoreBt", Row(-270.0f), TextKey::ConsentMore, false,
              [popup] { popup->viewSeconePage(); });
-  popup->_secondPage = Page(engine, panel, "SecondPage", texts::kGdprSecondPage);
-  ui::Button(engine, popup->_secondPage, "AgreeBt", Row(-150.0f, -140.0f), texts::kAgree, true, actions.agree);
-  ui::Button(engine, popup->_secondPage, "DisagreeBt", Row(-150.0f, 140.0f), texts::kDisagree, false, actions.disagree);
-  ui::Button(engine, popup->_secondPage, "DetailBt", Row(-270.0f, 0.0f, 400.0f), texts::kDetail, false, actions.detail);
+  popup->_secondPage = Page(engine, panel, "SecondPage", TextKey::ConsentSecondPage);
+  ui::Button(engine, popup->_secondPage, "AgreeBt", Row(-150.0f, -140.0f), TextKey::ConsentAgree, true, actions.agree);
+  ui::Button(engine, popup->_secondPage, "DisagreeBt", Row(-150.0f, 140.0f), TextKey::ConsentDisagree, false,
+             actions.disagree);
+  ui::Button(engine, popup->_secondPage, "DetailBt", Row(-270.0f, 0.0f, 400.0f), TextKey::ConsentDetails, false,
+             actions.detail);
   popup->_secondPage->SetActive(false);
   return popup;
 }

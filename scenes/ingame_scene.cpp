@@ -17,6 +17,7 @@
 #include "scenes/ui_builder.h"
 #include "shell/player_notice_panel.h"
 #include "shell/save_failure_notice.h"
+#include "text/file_notice_texts.h"
 
 namespace game {
 namespace {
@@ -66,8 +67,11 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
-  canvas->AddComponent<SaveFailureNotice>();
-  canvas->AddComponent<PlayerNoticePanel>();
+  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  canvas->AddComponent<SaveFailureNotice>()->words = SaveFailureWords(language);
+  canvas->AddComponent<PlayerNoticePanel>()->words = [&engine](const platform::PlayerNotice& notice) {
+    return FileNoticeWords(notice, hDataManager::getInstance(engine).iLanguageCode);
+  };
   // The shop goes over the result (the gold-lack popup leads to it).
   platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);
   BuildInGamePopups(engine, shop, screen);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/cube_rig.h"
-#include "data/cuber_texts.h"
 #include "data/h_data_manager.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
@@ -195,8 +194,8 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
        theme::kSmallSize, theme::kSecondaryText);
   result.Simul_BestText = Text(engine, "Simul_BestText", popup, Place{kCentre, {0.0f, 96.0f}, {500.0f, 52.0f}}, "",
                                theme::kHeadingSize, theme::kGold, true);
-  result.classicStats = BuildClassicStatsPanel(engine, popup, Place{kCentre, {0.0f, -70.0f}, {540.0f, 150.0f}},
-                                               cuber_texts::kStatsChartTitle);
+  result.classicStats =
+      BuildClassicStatsPanel(engine, popup, Place{kCentre, {0.0f, -70.0f}, {540.0f, 150.0f}}, TextKey::StatsChartTitle);
   Button(engine, popup, "SimulRetry", Row(-250.0f), TextKey::NewCube, true, [&result] { result.SimulRetry(); });
   Button(engine, popup, "GoMainBt", Row(-355.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
 }

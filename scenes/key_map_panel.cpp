@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/cuber_texts.h"
 #include "platform/theme.h"
 #include "play/key_turns.h"
 #include "scenes/ui_builder.h"
+#include "text/key_map_texts.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ constexpr float kTitleHeight = 50.0f;
 }  // namespace
 
 void BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, KeyTurns& keys) {
-  const auto lines = static_cast<float>(cuber_texts::kKeyMapLines.size());
+  const auto lines = static_cast<float>(kKeyMapLines.size());
   const float height = kPadding * 2.0f + kTitleHeight + lines * kLineHeight;
   // Over the cube's lower half, clear of the top band's counters and the bottom buttons.
   platform::GameObject* panel =
@@ -30,12 +30,12 @@ void BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, Ke
   const float top = height * 0.5f - kPadding;
   ui::AddLabel(ui::Node(engine, "KeyMapTitle", panel,
                         ui::Place{Vec2{0.5f}, Vec2{0.0f, top - kTitleHeight * 0.5f}, Vec2{kWidth, kTitleHeight}}),
-               std::string(cuber_texts::kKeyMapTitle), theme::kBodySize, theme::kPanelText, true);
+               TextKey::KeyMapTitle, theme::kBodySize, theme::kPanelText, true);
   float y = top - kTitleHeight - kLineHeight * 0.5f;
-  for (const std::string_view line : cuber_texts::kKeyMapLines) {
+  for (const TextKey line : kKeyMapLines) {
     platform::GameObject* row = ui::Node(
         engine, "KeyMapLine", panel, ui::Place{Vec2{0.5f}, Vec2{0.0f, y}, Vec2{kWidth - kPadding * 2.0f, kLineHeight}});
-    ui::AddLabel(row, std::string(line), theme::kSmallSize * 0.85f, theme::kSecondaryText)->alignment =
+    ui::AddLabel(row, line, theme::kSmallSize * 0.85f, theme::kSecondaryText)->alignment =
         platform::TextAnchor::MiddleLeft;
     y -= kLineHeight;
   }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "data/h_data_manager.h"
 #include "menus/google_slide_bt.h"
 #include "menus/language_choice.h"
 #include "menus/main_buttons.h"
@@ -75,9 +74,6 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   panel->googleSignBt = ui::Button(engine, picture, "googleSignBt", SidePanelRow(-200.0f), "", false, [&m] {
                           m.GooSignBt();
                         })->gameObject();
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
-  panel->_signInBtSprite = PictureSets(TextKey::SignIn, language);
-  panel->_signOutBtSprite = PictureSets(TextKey::SignOut, language);
   platform::GameObject* note = ui::Node(
       engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kSidePanelButtonWidth, 260.0f}, {0.5f, 1.0f}});
   panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);

@@ -36,11 +36,6 @@ platform::GameObject* SidePanelButton(platform::Engine& engine, platform::GameOb
   return ui::Button(engine, picture, name, SidePanelRow(y), text, false, std::move(click))->gameObject();
 }
 
-PerLanguage PictureSets(TextKey key, int firstSetLanguage) {
-  const int first = PictureSet(firstSetLanguage) == 0 ? firstSetLanguage : kEnglish;
-  return PerLanguage{std::string(Text(key, first)), std::string(Text(key, 1)), std::string(Text(key, 2))};
-}
-
 void SidePanelCloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel) {
   ui::IconButton(engine, "CloseBt", picture, Place{{0.0f, 1.0f}, {70.0f, -70.0f}}, "icon/close")->AddOnClick([&panel] {
     panel.Close();

@@ -24,9 +24,6 @@ platform::GameObject* SidePanel(platform::Engine& engine, platform::GameObject* 
 ui::Place SidePanelRow(float y);
 platform::GameObject* SidePanelButton(platform::Engine& engine, platform::GameObject* picture, const std::string& name,
                                       float y, TextKey text, std::function<void()> click);
-// The Korean (1) and Japanese (2) sets of a button's words; the first set is
-// English, or the player's language when a panel writes the words itself.
-PerLanguage PictureSets(TextKey key, int firstSetLanguage = kEnglish);
 void SidePanelCloseButton(platform::Engine& engine, platform::GameObject* picture, SlidePanel& panel);
 
 }  // namespace game

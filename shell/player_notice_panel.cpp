@@ -1,6 +1,9 @@
 #include "shell/player_notice_panel.h"
 
+#include <string>
+
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "shell/notice_panel.h"
 
 namespace game {
@@ -14,9 +17,14 @@ constexpr float kBelowSaveFailureY = -510.0f;
 void PlayerNoticePanel::Update() {
   if (showing_ || engine().notices().empty()) return;
   const std::optional<platform::PlayerNotice> notice = engine().notices().Take();
+  const platform::PlayerNoticeWords said = words ? words(*notice) : platform::PlayerNoticeWords{};
+  if (said.title.empty()) {
+    engine().log().Warning("notices", "notice " + std::to_string(notice->what) + " has no words; not shown");
+    return;
+  }
   showing_ = true;
   const float centreY = engine().dataFolderWritable() ? kPanelCentreY : kBelowSaveFailureY;
-  StartRoutine(Show(AddNoticePanel(engine(), gameObject(), "PlayerNotice", centreY, notice->title, notice->detail)));
+  StartRoutine(Show(AddNoticePanel(engine(), gameObject(), "PlayerNotice", centreY, said.title, said.detail)));
 }
 
 platform::Routine PlayerNoticePanel::Show(platform::GameObject* panel) {

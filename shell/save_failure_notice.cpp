@@ -10,7 +10,7 @@ constexpr float kPanelCentreY = -400.0f;
 
 void SaveFailureNotice::Awake() {
   if (engine().dataFolderWritable()) return;
-  AddNoticePanel(engine(), gameObject(), "SaveFailureNotice", kPanelCentreY, kTitle, kDetail);
+  AddNoticePanel(engine(), gameObject(), "SaveFailureNotice", kPanelCentreY, words.title, words.detail);
 }
 
 }  // namespace game

@@ -5,13 +5,14 @@
 // nothing while saving works.
 
 #include "platform/component.h"
+#include "platform/player_notices.h"
 
 namespace game {
 
 class SaveFailureNotice : public platform::Component {
  public:
-  static constexpr const char* kTitle = "Progress is not being saved";
-  static constexpr const char* kDetail = "The data folder cannot be written";
+  // In the player's language, given by the screen: this layer knows no texts.
+  platform::PlayerNoticeWords words;
 
  protected:
   void Awake() override;

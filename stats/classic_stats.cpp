@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "data/cuber_texts.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 
@@ -21,6 +20,8 @@ constexpr int kFirstSize = 2;
 constexpr std::int64_t kLongestSolve = 99999999;
 constexpr int kLastDate = 99991231;
 constexpr int kMostMoves = 99999999;
+// A sign, the same in every language.
+constexpr std::string_view kNoTime = "-";
 
 // The next space-separated word of `line`, or nothing at its end.
 std::string_view NextWord(std::string_view& line) {
@@ -156,7 +157,7 @@ ClassicSummary Summarize(std::span<const ClassicSolve> solves) {
 }
 
 std::string FormatSolveTime(std::optional<std::int64_t> hundredths) {
-  if (!hundredths) return std::string(cuber_texts::kStatsNone);
+  if (!hundredths) return std::string(kNoTime);
   const std::int64_t total = *hundredths;
   const std::int64_t hours = total / 360000;
   const std::int64_t minutes = total / 6000 % 60;

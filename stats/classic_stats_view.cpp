@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "data/cuber_texts.h"
+#include "data/h_data_manager.h"
 #include "platform/game_object.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
-
-namespace texts = cuber_texts;
 
 // The shortest bar still shows, so a solve is never invisible.
 constexpr float kLowestBarShare = 0.08f;
@@ -20,19 +19,30 @@ void SetText(platform::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 
-std::string Average(std::string_view name, std::optional<std::int64_t> current, std::optional<std::int64_t> best) {
-  return std::string(name) + "  " + std::string(texts::kStatsCurrent) + " " + FormatSolveTime(current) + "   " +
-         std::string(texts::kStatsBestAverage) + " " + FormatSolveTime(best);
+std::string Average(int language, TextKey name, std::optional<std::int64_t> current, std::optional<std::int64_t> best) {
+  return std::string(Text(name, language)) + "  " + std::string(Text(TextKey::StatsCurrent, language)) + " " +
+         FormatSolveTime(current) + "   " + std::string(Text(TextKey::StatsBestAverage, language)) + " " +
+         FormatSolveTime(best);
 }
 
 }  // namespace
 
+void ClassicStatsView::Update() {
+  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  if (writtenLanguage_ != kNotWritten && language != writtenLanguage_) WriteLines(language);
+}
+
+void ClassicStatsView::WriteLines(int language) {
+  writtenLanguage_ = language;
+  SetText(bestText, std::string(Text(TextKey::StatsBest, language)) + "  " + FormatSolveTime(summary_.best));
+  SetText(ao5Text, Average(language, TextKey::StatsAo5, summary_.currentAo5, summary_.bestAo5));
+  SetText(ao12Text, Average(language, TextKey::StatsAo12, summary_.currentAo12, summary_.bestAo12));
+  SetText(countText, std::string(Text(TextKey::StatsSolves, language)) + "  " + std::to_string(summary_.count));
+}
+
 void ClassicStatsView::Show(std::span<const ClassicSolve> solves) {
-  const ClassicSummary summary = Summarize(solves);
-  SetText(bestText, std::string(texts::kStatsBest) + "  " + FormatSolveTime(summary.best));
-  SetText(ao5Text, Average(texts::kStatsAo5, summary.currentAo5, summary.bestAo5));
-  SetText(ao12Text, Average(texts::kStatsAo12, summary.currentAo12, summary.bestAo12));
-  SetText(countText, std::string(texts::kStatsSolves) + "  " + std::to_string(summary.count));
+  summary_ = Summarize(solves);
+  WriteLines(hDataManager::getInstance(engine()).iLanguageCode);
 
   const std::span<const ClassicSolve> recent = solves.last(std::min(solves.size(), kChartBars));
   std::int64_t slowest = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // One size and mission's classic statistics on screen: the best time, the
 // current and best averages of 5 and 12, the count of solves, and a bar chart
-// of the last times, drawn as plain quads (the best of them in gold).
+// of the last times, drawn as plain quads (the best of them in gold). The
+// lines follow a language change.
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,16 @@ class ClassicStatsView : public platform::Component {
   // Bottom-anchored bars, oldest on the left; a bar without a solve is hidden.
   std::array<platform::RectTransform*, kChartBars> bars{};
   float chartHeight = 80.0f;
+
+ protected:
+  void Update() override;
+
+ private:
+  void WriteLines(int languageCode);
+
+  static constexpr int kNotWritten = -1000;
+  ClassicSummary summary_;
+  int writtenLanguage_ = kNotWritten;  // until the first Show
 };
 
 }  // namespace game

@@ -175,24 +175,53 @@ enum class TextKey : std::uint8_t {
   HelpBig3,
   HelpBigEven,
   HelpBigOdd,
-  // The consent question (European countries) and the agreement screen (Korea).
-  ConsentTitle,
-  ConsentBody,
-  ConsentAgree,
-  ConsentDisagree,
-  ConsentDetails,
-  ConsentWithdraw,
+  // The key map of keyboard turning (the in-game overlay and the help pages), in the order shown after the title.
+  KeyMapTitle,
+  KeyMapFaces,
+  KeyMapPrime,
+  KeyMapWide,
+  KeyMapDepth,
+  KeyMapSlices,
+  KeyMapRotations,
+  KeyMapOthers,
+  KeyMapToggle,
+  // Classic statistics (the classic result and the classic selection).
+  StatsBest,
+  StatsAo5,
+  StatsAo12,
+  StatsCurrent,
+  StatsBestAverage,
+  StatsSolves,
+  StatsChartTitle,
+  StatsWholeCubeChartTitle,
+  // The agreement screen (Korea) and the consent popup (European countries).
   AgreementTitle,
+  AgreementIntro,
   AgreementTerms,
   AgreementPrivacy,
-  AgreementAll,
-  AgreementView,
-  AgreementStart,
-  // The cross-promotion screen.
-  PromoTitle,
-  PromoMoreGames,
-  PromoStart,
-  PromoInstalled,
+  ConsentTitle,
+  ConsentBody,
+  ConsentSecondPage,
+  ConsentAgree,
+  ConsentDisagree,
+  ConsentMore,
+  ConsentDetails,
+  // The notices about the player's files.
+  NoticeDamagedSave,
+  NoticeKeptFromBackup,  // {0}: NoticeOneValue or NoticeValues
+  NoticeKeptValues,      // {0}: NoticeOneValue or NoticeValues
+  NoticeOneValue,
+  NoticeValues,  // {0}: how many
+  NoticeBackupUsed,
+  NoticeStartsAnew,
+  NoticeSaveUnreadable,
+  NoticeLeftAlone,
+  NoticeSaveFailed,
+  NoticeReasonInLog,
+  NoticeDamagedClassic,
+  NoticeNewCube,
+  NoticeNotSaving,
+  NoticeFolderUnwritable,
   Count
 };
 

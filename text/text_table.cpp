@@ -2816,13 +2816,391 @@ const TextRow kTextTable[kTextKeyCount] = {
     "4. विषम आकारों का केंद्र स्थिर होता है, इसलिए आख़िरी परत में पैरिटी नहीं होती; अगर आख़िरी दो किनारे न जुड़ें, तो चरण 2 के किनारा पलट से एक को पलटें और फिर जोड़ें।",  // hi
     "4. Tek boyutların merkezi sabittir, bu yüzden son katmanda parite olmaz; son iki kenar eşleşmezse birini 2. adımdaki kenar çevirmeyle çevir ve yeniden eşle.",  // tr
   }},
+  {TextKey::KeyMapTitle, {
+    "Keys",  // en
+    "키",  // ko
+    "キー",  // ja
+    "按鍵",  // zh-hant
+    "Teclas",  // es
+    "Клавиши",  // ru
+    "Teclas",  // pt-br
+    "Tasten",  // de
+    "Touches",  // fr
+    "按键",  // zh-hans
+    "Tasti",  // it
+    "ปุ่ม",  // th
+    "Tombol",  // id
+    "Phím",  // vi
+    "कुंजियाँ",  // hi
+    "Tuşlar",  // tr
+  }},
+  {TextKey::KeyMapFaces, {
+    "R L U D F B: turn that face clockwise as you see it.",  // en
+    "R L U D F B: 보이는 대로 그 면을 시계 방향으로 돌립니다.",  // ko
+    "R L U D F B：その面を見たまま時計回りに回す。",  // ja
+    "R L U D F B：依所見方向順時針轉動該面。",  // zh-hant
+    "R L U D F B: gira esa cara en sentido horario, tal como la ves.",  // es
+    "R L U D F B: поворот этой грани по часовой, как вы её видите.",  // ru
+    "R L U D F B: gira essa face no sentido horário, como você a vê.",  // pt-br
+    "R L U D F B: diese Seite im Uhrzeigersinn drehen, wie du sie siehst.",  // de
+    "R L U D F B : tourne cette face dans le sens horaire, vue de face.",  // fr
+    "R L U D F B：按所见方向顺时针转动该面。",  // zh-hans
+    "R L U D F B: gira quella faccia in senso orario, come la vedi.",  // it
+    "R L U D F B: หมุนหน้านั้นตามเข็มนาฬิกาตามที่เห็น",  // th
+    "R L U D F B: putar sisi itu searah jarum jam seperti terlihat.",  // id
+    "R L U D F B: xoay mặt đó theo chiều kim đồng hồ như bạn thấy.",  // vi
+    "R L U D F B: वह फलक दिखे अनुसार घड़ी की दिशा में घुमाएँ।",  // hi
+    "R L U D F B: o yüzü gördüğün gibi saat yönünde çevirir.",  // tr
+  }},
+  {TextKey::KeyMapPrime, {
+    "Hold Shift for the counter-clockwise turn (R').",  // en
+    "Shift를 누르면 반시계 방향으로 돌립니다 (R').",  // ko
+    "Shift を押しながらで反時計回り (R')。",  // ja
+    "按住 Shift 逆時針轉動 (R')。",  // zh-hant
+    "Mantén Shift para el giro antihorario (R').",  // es
+    "Удерживайте Shift для поворота против часовой (R').",  // ru
+    "Segure Shift para o giro anti-horário (R').",  // pt-br
+    "Shift halten für die Drehung gegen den Uhrzeigersinn (R').",  // de
+    "Maintenez Maj pour le sens antihoraire (R').",  // fr
+    "按住 Shift 逆时针转动 (R')。",  // zh-hans
+    "Tieni premuto Shift per il senso antiorario (R').",  // it
+    "กด Shift ค้างไว้เพื่อหมุนทวนเข็มนาฬิกา (R')",  // th
+    "Tahan Shift untuk putaran berlawanan jarum jam (R').",  // id
+    "Giữ Shift để xoay ngược chiều kim đồng hồ (R').",  // vi
+    "उल्टी दिशा में घुमाने के लिए Shift दबाए रखें (R')।",  // hi
+    "Saat yönünün tersi için Shift'e basılı tut (R').",  // tr
+  }},
+  {TextKey::KeyMapWide, {
+    "Hold Ctrl for a wide turn (r): the face and the layer next to it.",  // en
+    "Ctrl을 누르면 넓게 돌립니다 (r): 면과 바로 옆 층.",  // ko
+    "Ctrl を押しながらで2層回し (r)：面と隣の層。",  // ja
+    "按住 Ctrl 寬轉 (r)：該面與相鄰的一層。",  // zh-hant
+    "Mantén Ctrl para un giro doble (r): la cara y la capa contigua.",  // es
+    "Удерживайте Ctrl для широкого поворота (r): грань и соседний слой.",  // ru
+    "Segure Ctrl para um giro duplo (r): a face e a camada ao lado.",  // pt-br
+    "Strg halten für eine breite Drehung (r): Seite und Nachbarschicht.",  // de
+    "Maintenez Ctrl pour un double tour (r) : la face et sa voisine.",  // fr
+    "按住 Ctrl 宽转 (r)：该面与相邻的一层。",  // zh-hans
+    "Tieni premuto Ctrl per un giro doppio (r): faccia e strato vicino.",  // it
+    "กด Ctrl ค้างไว้เพื่อหมุนกว้าง (r): หน้านั้นกับชั้นถัดไป",  // th
+    "Tahan Ctrl untuk putaran lebar (r): sisi dan lapisan sebelahnya.",  // id
+    "Giữ Ctrl để xoay rộng (r): mặt đó và lớp kế bên.",  // vi
+    "चौड़े घुमाव (r) के लिए Ctrl दबाए रखें: फलक और उसके पास की परत।",  // hi
+    "Geniş dönüş (r) için Ctrl'ye basılı tut: yüz ve yanındaki katman.",  // tr
+  }},
+  {TextKey::KeyMapDepth, {
+    "A number first turns an inner layer: 2 then R is 2R.",  // en
+    "숫자를 먼저 누르면 안쪽 층을 돌립니다: 2 다음 R은 2R.",  // ko
+    "先に数字で内側の層を回す：2 の次に R で 2R。",  // ja
+    "先按數字轉動內層：先 2 再 R 即 2R。",  // zh-hant
+    "Un número antes gira una capa interior: 2 y luego R es 2R.",  // es
+    "Сначала цифра — внутренний слой: 2, затем R — это 2R.",  // ru
+    "Um número antes gira uma camada interna: 2 e depois R é 2R.",  // pt-br
+    "Erst eine Zahl dreht eine innere Schicht: 2, dann R ist 2R.",  // de
+    "Un chiffre d'abord tourne une couche interne : 2 puis R donne 2R.",  // fr
+    "先按数字转动内层：先 2 再 R 即 2R。",  // zh-hans
+    "Un numero prima gira uno strato interno: 2 poi R è 2R.",  // it
+    "กดตัวเลขก่อนเพื่อหมุนชั้นใน: 2 แล้ว R คือ 2R",  // th
+    "Angka dahulu memutar lapisan dalam: 2 lalu R adalah 2R.",  // id
+    "Bấm số trước để xoay lớp trong: 2 rồi R là 2R.",  // vi
+    "पहले अंक दबाने से भीतरी परत घूमती है: 2 फिर R यानी 2R।",  // hi
+    "Önce bir sayı iç katmanı çevirir: 2 sonra R, 2R olur.",  // tr
+  }},
+  {TextKey::KeyMapSlices, {
+    "M and E turn the middle slices, W the S slice (odd sizes).",  // en
+    "M과 E는 가운데 층, W는 S 층을 돌립니다 (홀수 크기).",  // ko
+    "M と E で中層、W で S 層を回す（奇数サイズ）。",  // ja
+    "M 與 E 轉動中層，W 轉動 S 層（奇數尺寸）。",  // zh-hant
+    "M y E giran las capas centrales, W la capa S (tamaños impares).",  // es
+    "M и E вращают средние слои, W — слой S (нечётные размеры).",  // ru
+    "M e E giram as camadas do meio, W a camada S (tamanhos ímpares).",  // pt-br
+    "M und E drehen die Mittelschichten, W die S-Schicht (ungerade Größen).",  // de
+    "M et E tournent les tranches du milieu, W la tranche S (tailles impaires).",  // fr
+    "M 与 E 转动中层，W 转动 S 层（奇数尺寸）。",  // zh-hans
+    "M ed E girano gli strati centrali, W lo strato S (misure dispari).",  // it
+    "M และ E หมุนชั้นกลาง W หมุนชั้น S (ขนาดคี่)",  // th
+    "M dan E memutar lapisan tengah, W lapisan S (ukuran ganjil).",  // id
+    "M và E xoay lớp giữa, W xoay lớp S (kích thước lẻ).",  // vi
+    "M और E बीच की परतें, W S परत घुमाता है (विषम आकार)।",  // hi
+    "M ve E orta katmanları, W ise S katmanını çevirir (tek boyutlar).",  // tr
+  }},
+  {TextKey::KeyMapRotations, {
+    "X Y Z rotate the whole cube, as R, U and F turn.",  // en
+    "X Y Z는 R, U, F 방향으로 큐브 전체를 돌립니다.",  // ko
+    "X Y Z でキューブ全体を R・U・F の向きに回す。",  // ja
+    "X Y Z 依 R、U、F 的方向轉動整個方塊。",  // zh-hant
+    "X Y Z giran todo el cubo, como giran R, U y F.",  // es
+    "X Y Z поворачивают весь куб, как R, U и F.",  // ru
+    "X Y Z giram o cubo inteiro, como giram R, U e F.",  // pt-br
+    "X Y Z drehen den ganzen Würfel wie R, U und F.",  // de
+    "X Y Z tournent tout le cube, comme R, U et F.",  // fr
+    "X Y Z 按 R、U、F 的方向转动整个魔方。",  // zh-hans
+    "X Y Z ruotano tutto il cubo, come girano R, U e F.",  // it
+    "X Y Z หมุนลูกบาศก์ทั้งลูกตามทิศ R, U และ F",  // th
+    "X Y Z memutar seluruh kubus, searah R, U, dan F.",  // id
+    "X Y Z xoay cả khối theo hướng R, U và F.",  // vi
+    "X Y Z पूरा घन R, U और F की दिशा में घुमाते हैं।",  // hi
+    "X Y Z tüm küpü R, U ve F gibi döndürür.",  // tr
+  }},
+  {TextKey::KeyMapOthers, {
+    "Escape goes back; A and S open the help; F3 the debug overlay.",  // en
+    "Esc는 뒤로, A와 S는 도움말, F3은 디버그 화면입니다.",  // ko
+    "Esc で戻る、A と S でヘルプ、F3 でデバッグ表示。",  // ja
+    "Esc 返回；A 與 S 開啟說明；F3 開啟除錯畫面。",  // zh-hant
+    "Escape vuelve; A y S abren la ayuda; F3 la capa de depuración.",  // es
+    "Esc — назад; A и S — справка; F3 — отладочный слой.",  // ru
+    "Esc volta; A e S abrem a ajuda; F3 a camada de depuração.",  // pt-br
+    "Esc geht zurück; A und S öffnen die Hilfe; F3 die Debug-Anzeige.",  // de
+    "Échap revient ; A et S ouvrent l'aide ; F3 l'affichage de débogage.",  // fr
+    "Esc 返回；A 与 S 打开帮助；F3 打开调试画面。",  // zh-hans
+    "Esc torna indietro; A e S aprono l'aiuto; F3 il debug.",  // it
+    "Esc ย้อนกลับ, A และ S เปิดวิธีเล่น, F3 เปิดหน้าดีบัก",  // th
+    "Escape kembali; A dan S membuka bantuan; F3 lapisan debug.",  // id
+    "Esc để quay lại; A và S mở trợ giúp; F3 mở lớp gỡ lỗi.",  // vi
+    "Esc पीछे जाता है; A और S मदद खोलते हैं; F3 डीबग परत।",  // hi
+    "Escape geri döner; A ve S yardımı, F3 hata ayıklama katmanını açar.",  // tr
+  }},
+  {TextKey::KeyMapToggle, {
+    "F1 shows or hides this key map.",  // en
+    "F1: 이 키 안내를 보이거나 숨깁니다.",  // ko
+    "F1 でこのキー一覧を表示・非表示。",  // ja
+    "F1 顯示或隱藏此按鍵說明。",  // zh-hant
+    "F1 muestra u oculta este mapa de teclas.",  // es
+    "F1 показывает или скрывает эту схему.",  // ru
+    "F1 mostra ou oculta este mapa de teclas.",  // pt-br
+    "F1 zeigt oder verbirgt diese Tastenübersicht.",  // de
+    "F1 affiche ou masque ce plan des touches.",  // fr
+    "F1 显示或隐藏此按键说明。",  // zh-hans
+    "F1 mostra o nasconde questa mappa dei tasti.",  // it
+    "F1 แสดงหรือซ่อนแผนผังปุ่มนี้",  // th
+    "F1 menampilkan atau menyembunyikan peta tombol ini.",  // id
+    "F1 hiện hoặc ẩn bảng phím này.",  // vi
+    "F1 यह कुंजी सूची दिखाता या छिपाता है।",  // hi
+    "F1 bu tuş haritasını gösterir veya gizler.",  // tr
+  }},
+  {TextKey::StatsBest, {
+    "Best",  // en
+    "최고",  // ko
+    "ベスト",  // ja
+    "最佳",  // zh-hant
+    "Mejor",  // es
+    "Лучшее",  // ru
+    "Melhor",  // pt-br
+    "Bestzeit",  // de
+    "Record",  // fr
+    "最佳",  // zh-hans
+    "Record",  // it
+    "ดีที่สุด",  // th
+    "Terbaik",  // id
+    "Tốt nhất",  // vi
+    "सर्वश्रेष्ठ",  // hi
+    "En iyi",  // tr
+  }},
+  {TextKey::StatsAo5, {
+    "Ao5",  // en
+    "Ao5",  // ko
+    "Ao5",  // ja
+    "Ao5",  // zh-hant
+    "Ao5",  // es
+    "Ao5",  // ru
+    "Ao5",  // pt-br
+    "Ao5",  // de
+    "Ao5",  // fr
+    "Ao5",  // zh-hans
+    "Ao5",  // it
+    "Ao5",  // th
+    "Ao5",  // id
+    "Ao5",  // vi
+    "Ao5",  // hi
+    "Ao5",  // tr
+  }},
+  {TextKey::StatsAo12, {
+    "Ao12",  // en
+    "Ao12",  // ko
+    "Ao12",  // ja
+    "Ao12",  // zh-hant
+    "Ao12",  // es
+    "Ao12",  // ru
+    "Ao12",  // pt-br
+    "Ao12",  // de
+    "Ao12",  // fr
+    "Ao12",  // zh-hans
+    "Ao12",  // it
+    "Ao12",  // th
+    "Ao12",  // id
+    "Ao12",  // vi
+    "Ao12",  // hi
+    "Ao12",  // tr
+  }},
+  {TextKey::StatsCurrent, {
+    "now",  // en
+    "현재",  // ko
+    "現在",  // ja
+    "目前",  // zh-hant
+    "ahora",  // es
+    "сейчас",  // ru
+    "agora",  // pt-br
+    "jetzt",  // de
+    "actuel",  // fr
+    "当前",  // zh-hans
+    "ora",  // it
+    "ตอนนี้",  // th
+    "kini",  // id
+    "hiện",  // vi
+    "अभी",  // hi
+    "şimdi",  // tr
+  }},
+  {TextKey::StatsBestAverage, {
+    "best",  // en
+    "최고",  // ko
+    "最高",  // ja
+    "最佳",  // zh-hant
+    "mejor",  // es
+    "лучшее",  // ru
+    "melhor",  // pt-br
+    "beste",  // de
+    "record",  // fr
+    "最佳",  // zh-hans
+    "record",  // it
+    "ดีสุด",  // th
+    "terbaik",  // id
+    "tốt nhất",  // vi
+    "सर्वश्रेष्ठ",  // hi
+    "en iyi",  // tr
+  }},
+  {TextKey::StatsSolves, {
+    "Solves",  // en
+    "완성",  // ko
+    "完成数",  // ja
+    "完成次數",  // zh-hant
+    "Resueltos",  // es
+    "Сборки",  // ru
+    "Resoluções",  // pt-br
+    "Lösungen",  // de
+    "Résolutions",  // fr
+    "完成次数",  // zh-hans
+    "Risolti",  // it
+    "จำนวนครั้ง",  // th
+    "Selesai",  // id
+    "Lần giải",  // vi
+    "हल",  // hi
+    "Çözüm",  // tr
+  }},
+  {TextKey::StatsChartTitle, {
+    "Recent times",  // en
+    "최근 기록",  // ko
+    "最近のタイム",  // ja
+    "最近時間",  // zh-hant
+    "Tiempos recientes",  // es
+    "Последние времена",  // ru
+    "Tempos recentes",  // pt-br
+    "Letzte Zeiten",  // de
+    "Temps récents",  // fr
+    "最近用时",  // zh-hans
+    "Tempi recenti",  // it
+    "เวลาล่าสุด",  // th
+    "Waktu terakhir",  // id
+    "Thời gian gần đây",  // vi
+    "हाल के समय",  // hi
+    "Son süreler",  // tr
+  }},
+  {TextKey::StatsWholeCubeChartTitle, {
+    "Whole cube, recent",  // en
+    "전체 큐브, 최근",  // ko
+    "キューブ全体・最近",  // ja
+    "整個方塊・最近",  // zh-hant
+    "Cubo entero, recientes",  // es
+    "Весь куб, последние",  // ru
+    "Cubo inteiro, recentes",  // pt-br
+    "Ganzer Würfel, zuletzt",  // de
+    "Cube entier, récents",  // fr
+    "整个魔方・最近",  // zh-hans
+    "Cubo intero, recenti",  // it
+    "ทั้งลูก ล่าสุด",  // th
+    "Seluruh kubus, terbaru",  // id
+    "Cả khối, gần đây",  // vi
+    "पूरा घन, हाल के",  // hi
+    "Tüm küp, son",  // tr
+  }},
+  {TextKey::AgreementTitle, {
+    "Before you play",  // en
+    "시작하기 전에",  // ko
+    "プレイの前に",  // ja
+    "開始遊戲前",  // zh-hant
+    "Antes de jugar",  // es
+    "Перед игрой",  // ru
+    "Antes de jogar",  // pt-br
+    "Bevor du spielst",  // de
+    "Avant de jouer",  // fr
+    "开始游戏前",  // zh-hans
+    "Prima di giocare",  // it
+    "ก่อนเริ่มเล่น",  // th
+    "Sebelum bermain",  // id
+    "Trước khi chơi",  // vi
+    "खेलने से पहले",  // hi
+    "Oynamadan önce",  // tr
+  }},
+  {TextKey::AgreementIntro, {
+    "Please read and accept both to continue.",  // en
+    "계속하려면 두 항목을 읽고 동의해 주세요.",  // ko
+    "続けるには両方を読んで同意してください。",  // ja
+    "請閱讀並同意兩項以繼續。",  // zh-hant
+    "Lee y acepta ambos para continuar.",  // es
+    "Прочитайте и примите оба пункта, чтобы продолжить.",  // ru
+    "Leia e aceite os dois para continuar.",  // pt-br
+    "Bitte lies und akzeptiere beides, um fortzufahren.",  // de
+    "Lisez et acceptez les deux pour continuer.",  // fr
+    "请阅读并同意两项以继续。",  // zh-hans
+    "Leggi e accetta entrambi per continuare.",  // it
+    "โปรดอ่านและยอมรับทั้งสองข้อเพื่อดำเนินการต่อ",  // th
+    "Baca dan setujui keduanya untuk melanjutkan.",  // id
+    "Hãy đọc và chấp nhận cả hai để tiếp tục.",  // vi
+    "आगे बढ़ने के लिए दोनों पढ़कर स्वीकार करें।",  // hi
+    "Devam etmek için ikisini de okuyup kabul et.",  // tr
+  }},
+  {TextKey::AgreementTerms, {
+    "I accept the terms of use",  // en
+    "이용약관에 동의합니다",  // ko
+    "利用規約に同意します",  // ja
+    "我同意使用條款",  // zh-hant
+    "Acepto las condiciones de uso",  // es
+    "Я принимаю условия использования",  // ru
+    "Aceito os termos de uso",  // pt-br
+    "Ich akzeptiere die Nutzungsbedingungen",  // de
+    "J'accepte les conditions d'utilisation",  // fr
+    "我同意使用条款",  // zh-hans
+    "Accetto le condizioni d'uso",  // it
+    "ฉันยอมรับข้อกำหนดการใช้งาน",  // th
+    "Saya menerima ketentuan penggunaan",  // id
+    "Tôi chấp nhận điều khoản sử dụng",  // vi
+    "मैं उपयोग की शर्तें स्वीकार करता हूँ",  // hi
+    "Kullanım koşullarını kabul ediyorum",  // tr
+  }},
+  {TextKey::AgreementPrivacy, {
+    "I accept the personal-information notice",  // en
+    "개인정보 처리 안내에 동의합니다",  // ko
+    "個人情報の取り扱いに同意します",  // ja
+    "我同意個人資料告知",  // zh-hant
+    "Acepto el aviso de datos personales",  // es
+    "Я принимаю уведомление о личных данных",  // ru
+    "Aceito o aviso de dados pessoais",  // pt-br
+    "Ich akzeptiere den Datenschutzhinweis",  // de
+    "J'accepte la notice sur les données personnelles",  // fr
+    "我同意个人信息告知",  // zh-hans
+    "Accetto l'informativa sui dati personali",  // it
+    "ฉันยอมรับประกาศข้อมูลส่วนบุคคล",  // th
+    "Saya menerima pemberitahuan data pribadi",  // id
+    "Tôi chấp nhận thông báo về dữ liệu cá nhân",  // vi
+    "मैं व्यक्तिगत जानकारी सूचना स्वीकार करता हूँ",  // hi
+    "Kişisel veri bildirimini kabul ediyorum",  // tr
+  }},
   {TextKey::ConsentTitle, {
     "Your privacy",  // en
     "개인정보 보호",  // ko
     "プライバシーについて",  // ja
     "您的隱私",  // zh-hant
     "Tu privacidad",  // es
-    "Ваша конфиденциальность",  // ru
+    "Конфиденциальность",  // ru
     "Sua privacidade",  // pt-br
     "Deine Privatsphäre",  // de
     "Votre vie privée",  // fr
@@ -2835,22 +3213,40 @@ const TextRow kTextTable[kTextKeyCount] = {
     "Gizliliğin",  // tr
   }},
   {TextKey::ConsentBody, {
-    "We and our partners use data from this device to show adverts and to see how the game is played.\nYou can change your choice later in the options.",  // en
-    "저희와 파트너는 광고를 보여 주고 게임 이용 방식을 알아보기 위해 이 기기의 데이터를 사용합니다.\n선택은 나중에 설정에서 바꿀 수 있습니다.",  // ko
-    "当社と提携先は、広告の表示とゲームの利用状況の把握のため、この端末のデータを使用します。\n選択はあとで設定から変更できます。",  // ja
-    "我們與合作夥伴會使用此裝置的資料來顯示廣告並了解遊戲的使用情況。\n您之後可以在設定中變更選擇。",  // zh-hant
-    "Nosotros y nuestros socios usamos datos de este dispositivo para mostrar anuncios y ver cómo se juega.\nPuedes cambiar tu elección más tarde en las opciones.",  // es
-    "Мы и наши партнёры используем данные этого устройства, чтобы показывать рекламу и понимать, как играют в игру.\nВыбор можно изменить позже в настройках.",  // ru
-    "Nós e nossos parceiros usamos dados deste dispositivo para mostrar anúncios e ver como o jogo é jogado.\nVocê pode mudar sua escolha depois nas opções.",  // pt-br
-    "Wir und unsere Partner nutzen Daten dieses Geräts, um Werbung zu zeigen und zu sehen, wie das Spiel gespielt wird.\nDu kannst deine Wahl später in den Optionen ändern.",  // de
-    "Nos partenaires et nous utilisons les données de cet appareil pour afficher des publicités et voir comment le jeu est utilisé.\nVous pourrez modifier votre choix plus tard dans les options.",  // fr
-    "我们与合作伙伴会使用此设备的数据来展示广告并了解游戏的使用情况。\n您之后可以在设置中更改选择。",  // zh-hans
-    "Noi e i nostri partner usiamo i dati di questo dispositivo per mostrare pubblicità e capire come si gioca.\nPuoi cambiare la tua scelta più tardi nelle opzioni.",  // it
-    "เราและพันธมิตรใช้ข้อมูลจากอุปกรณ์นี้เพื่อแสดงโฆษณาและดูว่ามีการเล่นเกมอย่างไร\nคุณเปลี่ยนตัวเลือกได้ภายหลังในการตั้งค่า",  // th
-    "Kami dan mitra kami memakai data dari perangkat ini untuk menampilkan iklan dan melihat cara game dimainkan.\nKamu bisa mengubah pilihan nanti di opsi.",  // id
-    "Chúng tôi và các đối tác dùng dữ liệu của thiết bị này để hiển thị quảng cáo và xem trò chơi được chơi thế nào.\nBạn có thể đổi lựa chọn sau trong phần tùy chọn.",  // vi
-    "हम और हमारे साझेदार विज्ञापन दिखाने और खेल के उपयोग को समझने के लिए इस डिवाइस का डेटा इस्तेमाल करते हैं।\nआप बाद में विकल्पों में अपनी पसंद बदल सकते हैं।",  // hi
-    "Biz ve iş ortaklarımız reklam göstermek ve oyunun nasıl oynandığını görmek için bu cihazın verilerini kullanırız.\nSeçimini daha sonra ayarlardan değiştirebilirsin.",  // tr
+    "Brindleton keeps your progress on this device. With your consent, the game may also use your country and a device identifier for online play and game offers.",  // en
+    "Brindleton은 진행 상황을 이 기기에 저장합니다. 동의하시면 온라인 대전과 게임 소개를 위해 국가와 기기 식별자도 사용할 수 있습니다.",  // ko
+    "Brindleton は進行状況をこの端末に保存します。同意いただくと、オンライン対戦とゲームのご案内のため、国と端末識別子も使用することがあります。",  // ja
+    "Brindleton 會將進度保存在此裝置上。經您同意後，遊戲也可能為線上對戰與遊戲推薦使用您的國家與裝置識別碼。",  // zh-hant
+    "Brindleton guarda tu progreso en este dispositivo. Con tu consentimiento, el juego también puede usar tu país y un identificador del dispositivo para el juego en línea y ofertas de juegos.",  // es
+    "Brindleton хранит ваш прогресс на этом устройстве. С вашего согласия игра может также использовать вашу страну и идентификатор устройства для онлайн-игры и предложений игр.",  // ru
+    "Brindleton guarda seu progresso neste dispositivo. Com seu consentimento, o jogo também pode usar seu país e um identificador do dispositivo para o jogo online e ofertas de jogos.",  // pt-br
+    "Brindleton speichert deinen Fortschritt auf diesem Gerät. Mit deiner Einwilligung kann das Spiel auch dein Land und eine Gerätekennung für Online-Spiele und Spielangebote nutzen.",  // de
+    "Brindleton garde votre progression sur cet appareil. Avec votre accord, le jeu peut aussi utiliser votre pays et un identifiant de l'appareil pour le jeu en ligne et les offres de jeux.",  // fr
+    "Brindleton 会将进度保存在此设备上。经您同意后，游戏也可能为在线对战和游戏推荐使用您的国家和设备标识符。",  // zh-hans
+    "Brindleton salva i tuoi progressi su questo dispositivo. Con il tuo consenso, il gioco può usare anche il tuo paese e un identificativo del dispositivo per il gioco online e le offerte di giochi.",  // it
+    "Brindleton เก็บความคืบหน้าของคุณไว้ในอุปกรณ์นี้ หากคุณยินยอม เกมอาจใช้ประเทศและรหัสอุปกรณ์ของคุณสำหรับการเล่นออนไลน์และข้อเสนอเกม",  // th
+    "Brindleton menyimpan progresmu di perangkat ini. Dengan persetujuanmu, game juga dapat memakai negaramu dan pengenal perangkat untuk bermain online dan tawaran game.",  // id
+    "Brindleton lưu tiến trình của bạn trên thiết bị này. Nếu bạn đồng ý, trò chơi cũng có thể dùng quốc gia và mã định danh thiết bị cho chơi trực tuyến và giới thiệu trò chơi.",  // vi
+    "Brindleton आपकी प्रगति इसी डिवाइस पर रखता है। आपकी सहमति से गेम ऑनलाइन खेल और गेम ऑफ़र के लिए आपका देश और डिवाइस पहचानकर्ता भी उपयोग कर सकता है।",  // hi
+    "Brindleton ilerlemeni bu cihazda saklar. Onay verirsen oyun, çevrim içi oyun ve oyun önerileri için ülkeni ve bir cihaz kimliğini de kullanabilir.",  // tr
+  }},
+  {TextKey::ConsentSecondPage, {
+    "You can withdraw your consent at any time under Options > Privacy; the game then closes and asks again on the next start. The full notice is on our information page.",  // en
+    "동의는 언제든지 설정 > 개인정보에서 철회할 수 있습니다. 그러면 게임이 종료되고 다음 실행 때 다시 묻습니다. 전체 안내는 정보 페이지에 있습니다.",  // ko
+    "同意はいつでも「設定 > プライバシー」で取り消せます。その場合ゲームは終了し、次回の起動時に再度確認します。詳しくは情報ページをご覧ください。",  // ja
+    "您可隨時在「設定 > 隱私」撤回同意；遊戲隨即關閉，並在下次啟動時再次詢問。完整說明請見我們的資訊頁面。",  // zh-hant
+    "Puedes retirar tu consentimiento cuando quieras en Opciones > Privacidad; el juego se cierra y vuelve a preguntar en el próximo inicio. El aviso completo está en nuestra página de información.",  // es
+    "Вы можете отозвать согласие в любой момент в разделе Настройки > Конфиденциальность; игра закроется и спросит снова при следующем запуске. Полный текст — на нашей информационной странице.",  // ru
+    "Você pode retirar seu consentimento a qualquer momento em Opções > Privacidade; o jogo então fecha e pergunta de novo na próxima vez. O aviso completo está na nossa página de informações.",  // pt-br
+    "Du kannst deine Einwilligung jederzeit unter Optionen > Datenschutz widerrufen; das Spiel schließt sich dann und fragt beim nächsten Start erneut. Den vollständigen Hinweis findest du auf unserer Infoseite.",  // de
+    "Vous pouvez retirer votre accord à tout moment dans Options > Confidentialité ; le jeu se ferme alors et redemande au prochain lancement. La notice complète est sur notre page d'information.",  // fr
+    "您可随时在“设置 > 隐私”撤回同意；游戏随即关闭，并在下次启动时再次询问。完整说明请见我们的信息页面。",  // zh-hans
+    "Puoi revocare il consenso in qualsiasi momento da Opzioni > Privacy; il gioco si chiude e lo richiede al prossimo avvio. L'informativa completa è sulla nostra pagina informativa.",  // it
+    "คุณถอนความยินยอมได้ทุกเมื่อที่ ตั้งค่า > ความเป็นส่วนตัว จากนั้นเกมจะปิดและถามอีกครั้งเมื่อเปิดครั้งถัดไป ดูประกาศฉบับเต็มได้ที่หน้าข้อมูลของเรา",  // th
+    "Kamu bisa menarik persetujuan kapan saja di Opsi > Privasi; game lalu tertutup dan bertanya lagi saat dibuka berikutnya. Pemberitahuan lengkap ada di halaman informasi kami.",  // id
+    "Bạn có thể rút lại sự đồng ý bất cứ lúc nào trong Tùy chọn > Quyền riêng tư; trò chơi sẽ đóng và hỏi lại ở lần mở sau. Thông báo đầy đủ có trên trang thông tin của chúng tôi.",  // vi
+    "आप कभी भी विकल्प > गोपनीयता में अपनी सहमति वापस ले सकते हैं; फिर गेम बंद होकर अगली बार शुरू होने पर फिर पूछेगा। पूरी सूचना हमारे जानकारी पेज पर है।",  // hi
+    "Onayını istediğin zaman Ayarlar > Gizlilik bölümünden geri çekebilirsin; oyun kapanır ve bir sonraki açılışta yeniden sorar. Bildirimin tamamı bilgi sayfamızda.",  // tr
   }},
   {TextKey::ConsentAgree, {
     "Agree",  // en
@@ -2888,221 +3284,311 @@ const TextRow kTextTable[kTextKeyCount] = {
     "असहमत",  // hi
     "Reddet",  // tr
   }},
-  {TextKey::ConsentDetails, {
-    "Learn more",  // en
-    "자세히 보기",  // ko
-    "詳しく見る",  // ja
-    "了解詳情",  // zh-hant
-    "Más información",  // es
+  {TextKey::ConsentMore, {
+    "More",  // en
+    "더 보기",  // ko
+    "詳しく",  // ja
+    "更多",  // zh-hant
+    "Más",  // es
     "Подробнее",  // ru
-    "Saiba mais",  // pt-br
-    "Mehr erfahren",  // de
-    "En savoir plus",  // fr
-    "了解详情",  // zh-hans
-    "Scopri di più",  // it
-    "ดูรายละเอียด",  // th
-    "Selengkapnya",  // id
-    "Tìm hiểu thêm",  // vi
-    "और जानें",  // hi
-    "Daha fazla bilgi",  // tr
+    "Mais",  // pt-br
+    "Mehr",  // de
+    "Plus",  // fr
+    "更多",  // zh-hans
+    "Altro",  // it
+    "เพิ่มเติม",  // th
+    "Lainnya",  // id
+    "Thêm",  // vi
+    "और",  // hi
+    "Daha fazla",  // tr
   }},
-  {TextKey::ConsentWithdraw, {
-    "Withdraw your consent?\nThe game closes and asks again at the next start.",  // en
-    "동의를 철회하시겠습니까?\n게임이 종료되며 다음 실행 때 다시 묻습니다.",  // ko
-    "同意を取り消しますか？\nゲームは終了し、次回の起動時に再度確認します。",  // ja
-    "要撤回同意嗎？\n遊戲將關閉，並在下次啟動時再次詢問。",  // zh-hant
-    "¿Retirar tu consentimiento?\nEl juego se cerrará y volverá a preguntar al iniciarse.",  // es
-    "Отозвать согласие?\nИгра закроется и спросит снова при следующем запуске.",  // ru
-    "Retirar seu consentimento?\nO jogo fecha e pergunta de novo na próxima abertura.",  // pt-br
-    "Zustimmung zurückziehen?\nDas Spiel wird beendet und fragt beim nächsten Start erneut.",  // de
-    "Retirer votre consentement ?\nLe jeu se ferme et redemandera au prochain lancement.",  // fr
-    "要撤回同意吗？\n游戏将关闭，并在下次启动时再次询问。",  // zh-hans
-    "Ritirare il consenso?\nIl gioco si chiude e lo chiederà di nuovo al prossimo avvio.",  // it
-    "ถอนความยินยอมหรือไม่?\nเกมจะปิดและถามอีกครั้งเมื่อเปิดครั้งถัดไป",  // th
-    "Tarik persetujuan?\nGame akan ditutup dan bertanya lagi saat dibuka berikutnya.",  // id
-    "Rút lại sự đồng ý?\nTrò chơi sẽ đóng và hỏi lại ở lần mở sau.",  // vi
-    "सहमति वापस लें?\nखेल बंद हो जाएगा और अगली बार शुरू होने पर फिर पूछेगा।",  // hi
-    "Onayını geri çekmek istiyor musun?\nOyun kapanır ve bir sonraki açılışta yeniden sorar.",  // tr
+  {TextKey::ConsentDetails, {
+    "Information page",  // en
+    "정보 페이지",  // ko
+    "情報ページ",  // ja
+    "資訊頁面",  // zh-hant
+    "Página de información",  // es
+    "Информационная страница",  // ru
+    "Página de informações",  // pt-br
+    "Infoseite",  // de
+    "Page d'information",  // fr
+    "信息页面",  // zh-hans
+    "Pagina informativa",  // it
+    "หน้าข้อมูล",  // th
+    "Halaman informasi",  // id
+    "Trang thông tin",  // vi
+    "जानकारी पेज",  // hi
+    "Bilgi sayfası",  // tr
   }},
-  {TextKey::AgreementTitle, {
-    "Terms of service",  // en
-    "이용약관",  // ko
-    "利用規約",  // ja
-    "服務條款",  // zh-hant
-    "Condiciones del servicio",  // es
-    "Условия использования",  // ru
-    "Termos de serviço",  // pt-br
-    "Nutzungsbedingungen",  // de
-    "Conditions d'utilisation",  // fr
-    "服务条款",  // zh-hans
-    "Termini di servizio",  // it
-    "ข้อกำหนดการให้บริการ",  // th
-    "Ketentuan layanan",  // id
-    "Điều khoản dịch vụ",  // vi
-    "सेवा की शर्तें",  // hi
-    "Hizmet koşulları",  // tr
+  {TextKey::NoticeDamagedSave, {
+    "A damaged save was found",  // en
+    "손상된 저장 데이터를 발견했습니다",  // ko
+    "破損したセーブが見つかりました",  // ja
+    "發現損壞的存檔",  // zh-hant
+    "Se encontró una partida guardada dañada",  // es
+    "Найдено повреждённое сохранение",  // ru
+    "Um save danificado foi encontrado",  // pt-br
+    "Ein beschädigter Spielstand wurde gefunden",  // de
+    "Une sauvegarde endommagée a été trouvée",  // fr
+    "发现损坏的存档",  // zh-hans
+    "È stato trovato un salvataggio danneggiato",  // it
+    "พบไฟล์บันทึกที่เสียหาย",  // th
+    "Ditemukan simpanan yang rusak",  // id
+    "Đã tìm thấy bản lưu bị hỏng",  // vi
+    "एक खराब सेव मिला",  // hi
+    "Bozuk bir kayıt bulundu",  // tr
   }},
-  {TextKey::AgreementTerms, {
-    "I agree to the terms of service.",  // en
-    "이용약관에 동의합니다.",  // ko
-    "利用規約に同意します。",  // ja
-    "我同意服務條款。",  // zh-hant
-    "Acepto las condiciones del servicio.",  // es
-    "Я принимаю условия использования.",  // ru
-    "Concordo com os termos de serviço.",  // pt-br
-    "Ich stimme den Nutzungsbedingungen zu.",  // de
-    "J'accepte les conditions d'utilisation.",  // fr
-    "我同意服务条款。",  // zh-hans
-    "Accetto i termini di servizio.",  // it
-    "ฉันยอมรับข้อกำหนดการให้บริการ",  // th
-    "Saya setuju dengan ketentuan layanan.",  // id
-    "Tôi đồng ý với điều khoản dịch vụ.",  // vi
-    "मैं सेवा की शर्तों से सहमत हूँ।",  // hi
-    "Hizmet koşullarını kabul ediyorum.",  // tr
+  {TextKey::NoticeKeptFromBackup, {
+    "Kept {0}, the rest from a backup",  // en
+    "{0} 유지, 나머지는 백업에서",  // ko
+    "{0}を保持、残りはバックアップから",  // ja
+    "保留 {0}，其餘取自備份",  // zh-hant
+    "Se conservan {0}; el resto, de una copia",  // es
+    "Сохранено: {0}, остальное из копии",  // ru
+    "{0} mantidos, o resto de um backup",  // pt-br
+    "{0} behalten, der Rest aus einer Sicherung",  // de
+    "{0} conservées, le reste d'une copie",  // fr
+    "保留 {0}，其余取自备份",  // zh-hans
+    "Conservati {0}, il resto da un backup",  // it
+    "เก็บไว้ {0} ที่เหลือจากข้อมูลสำรอง",  // th
+    "{0} disimpan, sisanya dari cadangan",  // id
+    "Giữ {0}, phần còn lại từ bản sao lưu",  // vi
+    "{0} रखे गए, बाकी बैकअप से",  // hi
+    "{0} korundu, kalanı yedekten",  // tr
   }},
-  {TextKey::AgreementPrivacy, {
-    "I agree to the collection and use of personal information.",  // en
-    "개인정보 수집 및 이용에 동의합니다.",  // ko
-    "個人情報の収集と利用に同意します。",  // ja
-    "我同意個人資料的收集與使用。",  // zh-hant
-    "Acepto la recogida y el uso de datos personales.",  // es
-    "Я согласен на сбор и использование личных данных.",  // ru
-    "Concordo com a coleta e o uso de dados pessoais.",  // pt-br
-    "Ich stimme der Erhebung und Nutzung personenbezogener Daten zu.",  // de
-    "J'accepte la collecte et l'utilisation de mes données personnelles.",  // fr
-    "我同意个人信息的收集与使用。",  // zh-hans
-    "Accetto la raccolta e l'uso dei dati personali.",  // it
-    "ฉันยินยอมให้เก็บและใช้ข้อมูลส่วนบุคคล",  // th
-    "Saya setuju dengan pengumpulan dan penggunaan data pribadi.",  // id
-    "Tôi đồng ý với việc thu thập và sử dụng thông tin cá nhân.",  // vi
-    "मैं व्यक्तिगत जानकारी के संग्रह और उपयोग से सहमत हूँ।",  // hi
-    "Kişisel verilerin toplanmasını ve kullanılmasını kabul ediyorum.",  // tr
+  {TextKey::NoticeKeptValues, {
+    "Kept the {0} it still held",  // en
+    "남아 있던 {0}를 유지했습니다",  // ko
+    "残っていた{0}を保持しました",  // ja
+    "保留了尚存的 {0}",  // zh-hant
+    "Se conservan los {0} que aún tenía",  // es
+    "Сохранено то, что уцелело: {0}",  // ru
+    "Mantidos os {0} que restavam",  // pt-br
+    "Die {0}, die noch lesbar waren, behalten",  // de
+    "Les {0} encore lisibles sont conservées",  // fr
+    "保留了尚存的 {0}",  // zh-hans
+    "Conservati i {0} ancora presenti",  // it
+    "เก็บ {0} ที่ยังอ่านได้ไว้",  // th
+    "{0} yang tersisa disimpan",  // id
+    "Đã giữ {0} còn đọc được",  // vi
+    "बचे हुए {0} रखे गए",  // hi
+    "Kalan {0} korundu",  // tr
   }},
-  {TextKey::AgreementAll, {
-    "Agree to all",  // en
-    "모두 동의",  // ko
-    "すべてに同意",  // ja
-    "全部同意",  // zh-hant
-    "Aceptar todo",  // es
-    "Принять всё",  // ru
-    "Concordar com tudo",  // pt-br
-    "Allem zustimmen",  // de
-    "Tout accepter",  // fr
-    "全部同意",  // zh-hans
-    "Accetta tutto",  // it
-    "ยอมรับทั้งหมด",  // th
-    "Setujui semua",  // id
-    "Đồng ý tất cả",  // vi
-    "सभी से सहमत",  // hi
-    "Tümünü kabul et",  // tr
+  {TextKey::NoticeOneValue, {
+    "1 value",  // en
+    "값 1개",  // ko
+    "1件の値",  // ja
+    "1 個數值",  // zh-hant
+    "1 valor",  // es
+    "1 значение",  // ru
+    "1 valor",  // pt-br
+    "1 Wert",  // de
+    "1 valeur",  // fr
+    "1 个数值",  // zh-hans
+    "1 valore",  // it
+    "1 ค่า",  // th
+    "1 nilai",  // id
+    "1 giá trị",  // vi
+    "1 मान",  // hi
+    "1 değer",  // tr
   }},
-  {TextKey::AgreementView, {
-    "View",  // en
-    "보기",  // ko
-    "見る",  // ja
-    "查看",  // zh-hant
-    "Ver",  // es
-    "Открыть",  // ru
-    "Ver",  // pt-br
-    "Ansehen",  // de
-    "Voir",  // fr
-    "查看",  // zh-hans
-    "Vedi",  // it
-    "ดู",  // th
-    "Lihat",  // id
-    "Xem",  // vi
-    "देखें",  // hi
-    "Görüntüle",  // tr
+  {TextKey::NoticeValues, {
+    "{0} values",  // en
+    "값 {0}개",  // ko
+    "{0}件の値",  // ja
+    "{0} 個數值",  // zh-hant
+    "{0} valores",  // es
+    "{0} знач.",  // ru
+    "{0} valores",  // pt-br
+    "{0} Werte",  // de
+    "{0} valeurs",  // fr
+    "{0} 个数值",  // zh-hans
+    "{0} valori",  // it
+    "{0} ค่า",  // th
+    "{0} nilai",  // id
+    "{0} giá trị",  // vi
+    "{0} मान",  // hi
+    "{0} değer",  // tr
   }},
-  {TextKey::AgreementStart, {
-    "Start",  // en
-    "시작",  // ko
-    "スタート",  // ja
-    "開始",  // zh-hant
-    "Empezar",  // es
-    "Начать",  // ru
-    "Começar",  // pt-br
-    "Starten",  // de
-    "Commencer",  // fr
-    "开始",  // zh-hans
-    "Inizia",  // it
-    "เริ่ม",  // th
-    "Mulai",  // id
-    "Bắt đầu",  // vi
-    "शुरू करें",  // hi
-    "Başla",  // tr
+  {TextKey::NoticeBackupUsed, {
+    "Nothing in it read; a backup is used",  // en
+    "읽을 수 있는 내용이 없어 백업을 사용합니다",  // ko
+    "何も読めなかったため、バックアップを使います",  // ja
+    "無法讀取任何內容，改用備份",  // zh-hant
+    "No se pudo leer nada; se usa una copia",  // es
+    "Ничего не прочитано; используется копия",  // ru
+    "Nada foi lido; um backup é usado",  // pt-br
+    "Nichts lesbar; eine Sicherung wird genutzt",  // de
+    "Rien n'a pu être lu ; une copie est utilisée",  // fr
+    "无法读取任何内容，改用备份",  // zh-hans
+    "Nulla di leggibile; si usa un backup",  // it
+    "อ่านไม่ได้เลย จึงใช้ข้อมูลสำรอง",  // th
+    "Tidak ada yang terbaca; cadangan dipakai",  // id
+    "Không đọc được gì; dùng bản sao lưu",  // vi
+    "कुछ नहीं पढ़ा गया; बैकअप इस्तेमाल होगा",  // hi
+    "Hiçbir şey okunamadı; yedek kullanılıyor",  // tr
   }},
-  {TextKey::PromoTitle, {
-    "More games",  // en
-    "더 많은 게임",  // ko
-    "その他のゲーム",  // ja
-    "更多遊戲",  // zh-hant
-    "Más juegos",  // es
-    "Другие игры",  // ru
-    "Mais jogos",  // pt-br
-    "Mehr Spiele",  // de
-    "Plus de jeux",  // fr
-    "更多游戏",  // zh-hans
-    "Altri giochi",  // it
-    "เกมอื่น ๆ",  // th
-    "Game lainnya",  // id
-    "Trò chơi khác",  // vi
-    "और खेल",  // hi
-    "Diğer oyunlar",  // tr
+  {TextKey::NoticeStartsAnew, {
+    "Nothing in it read; the game starts anew",  // en
+    "읽을 수 있는 내용이 없어 새로 시작합니다",  // ko
+    "何も読めなかったため、最初から始めます",  // ja
+    "無法讀取任何內容，遊戲重新開始",  // zh-hant
+    "No se pudo leer nada; el juego empieza de cero",  // es
+    "Ничего не прочитано; игра начнётся заново",  // ru
+    "Nada foi lido; o jogo começa do zero",  // pt-br
+    "Nichts lesbar; das Spiel beginnt neu",  // de
+    "Rien n'a pu être lu ; le jeu repart de zéro",  // fr
+    "无法读取任何内容，游戏重新开始",  // zh-hans
+    "Nulla di leggibile; il gioco ricomincia",  // it
+    "อ่านไม่ได้เลย เกมจะเริ่มใหม่",  // th
+    "Tidak ada yang terbaca; game mulai dari awal",  // id
+    "Không đọc được gì; trò chơi bắt đầu lại",  // vi
+    "कुछ नहीं पढ़ा गया; खेल नए सिरे से शुरू होगा",  // hi
+    "Hiçbir şey okunamadı; oyun baştan başlıyor",  // tr
   }},
-  {TextKey::PromoMoreGames, {
-    "See all games",  // en
-    "모든 게임 보기",  // ko
-    "すべてのゲームを見る",  // ja
-    "查看所有遊戲",  // zh-hant
-    "Ver todos los juegos",  // es
-    "Все игры",  // ru
-    "Ver todos os jogos",  // pt-br
-    "Alle Spiele ansehen",  // de
-    "Voir tous les jeux",  // fr
-    "查看所有游戏",  // zh-hans
-    "Vedi tutti i giochi",  // it
-    "ดูเกมทั้งหมด",  // th
-    "Lihat semua game",  // id
-    "Xem tất cả trò chơi",  // vi
-    "सभी खेल देखें",  // hi
-    "Tüm oyunları gör",  // tr
+  {TextKey::NoticeSaveUnreadable, {
+    "The save cannot be read",  // en
+    "저장 데이터를 읽을 수 없습니다",  // ko
+    "セーブを読み込めません",  // ja
+    "無法讀取存檔",  // zh-hant
+    "No se puede leer la partida guardada",  // es
+    "Сохранение не читается",  // ru
+    "Não é possível ler o save",  // pt-br
+    "Der Spielstand ist nicht lesbar",  // de
+    "La sauvegarde est illisible",  // fr
+    "无法读取存档",  // zh-hans
+    "Il salvataggio non è leggibile",  // it
+    "อ่านไฟล์บันทึกไม่ได้",  // th
+    "Simpanan tidak dapat dibaca",  // id
+    "Không thể đọc bản lưu",  // vi
+    "सेव पढ़ा नहीं जा सकता",  // hi
+    "Kayıt okunamıyor",  // tr
   }},
-  {TextKey::PromoStart, {
-    "Start",  // en
-    "시작",  // ko
-    "スタート",  // ja
-    "開始",  // zh-hant
-    "Empezar",  // es
-    "Начать",  // ru
-    "Começar",  // pt-br
-    "Starten",  // de
-    "Commencer",  // fr
-    "开始",  // zh-hans
-    "Inizia",  // it
-    "เริ่ม",  // th
-    "Mulai",  // id
-    "Bắt đầu",  // vi
-    "शुरू करें",  // hi
-    "Başla",  // tr
+  {TextKey::NoticeLeftAlone, {
+    "Left as it is; progress is not saved",  // en
+    "그대로 두며 진행 상황은 저장되지 않습니다",  // ko
+    "そのままにします。進行状況は保存されません",  // ja
+    "保持原樣；進度不會保存",  // zh-hant
+    "Se deja como está; el progreso no se guarda",  // es
+    "Оставлено как есть; прогресс не сохраняется",  // ru
+    "Deixado como está; o progresso não é salvo",  // pt-br
+    "Bleibt unverändert; Fortschritt wird nicht gespeichert",  // de
+    "Laissée telle quelle ; la progression n'est pas sauvée",  // fr
+    "保持原样；进度不会保存",  // zh-hans
+    "Lasciato com'è; i progressi non vengono salvati",  // it
+    "คงไว้ตามเดิม และจะไม่บันทึกความคืบหน้า",  // th
+    "Dibiarkan apa adanya; progres tidak disimpan",  // id
+    "Giữ nguyên; tiến trình không được lưu",  // vi
+    "जैसा है वैसा छोड़ा; प्रगति सेव नहीं होगी",  // hi
+    "Olduğu gibi bırakıldı; ilerleme kaydedilmiyor",  // tr
   }},
-  {TextKey::PromoInstalled, {
-    "Installed",  // en
-    "설치됨",  // ko
-    "インストール済み",  // ja
-    "已安裝",  // zh-hant
-    "Instalado",  // es
-    "Установлено",  // ru
-    "Instalado",  // pt-br
-    "Installiert",  // de
-    "Installé",  // fr
-    "已安装",  // zh-hans
-    "Installato",  // it
-    "ติดตั้งแล้ว",  // th
-    "Terpasang",  // id
-    "Đã cài đặt",  // vi
-    "इंस्टॉल है",  // hi
-    "Yüklü",  // tr
+  {TextKey::NoticeSaveFailed, {
+    "Progress could not be saved",  // en
+    "진행 상황을 저장하지 못했습니다",  // ko
+    "進行状況を保存できませんでした",  // ja
+    "無法保存進度",  // zh-hant
+    "No se pudo guardar el progreso",  // es
+    "Не удалось сохранить прогресс",  // ru
+    "Não foi possível salvar o progresso",  // pt-br
+    "Fortschritt konnte nicht gespeichert werden",  // de
+    "La progression n'a pas pu être sauvée",  // fr
+    "无法保存进度",  // zh-hans
+    "Impossibile salvare i progressi",  // it
+    "บันทึกความคืบหน้าไม่สำเร็จ",  // th
+    "Progres tidak dapat disimpan",  // id
+    "Không thể lưu tiến trình",  // vi
+    "प्रगति सेव नहीं हो सकी",  // hi
+    "İlerleme kaydedilemedi",  // tr
+  }},
+  {TextKey::NoticeReasonInLog, {
+    "The reason is in brindleton.log",  // en
+    "원인은 brindleton.log에 있습니다",  // ko
+    "理由は brindleton.log にあります",  // ja
+    "原因記錄在 brindleton.log",  // zh-hant
+    "El motivo está en brindleton.log",  // es
+    "Причина — в brindleton.log",  // ru
+    "O motivo está em brindleton.log",  // pt-br
+    "Der Grund steht in brindleton.log",  // de
+    "La raison est dans brindleton.log",  // fr
+    "原因记录在 brindleton.log",  // zh-hans
+    "Il motivo è in brindleton.log",  // it
+    "ดูสาเหตุได้ใน brindleton.log",  // th
+    "Alasannya ada di brindleton.log",  // id
+    "Lý do có trong brindleton.log",  // vi
+    "कारण brindleton.log में है",  // hi
+    "Nedeni brindleton.log dosyasında",  // tr
+  }},
+  {TextKey::NoticeDamagedClassic, {
+    "A damaged classic game was found",  // en
+    "손상된 클래식 게임을 발견했습니다",  // ko
+    "破損したクラシックのゲームが見つかりました",  // ja
+    "發現損壞的經典遊戲",  // zh-hant
+    "Se encontró una partida clásica dañada",  // es
+    "Найдена повреждённая классическая игра",  // ru
+    "Um jogo clássico danificado foi encontrado",  // pt-br
+    "Ein beschädigtes klassisches Spiel wurde gefunden",  // de
+    "Une partie classique endommagée a été trouvée",  // fr
+    "发现损坏的经典游戏",  // zh-hans
+    "È stata trovata una partita classica danneggiata",  // it
+    "พบเกมคลาสสิกที่เสียหาย",  // th
+    "Ditemukan permainan klasik yang rusak",  // id
+    "Đã tìm thấy ván cổ điển bị hỏng",  // vi
+    "एक खराब क्लासिक गेम मिला",  // hi
+    "Bozuk bir klasik oyun bulundu",  // tr
+  }},
+  {TextKey::NoticeNewCube, {
+    "A new cube is shuffled instead",  // en
+    "대신 새 큐브를 섞습니다",  // ko
+    "代わりに新しいキューブを混ぜます",  // ja
+    "改為打亂一個新方塊",  // zh-hant
+    "En su lugar se mezcla un cubo nuevo",  // es
+    "Вместо неё перемешан новый куб",  // ru
+    "Um novo cubo é embaralhado no lugar",  // pt-br
+    "Stattdessen wird ein neuer Würfel gemischt",  // de
+    "Un nouveau cube est mélangé à la place",  // fr
+    "改为打乱一个新魔方",  // zh-hans
+    "Al suo posto si mescola un nuovo cubo",  // it
+    "จะสุ่มลูกบาศก์ใหม่แทน",  // th
+    "Sebagai gantinya kubus baru diacak",  // id
+    "Thay vào đó, một khối mới được xáo trộn",  // vi
+    "इसकी जगह नया घन मिलाया जाता है",  // hi
+    "Onun yerine yeni bir küp karıştırılıyor",  // tr
+  }},
+  {TextKey::NoticeNotSaving, {
+    "Progress is not being saved",  // en
+    "진행 상황이 저장되지 않고 있습니다",  // ko
+    "進行状況が保存されていません",  // ja
+    "進度沒有被保存",  // zh-hant
+    "El progreso no se está guardando",  // es
+    "Прогресс не сохраняется",  // ru
+    "O progresso não está sendo salvo",  // pt-br
+    "Der Fortschritt wird nicht gespeichert",  // de
+    "La progression n'est pas sauvegardée",  // fr
+    "进度没有被保存",  // zh-hans
+    "I progressi non vengono salvati",  // it
+    "ความคืบหน้าไม่ได้ถูกบันทึก",  // th
+    "Progres tidak sedang disimpan",  // id
+    "Tiến trình không được lưu",  // vi
+    "प्रगति सेव नहीं हो रही है",  // hi
+    "İlerleme kaydedilmiyor",  // tr
+  }},
+  {TextKey::NoticeFolderUnwritable, {
+    "The data folder cannot be written",  // en
+    "데이터 폴더에 쓸 수 없습니다",  // ko
+    "データフォルダーに書き込めません",  // ja
+    "無法寫入資料夾",  // zh-hant
+    "No se puede escribir en la carpeta de datos",  // es
+    "Папка данных недоступна для записи",  // ru
+    "Não é possível gravar na pasta de dados",  // pt-br
+    "Der Datenordner ist nicht beschreibbar",  // de
+    "Le dossier de données n'est pas modifiable",  // fr
+    "无法写入数据文件夹",  // zh-hans
+    "Impossibile scrivere nella cartella dei dati",  // it
+    "เขียนโฟลเดอร์ข้อมูลไม่ได้",  // th
+    "Folder data tidak dapat ditulis",  // id
+    "Không thể ghi vào thư mục dữ liệu",  // vi
+    "डेटा फ़ोल्डर में लिखा नहीं जा सकता",  // hi
+    "Veri klasörüne yazılamıyor",  // tr
   }},
 };
 // clang-format on

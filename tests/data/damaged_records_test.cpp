@@ -9,6 +9,8 @@
 
 #include "data/classic_records.h"
 #include "tests/data/store_fixture.h"
+#include "text/file_notice_texts.h"
+#include "text/languages.h"
 
 namespace game::testing {
 namespace {
@@ -68,7 +70,7 @@ TEST_P(DamagedRecordTest, CountsAsAbsentAndIsKeptBeside) {
   EXPECT_EQ(DamagedCopies(game.dataDir(), "3simuldata1"), 1u);
   const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
   ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->title, "A damaged classic game was found");
+  EXPECT_EQ(FileNoticeWords(*notice, kEnglish).title, "A damaged classic game was found");
 
   // The new game's record is saved and resumes.
   store.SaveSimulationTime(0, 0, 1, 2, 3, "|12", 1, 1);

@@ -10,6 +10,8 @@
 
 #include "data/save_file.h"
 #include "tests/data/store_fixture.h"
+#include "text/file_notice_texts.h"
+#include "text/languages.h"
 
 namespace game::testing {
 namespace {
@@ -78,7 +80,7 @@ class SalvageTest : public StoreTest {
     ASSERT_GE(kept, 1u);
     const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
     ASSERT_TRUE(notice.has_value());
-    EXPECT_EQ(notice->title, "A damaged save was found");
+    EXPECT_EQ(FileNoticeWords(*notice, kEnglish).title, "A damaged save was found");
     EXPECT_FALSE(game.engine().notices().Take()) << "told once";
     EXPECT_FALSE(game.engine().saveFailed());
     EXPECT_TRUE(ReadDataElements(FileText("basicData.xml")).whole) << "the save is whole again";
@@ -252,7 +254,7 @@ TEST_F(SalvageTest, SavesThatCannotBeWrittenFailTheRunAndAreToldOnce) {
   EXPECT_TRUE(game.engine().saveFailed());
   const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
   ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->title, "Progress could not be saved");
+  EXPECT_EQ(FileNoticeWords(*notice, kEnglish).title, "Progress could not be saved");
   EXPECT_TRUE(game.engine().notices().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "menus/option_slide_bt.h"
 #include "menus/panel_pictures.h"
 #include "tests/menus/menu_fixture.h"
+#include "text/texts.h"
 
 namespace game::testing {
 namespace {
@@ -75,6 +76,22 @@ TEST_F(SlidePanelTest, TheSignButtonOffersSigningOutWhileSignedIn) {
   engine.SendMessage(native_objects::kBridge, native_methods::kGoogleSignResult, "1");
   EXPECT_EQ(sign->text(), "Sign out");
   EXPECT_NE(panel->GetComponent<GoogleSlideBt>()->signNote->text().find("native.json"), std::string::npos);
+}
+
+TEST_F(SlidePanelTest, TheSignButtonsWordsFollowALanguageChange) {
+  auto* sign = Object("googleSignBt")->children().front()->GetComponent<platform::Label>();
+  menu->GoogleSlideBt();
+  game.RunFrames(1);
+  hDataManager::getInstance(engine).iLanguageCode = 7;
+  game.RunFrames(1);
+  EXPECT_EQ(sign->text(), Text(TextKey::SignIn, 7)) << "while shown";
+  Object("GoogleObject")->GetComponent<GoogleSlideBt>()->Close();
+  game.RunSeconds(0.5, kStep);
+  hDataManager::getInstance(engine).iLanguageCode = 2;
+  engine.SendMessage(native_objects::kBridge, native_methods::kGoogleSignResult, "1");
+  menu->GoogleSlideBt();
+  game.RunFrames(1);
+  EXPECT_EQ(sign->text(), Text(TextKey::SignOut, 2)) << "changed while hidden";
 }
 
 struct PictureCase {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "consent/gdpr_popup.h"
 #include "data/h_data_manager.h"
 #include "help/help_manager.h"
 #include "platform/headless/headless_game.h"
@@ -18,7 +19,11 @@
 #include "platform/sdl/text_rasterizer.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
+#include "scenes/consent_scenes.h"
 #include "scenes/play_launcher.h"
+#include "scenes/ui_builder.h"
+#include "screens/result_object.h"
+#include "stats/classic_stats_view.h"
 #include "text/localized_text.h"
 #include "text/text_table.h"
 #include "text/texts.h"
@@ -33,7 +38,26 @@ struct Screen {
   std::optional<PlayChoice> choice;  // none: the main menu
   double seconds = 0.5;              // versus waits for the AI's offer
   bool helpPages = false;            // every size's help page opened over the play screen
+  // Opens what the screen hides at first, so that its labels are written in the language.
+  void (*open)(platform::Engine&) = nullptr;
 };
+
+void OpenClassicResult(platform::Engine& engine) {
+  auto* result = engine.FindIncludingInactive("ResultObject")->GetComponent<ResultObject>();
+  result->SimulResultPopup->SetActive(true);
+  // The longest times there are, so the lines are as wide as they get.
+  std::vector<ClassicSolve> solves(ClassicStatsView::kChartBars, ClassicSolve{20261224, 35999999, 999});
+  result->classicStats->Show(solves);
+}
+
+void OpenKeyMap(platform::Engine& engine) { engine.FindIncludingInactive("KeyMapPanel")->SetActive(true); }
+
+// Both pages at once: only each label's own box counts here.
+void OpenConsentPopup(platform::Engine& engine) {
+  GdprPopup* popup = BuildGdprPopup(engine, ui::Canvas(engine, "PopupCanvas", 10), {});
+  popup->_firstPage->SetActive(true);
+  popup->_secondPage->SetActive(true);
+}
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 
@@ -85,6 +109,7 @@ TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
     if (GetParam().helpPages) {
       for (int size = 2; size <= 8; ++size) game.engine().Instantiate(HelpPictureTemplate(size));
     }
+    if (GetParam().open != nullptr) GetParam().open(game.engine());
     game.RunFrames(1);
     ExpectEveryLabelFits(game.engine(), language, seen);
   }
@@ -97,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextsFitTest,
                                            Screen{"StagePlay", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}},
                                            Screen{"HelpPages", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}, 0.5, true},
                                            Screen{"ClassicPlay", PlayChoice{PlayChoice::Kind::Classic, 3, 1, 6}},
-                                           Screen{"VersusPlay", PlayChoice{PlayChoice::Kind::Versus, 3, 1, 1}, 5.0}),
+                                           Screen{"VersusPlay", PlayChoice{PlayChoice::Kind::Versus, 3, 1, 1}, 5.0},
+                                           Screen{"ClassicResult", PlayChoice{PlayChoice::Kind::Classic, 3, 1, 1}, 0.5,
+                                                  false, OpenClassicResult},
+                                           Screen{"KeyMap", PlayChoice{PlayChoice::Kind::Stage, 3, 7, 1}, 0.5, false,
+                                                  OpenKeyMap},
+                                           Screen{"ConsentPopup", std::nullopt, 0.5, false, OpenConsentPopup}),
                          ::testing::PrintToStringParamName());
 
 // The texts of screens still to come (consent, agreement, cross-promotion) get a popup's body.

@@ -27,7 +27,6 @@ std::vector<HelpSection> Controls(int language) {
       {say(TextKey::HelpTouchHeading),
        {say(TextKey::HelpTouchLayer), say(TextKey::HelpTouchRotate), say(TextKey::HelpTouchZoom)}},
       {say(TextKey::HelpMouseHeading), {say(TextKey::HelpMouseDrag), say(TextKey::HelpMouseWheel)}},
-      {say(TextKey::HelpKeysHeading), {say(TextKey::HelpKeysBack), say(TextKey::HelpKeysHelp)}},
       KeyMapSection(language),
       {say(TextKey::HelpNotationHeading), {say(TextKey::HelpNotation)}},
   };

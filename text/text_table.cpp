@@ -2438,60 +2438,6 @@ const TextRow kTextTable[kTextKeyCount] = {
     "व्हील से ज़ूम होता है। दायाँ बटन दबाकर बीच के चारों ओर घुमाने से दृश्य घूमता है, और बीच की ओर या उससे दूर ले जाने से ज़ूम होता है।",  // hi
     "Tekerlek yakınlaştırır. Sağ tuşla merkezin çevresinde sürüklemek görünümü çevirir, merkeze yaklaşıp uzaklaşmak yakınlaştırır.",  // tr
   }},
-  {TextKey::HelpKeysHeading, {
-    "Keys",  // en
-    "키",  // ko
-    "キー",  // ja
-    "按鍵",  // zh-hant
-    "Teclas",  // es
-    "Клавиши",  // ru
-    "Teclas",  // pt-br
-    "Tasten",  // de
-    "Touches",  // fr
-    "按键",  // zh-hans
-    "Tasti",  // it
-    "ปุ่ม",  // th
-    "Tombol",  // id
-    "Phím",  // vi
-    "कुंजियाँ",  // hi
-    "Tuşlar",  // tr
-  }},
-  {TextKey::HelpKeysBack, {
-    "Escape goes back: it closes this page, the pause menu or a popup.",  // en
-    "Esc 키는 뒤로 가기입니다. 이 페이지, 일시 정지 메뉴나 팝업을 닫습니다.",  // ko
-    "Esc キーで戻ります。このページ、一時停止メニューやポップアップを閉じます。",  // ja
-    "Esc 鍵可返回：關閉此頁、暫停選單或彈出視窗。",  // zh-hant
-    "Escape vuelve atrás: cierra esta página, el menú de pausa o una ventana.",  // es
-    "Escape — назад: закрывает эту страницу, меню паузы или окно.",  // ru
-    "Esc volta: fecha esta página, o menu de pausa ou uma janela.",  // pt-br
-    "Escape geht zurück: Es schließt diese Seite, das Pausenmenü oder ein Fenster.",  // de
-    "Échap revient en arrière : il ferme cette page, le menu pause ou une fenêtre.",  // fr
-    "Esc 键可返回：关闭此页、暂停菜单或弹出窗口。",  // zh-hans
-    "Esc torna indietro: chiude questa pagina, il menu di pausa o una finestra.",  // it
-    "Esc ใช้ย้อนกลับ: ปิดหน้านี้ เมนูหยุดชั่วคราว หรือหน้าต่างป๊อปอัป",  // th
-    "Escape untuk kembali: menutup halaman ini, menu jeda, atau jendela.",  // id
-    "Esc để quay lại: đóng trang này, menu tạm dừng hoặc cửa sổ bật lên.",  // vi
-    "Escape से वापस जाएँ: यह पेज, रुकने का मेनू या पॉपअप बंद होता है।",  // hi
-    "Escape geri gider: bu sayfayı, duraklatma menüsünü ya da bir pencereyi kapatır.",  // tr
-  }},
-  {TextKey::HelpKeysHelp, {
-    "A opens the 2×2×2 help, S the 3×3×3 help. F3 shows the debug overlay.",  // en
-    "A는 2×2×2 도움말, S는 3×3×3 도움말을 엽니다. F3은 디버그 화면을 보여 줍니다.",  // ko
-    "A で 2×2×2 のヘルプ、S で 3×3×3 のヘルプを開きます。F3 でデバッグ表示を出します。",  // ja
-    "A 開啟 2×2×2 說明，S 開啟 3×3×3 說明。F3 顯示除錯資訊。",  // zh-hant
-    "A abre la ayuda del 2×2×2, S la del 3×3×3. F3 muestra la capa de depuración.",  // es
-    "A открывает помощь по 2×2×2, S — по 3×3×3. F3 показывает отладочный слой.",  // ru
-    "A abre a ajuda do 2×2×2, S a do 3×3×3. F3 mostra a camada de depuração.",  // pt-br
-    "A öffnet die Hilfe zum 2×2×2, S die zum 3×3×3. F3 zeigt die Debug-Anzeige.",  // de
-    "A ouvre l'aide du 2×2×2, S celle du 3×3×3. F3 affiche la couche de débogage.",  // fr
-    "A 打开 2×2×2 帮助，S 打开 3×3×3 帮助。F3 显示调试信息。",  // zh-hans
-    "A apre l'aiuto del 2×2×2, S quello del 3×3×3. F3 mostra il livello di debug.",  // it
-    "A เปิดวิธีเล่น 2×2×2, S เปิดวิธีเล่น 3×3×3 และ F3 แสดงข้อมูลดีบัก",  // th
-    "A membuka bantuan 2×2×2, S bantuan 3×3×3. F3 menampilkan lapisan debug.",  // id
-    "A mở trợ giúp 2×2×2, S mở trợ giúp 3×3×3. F3 hiện lớp gỡ lỗi.",  // vi
-    "A से 2×2×2 की सहायता, S से 3×3×3 की सहायता खुलती है। F3 डीबग परत दिखाता है।",  // hi
-    "A 2×2×2 yardımını, S 3×3×3 yardımını açar. F3 hata ayıklama katmanını gösterir.",  // tr
-  }},
   {TextKey::HelpNotationHeading, {
     "Notation",  // en
     "기호",  // ko

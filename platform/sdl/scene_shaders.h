@@ -177,8 +177,9 @@ void main() {
 inline constexpr const char* kBackdropFragment = R"(#version 330 core
 in float vHeight;
 uniform vec4 uColor;
+uniform float uBottomShade;
 out vec4 fragColor;
-void main() { fragColor = vec4(uColor.rgb * mix(0.53, 1.0, vHeight), 1.0); }
+void main() { fragColor = vec4(uColor.rgb * mix(uBottomShade, 1.0, vHeight), 1.0); }
 )";
 
 }  // namespace platform::sdl::shaders

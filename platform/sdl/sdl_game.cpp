@@ -276,8 +276,13 @@ void SdlGame::DrawFrame() {
   const GlApi& gl = window_->gl();
   const Screen& screen = engine_->screen();
   gl.Viewport(0, 0, screen.width, screen.height);
+  const bool filled = scene_->CopyBackdrop(screen.width, screen.height);
+  if (scene_->backdropCopyFailed() && !backdropFallbackLogged_) {
+    backdropFallbackLogged_ = true;
+    engine_->log().Warning("window", "the driver cannot copy the backdrop picture: it is shaded every frame instead");
+  }
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.Clear(filled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_->Draw(screen.width, screen.height, false);
   ui_->Draw(*engine_, screen.width, screen.height);
   scene_->Draw(screen.width, screen.height, true);

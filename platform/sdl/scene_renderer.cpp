@@ -249,7 +249,7 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,
              body ? 1.0f : 0.0f, renderer->mesh == MeshKind::Sticker ? 2.0f * kStickerCornerRadius : 0.0f};
-    const std::size_t look = ShaderLookOf(material, body);
+    const std::size_t look = ShaderLookOf(material, body, renderer->mesh == MeshKind::Sticker);
     if (body) {
       bodies_.push_back(BodyPlacement{instance.model, instance.color.a >= 0.999f});
       bodyLooks_.push_back(Look{look, instance});

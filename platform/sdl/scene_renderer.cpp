@@ -53,9 +53,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl)
   backdropShadeUniform_ = backdrop_.Uniform("uBottomShade");
   gl_.GenVertexArrays(1, &backdropArray_);
   meshes_[Slot(MeshKind::CubieBody)] = UploadMesh(gl_, BuildRoundedCubeFace(kBodyEdgeRadius, 1));
-  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
+  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildSquare());
   meshes_[Slot(MeshKind::Box)] = UploadMesh(gl_, BuildRoundedCube(0.0f, 1));
-  meshes_[Slot(MeshKind::Quad)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
+  meshes_[Slot(MeshKind::Quad)] = UploadMesh(gl_, BuildSquare());
   meshes_[kBoxSlot] = UploadMesh(gl_, BuildRoundedCube(kBodyEdgeRadius, 1));
 }
 

@@ -237,7 +237,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
   eyePosition_ = eye.position();
   eyeForward_ = eye.forward();
   for (const auto& object : engine.objects()) {
-    if ((layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
+    // Most objects are switched off (a cubie's hidden stickers): that is cheaper to ask first.
+    if (!object->activeSelf() || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
     const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
     if (renderer == nullptr || renderer->mesh == MeshKind::None || !renderer->isActiveAndEnabled()) continue;
     const Material* material = renderer->material;

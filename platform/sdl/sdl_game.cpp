@@ -124,6 +124,10 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->engine_ =
       std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
                                                      game->system_, game->random_, log != nullptr ? *log : game->log_});
+  if (game->text_ != nullptr) {
+    game->textMeasure_ = std::make_unique<FontTextMeasure>(*game->text_);
+    game->engine_->SetTextMeasure(game->textMeasure_.get());
+  }
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;

@@ -325,6 +325,7 @@ void SdlGame::Step(double stepSeconds) {
   mouse_.BeginFrame();
   input.SetWheelSteps(mouse_.TakeWheelSteps());
   touches_.Emit(input);
+  audio_->StartMadeClips();
   engine_->RunFrame(stepSeconds);
 }
 

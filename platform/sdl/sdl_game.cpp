@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "platform/sdl/debug_overlay.h"
@@ -88,6 +89,21 @@ WindowPoint ScreenToWindow(Vec2 point, float pixelsPerPoint, int screenHeight) {
                      static_cast<Sint32>(std::lround((static_cast<float>(screenHeight) - point.y) / pixelsPerPoint))};
 }
 
+// What the UI draws with that needs no window, made while the window opens.
+struct StartUpArt {
+  SpriteAtlas sprites;
+  Picture atlasPicture;
+  std::unique_ptr<TextRasterizer> text;
+};
+
+StartUpArt MakeStartUpArt() {
+  StartUpArt art;
+  PaintSprites(art.sprites);
+  art.atlasPicture = art.sprites.Pack();
+  art.text = CreateTextRasterizer();
+  return art;
+}
+
 }  // namespace
 
 SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
@@ -100,6 +116,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     return nullptr;
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
+  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt);
   game->window_ = SdlWindow::Open(window, error);
   if (game->window_ == nullptr) return nullptr;
   game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
@@ -107,10 +124,11 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     error = "3D shaders: " + game->scene_->error();
     return nullptr;
   }
-  PaintSprites(game->sprites_);
-  game->sprites_.Pack();
-  game->text_ = CreateTextRasterizer();
-  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, game->text_.get(), paths.dataDir);
+  StartUpArt made = art.get();
+  game->sprites_ = std::move(made.sprites);
+  game->text_ = std::move(made.text);
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, made.atlasPicture, game->text_.get(),
+                                           paths.dataDir);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;

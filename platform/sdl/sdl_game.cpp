@@ -96,11 +96,12 @@ struct StartUpArt {
   std::unique_ptr<TextRasterizer> text;
 };
 
-StartUpArt MakeStartUpArt() {
+// Finding the Latin font logs nothing: the log is the main thread's.
+StartUpArt MakeStartUpArt(Log* log) {
   StartUpArt art;
   PaintSprites(art.sprites);
   art.atlasPicture = art.sprites.Pack();
-  art.text = CreateTextRasterizer();
+  art.text = CreateTextRasterizer(log);
   return art;
 }
 
@@ -116,7 +117,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     return nullptr;
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
-  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt);
+  Log& gameLog = log != nullptr ? *log : game->log_;
+  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt, &gameLog);
   game->window_ = SdlWindow::Open(window, error);
   if (game->window_ == nullptr) return nullptr;
   game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
@@ -141,7 +143,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->audio_ = std::make_unique<SdlAudioDevice>();
   game->engine_ =
       std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
-                                                     game->system_, game->random_, log != nullptr ? *log : game->log_});
+                                                     game->system_, game->random_, gameLog});
+  if (game->text_ == nullptr) gameLog.Warning("text", "no Noto Sans font is installed: labels show as bars");
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace platform {
 
@@ -101,6 +102,7 @@ void Engine::EndBuild() {
   std::vector<GameObject*> pending;
   pending.swap(pendingActivation_);
   for (GameObject* object : pending) {
+    object->activationPending_ = false;
     if (!object->destroyed()) RefreshActivation(object);
   }
 }
@@ -129,9 +131,8 @@ void Engine::OnComponentAdded(Component* component) {
 
 void Engine::RefreshActivation(GameObject* object) {
   if (buildDepth_ > 0) {
-    if (std::find(pendingActivation_.begin(), pendingActivation_.end(), object) == pendingActivation_.end()) {
-      pendingActivation_.push_back(object);
-    }
+    // A scene of thousands of objects asks for each many times: a flag, not a search.
+    if (!std::exchange(object->activationPending_, true)) pendingActivation_.push_back(object);
     return;
   }
   Activate(object, object->parent() == nullptr || object->parent()->activeInHierarchy());

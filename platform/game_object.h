@@ -126,6 +126,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool surviveSceneChange_ = false;
+  bool activationPending_ = false;  // queued by the engine until the scene being built is done
   int layer_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/sdl/sound_recipes.h"
@@ -31,6 +32,23 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 void SdlAudioDevice::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+// In the mixer's own format the samples are played where they are; else a WAV
+// in memory lets SDL_mixer convert them.
+SdlAudioDevice::MadeClip SdlAudioDevice::Make(const SoundRecipe& recipe, MixerFormat mixer) {
+  MadeClip made;
+  const Pcm pcm = UpsampleTwice(Synthesize(recipe, kSynthesisRate));
+  if (pcm.samples.empty()) return made;
+  if (mixer.format == AUDIO_S16SYS && mixer.frequency == pcm.sampleRate) {
+    made.frames = Interleave(pcm, mixer.channels);
+    made.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.frames.data()),
+                                       static_cast<Uint32>(made.frames.size() * sizeof(std::int16_t))));
+  } else {
+    const std::vector<std::uint8_t> wav = EncodeWav(pcm);
+    made.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+  }
+  return made;
+}
 
 SdlAudioDevice::SdlAudioDevice() : oneShots_(kOneShotChannels) {
   mixerOpen_ = OpenMixer();
@@ -64,24 +82,56 @@ const SdlAudioDevice::Source* SdlAudioDevice::Find(int source) const {
 }
 
 // Synthesised on first play, not at load: a scene loads every clip it might
-// play, and the start-up would wait for them all.
+// play, and the start-up would wait for them all. A loop takes tens of
+// milliseconds: made on a thread of its own, it keeps the frame from waiting.
 Mix_Chunk* SdlAudioDevice::Chunk(int clip) {
   if (clip < 0 || static_cast<std::size_t>(clip) >= clips_.size() || !mixerOpen_) return nullptr;
   Clip& entry = clips_[static_cast<std::size_t>(clip)];
-  if (entry.chunk == nullptr && entry.recipe != nullptr) {
-    // Through a WAV in memory, so SDL_mixer converts to the device's format.
-    const std::vector<std::uint8_t> wav = EncodeWav(UpsampleTwice(Synthesize(*entry.recipe, kSynthesisRate)));
-    entry.chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+  if (entry.recipe != nullptr) {
+    const SoundRecipe& recipe = *entry.recipe;
     entry.recipe = nullptr;  // made, or failed for good
+    Uint16 format = 0;
+    MixerFormat mixer;
+    Mix_QuerySpec(&mixer.frequency, &format, &mixer.channels);
+    mixer.format = format;
+    if (recipe.loop) {
+      entry.making = std::async(std::launch::async, [&recipe, mixer] {
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // the frame comes first
+        return Make(recipe, mixer);
+      });
+    } else {
+      entry.made = Make(recipe, mixer);
+    }
   }
-  return entry.chunk.get();
+  return entry.made.chunk.get();
+}
+
+bool SdlAudioDevice::BeingMade(int clip) const {
+  return clip >= 0 && static_cast<std::size_t>(clip) < clips_.size() &&
+         clips_[static_cast<std::size_t>(clip)].making.valid();
+}
+
+void SdlAudioDevice::StartMadeClips(bool wait) {
+  for (std::size_t clip = 0; clip < clips_.size(); ++clip) {
+    Clip& entry = clips_[clip];
+    if (!entry.making.valid()) continue;
+    if (!wait && entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    entry.made = entry.making.get();
+    for (Source& source : sources_) {
+      if (!source.open || source.waitingClip != static_cast<int>(clip)) continue;
+      source.waitingClip = -1;
+      if (entry.made.chunk != nullptr) {
+        Start(source.voice, entry.made.chunk.get(), source.waitingLoop ? -1 : 0, source.muted ? 0.0f : source.volume);
+      }
+    }
+  }
 }
 
 int SdlAudioDevice::LoadClip(const std::string& path) {
   if (auto found = clipByPath_.find(path); found != clipByPath_.end()) return found->second;
   const SoundRecipe* recipe = FindSoundRecipe(path);
   if (recipe == nullptr) return -1;
-  clips_.push_back(Clip{recipe, nullptr});
+  clips_.push_back(Clip{recipe, {}, {}});
   const int handle = static_cast<int>(clips_.size()) - 1;
   clipByPath_.emplace(path, handle);
   return handle;
@@ -120,9 +170,18 @@ void SdlAudioDevice::Start(int channel, Mix_Chunk* chunk, int loops, float volum
 
 void SdlAudioDevice::Play(int source, int clip, bool loop, float volume) {
   Source* found = Find(source);
+  if (found == nullptr || found->voice < 0) return;
   Mix_Chunk* chunk = Chunk(clip);
-  if (found == nullptr || found->voice < 0 || chunk == nullptr) return;
+  if (chunk == nullptr && BeingMade(clip)) {
+    Mix_HaltChannel(found->voice);
+    found->volume = volume;
+    found->waitingClip = clip;
+    found->waitingLoop = loop;
+    return;
+  }
+  if (chunk == nullptr) return;
   found->volume = volume;
+  found->waitingClip = -1;
   // A muted voice keeps playing silently, so unmuting resumes it where it is.
   Start(found->voice, chunk, loop ? -1 : 0, found->muted ? 0.0f : volume);
 }
@@ -136,8 +195,9 @@ void SdlAudioDevice::HaltOneShots(int source) {
 }
 
 void SdlAudioDevice::Stop(int source) {
-  const Source* found = Find(source);
+  Source* found = Find(source);
   if (found == nullptr || !mixerOpen_) return;
+  found->waitingClip = -1;
   Mix_HaltChannel(found->voice);
   HaltOneShots(source);
 }
@@ -181,7 +241,7 @@ int SdlAudioDevice::AudibleSounds(int source) const {
   const Source* found = Find(source);
   if (found == nullptr || !mixerOpen_) return 0;
   const auto audible = [](int channel) { return Mix_Playing(channel) != 0 && Mix_Volume(channel, -1) > 0; };
-  int count = audible(found->voice) ? 1 : 0;
+  int count = audible(found->voice) || (found->waitingClip >= 0 && !found->muted) ? 1 : 0;
   for (std::size_t channel = 0; channel < oneShots_.size(); ++channel) {
     if (oneShots_[channel].owner == source && audible(static_cast<int>(channel))) ++count;
   }

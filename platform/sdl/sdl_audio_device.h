@@ -1,10 +1,12 @@
 #pragma once
 // Sound through SDL_mixer. Each source has its own voice (music, or anything
 // that loops); one-shots overlap on a shared pool of channels. Clips
-// "sound/00" ... "sound/10" are synthesised from their recipes when loaded.
+// "sound/00" ... "sound/10" are synthesised from their recipes on first play:
+// a short one at once, a music loop in the background (it starts when made).
 // With no sound card the dummy driver stands in, and if even that fails the
 // device stays silent: every call still works and nothing is reported.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +32,12 @@ class SdlAudioDevice : public AudioDevice {
   // Holds every sound where it is (a minimised window); sounds started
   // meanwhile wait too.
   void SetPaused(bool paused);
-  // How many of the source's sounds are playing and not muted.
+  // How many of the source's sounds are playing, or about to (their clip
+  // still being made), and not muted.
   int AudibleSounds(int source) const;
+  // Starts what waits for a clip made meanwhile; with `wait`, first waits
+  // until every clip being made is done. Called once a frame.
+  void StartMadeClips(bool wait = false);
 
   int LoadClip(const std::string& path) override;
   int OpenSource() override;
@@ -50,7 +56,20 @@ class SdlAudioDevice : public AudioDevice {
     bool muted = false;
     int voice = -1;  // mixer channel
     float volume = 1.0f;
+    int waitingClip = -1;  // played while still being made
+    bool waitingLoop = false;
   };
+  // A chunk loaded in place plays from `frames`, which must outlive it.
+  struct MadeClip {
+    std::vector<std::int16_t> frames;
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null when silent
+  };
+  struct MixerFormat {
+    int frequency = 0;
+    unsigned format = 0;  // SDL's AUDIO_... code
+    int channels = 0;
+  };
+  static MadeClip Make(const SoundRecipe& recipe, MixerFormat mixer);
   struct OneShot {
     int owner = -1;  // source, or -1 when the channel is free
     float volume = 1.0f;
@@ -59,6 +78,7 @@ class SdlAudioDevice : public AudioDevice {
   Source* Find(int source);
   const Source* Find(int source) const;
   Mix_Chunk* Chunk(int clip);
+  bool BeingMade(int clip) const;
   void Start(int channel, Mix_Chunk* chunk, int loops, float volume);
   void HaltOneShots(int source);
   int VoiceChannel();
@@ -66,8 +86,9 @@ class SdlAudioDevice : public AudioDevice {
   bool mixerOpen_ = false;
   bool paused_ = false;
   struct Clip {
-    const SoundRecipe* recipe = nullptr;
-    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null when silent or not yet played
+    const SoundRecipe* recipe = nullptr;  // until it is made or being made
+    std::future<MadeClip> making;
+    MadeClip made;
   };
   std::vector<Clip> clips_;
   std::unordered_map<std::string, int> clipByPath_;

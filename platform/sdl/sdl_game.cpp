@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <thread>
 
 #include "platform/sdl/debug_overlay.h"
@@ -88,6 +89,22 @@ WindowPoint ScreenToWindow(Vec2 point, float pixelsPerPoint, int screenHeight) {
                      static_cast<Sint32>(std::lround((static_cast<float>(screenHeight) - point.y) / pixelsPerPoint))};
 }
 
+// What the UI draws with that needs no window, made while the window opens.
+struct StartUpArt {
+  SpriteAtlas sprites;
+  Picture atlasPicture;
+  std::unique_ptr<TextRasterizer> text;
+};
+
+// Finding the Latin font logs nothing: the log is the main thread's.
+StartUpArt MakeStartUpArt(Log* log) {
+  StartUpArt art;
+  PaintSprites(art.sprites);
+  art.atlasPicture = art.sprites.Pack();
+  art.text = CreateTextRasterizer(log);
+  return art;
+}
+
 }  // namespace
 
 SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
@@ -100,6 +117,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     return nullptr;
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
+  Log& gameLog = log != nullptr ? *log : game->log_;
+  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt, &gameLog);
   game->window_ = SdlWindow::Open(window, error);
   if (game->window_ == nullptr) return nullptr;
   game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
@@ -107,10 +126,11 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
     error = "3D shaders: " + game->scene_->error();
     return nullptr;
   }
-  PaintSprites(game->sprites_);
-  game->sprites_.Pack();
-  game->text_ = CreateTextRasterizer();
-  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, game->text_.get(), paths.dataDir);
+  StartUpArt made = art.get();
+  game->sprites_ = std::move(made.sprites);
+  game->text_ = std::move(made.text);
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, made.atlasPicture, game->text_.get(),
+                                           paths.dataDir);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;
@@ -123,10 +143,12 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->audio_ = std::make_unique<SdlAudioDevice>();
   game->engine_ =
       std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
-                                                     game->system_, game->random_, log != nullptr ? *log : game->log_});
+                                                     game->system_, game->random_, gameLog});
   if (game->text_ != nullptr) {
     game->textMeasure_ = std::make_unique<FontTextMeasure>(*game->text_);
     game->engine_->SetTextMeasure(game->textMeasure_.get());
+  } else {
+    gameLog.Warning("text", "no Noto Sans font is installed: labels show as bars");
   }
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
@@ -334,6 +356,7 @@ void SdlGame::Step(double stepSeconds) {
   mouse_.BeginFrame();
   input.SetWheelSteps(mouse_.TakeWheelSteps());
   touches_.Emit(input);
+  audio_->StartMadeClips();
   engine_->RunFrame(stepSeconds);
 }
 

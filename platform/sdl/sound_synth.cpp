@@ -276,4 +276,12 @@ std::vector<std::uint8_t> EncodeWav(const Pcm& pcm) {
   return out;
 }
 
+std::vector<std::int16_t> Interleave(const Pcm& pcm, int channels) {
+  std::vector<std::int16_t> frames;
+  if (channels <= 0) return frames;
+  frames.reserve(pcm.samples.size() * static_cast<std::size_t>(channels));
+  for (std::int16_t sample : pcm.samples) frames.insert(frames.end(), static_cast<std::size_t>(channels), sample);
+  return frames;
+}
+
 }  // namespace platform::sdl

@@ -73,4 +73,8 @@ Pcm UpsampleTwice(const Pcm& pcm);
 // A 16-bit mono RIFF WAVE file.
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm);
 
+// Each sample repeated for `channels` channels side by side, as a mixer plays
+// interleaved frames.
+std::vector<std::int16_t> Interleave(const Pcm& pcm, int channels);
+
 }  // namespace platform::sdl

@@ -22,7 +22,7 @@ void SpriteAtlas::Add(const std::string& name, Picture picture, float border) {
   pending_[name] = Pending{std::move(picture), border};
 }
 
-void SpriteAtlas::Pack() {
+Picture SpriteAtlas::Pack() {
   // Shelf packing, tallest first.
   std::vector<const std::pair<const std::string, Pending>*> order;
   for (const auto& entry : pending_) order.push_back(&entry);
@@ -46,14 +46,13 @@ void SpriteAtlas::Pack() {
   }
   int height = 1;
   while (height < y + shelf + kPadding) height *= 2;
-  atlas_ =
-      Picture{kAtlasWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0)};
+  Picture atlas{kAtlasWidth, height, std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0)};
   frames_.clear();
   for (std::size_t i = 0; i < order.size(); ++i) {
     const Picture& picture = order[i]->second.picture;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
     for (int row = 0; row < picture.height; ++row) {
-      std::memcpy(atlas_.rgba.data() + (static_cast<std::size_t>(placed[i].y + row) * kAtlasWidth + placed[i].x) * 4,
+      std::memcpy(atlas.rgba.data() + (static_cast<std::size_t>(placed[i].y + row) * kAtlasWidth + placed[i].x) * 4,
                   picture.rgba.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
     }
     const Vec2 atlasSize{static_cast<float>(kAtlasWidth), static_cast<float>(height)};
@@ -70,6 +69,8 @@ void SpriteAtlas::Pack() {
     const Vec2 centre = (white->second.uvMin + white->second.uvMax) * 0.5f;
     white->second.uvMin = white->second.uvMax = centre;
   }
+  pending_.clear();
+  return atlas;
 }
 
 const SpriteFrame* SpriteAtlas::Find(const std::string& name) const {

@@ -23,9 +23,9 @@ class SpriteAtlas {
   // The name "white" is always present: one opaque white pixel.
   SpriteAtlas();
   void Add(const std::string& name, Picture picture, float border = 0.0f);
-  // Packs everything added into `picture()`; frames are valid afterwards.
-  void Pack();
-  const Picture& picture() const { return atlas_; }
+  // Packs everything added into one picture, for upload; the atlas keeps
+  // only the frames, which are valid afterwards.
+  Picture Pack();
   const SpriteFrame* Find(const std::string& name) const;
   const SpriteFrame& white() const { return *Find("white"); }
 
@@ -36,7 +36,6 @@ class SpriteAtlas {
   };
   std::map<std::string, Pending> pending_;
   std::map<std::string, SpriteFrame> frames_;
-  Picture atlas_;
 };
 
 }  // namespace platform::sdl

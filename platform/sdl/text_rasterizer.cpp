@@ -68,7 +68,8 @@ int BaselineShift(const SDL_Surface* surface, TTF_Font* font) {
 
 class SdlTextRasterizer : public TextRasterizer {
  public:
-  bool Usable() const { return fonts_.Usable(); }
+  explicit SdlTextRasterizer(Log* log) : fonts_(log) {}
+  bool Usable() { return fonts_.Usable(); }
 
   void Measure(std::string_view utf8, const TextStyle& style, int maxWidth, int& width, int& height) override {
     const Layout layout = LayOut(utf8, style, maxWidth);
@@ -176,8 +177,8 @@ class SdlTextRasterizer : public TextRasterizer {
 
 }  // namespace
 
-std::unique_ptr<TextRasterizer> CreateTextRasterizer() {
-  auto rasterizer = std::make_unique<SdlTextRasterizer>();
+std::unique_ptr<TextRasterizer> CreateTextRasterizer(Log* log) {
+  auto rasterizer = std::make_unique<SdlTextRasterizer>(log);
   if (!rasterizer->Usable()) return nullptr;
   return rasterizer;
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log.h"
+
 namespace platform::sdl {
 
 // Han characters look different per language; this picks the face.
@@ -43,6 +45,7 @@ class TextRasterizer {
 
 // The SDL_ttf implementation; null when no usable font is found. It keeps its
 // own SDL_ttf reference, so it works whether or not the caller ran TTF_Init.
-std::unique_ptr<TextRasterizer> CreateTextRasterizer();
+// Fonts a text needs and cannot have are reported to `log`.
+std::unique_ptr<TextRasterizer> CreateTextRasterizer(Log* log = nullptr);
 
 }  // namespace platform::sdl

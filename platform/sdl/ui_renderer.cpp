@@ -36,12 +36,12 @@ void TurnAboutPivot(const Image& image, const Rect& pixels, std::vector<UiPoint>
 
 }  // namespace
 
-UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, TextRasterizer* text,
+UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
                        std::filesystem::path pictureFolder)
     : gl_(gl),
       atlas_(atlas),
       quads_(gl),
-      atlasTexture_(gl, atlas.picture()),
+      atlasTexture_(gl, atlasPicture),
       text_(gl, text),
       pictureFolder_(std::move(pictureFolder)) {
   points_.reserve(64);

@@ -21,8 +21,10 @@ namespace platform::sdl {
 
 class UiRenderer {
  public:
+  // `atlasPicture` is what packing `atlas` gave; it is uploaded here and not kept.
   // `text` may be null: labels then show as placeholder bars.
-  UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, TextRasterizer* text, std::filesystem::path pictureFolder);
+  UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
+             std::filesystem::path pictureFolder);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;

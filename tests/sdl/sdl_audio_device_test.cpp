@@ -80,6 +80,26 @@ TEST_F(SdlAudioDeviceTest, MutedMusicPlaysOnSilentlyAndMutedEffectsAreDropped) {
   EXPECT_EQ(device.AudibleSounds(effects), 1) << "the one played while muted is not heard";
 }
 
+// Music is made in the background: the voice waits for it and starts it then,
+// unless it was stopped or given another clip meanwhile.
+TEST_F(SdlAudioDeviceTest, MusicStillBeingMadeStartsWhenMadeUnlessStoppedMeanwhile) {
+  device.Play(music, Clip(1), true, 1.0f);
+  device.SetMute(music, true);
+  EXPECT_EQ(device.AudibleSounds(music), 0) << "muted while waiting";
+  device.StartMadeClips(true);
+  device.SetMute(music, false);
+  EXPECT_EQ(device.AudibleSounds(music), 1) << "started muted once made, heard when unmuted";
+
+  device.Play(music, Clip(0), true, 1.0f);
+  EXPECT_EQ(device.AudibleSounds(music), 1) << "the old loop gives way at once";
+  device.Stop(music);
+  device.StartMadeClips(true);
+  EXPECT_EQ(device.AudibleSounds(music), 0) << "stopped before it was made";
+
+  device.Play(music, Clip(0), true, 1.0f);
+  EXPECT_EQ(device.AudibleSounds(music), 1) << "made already: plays at once";
+}
+
 TEST_F(SdlAudioDeviceTest, ClosedSourcesFallSilentAndBadHandlesAreIgnored) {
   device.Play(effects, Clip(6), false, 1.0f);
   device.PlayOneShot(effects, Clip(6), 1.0f);

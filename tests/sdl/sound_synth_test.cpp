@@ -229,6 +229,13 @@ TEST(EncodeWavTest, WritesAMonoSixteenBitRiffHeader) {
   EXPECT_EQ(wav[48], 0x34);
 }
 
+TEST(InterleaveTest, RepeatsEachSampleForEveryChannel) {
+  const Pcm pcm{44100, false, {1, -2, 3}};
+  EXPECT_EQ(platform::sdl::Interleave(pcm, 1), pcm.samples);
+  EXPECT_EQ(platform::sdl::Interleave(pcm, 2), (std::vector<std::int16_t>{1, 1, -2, -2, 3, 3}));
+  EXPECT_TRUE(platform::sdl::Interleave(pcm, 0).empty());
+}
+
 // Writes every clip as a WAV file; set BRINDLETON_SOUND_WAV_DIR to keep them.
 TEST(SoundRecipesTest, RenderToWavFiles) {
   const char* dir = std::getenv("BRINDLETON_SOUND_WAV_DIR");

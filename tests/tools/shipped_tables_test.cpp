@@ -287,8 +287,7 @@ TEST(StageRulesTest, CatchesATwoCubeShuffleLongerThanItsDistance) {
   std::vector<std::string> records = Records(StageResource(2), 20);
   ASSERT_TRUE(StageTableBreaks(2, records, &distances).empty());
   // R U R' U' three times: no turn merges, but it is far shorter.
-  std::vector<int> codes;
-  for (int i = 0; i < 3; ++i) codes.insert(codes.end(), {1, 19, 10, 28});
+  const std::vector<int> codes{1, 19, 10, 28, 1, 19, 10, 28, 1, 19, 10, 28};
   records[19] = RecordLine(20, 2, codes, TermsFor(2, 20, 12));
   const std::vector<std::string> breaks = StageTableBreaks(2, records, &distances);
   EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const std::string& b) {

@@ -56,8 +56,9 @@ void SceneRenderer::Prepare(const Engine& engine) {
     if (views_.size() <= viewCount_) views_.resize(viewCount_ + 1);
     View& view = views_[viewCount_++];
     view.camera = camera;
+    view.pose = before_ != nullptr ? before_->At(*camera, blend_) : PoseOf(*camera);
     queues_ = &view.queues;
-    Collect(*camera, engine);
+    Collect(view, engine);
   }
 }
 
@@ -68,7 +69,7 @@ void SceneRenderer::Draw(int width, int height, bool overUi) {
     View& view = views_[slot];
     if (view.camera->overUi != overUi) continue;
     queues_ = &view.queues;
-    DrawCamera(slot, *view.camera, width, height);
+    DrawCamera(slot, view, width, height);
   }
 }
 
@@ -81,8 +82,8 @@ void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
     hash.Add(camera.overUi);
     hash.Add(camera.clearColor);
     hash.Add(camera.backgroundColor);
-    hash.Add(camera.ViewMatrix());
-    hash.Add(camera.ProjectionMatrix());
+    hash.Add(views_[slot].pose.view);
+    hash.Add(views_[slot].pose.projection);
     for (const Queues& pass : views_[slot].queues) {
       for (const auto& meshSlot : pass) {
         for (const std::vector<Queued>& queue : meshSlot) hash.AddAll(std::span<const Queued>(queue));
@@ -91,7 +92,8 @@ void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
   }
 }
 
-void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, int width, int height) {
+void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int width, int height) {
+  const Camera& camera = *shown.camera;
   const auto x = static_cast<GLint>(camera.viewport.x * static_cast<float>(width));
   const auto y = static_cast<GLint>(camera.viewport.y * static_cast<float>(height));
   const auto w = static_cast<GLsizei>(camera.viewport.width * static_cast<float>(width));
@@ -103,8 +105,8 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, int
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
 
-  view_ = camera.ViewMatrix();
-  projection_ = camera.ProjectionMatrix();
+  view_ = shown.pose.view;
+  projection_ = shown.pose.projection;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);
@@ -196,7 +198,8 @@ void SceneRenderer::CollectBodies() {
   }
 }
 
-void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
+void SceneRenderer::Collect(const View& view, const Engine& engine) {
+  const Camera& camera = *view.camera;
   for (Queues& pass : *queues_) {
     for (auto& kind : pass) {
       for (auto& queue : kind) queue.clear();
@@ -206,9 +209,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
   bodyLooks_.clear();
   bodyStyles_.clear();
   styles_.clear();
-  const GameObject& eye = *camera.gameObject();
-  eyePosition_ = eye.position();
-  eyeForward_ = eye.forward();
+  eyePosition_ = view.pose.eye;
+  eyeForward_ = view.pose.forward;
   for (const auto& object : engine.objects()) {
     if ((layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
     const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();

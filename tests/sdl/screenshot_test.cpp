@@ -261,4 +261,17 @@ TEST_F(ScreenshotTest, SmoothEdgesChangeOnlyTheCubesEdgesWhenThePlayerTurnsThemO
   ExpectStickersInTheirColours(smooth, 3);
 }
 
+TEST_F(ScreenshotTest, TheStageListsFirstFrameIsLaidOutAsTheFramesAfterIt) {
+  const Picture first = Shoot("stageselect", 1);
+  const Picture third = Shoot("stageselect", 3);
+  ASSERT_EQ(first.width, kWindowWidth);
+  ASSERT_EQ(third.width, kWindowWidth);
+  // Row by row, so a failure names where the layout differs (the bottom rows of buttons, say).
+  for (int y = 0; y < kWindowHeight; ++y) {
+    int differing = 0;
+    for (int x = 0; x < kWindowWidth; ++x) differing += first.PixelAt(x, y) != third.PixelAt(x, y) ? 1 : 0;
+    ASSERT_EQ(differing, 0) << "row " << y;
+  }
+}
+
 }  // namespace

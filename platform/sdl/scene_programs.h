@@ -1,5 +1,5 @@
 #pragma once
-// The 3D pass's programs, one per look (sticker pattern, glowing body edges),
+// The 3D pass's programs, one per look (sticker pattern, rounded corners, glowing body edges),
 // compiled the first time a look is drawn.
 
 #include <array>
@@ -12,10 +12,10 @@
 namespace platform::sdl {
 
 inline constexpr int kPatternKinds = patterns::kDots + 1;
-inline constexpr std::size_t kShaderLooks = static_cast<std::size_t>(kPatternKinds) * 2;
+inline constexpr std::size_t kShaderLooks = static_cast<std::size_t>(kPatternKinds) * 4;
 
 // The program a material needs: unknown patterns draw plain.
-std::size_t ShaderLookOf(const Material* material, bool cubieBody);
+std::size_t ShaderLookOf(const Material* material, bool cubieBody, bool roundedCorners);
 
 class ScenePrograms {
  public:

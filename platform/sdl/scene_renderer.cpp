@@ -14,6 +14,18 @@ const Vec4 kFallbackColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 std::size_t Slot(MeshKind kind) { return static_cast<std::size_t>(kind) - 1; }
 
+struct PixelRect {
+  GLint x, y;
+  GLsizei w, h;
+};
+
+PixelRect PixelViewport(const Camera& camera, int width, int height) {
+  return PixelRect{static_cast<GLint>(camera.viewport.x * static_cast<float>(width)),
+                   static_cast<GLint>(camera.viewport.y * static_cast<float>(height)),
+                   static_cast<GLsizei>(camera.viewport.width * static_cast<float>(width)),
+                   static_cast<GLsizei>(camera.viewport.height * static_cast<float>(height))};
+}
+
 // Turns the +Z face piece onto face f (+X, -X, +Y, -Y, +Z, -Z).
 const std::array<Mat4, kBodyFaces>& FaceTurns() {
   static const std::array<Mat4, kBodyFaces> turns = [] {
@@ -32,9 +44,13 @@ const std::array<Mat4, kBodyFaces>& FaceTurns() {
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlApi& gl)
-    : gl_(gl), programs_(gl), backdrop_(gl, shaders::kBackdropVertex, shaders::kBackdropFragment) {
+    : gl_(gl),
+      programs_(gl),
+      backdrop_(gl, shaders::kBackdropVertex, shaders::kBackdropFragment),
+      backdropPicture_(gl) {
   if (!valid()) return;
   backdropColorUniform_ = backdrop_.Uniform("uColor");
+  backdropShadeUniform_ = backdrop_.Uniform("uBottomShade");
   gl_.GenVertexArrays(1, &backdropArray_);
   meshes_[Slot(MeshKind::CubieBody)] = UploadMesh(gl_, BuildRoundedCubeFace(kBodyEdgeRadius, 1));
   meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
@@ -60,6 +76,19 @@ void SceneRenderer::Prepare(const Engine& engine) {
     queues_ = &view.queues;
     Collect(view, engine);
   }
+}
+
+bool SceneRenderer::CopyBackdrop(int width, int height) {
+  for (std::size_t slot = 0; slot < viewCount_; ++slot) views_[slot].backdropCopied = false;
+  const auto first = std::find_if(views_.begin(), views_.begin() + static_cast<std::ptrdiff_t>(viewCount_),
+                                  [](const View& view) { return !view.camera->overUi; });
+  if (first == views_.begin() + static_cast<std::ptrdiff_t>(viewCount_)) return false;
+  const Camera& camera = *first->camera;
+  const PixelRect pixels = PixelViewport(camera, width, height);
+  if (!camera.clearColor || pixels.x != 0 || pixels.y != 0 || pixels.w != width || pixels.h != height) return false;
+  first->backdropCopied = backdropPicture_.CopyToWindow(camera.backgroundColor, width, height);
+  backdropCopyFailed_ = !first->backdropCopied;
+  return first->backdropCopied;
 }
 
 void SceneRenderer::Draw(int width, int height, bool overUi) {
@@ -94,14 +123,11 @@ void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
 
 void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int width, int height) {
   const Camera& camera = *shown.camera;
-  const auto x = static_cast<GLint>(camera.viewport.x * static_cast<float>(width));
-  const auto y = static_cast<GLint>(camera.viewport.y * static_cast<float>(height));
-  const auto w = static_cast<GLsizei>(camera.viewport.width * static_cast<float>(width));
-  const auto h = static_cast<GLsizei>(camera.viewport.height * static_cast<float>(height));
-  if (w <= 0 || h <= 0) return;
-  gl_.Viewport(x, y, w, h);
+  const PixelRect pixels = PixelViewport(camera, width, height);
+  if (pixels.w <= 0 || pixels.h <= 0) return;
+  gl_.Viewport(pixels.x, pixels.y, pixels.w, pixels.h);
   gl_.Enable(GL_SCISSOR_TEST);
-  gl_.Scissor(x, y, w, h);
+  gl_.Scissor(pixels.x, pixels.y, pixels.w, pixels.h);
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
 
@@ -117,7 +143,7 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int wi
   // Stickers first: they cover most of the bodies, and early depth tests skip the rest.
   DrawPass(cameraSlot, 0,
            {Slot(MeshKind::Sticker), kBoxSlot, Slot(MeshKind::CubieBody), Slot(MeshKind::Box), Slot(MeshKind::Quad)});
-  if (camera.clearColor) DrawBackdrop(camera);
+  if (camera.clearColor && !views_[cameraSlot].backdropCopied) DrawBackdrop(camera);
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
@@ -137,6 +163,7 @@ void SceneRenderer::DrawBackdrop(const Camera& camera) {
   gl_.Disable(GL_CULL_FACE);
   gl_.UseProgram(backdrop_.id());
   gl_.Uniform4fv(backdropColorUniform_, 1, &camera.backgroundColor[0]);
+  gl_.Uniform1f(backdropShadeUniform_, kBackdropBottomShade);
   gl_.BindVertexArray(backdropArray_);
   gl_.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   counts_.Add(2);
@@ -224,7 +251,7 @@ void SceneRenderer::Collect(const View& view, const Engine& engine) {
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,
              body ? 1.0f : 0.0f, renderer->mesh == MeshKind::Sticker ? 2.0f * kStickerCornerRadius : 0.0f};
-    const std::size_t look = ShaderLookOf(material, body);
+    const std::size_t look = ShaderLookOf(material, body, renderer->mesh == MeshKind::Sticker);
     if (body) {
       bodies_.push_back(BodyPlacement{instance.model, instance.color.a >= 0.999f});
       bodyLooks_.push_back(Look{look, instance});

@@ -3,14 +3,16 @@
 // MeshRenderers of the layers it sees. One instanced draw per mesh kind and
 // pass (opaque front to back, see-through back to front), so a whole cube
 // costs a few draw calls. Cubie bodies are drawn face by face, and only the
-// faces that can show (see body_faces.h); the camera's backdrop fills what
-// the opaque pass left, so a pixel is shaded about once.
+// faces that can show (see body_faces.h). A camera that fills the window has
+// its backdrop copied in first; any other fills what the opaque pass left, so
+// a pixel is shaded about once.
 
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/sdl/backdrop_picture.h"
 #include "platform/sdl/body_boxes.h"
 #include "platform/sdl/body_faces.h"
 #include "platform/sdl/draw_counts.h"
@@ -41,6 +43,12 @@ class SceneRenderer {
   }
   // Collects what every enabled camera sees now, for Hash and Draw.
   void Prepare(const Engine& engine);
+  // Copies the backdrop of the first camera drawn into the whole window when
+  // that camera fills it, which also stands for clearing the window's colour.
+  // False: the caller clears, and the camera shades its backdrop as it draws.
+  bool CopyBackdrop(int width, int height);
+  // A copy was wanted but the driver could not read the picture.
+  bool backdropCopyFailed() const { return backdropCopyFailed_; }
   // Draws into the current framebuffer of `width` x `height` pixels the
   // cameras drawn before the UI, or (overUi) those drawn after it.
   void Draw(int width, int height, bool overUi);
@@ -66,6 +74,7 @@ class SceneRenderer {
     const Camera* camera = nullptr;
     CameraPose pose;
     std::array<Queues, kPasses> queues;
+    bool backdropCopied = false;
   };
 
   struct Look {
@@ -87,6 +96,9 @@ class SceneRenderer {
   GlProgram backdrop_;
   GLuint backdropArray_ = 0;
   GLint backdropColorUniform_ = -1;
+  GLint backdropShadeUniform_ = -1;
+  BackdropPicture backdropPicture_;
+  bool backdropCopyFailed_ = false;
   std::array<GpuMesh, kMeshSlots> meshes_{};
   // Per camera, pass and mesh kind, so that a still scene uploads nothing.
   std::vector<std::unique_ptr<InstanceBatch>> batches_;

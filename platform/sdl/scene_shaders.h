@@ -54,7 +54,7 @@ void main() {
 }
 )";
 
-// Preceded by "#version 330 core" and the PATTERN and EDGE_GLOW defines.
+// Preceded by "#version 330 core" and the PATTERN, ROUNDED and EDGE_GLOW defines.
 inline constexpr const char* kSceneFragmentBody = R"(
 centroid in vec2 vUv;
 in vec4 vColor;
@@ -144,10 +144,13 @@ float RoundedCoverage(vec2 uv, float corner) {
 }
 
 void main() {
+  vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
+#if ROUNDED
+  // Without a discard in the shader, bodies hidden behind stickers are skipped by early depth tests.
   float inside = RoundedCoverage(vUv, vCorner);
   if (inside <= 0.0) discard;
-  vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
   lit *= mix(0.15, 1.0, inside);
+#endif
 #if EDGE_GLOW
   vec2 edge = min(vUv, 1.0 - vUv);
   float toEdge = min(edge.x, edge.y);
@@ -177,8 +180,9 @@ void main() {
 inline constexpr const char* kBackdropFragment = R"(#version 330 core
 in float vHeight;
 uniform vec4 uColor;
+uniform float uBottomShade;
 out vec4 fragColor;
-void main() { fragColor = vec4(uColor.rgb * mix(0.53, 1.0, vHeight), 1.0); }
+void main() { fragColor = vec4(uColor.rgb * mix(uBottomShade, 1.0, vHeight), 1.0); }
 )";
 
 }  // namespace platform::sdl::shaders

@@ -286,8 +286,14 @@ void SdlGame::DrawFrame() {
   const bool multisampled = multisample_ != nullptr && multisample_->Bind(screen.width, screen.height);
   if (multisample_ != nullptr && !multisampled) DropMultisampling();
   gl.Viewport(0, 0, screen.width, screen.height);
+  // No picture copies into multisampled pixels: there the backdrop is shaded.
+  const bool filled = !multisampled && scene_->CopyBackdrop(screen.width, screen.height);
+  if (scene_->backdropCopyFailed() && !backdropFallbackLogged_) {
+    backdropFallbackLogged_ = true;
+    engine_->log().Warning("window", "the driver cannot copy the backdrop picture: it is shaded every frame instead");
+  }
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.Clear(filled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_->Draw(screen.width, screen.height, false);
   ui_->Draw(*engine_, screen.width, screen.height, true);
   // The UI is smooth as drawn: only the scene under it is multisampled.

@@ -118,6 +118,7 @@ class SdlGame {
   TransformBlend before_;
   SwapSync sync_ = SwapSync::Off;
   bool syncFallbackLogged_ = false;
+  bool backdropFallbackLogged_ = false;
   std::uint64_t shownPicture_ = 0;
   bool pictureLost_ = true;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts

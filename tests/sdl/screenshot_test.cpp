@@ -16,6 +16,7 @@
 #include "data/h_data_manager.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
+#include "platform/sdl/backdrop_picture.h"
 #include "platform/sdl/picture.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
@@ -210,6 +211,27 @@ TEST_F(ScreenshotTest, ThreeByThreeShowsFrontRightAndTopInTheirColoursUnderTheCl
   EXPECT_GT(ink, 200);
   // No opponent outside versus play.
   for (const int pixels : OpponentCornerStickerPixels(shot)) EXPECT_LT(pixels, 10);
+}
+
+// The backdrop is painted once and copied in every frame: the copy must keep
+// the camera's colour at the top and its shade at the bottom, not flip them.
+TEST_F(ScreenshotTest, TheBackdropRunsFromTheCamerasColourAtTheTopToItsShadeAtTheBottom) {
+  const Picture shot = Shoot("stage:3:" + std::to_string(kStage));
+  ASSERT_EQ(shot.width, kWindowWidth);
+  platform::headless::HeadlessGame reference;
+  game::LaunchGame(reference.engine(), game::PlayChoice{game::PlayChoice::Kind::Stage, 3, kStage, 1});
+  reference.RunFrames(kFramesBeforeShuffle);
+  const game::CameraView* view = reference.engine().FindObjectOfType<game::CameraView>();
+  ASSERT_NE(view, nullptr);
+  const Vec3 color{view->mainCamera->backgroundColor};
+  constexpr float kOneStep = 1.5f / 255.0f;
+  const auto expectShade = [&](int y, float shade) {
+    const Vec3 off = glm::abs(Rgb(shot.PixelAt(4, y)) - color * shade);
+    EXPECT_LT(std::max({off.r, off.g, off.b}), kOneStep) << "row " << y;
+  };
+  expectShade(0, 1.0f);
+  expectShade(kWindowHeight / 2, (1.0f + platform::sdl::kBackdropBottomShade) / 2.0f);
+  expectShade(kWindowHeight - 1, platform::sdl::kBackdropBottomShade);
 }
 
 TEST_F(ScreenshotTest, TheFirstFrameOfAClassicGameShowsTheCubeAndTheClassicHudOnly) {

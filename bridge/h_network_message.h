@@ -32,6 +32,9 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   // A first name and a number 0..9999, such as "Mila427".
   std::string GetAIName();
   std::string GetAINation();
+  // This player leaves a race against a human for the menu: the opponent is
+  // told. Against the AI or outside versus, nothing is sent.
+  void LeaveVersus();
 
   static constexpr std::array<const char*, 60> AIName{
       "Sophia", "Aiden",  "Emma",   "Aiden",  "Olivia", "Liam",   "Ava",    "Mia",    "Noah",   "Zoe",

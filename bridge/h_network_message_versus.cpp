@@ -1,5 +1,5 @@
-// Inbound messages of versus play: the opponent's country, matchmaking, the
-// exits of either side and the rematch request.
+// Versus play: leaving the race; inbound, the opponent's country, matchmaking,
+// the exits of either side and the rematch request.
 
 #include <optional>
 
@@ -43,6 +43,11 @@ void hNetworkMessage::NativeMatchingFail(const std::string&) {
 void hNetworkMessage::MatchingFailAIStart(const std::string&) {
   hDataManager::getInstance(engine()).iMultiDataKind = engine().random().Range(0, kVersusRowCount);
   if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+}
+
+void hNetworkMessage::LeaveVersus() {
+  const hDataManager& store = hDataManager::getInstance(engine());
+  if (store.gameStyle == eGameStyle_Multi && !store.bIsAI) JniMessage(MSG_EXIT, 0);
 }
 
 void hNetworkMessage::NativeOppExit(const std::string&) {

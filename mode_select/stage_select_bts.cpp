@@ -3,6 +3,7 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
+#include "menus/language_choice.h"
 #include "menus/option_slide_bt.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
@@ -139,12 +140,14 @@ void StageSelectBts::BackBt() {
   engine().LoadScene(eSCENE_MAIN);
 }
 
-// One step per key press, in this order: the shop, the options, leaving.
+// One step per key press, in this order: the shop, the language list, the options, leaving.
 // The consent popup closes itself on the key, so it is left to the popup.
 void StageSelectBts::Update() {
   if (!engine().input().GetKeyUp(platform::Key::Escape) || Shown(GdprPopup)) return;
   if (auto* shop = Part<InappListText>(ShopObject); shop != nullptr && Shown(ShopObject)) {
     shop->ShopClose();
+  } else if (_languageChoice != nullptr && _languageChoice->shown()) {
+    _languageChoice->Close();
   } else if (auto* options = Part<OptionSlideBt>(OptionObject); options != nullptr && Shown(OptionObject)) {
     options->Close();
   } else {

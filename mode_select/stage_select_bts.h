@@ -13,6 +13,8 @@
 
 namespace game {
 
+class LanguageChoice;
+
 inline constexpr int kStageTabCount = 7;  // sizes 2..8
 
 // The tab that stageSelectKind opens: 3 .. 8 give tabs 1 .. 6, anything else tab 0.
@@ -21,6 +23,7 @@ int StageTabForKind(int stageSelectKind);
 class StageSelectBts : public platform::Component, public RewardResultScreen {
  public:
   platform::GameObject* OptionObject = nullptr;
+  LanguageChoice* _languageChoice = nullptr;  // over the options panel
   platform::GameObject* ShopObject = nullptr;
   platform::GameObject* GdprPopup = nullptr;
   platform::Image* _BGMBt = nullptr;

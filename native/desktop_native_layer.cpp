@@ -243,6 +243,10 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
     case MSG_ACHIEVEMENT_RECORD:
       if (!request->num1 || !request->num2) return Refuse(text);
       return records_.RecordAchievement(*request->num1, *request->num2);
+    case MSG_EXIT:
+      replies_.CancelGroup(kMatchGroup);
+      if (versus_) versus_->Leave();
+      return;
     case MSG_MOVECUBE: return Relay(versus_wire::RaceKind::Move, request->num1);
     case MSG_ITEM: return Relay(versus_wire::RaceKind::Item, request->num1);
     case MSG_SUCCESS: return Relay(versus_wire::RaceKind::Success, request->num1);

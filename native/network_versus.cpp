@@ -61,6 +61,12 @@ void NetworkVersus::Cancel() {
   state_ = State::Idle;
 }
 
+void NetworkVersus::Leave() {
+  if (state_ != State::Matched) return;
+  log_.Info(kLogArea, "left the match");
+  LeaveMatch();
+}
+
 void NetworkVersus::Relay(wire::RaceKind kind, int value) {
   if (state_ != State::Matched) return;
   Send(wire::MatchTopic(match_.matchId, me_.id), wire::FormatRace({kind, me_.id, ++sentSequence_, value}));

@@ -44,6 +44,8 @@ class NetworkVersus {
 
   void Seek();
   void Cancel();
+  // This side left the race: the opponent is told at once. Outside a match, nothing.
+  void Leave();
   // This side's turn, hint, win or rematch request; nothing outside a match.
   void Relay(versus_wire::RaceKind kind, int value);
   // Takes what the network brought and runs the waits, by the frame's real seconds.

@@ -35,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/system_services.h"
 #include "platform/text_fit.h"
+#include "platform/text_measure.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -158,6 +159,9 @@ class Engine : public InboundSink {
   // The forms the window draws Han characters in: the player's language's.
   void SetHanForms(HanForms forms) { hanForms_ = forms; }
   HanForms hanForms() const { return hanForms_; }
+  // The room a label's text takes: the window's fonts, or an estimate without them.
+  TextMeasure& textMeasure() { return *textMeasure_; }
+  void SetTextMeasure(TextMeasure* measure) { textMeasure_ = measure != nullptr ? measure : &estimatedText_; }
   // A save of the player's progress failed this run (logged where it failed);
   // a headless run then fails.
   void ReportSaveFailure() { saveFailed_ = true; }
@@ -246,6 +250,8 @@ class Engine : public InboundSink {
   PlayerNotices notices_;
   NoHttpClient noHttp_;
   HttpClient* http_ = &noHttp_;
+  EstimatedTextMeasure estimatedText_{services_.log};
+  TextMeasure* textMeasure_ = &estimatedText_;
 };
 
 }  // namespace platform

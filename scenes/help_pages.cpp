@@ -1,5 +1,6 @@
 #include "scenes/help_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/theme.h"
 #include "scenes/cube_skins.h"
 #include "scenes/ui_builder.h"
+#include "text/languages.h"
 
 namespace game {
 namespace {
@@ -25,48 +27,54 @@ constexpr float kPictureWidth = 600.0f;
 constexpr float kTextWidth = 560.0f;
 constexpr float kMargin = 20.0f;
 constexpr float kBarHeight = 140.0f;  // the page's top bar with its buttons
-// A rough line count for stacking labels: average glyph width as a share of the font size.
-constexpr float kGlyphWidth = 0.5f;
-constexpr float kLineHeight = 1.35f;
+constexpr float kGap = 10.0f;
+// Measured a little narrower and shorter than the box: the window's pixel sizes round.
+constexpr float kWrapRoom = 0.95f;
+constexpr float kHeightRoom = 1.05f;
 
-float TextHeight(const std::string& text, float fontSize) {
-  const float perLine = kTextWidth / (fontSize * kGlyphWidth);
-  // UTF-8 continuation bytes take no width.
-  std::size_t glyphs = 0;
-  for (const char c : text) glyphs += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1U : 0U;
-  return std::ceil(static_cast<float>(glyphs) / perLine) * fontSize * kLineHeight;
+// Every text of a page draws at its own size, wrapped, in a box as tall as the wrapped text.
+float FitToText(platform::Engine& engine, platform::Label& label, float width, platform::HanForms forms) {
+  label.shrinkToFit = false;
+  const platform::TextSize size = engine.textMeasure().Measure(label, static_cast<int>(std::lround(label.fontSize)),
+                                                               static_cast<int>(width * kWrapRoom), forms);
+  return std::ceil(static_cast<float>(size.height) * kHeightRoom);
 }
 
 // Stacks the picture's parts downwards from its top edge.
 class Column {
  public:
-  Column(platform::Engine& engine, platform::GameObject* picture) : engine_(engine), picture_(picture) {}
+  Column(platform::Engine& engine, platform::GameObject* picture, platform::HanForms forms)
+      : engine_(engine), picture_(picture), forms_(forms) {}
 
   void Text(const std::string& text, float size, platform::Vec4 color, bool bold = false) {
-    const float height = TextHeight(text, size);
-    platform::GameObject* node =
-        ui::Node(engine_, "Text", picture_, Place{kTop, {0.0f, -y_}, {kTextWidth, height}, kTop});
+    platform::GameObject* node = Open("Text");
     platform::Label* label = ui::AddLabel(node, text, size, color, bold);
     label->alignment = platform::TextAnchor::UpperLeft;
-    y_ += height + 10.0f;
+    Close(node, FitToText(engine_, *label, kTextWidth, forms_));
   }
-  platform::GameObject* Block(const std::string& name, float height) {
-    platform::GameObject* node =
-        ui::Node(engine_, name, picture_, Place{kTop, {0.0f, -y_}, {kTextWidth, height}, kTop});
-    y_ += height + 10.0f;
-    return node;
+  // A part at the next free place, its height given when it is built.
+  platform::GameObject* Open(const std::string& name) {
+    return ui::Node(engine_, name, picture_, Place{kTop, {0.0f, -y_}, {kTextWidth, 0.0f}, kTop});
+  }
+  void Close(platform::GameObject* node, float height) {
+    node->GetComponent<platform::RectTransform>()->sizeDelta.y = height;
+    y_ += height + kGap;
   }
   void Space(float height) { y_ += height; }
   float height() const { return y_ + kMargin; }
+  platform::Engine& engine() { return engine_; }
+  platform::HanForms forms() const { return forms_; }
 
  private:
   platform::Engine& engine_;
   platform::GameObject* picture_;
+  platform::HanForms forms_;
   float y_ = kMargin;
 };
 
 void Links(platform::Engine& engine, Column& column, int cubeSize) {
-  platform::GameObject* row = column.Block("Links", 96.0f);
+  platform::GameObject* row = column.Open("Links");
+  column.Close(row, 96.0f);
   auto* inner = row->AddComponent<HelpInnerBt>();
   constexpr float kLink = 72.0f;
   int slot = 0;
@@ -99,17 +107,18 @@ void FaceDiagram(platform::Engine& engine, platform::GameObject* parent, int n, 
   }
 }
 
-void Step(platform::Engine& engine, Column& column, int n, const HelpStep& step) {
+void Step(Column& column, int n, const HelpStep& step) {
   constexpr float kTextBeside = kTextWidth - 170.0f;
-  // A line's worth more than the estimate: narrow columns break more often.
-  const float textHeight =
-      std::ceil(TextHeight(step.text, theme::kSmallSize) * kTextWidth / kTextBeside) + theme::kSmallSize * kLineHeight;
-  platform::GameObject* block = column.Block("Step", std::max(160.0f, textHeight));
-  FaceDiagram(engine, block, n, step);
-  platform::GameObject* text =
-      ui::Node(engine, "StepText", block, Place{{1.0f, 1.0f}, {0.0f, 0.0f}, {kTextBeside, textHeight}, {1.0f, 1.0f}});
+  constexpr float kDiagramHeight = 160.0f;
+  platform::GameObject* block = column.Open("Step");
+  FaceDiagram(column.engine(), block, n, step);
+  platform::GameObject* text = ui::Node(column.engine(), "StepText", block,
+                                        Place{{1.0f, 1.0f}, {0.0f, 0.0f}, {kTextBeside, 0.0f}, {1.0f, 1.0f}});
   platform::Label* label = ui::AddLabel(text, step.text, theme::kSmallSize, theme::kPanelText);
   label->alignment = platform::TextAnchor::UpperLeft;
+  const float textHeight = FitToText(column.engine(), *label, kTextBeside, column.forms());
+  text->GetComponent<platform::RectTransform>()->sizeDelta.y = textHeight;
+  column.Close(block, std::max(kDiagramHeight, textHeight));
 }
 
 platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
@@ -118,7 +127,7 @@ platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
   platform::GameObject* picture = ui::Node(engine, "totalImg" + std::to_string(cubeSize), nullptr,
                                            Place{kTop, {0.0f, 0.0f}, {kPictureWidth, 100.0f}, kTop});
   ui::AddImage(picture, theme::sprites::kRounded, theme::kPanel)->raycastTarget = false;
-  Column column(engine, picture);
+  Column column(engine, picture, HanFormsOf(language));
   column.Text(page.title, theme::kHeadingSize, theme::kGold, true);
   column.Text(std::string(Text(TextKey::HelpOtherSizes, language)), theme::kSmallSize, theme::kSecondaryText);
   Links(engine, column, cubeSize);
@@ -129,7 +138,7 @@ platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
     column.Space(6.0f);
   }
   column.Text(std::string(Text(TextKey::HelpMethod, language)) + page.methodName, theme::kBodySize, theme::kGold, true);
-  for (const HelpStep& step : page.steps) Step(engine, column, cubeSize, step);
+  for (const HelpStep& step : page.steps) Step(column, cubeSize, step);
   picture->GetComponent<platform::RectTransform>()->sizeDelta.y = column.height();
   return picture;
 }

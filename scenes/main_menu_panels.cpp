@@ -5,7 +5,6 @@
 #include <string>
 
 #include "menus/google_slide_bt.h"
-#include "menus/language_choice.h"
 #include "menus/main_buttons.h"
 #include "menus/option_slide_bt.h"
 #include "mode_select/classic_popup.h"
@@ -26,42 +25,16 @@ using ui::Place;
 
 constexpr Vec2 kCentre{0.5f};
 
-// Over the options panel: the sixteen languages, each under its own name, in two columns.
-void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* picture,
-                         MainButtons& m) {
-  platform::GameObject* popup = ui::Veil(engine, canvas, "LanguagePopup");
-  auto* choice = popup->AddComponent<LanguageChoice>();
-  choice->popup = popup;
-  m._languageChoice = choice;
-  constexpr float kRow = 100.0f;
-  constexpr int kRows = (kLanguageCount + 1) / 2;
-  platform::GameObject* panel =
-      ui::TitledPanel(engine, popup, "LanguagePanel", TextKey::LanguageTitle, {640.0f, 240.0f + kRows * kRow});
-  for (int code = 0; code < kLanguageCount; ++code) {
-    const float x = code % 2 == 0 ? -150.0f : 150.0f;
-    const int row = code / 2;
-    const float y = -150.0f - static_cast<float>(row) * kRow;
-    choice->languageBts[static_cast<std::size_t>(code)] =
-        ui::Button(engine, panel, "LanguageBt" + std::to_string(code), Place{{0.5f, 1.0f}, {x, y}, {280.0f, 0.0f}},
-                   std::string(LanguageNameOf(code)), false, [choice, code] { choice->Choose(code); })
-            ->gameObject();
-  }
-  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 0.0f}}, TextKey::Close, true,
-             [choice] { choice->Close(); });
-  ui::Button(engine, picture, "LanguageBt", SidePanelRow(-1050.0f), TextKey::Language, false,
-             [choice] { choice->Open(); });
-}
-
 void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  OptionSlideBt* options = BuildOptionsPanel(engine, canvas,
-                                             OptionLinks{.review = [&m] { m.ReviewBt(); },
-                                                         .share = [&m] { m.ShareBt(); },
-                                                         .help = [&m] { m.HelpBt(); },
-                                                         .youtube = [&m] { m.YoutubeBt(); },
-                                                         .facebook = [&m] { m.FaceBookBt(); },
-                                                         .gdpr = [&m] { m.GDPRBt(); }});
-  m.optionObject = options->gameObject();
-  BuildLanguageChoice(engine, canvas, options->optionSlide, m);
+  const OptionsPanel panel = BuildOptionsPanel(engine, canvas,
+                                               OptionLinks{.review = [&m] { m.ReviewBt(); },
+                                                           .share = [&m] { m.ShareBt(); },
+                                                           .help = [&m] { m.HelpBt(); },
+                                                           .youtube = [&m] { m.YoutubeBt(); },
+                                                           .facebook = [&m] { m.FaceBookBt(); },
+                                                           .gdpr = [&m] { m.GDPRBt(); }});
+  m.optionObject = panel.options->gameObject();
+  m._languageChoice = panel.languages;
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {

@@ -1,18 +1,50 @@
 #include "scenes/options_panel.h"
 
+#include <string>
 #include <utility>
 
 #include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
+#include "menus/language_choice.h"
 #include "menus/option_slide_bt.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
 
 namespace game {
+namespace {
 
-OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links) {
-  using ui::Place;
+using ui::Place;
+
+// Over the options panel: the sixteen languages, each under its own name, in two columns.
+LanguageChoice* BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas,
+                                    platform::GameObject* picture) {
+  platform::GameObject* popup = ui::Veil(engine, canvas, "LanguagePopup");
+  auto* choice = popup->AddComponent<LanguageChoice>();
+  choice->popup = popup;
+  constexpr float kRow = 100.0f;
+  constexpr int kRows = (kLanguageCount + 1) / 2;
+  platform::GameObject* panel =
+      ui::TitledPanel(engine, popup, "LanguagePanel", TextKey::LanguageTitle, {640.0f, 240.0f + kRows * kRow});
+  for (int code = 0; code < kLanguageCount; ++code) {
+    const float x = code % 2 == 0 ? -150.0f : 150.0f;
+    const int row = code / 2;
+    const float y = -150.0f - static_cast<float>(row) * kRow;
+    choice->languageBts[static_cast<std::size_t>(code)] =
+        ui::Button(engine, panel, "LanguageBt" + std::to_string(code), Place{{0.5f, 1.0f}, {x, y}, {280.0f, 0.0f}},
+                   std::string(LanguageNameOf(code)), false, [choice, code] { choice->Choose(code); })
+            ->gameObject();
+  }
+  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 0.0f}}, TextKey::Close, true,
+             [choice] { choice->Close(); });
+  ui::Button(engine, picture, "LanguageBt", SidePanelRow(-1050.0f), TextKey::Language, false,
+             [choice] { choice->Open(); });
+  return choice;
+}
+
+}  // namespace
+
+OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links) {
   platform::GameObject* picture = nullptr;
   platform::GameObject* holder = SidePanel(engine, canvas, "OptionObject", TextKey::Options, picture);
   auto* options = holder->AddComponent<OptionSlideBt>();
@@ -54,7 +86,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
                              {options->youtubeBt, PictureSets(TextKey::YouTube)},
                              {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   holder->SetActive(false);
-  return options;
+  return {options, BuildLanguageChoice(engine, canvas, picture)};
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The options panel (OptionSlideBt), built hidden at the right edge of the
-// main menu and the stage select; each screen gives the handlers of its links.
+// main menu and the stage select, with its list of languages over it; each
+// screen gives the handlers of its links.
 
 #include <functional>
 
@@ -8,6 +9,7 @@
 
 namespace game {
 
+class LanguageChoice;
 class OptionSlideBt;
 
 struct OptionLinks {
@@ -19,6 +21,11 @@ struct OptionLinks {
   std::function<void()> gdpr;
 };
 
-OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
+struct OptionsPanel {
+  OptionSlideBt* options = nullptr;
+  LanguageChoice* languages = nullptr;  // the back key closes it before the panel
+};
+
+OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
 
 }  // namespace game

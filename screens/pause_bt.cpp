@@ -98,6 +98,7 @@ void PauseBt::ExitPopupYes() {
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
   hDataManager& store = hDataManager::getInstance(engine());
   if (IsClassicStyle(store.gameStyle)) SaveUnfinishedClassic();
+  bridge.LeaveVersus();
   StartRoutine(LoadLater(store.gameStyle == eGameStyle_Stage ? eSCENE_STAGESELECT : eSCENE_MAIN));
   if (MainReviewAfterLeaving(store.iSaveCount, store.iReviewCount)) store.bIsMainReviewPopup = true;
   if (FullAdvertsAllowed(store.iReviewCount)) bridge.JniMessage(MSG_SHOWFULLAD, 0);

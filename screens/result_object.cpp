@@ -242,6 +242,7 @@ void ResultObject::RetryBt() {
 
 void ResultObject::GoMainBt() {
   SoundManager::Play(engine(), sounds::kClick);
+  hNetworkMessage::getInstance(engine()).LeaveVersus();
   hDataManager::getInstance(engine()).bIsAI = false;
   LoadSceneLater(eSCENE_MAIN);
   FullAdvertRuleA();

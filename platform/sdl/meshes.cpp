@@ -89,27 +89,13 @@ MeshData BuildRoundedCubeFace(float radius, int segments) {
   return face;
 }
 
-MeshData BuildRoundedSquare(float radius, int segments) {
-  radius = std::clamp(radius, 0.0f, 0.5f);
-  segments = std::max(segments, 1);
+MeshData BuildSquare() {
   MeshData mesh;
   const Vec3 normal{0, 0, 1};
-  mesh.vertices.push_back({Vec3{0.0f}, normal, Vec2{0.5f}});
-  const float inner = 0.5f - radius;
-  const Vec2 corners[4] = {{inner, inner}, {-inner, inner}, {-inner, -inner}, {inner, -inner}};
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int s = 0; s <= segments; ++s) {
-      const float angle =
-          kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(s) / static_cast<float>(segments));
-      const Vec2 point = corners[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius;
-      mesh.vertices.push_back({Vec3{point, 0.0f}, normal, point + Vec2{0.5f}});
-    }
+  for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+    mesh.vertices.push_back({Vec3{corner, 0.0f}, normal, corner + Vec2{0.5f}});
   }
-  const auto rim = static_cast<std::uint16_t>(mesh.vertices.size() - 1);
-  for (std::uint16_t i = 1; i <= rim; ++i) {
-    const auto next = static_cast<std::uint16_t>(i == rim ? 1 : i + 1);
-    mesh.indices.insert(mesh.indices.end(), {0, i, next});
-  }
+  mesh.indices = {0, 1, 2, 0, 2, 3};
   return mesh;
 }
 

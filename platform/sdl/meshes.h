@@ -33,7 +33,9 @@ MeshData BuildRoundedCube(float radius, int segments);
 // six faces, cover the cube (the edges twice), so any face can be left out and
 // the grooves along its neighbours' edges stay closed.
 MeshData BuildRoundedCubeFace(float radius, int segments);
-// `radius` is the corner rounding as a fraction of the edge (0 .. 0.5).
-MeshData BuildRoundedSquare(float radius, int segments);
+// The unit square facing +Z in two triangles: stickers round their corners in
+// the fragment shader, and every triangle more would cost setup and shade the
+// pixels along its edges twice.
+MeshData BuildSquare();
 
 }  // namespace platform::sdl

@@ -53,9 +53,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl)
   backdropShadeUniform_ = backdrop_.Uniform("uBottomShade");
   gl_.GenVertexArrays(1, &backdropArray_);
   meshes_[Slot(MeshKind::CubieBody)] = UploadMesh(gl_, BuildRoundedCubeFace(kBodyEdgeRadius, 1));
-  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
+  meshes_[Slot(MeshKind::Sticker)] = UploadMesh(gl_, BuildSquare());
   meshes_[Slot(MeshKind::Box)] = UploadMesh(gl_, BuildRoundedCube(0.0f, 1));
-  meshes_[Slot(MeshKind::Quad)] = UploadMesh(gl_, BuildRoundedSquare(0.0f, 1));
+  meshes_[Slot(MeshKind::Quad)] = UploadMesh(gl_, BuildSquare());
   meshes_[kBoxSlot] = UploadMesh(gl_, BuildRoundedCube(kBodyEdgeRadius, 1));
 }
 
@@ -239,7 +239,8 @@ void SceneRenderer::Collect(const View& view, const Engine& engine) {
   eyePosition_ = view.pose.eye;
   eyeForward_ = view.pose.forward;
   for (const auto& object : engine.objects()) {
-    if ((layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
+    // Most objects are switched off (a cubie's hidden stickers): that is cheaper to ask first.
+    if (!object->activeSelf() || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
     const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
     if (renderer == nullptr || renderer->mesh == MeshKind::None || !renderer->isActiveAndEnabled()) continue;
     const Material* material = renderer->material;

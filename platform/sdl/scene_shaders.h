@@ -21,6 +21,7 @@ centroid out vec2 vUv;
 out vec4 vColor;
 out float vLight;
 out vec3 vAdded;
+out vec4 vLit;  // the plain look's colour, lit: one input instead of three
 flat out vec3 vEdgeGlow;
 flat out float vCorner;
 out vec3 vCell;
@@ -47,6 +48,7 @@ void main() {
   vec3 hue = iColor.rgb / max(max(iColor.r, iColor.g), max(iColor.b, 1e-3));
   vEdgeGlow = hue * iParams.y * iParams.z;
   vAdded = vec3(specular * 0.5) + iColor.rgb * iParams.y * (1.0 - iParams.z);
+  vLit = vec4(iColor.rgb * vLight + vAdded, iColor.a);
   vUv = aUv;
   vCorner = iParams.w;
   vColor = iColor;
@@ -60,6 +62,7 @@ centroid in vec2 vUv;
 in vec4 vColor;
 in float vLight;
 in vec3 vAdded;
+in vec4 vLit;
 flat in vec3 vEdgeGlow;
 flat in float vCorner;
 in vec3 vCell;
@@ -144,7 +147,13 @@ float RoundedCoverage(vec2 uv, float corner) {
 }
 
 void main() {
+#if PATTERN == 0
+  vec3 lit = vLit.rgb;
+  float alpha = vLit.a;
+#else
   vec3 lit = Pattern(vColor.rgb, vUv) * vLight + vAdded;
+  float alpha = vColor.a;
+#endif
 #if ROUNDED
   // Without a discard in the shader, bodies hidden behind stickers are skipped by early depth tests.
   float inside = RoundedCoverage(vUv, vCorner);
@@ -163,7 +172,7 @@ void main() {
   toEdge = mix(toEdge, onBox, vBoxed);
   lit += vEdgeGlow * (1.0 - smoothstep(0.0, 0.16, toEdge));
 #endif
-  fragColor = vec4(lit, vColor.a);
+  fragColor = vec4(lit, alpha);
 }
 )";
 

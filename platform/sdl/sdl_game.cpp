@@ -125,6 +125,10 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->engine_ =
       std::make_unique<Engine>(paths, EngineServices{*game->audio_, native != nullptr ? *native : game->native_,
                                                      game->system_, game->random_, log != nullptr ? *log : game->log_});
+  if (game->text_ != nullptr) {
+    game->textMeasure_ = std::make_unique<FontTextMeasure>(*game->text_);
+    game->engine_->SetTextMeasure(game->textMeasure_.get());
+  }
   const auto* renderer = reinterpret_cast<const char*>(game->window_->gl().GetString(GL_RENDERER));
   const int samples = ChosenSamples(window.multisamples, renderer != nullptr ? renderer : "");
   if (samples > 1) {

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/step_clock.h"
+#include "platform/sdl/text_cache.h"
 #include "platform/sdl/text_rasterizer.h"
 #include "platform/sdl/transform_blend.h"
 
@@ -110,6 +111,7 @@ class SdlGame {
   std::unique_ptr<SdlWindow> window_;
   SpriteAtlas sprites_;
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
+  std::unique_ptr<FontTextMeasure> textMeasure_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<DebugOverlay> overlay_;

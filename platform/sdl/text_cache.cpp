@@ -33,13 +33,16 @@ TextStyle LabelStyle(const Label& label, int pixelSize, HanForms hanForms) {
   return style;
 }
 
+TextSize FontTextMeasure::Measure(const Label& label, int pixelSize, int wrapWidth, HanForms forms) {
+  TextSize measured;
+  rasterizer_.Measure(label.text(), LabelStyle(label, pixelSize, forms), wrapWidth, measured.width, measured.height);
+  return measured;
+}
+
 TextFit FitLabel(TextRasterizer& rasterizer, const Label& label, int pixelSize, int roomWidth, int roomHeight,
                  HanForms hanForms) {
-  const MeasureText measure = [&](int size, int wrapWidth) {
-    TextSize measured;
-    rasterizer.Measure(label.text(), LabelStyle(label, size, hanForms), wrapWidth, measured.width, measured.height);
-    return measured;
-  };
+  FontTextMeasure fonts(rasterizer);
+  const MeasureText measure = [&](int size, int wrapWidth) { return fonts.Measure(label, size, wrapWidth, hanForms); };
   if (!label.shrinkToFit) {
     const TextSize own = measure(pixelSize, roomWidth);
     return {pixelSize, roomWidth, own.width <= roomWidth && own.height <= roomHeight};

@@ -10,6 +10,7 @@
 #include "platform/sdl/gl_texture.h"
 #include "platform/sdl/text_rasterizer.h"
 #include "platform/text_fit.h"
+#include "platform/text_measure.h"
 #include "platform/ui.h"
 
 namespace platform::sdl {
@@ -18,6 +19,16 @@ TextStyle LabelStyle(const Label& label, int pixelSize, HanForms hanForms);
 // The size and wrap the label's text takes in its room (in pixels).
 TextFit FitLabel(TextRasterizer& rasterizer, const Label& label, int pixelSize, int roomWidth, int roomHeight,
                  HanForms hanForms);
+
+// Measures with the fonts the window draws with.
+class FontTextMeasure : public TextMeasure {
+ public:
+  explicit FontTextMeasure(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
+  TextSize Measure(const Label& label, int pixelSize, int wrapWidth, HanForms forms) override;
+
+ private:
+  TextRasterizer& rasterizer_;
+};
 
 class TextCache {
  public:

@@ -204,6 +204,34 @@ TEST_F(StageSelectTest, TheShopOptionsAndFreeGoldAreTheMenusOwn) {
   EXPECT_EQ(engine.FindIncludingInactive("goldValueText")->GetComponent<platform::Label>()->text(), "40");
 }
 
+// The options panel has the main menu's language list; the back key closes the list before the panel.
+TEST_F(StageSelectTest, TheOptionsPanelChoosesTheLanguageAndTheBackKeyClosesTheListFirst) {
+  OpenScreen();
+  const auto shown = [this](const char* name) { return engine.FindIncludingInactive(name)->activeInHierarchy(); };
+  const auto click = [this](const char* name) {
+    platform::GameObject* button = engine.FindIncludingInactive(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->GetComponent<platform::Button>()->Click();
+    game.RunSeconds(0.5);
+  };
+  click("OptionBt");
+  click("LanguageBt");
+  ASSERT_TRUE(shown("LanguagePopup"));
+  game.TapKey(platform::Key::Escape);
+  EXPECT_FALSE(shown("LanguagePopup"));
+  EXPECT_TRUE(shown("OptionObject"));
+  EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
+
+  click("LanguageBt");
+  game.native().messages.clear();
+  click("LanguageBt7");
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"128|7|0"}));
+  EXPECT_FALSE(shown("LanguagePopup"));
+  engine.SendMessage(native_objects::kBridge, native_methods::kNativeNationAndLanguage, "de|7");
+  game.RunFrames(2);
+  EXPECT_EQ(engine.Find("Canvas")->Find("Title")->GetComponent<platform::Label>()->text(), "Level");
+}
+
 TEST_F(StageSelectTest, TheEffectSwitchClicksOnlyWhenEffectsAreNowOn) {
   OpenScreen();
   game.audio().ClearEvents();

@@ -1,10 +1,13 @@
 // Whole races between two headless games through a real mosquitto: pairing,
-// each outcome, leaving, a killed player, a brief drop within the grace, and
-// the rematch, accepted and declined.
+// each outcome, leaving (quitting, or for the menu), a killed player, a brief
+// drop within the grace, and the rematch, accepted and declined.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/ui.h"
+#include "screens/pause_bt.h"
 #include "tests/native/network_versus_fixture.h"
 
 namespace game::testing {
@@ -53,6 +56,42 @@ TEST_F(NetworkVersusTest, APlayerWhoQuitsHandsTheOtherTheWinAtOnce) {
   ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 2.0));
   EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
 }
+
+// Bruno goes back to the menu, mid-race through the pause or from his result; Alice hears of it at once.
+struct MenuExitCase {
+  const char* name;
+  bool fromResult;
+};
+void PrintTo(const MenuExitCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuExitTest : public NetworkVersusTest, public ::testing::WithParamInterface<MenuExitCase> {};
+
+TEST_P(MenuExitTest, APlayerWhoLeavesForTheMenuEndsTheRaceForTheOther) {
+  NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
+  NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
+  StartRace(alice, bruno);
+  if (GetParam().fromResult) {
+    Solve(alice);
+    ASSERT_TRUE(RunUntil([&] { return bruno.ResultShowing(); }));
+    bruno.engine().FindIncludingInactive("Result_Multi")->Find("GoMainBt")->GetComponent<platform::Button>()->Click();
+  } else {
+    bruno.engine().FindObjectOfType<PauseBt>()->ExitPopupYes();
+  }
+  ASSERT_TRUE(RunUntil([&] { return bruno.engine().activeScene() == eSCENE_MAIN; }, 2.0));
+  if (GetParam().fromResult) {
+    ASSERT_TRUE(RunUntil([&] { return !alice.result()->_RetryBt->interactable(); }, 2.0)) << "the rematch stays open";
+    EXPECT_TRUE(alice.ResultShowing());
+  } else {
+    ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 2.0)) << "the race goes on for Alice";
+    EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+    EXPECT_EQ(bruno.store().iMultiPlayCount, 0) << "the leaver records no game";
+  }
+  EXPECT_TRUE(bruno.Logged("left the match"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, MenuExitTest,
+                         ::testing::Values(MenuExitCase{"MidRace", false}, MenuExitCase{"FromTheResult", true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(NetworkVersusTest, AKilledPlayerIsGivenTheGraceThenLosesAndTheOtherWins) {
   TcpRelay relay(broker.port());

@@ -1,10 +1,12 @@
 // Every text of every language fits its box with the real fonts: the labels
 // of each screen in each language, and the texts of screens still to come in
 // a popup's body. A text that fits no way fails with its screen, its label,
-// its language and its box.
+// its language and its box. The help pages, built with the real fonts as in
+// the window, draw every text at its own size, wrapped, at the window's scales.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -37,7 +39,7 @@ struct Screen {
   const char* name;
   std::optional<PlayChoice> choice;  // none: the main menu
   double seconds = 0.5;              // versus waits for the AI's offer
-  bool helpPages = false;            // every size's help page opened over the play screen
+  bool helpPages = false;            // every size's help page opened over the play screen, built with the fonts
   // Opens what the screen hides at first, so that its labels are written in the language.
   void (*open)(platform::Engine&) = nullptr;
 };
@@ -90,6 +92,28 @@ class TextsFitTest : public ::testing::TestWithParam<Screen> {
     }
   }
 
+  // A page's texts never shrink, so all of a kind share one size; at every
+  // scale the window may draw them at, they wrap inside their boxes.
+  void ExpectHelpTextsAtTheirOwnSize(platform::Engine& engine, int language) {
+    static constexpr float kWindowScales[] = {0.6f, 0.75f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f};
+    for (const auto& object : engine.objects()) {
+      auto* label = object->GetComponent<platform::Label>();
+      auto* rect = object->GetComponent<platform::RectTransform>();
+      if (label == nullptr || rect == nullptr || label->text().empty()) continue;
+      const std::string path = PathOf(object.get());
+      if (path.rfind("totalImg", 0) != 0) continue;
+      for (const float scale : kWindowScales) {
+        const platform::Vec2 room = rect->CanvasRect().size() * scale;
+        const auto size = static_cast<int>(std::lround(label->fontSize * scale));
+        const platform::TextFit fit = FitLabel(*rasterizer, *label, size, static_cast<int>(room.x),
+                                               static_cast<int>(room.y), HanFormsOf(language));
+        EXPECT_TRUE(fit.fits && fit.pixelSize == size)
+            << path << " in " << LanguageTagOf(language) << " at scale " << scale << ": drawn at " << fit.pixelSize
+            << " of " << size << (fit.fits ? "" : ", cut") << " in " << room.x << "x" << room.y;
+      }
+    }
+  }
+
   std::unique_ptr<platform::sdl::TextRasterizer> rasterizer = platform::sdl::CreateTextRasterizer();
 };
 
@@ -106,12 +130,16 @@ TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
       game.RunSeconds(1.6);
     }
     hDataManager::getInstance(game.engine()).iLanguageCode = language;  // the start-up may have read another
+    platform::sdl::FontTextMeasure fonts(*rasterizer);
     if (GetParam().helpPages) {
+      game.engine().SetTextMeasure(&fonts);
       for (int size = 2; size <= 8; ++size) game.engine().Instantiate(HelpPictureTemplate(size));
     }
     if (GetParam().open != nullptr) GetParam().open(game.engine());
     game.RunFrames(1);
     ExpectEveryLabelFits(game.engine(), language, seen);
+    if (GetParam().helpPages) ExpectHelpTextsAtTheirOwnSize(game.engine(), language);
+    game.engine().SetTextMeasure(nullptr);
   }
   EXPECT_FALSE(seen.empty()) << "the screen has no text of the table";
 }

@@ -205,5 +205,46 @@ TEST_F(VersusResultTest, TheMenuButtonGoesBackToTheMainMenu) {
   EXPECT_FALSE(Store().bIsAI);
 }
 
+// Leaving for the menu, from the result or mid-race through the pause, tells a human opponent only.
+struct LeaveCase {
+  const char* name;
+  bool ai;
+  bool midRace;
+  bool opponentTold;
+};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class LeaveTest : public VersusResultTest, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  void Click(platform::GameObject* parent, const char* name) {
+    platform::GameObject* button = parent->Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->GetComponent<platform::Button>()->Click();
+  }
+};
+
+TEST_P(LeaveTest, TheOpponentIsToldOnlyInARaceAgainstAPlayer) {
+  const LeaveCase& c = GetParam();
+  StartAgainst(c.ai);
+  if (c.midRace) {
+    popups->screens.PauseBtClick();
+    Click(engine.FindIncludingInactive("PausePopup"), "exitBt");
+    Click(engine.FindIncludingInactive("ExitPopup"), "YesBt");
+  } else {
+    Open(1);
+    Click(engine.FindIncludingInactive("Result_Multi"), "GoMainBt");
+  }
+  RunSeconds(1.0);
+  EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
+  EXPECT_EQ(Sent("506|0|0"), c.opponentTold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, LeaveTest,
+                         ::testing::Values(LeaveCase{"PlayerFromTheResult", false, false, true},
+                                           LeaveCase{"PlayerMidRace", false, true, true},
+                                           LeaveCase{"AIFromTheResult", true, false, false},
+                                           LeaveCase{"AIMidRace", true, true, false}),
+                         ::testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace game::testing

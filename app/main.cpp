@@ -30,6 +30,8 @@
 namespace {
 
 constexpr double kHeadlessDefaultSeconds = 2.0;
+// Samples per pixel for smooth 3D edges: 0 off, 4 smooth; unset, the renderer's choice.
+constexpr const char* kMultisamplesKey = "multisamples";
 
 // A terminated headless run ends its loop like a finished one, so the game is kept.
 // (In the window, SDL turns SIGTERM and SIGINT into a window close.)
@@ -117,6 +119,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
     }
   }
   DesktopNative native(paths, log);
+  window.multisamples = native.settings.GetInt(kMultisamplesKey, window.multisamples);
   std::string error;
   // Without a writable data folder the player still plays, and the in-game notice says progress is not saved.
   auto game = platform::sdl::SdlGame::Create(paths, options.seed, window, error, &native.layer, &log);

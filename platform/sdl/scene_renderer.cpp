@@ -72,8 +72,9 @@ void SceneRenderer::Prepare(const Engine& engine) {
     if (views_.size() <= viewCount_) views_.resize(viewCount_ + 1);
     View& view = views_[viewCount_++];
     view.camera = camera;
+    view.pose = before_ != nullptr ? before_->At(*camera, blend_) : PoseOf(*camera);
     queues_ = &view.queues;
-    Collect(*camera, engine);
+    Collect(view, engine);
   }
 }
 
@@ -97,7 +98,7 @@ void SceneRenderer::Draw(int width, int height, bool overUi) {
     View& view = views_[slot];
     if (view.camera->overUi != overUi) continue;
     queues_ = &view.queues;
-    DrawCamera(slot, *view.camera, width, height);
+    DrawCamera(slot, view, width, height);
   }
 }
 
@@ -110,8 +111,8 @@ void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
     hash.Add(camera.overUi);
     hash.Add(camera.clearColor);
     hash.Add(camera.backgroundColor);
-    hash.Add(camera.ViewMatrix());
-    hash.Add(camera.ProjectionMatrix());
+    hash.Add(views_[slot].pose.view);
+    hash.Add(views_[slot].pose.projection);
     for (const Queues& pass : views_[slot].queues) {
       for (const auto& meshSlot : pass) {
         for (const std::vector<Queued>& queue : meshSlot) hash.AddAll(std::span<const Queued>(queue));
@@ -120,7 +121,8 @@ void SceneRenderer::Hash(int width, int height, FrameHash& hash) const {
   }
 }
 
-void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, int width, int height) {
+void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int width, int height) {
+  const Camera& camera = *shown.camera;
   const PixelRect pixels = PixelViewport(camera, width, height);
   if (pixels.w <= 0 || pixels.h <= 0) return;
   gl_.Viewport(pixels.x, pixels.y, pixels.w, pixels.h);
@@ -129,8 +131,8 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const Camera& camera, int
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
 
-  view_ = camera.ViewMatrix();
-  projection_ = camera.ProjectionMatrix();
+  view_ = shown.pose.view;
+  projection_ = shown.pose.projection;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);
@@ -223,7 +225,8 @@ void SceneRenderer::CollectBodies() {
   }
 }
 
-void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
+void SceneRenderer::Collect(const View& view, const Engine& engine) {
+  const Camera& camera = *view.camera;
   for (Queues& pass : *queues_) {
     for (auto& kind : pass) {
       for (auto& queue : kind) queue.clear();
@@ -233,9 +236,8 @@ void SceneRenderer::Collect(const Camera& camera, const Engine& engine) {
   bodyLooks_.clear();
   bodyStyles_.clear();
   styles_.clear();
-  const GameObject& eye = *camera.gameObject();
-  eyePosition_ = eye.position();
-  eyeForward_ = eye.forward();
+  eyePosition_ = view.pose.eye;
+  eyeForward_ = view.pose.forward;
   for (const auto& object : engine.objects()) {
     // Most objects are switched off (a cubie's hidden stickers): that is cheaper to ask first.
     if (!object->activeSelf() || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;

@@ -72,6 +72,7 @@ class SceneRenderer {
   // What one camera sees, by pass.
   struct View {
     const Camera* camera = nullptr;
+    CameraPose pose;
     std::array<Queues, kPasses> queues;
     bool backdropCopied = false;
   };
@@ -81,9 +82,9 @@ class SceneRenderer {
     MeshInstance instance;
   };
 
-  void DrawCamera(std::size_t cameraSlot, const Camera& camera, int width, int height);
+  void DrawCamera(std::size_t cameraSlot, const View& view, int width, int height);
   void DrawBackdrop(const Camera& camera);
-  void Collect(const Camera& camera, const Engine& engine);
+  void Collect(const View& view, const Engine& engine);
   bool FacesEye(Vec3 centre, Vec3 outward) const;
   void Enqueue(std::size_t slot, std::size_t look, const MeshInstance& instance, Vec3 centre);
   void CollectBodies();

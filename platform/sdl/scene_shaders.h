@@ -17,7 +17,7 @@ layout(location = 8) in vec4 iParams;  // x gloss, y emission, z 1 for a cubie b
 layout(location = 9) in vec4 iExtent;  // xyz half size in cells, w 1 for a box of bodies
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec2 vUv;
+centroid out vec2 vUv;
 out vec4 vColor;
 out float vLight;
 out vec3 vAdded;
@@ -58,7 +58,7 @@ void main() {
 
 // Preceded by "#version 330 core" and the PATTERN, ROUNDED and EDGE_GLOW defines.
 inline constexpr const char* kSceneFragmentBody = R"(
-in vec2 vUv;
+centroid in vec2 vUv;
 in vec4 vColor;
 in float vLight;
 in vec3 vAdded;

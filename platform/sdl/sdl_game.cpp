@@ -9,6 +9,7 @@
 
 #include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/driver_allocations.h"
+#include "platform/sdl/multisample_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/ui_renderer.h"
@@ -150,6 +151,12 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   } else {
     gameLog.Warning("text", "no Noto Sans font is installed: labels show as bars");
   }
+  const auto* renderer = reinterpret_cast<const char*>(game->window_->gl().GetString(GL_RENDERER));
+  const int samples = ChosenSamples(window.multisamples, renderer != nullptr ? renderer : "");
+  if (samples > 1) {
+    game->multisample_ = std::make_unique<MultisampleTarget>(game->window_->gl(), samples);
+    if (game->multisample_->samples() == 0) game->DropMultisampling();
+  }
   int width = 0, height = 0;
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
@@ -165,6 +172,7 @@ SdlGame::~SdlGame() {
   engine_.reset();
   audio_.reset();
   overlay_.reset();
+  multisample_.reset();
   ui_.reset();
   text_.reset();
   scene_.reset();
@@ -301,8 +309,11 @@ void SdlGame::DrawFrame() {
   const DriverAllocations drawing;
   const GlApi& gl = window_->gl();
   const Screen& screen = engine_->screen();
+  const bool multisampled = multisample_ != nullptr && multisample_->Bind(screen.width, screen.height);
+  if (multisample_ != nullptr && !multisampled) DropMultisampling();
   gl.Viewport(0, 0, screen.width, screen.height);
-  const bool filled = scene_->CopyBackdrop(screen.width, screen.height);
+  // No picture copies into multisampled pixels: there the backdrop is shaded.
+  const bool filled = !multisampled && scene_->CopyBackdrop(screen.width, screen.height);
   if (scene_->backdropCopyFailed() && !backdropFallbackLogged_) {
     backdropFallbackLogged_ = true;
     engine_->log().Warning("window", "the driver cannot copy the backdrop picture: it is shaded every frame instead");
@@ -310,10 +321,19 @@ void SdlGame::DrawFrame() {
   gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl.Clear(filled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   scene_->Draw(screen.width, screen.height, false);
-  ui_->Draw(*engine_, screen.width, screen.height);
+  ui_->Draw(*engine_, screen.width, screen.height, true);
+  // The UI is smooth as drawn: only the scene under it is multisampled.
+  if (multisampled) multisample_->Resolve();
+  ui_->Draw(*engine_, screen.width, screen.height, false);
   scene_->Draw(screen.width, screen.height, true);
   const DebugInfo& debug = engine_->debug();
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
+}
+
+void SdlGame::DropMultisampling() {
+  engine_->log().Warning(
+      "window", "no multisampling (" + multisample_->problem() + "): the 3D scene's edges are drawn unsmoothed");
+  multisample_.reset();
 }
 
 bool SdlGame::PictureChanged() {

@@ -30,6 +30,7 @@
 namespace platform::sdl {
 
 class DebugOverlay;
+class MultisampleTarget;
 class SceneRenderer;
 class UiRenderer;
 
@@ -99,6 +100,8 @@ class SdlGame {
   void Step(double stepSeconds);
   void Pace(std::chrono::steady_clock::time_point frameStart, bool presented, double secondsToNextStep) const;
   void DrawFrame();
+  // Logs why and draws straight into the window from now on.
+  void DropMultisampling();
   // Whether the picture the frame would draw differs from the one shown; it
   // collects the 3D scene that DrawFrame then draws.
   bool PictureChanged();
@@ -112,6 +115,7 @@ class SdlGame {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<DebugOverlay> overlay_;
+  std::unique_ptr<MultisampleTarget> multisample_;  // null: drawn straight into the window
   FrameMeter frameMeter_;
   TransformBlend before_;
   SwapSync sync_ = SwapSync::Off;

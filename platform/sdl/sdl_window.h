@@ -16,6 +16,10 @@ struct WindowOptions {
   int width = 540;  // window points; portrait by default
   int height = 960;
   bool resizable = true;
+  // Samples per pixel the frame is drawn with, for smooth 3D edges: 0 or 1
+  // none, kDefaultSamples the renderer's choice (see ChosenSamples).
+  int multisamples = kDefaultSamples;
+  static constexpr int kDefaultSamples = -1;
 };
 
 // How a swap waits for the display.

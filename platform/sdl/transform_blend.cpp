@@ -1,7 +1,9 @@
 #include "platform/sdl/transform_blend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "platform/render.h"
 
@@ -24,18 +26,47 @@ const Entry* Find(const std::vector<Entry>& entries, const GameObject* object) {
   return found != entries.end() && found->object == object ? &*found : nullptr;
 }
 
+CameraPose PoseFrom(const Camera& camera, Vec3 eye, Quat rotation, float fieldOfView) {
+  CameraPose pose;
+  pose.eye = eye;
+  pose.forward = rotation * Vec3{0.0f, 0.0f, 1.0f};
+  pose.view = glm::lookAtLH(eye, eye + pose.forward, rotation * Vec3{0.0f, 1.0f, 0.0f});
+  pose.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), camera.aspect(), camera.nearClip, camera.farClip);
+  return pose;
+}
+
 }  // namespace
+
+CameraPose PoseOf(const Camera& camera) {
+  const GameObject& object = *camera.gameObject();
+  CameraPose pose;
+  pose.eye = object.position();
+  pose.forward = object.forward();
+  pose.view = camera.ViewMatrix();
+  pose.projection = camera.ProjectionMatrix();
+  return pose;
+}
+
+float UiTurnOf(const GameObject& object) {
+  const Vec3 xAxis = object.localRotation() * Vec3{1.0f, 0.0f, 0.0f};
+  return std::atan2(xAxis.y, xAxis.x);
+}
 
 void TransformBlend::Remember(const Engine& engine) {
   before_.clear();
   rects_.clear();
+  cameras_.clear();
+  for (const Camera* camera : engine.cameras()) {
+    const GameObject& object = *camera->gameObject();
+    cameras_.push_back(CameraBefore{camera, object.position(), object.rotation(), camera->fieldOfView});
+  }
   for (const auto& object : engine.objects()) {
     const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
     if (renderer != nullptr && renderer->mesh != MeshKind::None) {
       before_.push_back(Before{object.get(), object->localToWorldMatrix()});
     }
     if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
-      rects_.push_back(RectBefore{object.get(), rect->CanvasRect()});
+      rects_.push_back(RectBefore{object.get(), rect->CanvasRect(), UiTurnOf(*object)});
     }
   }
   SortByObject(before_);
@@ -54,6 +85,29 @@ Rect TransformBlend::At(const GameObject* object, const Rect& now, float blend) 
   const RectBefore* before = Find(rects_, object);
   if (before == nullptr || (before->rect.min == now.min && before->rect.max == now.max)) return now;
   return Rect{glm::mix(before->rect.min, now.min, blend), glm::mix(before->rect.max, now.max, blend)};
+}
+
+float TransformBlend::TurnAt(const GameObject* object, float now, float blend) const {
+  if (blend >= 1.0f) return now;
+  const RectBefore* before = Find(rects_, object);
+  if (before == nullptr || before->turn == now) return now;
+  constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
+  const float change = std::remainder(now - before->turn, kFullTurn);
+  return now - (1.0f - blend) * change;
+}
+
+CameraPose TransformBlend::At(const Camera& camera, float blend) const {
+  if (blend >= 1.0f) return PoseOf(camera);
+  const auto before = std::find_if(cameras_.begin(), cameras_.end(),
+                                   [&](const CameraBefore& entry) { return entry.camera == &camera; });
+  const GameObject& object = *camera.gameObject();
+  if (before == cameras_.end() || (before->position == object.position() && before->rotation == object.rotation() &&
+                                   before->fieldOfView == camera.fieldOfView)) {
+    return PoseOf(camera);
+  }
+  return PoseFrom(camera, glm::mix(before->position, object.position(), blend),
+                  glm::slerp(before->rotation, object.rotation(), blend),
+                  glm::mix(before->fieldOfView, camera.fieldOfView, blend));
 }
 
 namespace {

@@ -19,10 +19,8 @@ bool IsPlainFileName(const std::string& name) {
 
 Rect ToPixels(const Rect& canvasRect, float scale) { return Rect{canvasRect.min * scale, canvasRect.max * scale}; }
 
-// An image whose object is turned about z is drawn turned about its pivot.
-void TurnAboutPivot(const Image& image, const Rect& pixels, std::vector<UiPoint>& points) {
-  const Vec3 xAxis = image.gameObject()->localRotation() * Vec3{1.0f, 0.0f, 0.0f};
-  const float angle = std::atan2(xAxis.y, xAxis.x);
+// An image whose object is turned `angle` about z is drawn turned about its pivot.
+void TurnAboutPivot(const Image& image, float angle, const Rect& pixels, std::vector<UiPoint>& points) {
   if (std::abs(angle) < 1e-4f) return;
   const RectTransform* rect = image.gameObject()->GetComponent<RectTransform>();
   const Vec2 pivot = pixels.min + pixels.size() * (rect != nullptr ? rect->pivot : Vec2{0.5f});
@@ -49,9 +47,10 @@ UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture&
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(const Engine& engine, int width, int height) {
-  Walk(engine, width, height, nullptr);
-  text_.EndFrame();
+void UiRenderer::Draw(const Engine& engine, int width, int height, bool behindScene) {
+  if (behindScene) counts_ = {};
+  Walk(engine, width, height, nullptr, behindScene);
+  if (!behindScene) text_.EndFrame();
 }
 
 // Counts frames too: a picture still loading is retried by frames, drawn or not.
@@ -59,21 +58,18 @@ void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& ha
   ++frame_;
   hash.Add(width);
   hash.Add(height);
-  Walk(engine, width, height, &hash);
+  for (const bool behindScene : {true, false}) Walk(engine, width, height, &hash, behindScene);
 }
 
-void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash) {
-  if (hash == nullptr) counts_ = {};
+void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene) {
   hanForms_ = engine.hanForms();
-  for (const bool behindScene : {true, false}) {
-    quads_.Begin(width, height, behindScene, hash);
-    for (const Canvas* canvas : engine.ui().canvases()) {
-      if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
-      DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
-    }
-    quads_.End();
-    if (hash == nullptr) counts_ += quads_.counts();
+  quads_.Begin(width, height, behindScene, hash);
+  for (const Canvas* canvas : engine.ui().canvases()) {
+    if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
+    DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
   }
+  quads_.End();
+  if (hash == nullptr) counts_ += quads_.counts();
 }
 
 void UiRenderer::DrawObject(const GameObject& object, float scale, QuadClip clip) {
@@ -119,7 +115,8 @@ void UiRenderer::DrawImage(const Image& image, const Rect& pixels, float scale, 
   } else {
     AppendSliced(area, *frame, frame->border * scale, points_);
   }
-  TurnAboutPivot(image, pixels, points_);
+  const float turn = UiTurnOf(*image.gameObject());
+  TurnAboutPivot(image, before_ != nullptr ? before_->TurnAt(image.gameObject(), turn, blend_) : turn, pixels, points_);
   quads_.Emit(points_, color);
 }
 

@@ -37,7 +37,9 @@ class UiRenderer {
     before_ = before;
     blend_ = blend;
   }
-  void Draw(const Engine& engine, int width, int height);
+  // Draws the canvases behind the scene, or (not behindScene) the others; a
+  // frame draws both, behind first.
+  void Draw(const Engine& engine, int width, int height, bool behindScene);
   // Adds what Draw would draw now to `hash`, drawing nothing.
   void Hash(const Engine& engine, int width, int height, FrameHash& hash);
   const DrawCounts& countsLastFrame() const { return counts_; }
@@ -68,7 +70,7 @@ class UiRenderer {
   std::vector<UiPoint> points_;
   const TransformBlend* before_ = nullptr;
   float blend_ = 1.0f;
-  void Walk(const Engine& engine, int width, int height, FrameHash* hash);
+  void Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene);
 
   long frame_ = 0;
   DrawCounts counts_;

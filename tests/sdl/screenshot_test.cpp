@@ -14,6 +14,7 @@
 #include "bridge/native_protocol.h"
 #include "core/cube_rig.h"
 #include "data/h_data_manager.h"
+#include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/backdrop_picture.h"
 #include "platform/sdl/picture.h"
@@ -37,7 +38,8 @@ constexpr int kFramesBeforeShuffle = 2;
 constexpr int kFramesIntoTheRace = 380;
 // Per channel, of 1: red #B71234 and orange #FF5800 are 0.28 apart in red alone.
 constexpr float kTrueColourDistance = 0.13f;
-constexpr int kStage = 2;  // stage 1 would lay the tutorial's hands over the cube
+constexpr int kStage = 2;        // stage 1 would lay the tutorial's hands over the cube
+constexpr int kHudBottom = 160;  // rows of the clock and mission, above the cube
 
 class ScreenshotTest : public ::testing::Test {
  protected:
@@ -53,9 +55,15 @@ class ScreenshotTest : public ::testing::Test {
     std::filesystem::remove_all(folder, ignored);
   }
 
-  // Runs the program for a few frames and returns its last frame.
-  Picture Shoot(const std::string& play, int frames = kFramesBeforeShuffle) {
+  // Runs the program for a few frames and returns its last frame; `native`
+  // is the native.json it starts with, when set.
+  Picture Shoot(const std::string& play, int frames = kFramesBeforeShuffle, const std::string& native = "") {
     const std::filesystem::path shot = folder / "shot.png";
+    std::filesystem::remove_all(folder / "data");
+    if (!native.empty()) {
+      std::filesystem::create_directories(folder / "data");
+      EXPECT_TRUE(platform::WriteFileAtomic(folder / "data" / "native.json", native));
+    }
     // Drivers keep a few allocations to the end of the process; they are not ours to find.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 ";
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -250,6 +258,42 @@ TEST_F(ScreenshotTest, VersusShowsTheOpponentsMiniatureInTheTopRightCorner) {
   // Seen from above: its top and at least one side, each large enough to read.
   const auto readable = std::count_if(pixels.begin(), pixels.end(), [](int count) { return count > 300; });
   EXPECT_GE(readable, 2) << ::testing::PrintToString(pixels);
+}
+
+TEST_F(ScreenshotTest, SmoothEdgesChangeOnlyTheCubesEdgesWhenThePlayerTurnsThemOn) {
+  const std::string play = "stage:3:" + std::to_string(kStage);
+  const Picture hard = Shoot(play, kFramesBeforeShuffle, R"({"multisamples": 0})");
+  const Picture smooth = Shoot(play, kFramesBeforeShuffle, R"({"multisamples": 4})");
+  ASSERT_EQ(hard.width, kWindowWidth);
+  ASSERT_EQ(smooth.width, kWindowWidth);
+  int changed = 0;
+  int changedInHud = 0;
+  for (int y = 0; y < kWindowHeight; ++y) {
+    for (int x = 0; x < kWindowWidth; ++x) {
+      if (hard.PixelAt(x, y) == smooth.PixelAt(x, y)) continue;
+      ++changed;
+      if (y < kHudBottom) ++changedInHud;
+    }
+  }
+  // The outline and the edges between stickers and bodies, a line a pixel or two wide,
+  // not the whole cube (a picture shifted or resolved wrong), and nothing above it.
+  EXPECT_GT(changed, 500);
+  EXPECT_LT(changed, kWindowWidth * kWindowHeight / 40);
+  EXPECT_EQ(changedInHud, 0);
+  ExpectStickersInTheirColours(smooth, 3);
+}
+
+TEST_F(ScreenshotTest, TheStageListsFirstFrameIsLaidOutAsTheFramesAfterIt) {
+  const Picture first = Shoot("stageselect", 1);
+  const Picture third = Shoot("stageselect", 3);
+  ASSERT_EQ(first.width, kWindowWidth);
+  ASSERT_EQ(third.width, kWindowWidth);
+  // Row by row, so a failure names where the layout differs (the bottom rows of buttons, say).
+  for (int y = 0; y < kWindowHeight; ++y) {
+    int differing = 0;
+    for (int x = 0; x < kWindowWidth; ++x) differing += first.PixelAt(x, y) != third.PixelAt(x, y) ? 1 : 0;
+    ASSERT_EQ(differing, 0) << "row " << y;
+  }
 }
 
 }  // namespace

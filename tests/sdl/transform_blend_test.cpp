@@ -1,11 +1,14 @@
 // Drawing between two logic steps: a turning, moving object is drawn part way
 // along its turn (not along the chord between two matrices, which shrinks it),
-// a sliding UI rectangle part way along its slide, and an object that stayed
-// still or is new is drawn exactly where it is.
+// a sliding UI rectangle part way along its slide, a turned UI image and a
+// moving, turning, zooming camera part way (a turn the short way round), and an
+// object or camera that stayed still or is new is drawn exactly where it is.
 
 #include "platform/sdl/transform_blend.h"
 
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 #include "platform/headless/headless_game.h"
 #include "platform/render.h"
@@ -87,6 +90,84 @@ TEST(TransformBlend, SlidesAMovedUiRectanglePartWayAndLeavesAStillOneAlone) {
   const platform::Rect stillNow = stillRect->CanvasRect();
   EXPECT_EQ(before.At(still, stillNow, 0.25f).min, stillNow.min);
   EXPECT_EQ(before.At(sliding, to, 1.0f).min, to.min);
+}
+
+TEST(TransformBlend, TurnsAUiImagePartWayTheShortWayRound) {
+  constexpr float kPi = std::numbers::pi_v<float>;
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  platform::GameObject* spinner = engine.CreateObject("spinner");
+  spinner->AddComponent<platform::RectTransform>();
+  const auto turnTo = [spinner](float radians) {
+    spinner->SetLocalRotation(glm::angleAxis(radians, Vec3{0.0f, 0.0f, 1.0f}));
+  };
+  turnTo(0.9f * kPi);
+  TransformBlend before;
+  before.Remember(engine);
+  EXPECT_NEAR(platform::sdl::UiTurnOf(*spinner), 0.9f * kPi, 1e-5f);
+  // From 0.9 pi on to -0.9 pi is a fifth of a half turn forward, across the half turn.
+  turnTo(-0.9f * kPi);
+  const float now = platform::sdl::UiTurnOf(*spinner);
+  const float half = before.TurnAt(spinner, now, 0.5f);
+  EXPECT_NEAR(std::cos(half), -1.0f, 1e-4f);
+  EXPECT_EQ(before.TurnAt(spinner, now, 1.0f), now);
+  platform::GameObject* still = engine.CreateObject("still");
+  still->AddComponent<platform::RectTransform>();
+  EXPECT_EQ(before.TurnAt(still, 0.25f, 0.5f), 0.25f);
+}
+
+class CameraBlend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::GameObject* eye = engine.CreateObject("eye");
+    eye->SetLocalPosition(Vec3{0.0f, 0.0f, -10.0f});
+    camera = eye->AddComponent<platform::Camera>();
+    camera->fieldOfView = 40.0f;
+  }
+  static void ExpectSamePose(const platform::sdl::CameraPose& actual, const platform::sdl::CameraPose& expected) {
+    ExpectNear(actual.view, expected.view);
+    ExpectNear(actual.projection, expected.projection);
+  }
+
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  platform::Camera* camera = nullptr;
+};
+
+TEST_F(CameraBlend, DrawsAStillOrUnseenCameraExactlyAsItIs) {
+  const platform::sdl::CameraPose now = platform::sdl::PoseOf(*camera);
+  EXPECT_EQ(now.view, camera->ViewMatrix());
+  EXPECT_EQ(now.projection, camera->ProjectionMatrix());
+  TransformBlend before;
+  EXPECT_EQ(before.At(*camera, 0.5f).view, camera->ViewMatrix());
+  before.Remember(engine);
+  EXPECT_EQ(before.At(*camera, 0.5f).view, camera->ViewMatrix());
+  EXPECT_EQ(before.At(*camera, 0.5f).projection, camera->ProjectionMatrix());
+}
+
+TEST_F(CameraBlend, OrbitsAndZoomsPartWayBetweenTwoSteps) {
+  TransformBlend before;
+  before.Remember(engine);
+  platform::GameObject* eye = camera->gameObject();
+  // A quarter orbit about the origin, looking at it, and a wider view.
+  eye->SetLocalPosition(Vec3{-10.0f, 0.0f, 0.0f});
+  eye->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vec3{0.0f, 1.0f, 0.0f}));
+  camera->fieldOfView = 60.0f;
+  const platform::sdl::CameraPose end = before.At(*camera, 1.0f);
+  ExpectSamePose(end, platform::sdl::PoseOf(*camera));
+
+  const platform::sdl::CameraPose half = before.At(*camera, 0.5f);
+  // Half the turn, half the way along the chord, half the zoom.
+  EXPECT_NEAR(half.forward.x, std::sqrt(0.5f), 1e-4f);
+  EXPECT_NEAR(half.forward.z, std::sqrt(0.5f), 1e-4f);
+  EXPECT_NEAR(half.eye.x, -5.0f, 1e-4f);
+  EXPECT_NEAR(half.eye.z, -5.0f, 1e-4f);
+  platform::GameObject* halfway = engine.CreateObject("halfway");
+  halfway->SetLocalPosition(half.eye);
+  halfway->SetLocalRotation(glm::angleAxis(glm::radians(45.0f), Vec3{0.0f, 1.0f, 0.0f}));
+  auto* expected = halfway->AddComponent<platform::Camera>();
+  expected->fieldOfView = 50.0f;
+  ExpectSamePose(half, platform::sdl::PoseOf(*expected));
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void SceneRenderer::Prepare(const Engine& engine) {
     if (views_.size() <= viewCount_) views_.resize(viewCount_ + 1);
     View& view = views_[viewCount_++];
     view.camera = camera;
+    view.backdropCopied = false;
     view.pose = before_ != nullptr ? before_->At(*camera, blend_) : PoseOf(*camera);
     queues_ = &view.queues;
     Collect(view, engine);
@@ -79,7 +80,6 @@ void SceneRenderer::Prepare(const Engine& engine) {
 }
 
 bool SceneRenderer::CopyBackdrop(int width, int height) {
-  for (std::size_t slot = 0; slot < viewCount_; ++slot) views_[slot].backdropCopied = false;
   const auto first = std::find_if(views_.begin(), views_.begin() + static_cast<std::ptrdiff_t>(viewCount_),
                                   [](const View& view) { return !view.camera->overUi; });
   if (first == views_.begin() + static_cast<std::ptrdiff_t>(viewCount_)) return false;

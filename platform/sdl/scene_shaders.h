@@ -139,11 +139,10 @@ vec3 Pattern(vec3 base, vec2 uv) {
 }
 
 // A sticker is one quad: its rounded corners are cut here, with an edge one
-// pixel wide that fades into the dark body (a zero radius keeps the square).
+// pixel wide that fades into the dark body.
 float RoundedCoverage(vec2 uv, float corner) {
   vec2 q = abs(uv * 2.0 - 1.0) - (1.0 - corner);
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner;
-  return corner > 0.0 ? Coverage(d) : 1.0;
+  return Coverage(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner);
 }
 
 void main() {
@@ -155,7 +154,7 @@ void main() {
   float alpha = vColor.a;
 #endif
 #if ROUNDED
-  // Without a discard in the shader, bodies hidden behind stickers are skipped by early depth tests.
+  // Stickers only: a program without this discard lets early depth tests skip the bodies they hide.
   float inside = RoundedCoverage(vUv, vCorner);
   if (inside <= 0.0) discard;
   lit *= mix(0.15, 1.0, inside);

@@ -10,7 +10,7 @@ constexpr int kKoreanLanguageCode = 1;
 }  // namespace
 
 int OnwardScene(platform::Engine& engine) {
-  if (hDataManager::getInstance(engine).isFirstUse) return eSCENE_MAIN;
+  if (hDataManager::getInstance(engine).isFirstUse()) return eSCENE_MAIN;
   if (MoreManager::Instance(engine).isMoreViewOk()) return eSCENE_MOREGAMES;
   return eSCENE_MAIN;
 }

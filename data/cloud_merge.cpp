@@ -1,7 +1,6 @@
 #include "data/cloud_merge.h"
 
 #include <climits>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,11 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kAbsent = INT_MIN;
-
-std::int64_t Milliseconds(const BestTime& time) {
-  return std::int64_t{time[0]} * 3600000 + std::int64_t{time[1]} * 60000 + std::int64_t{time[2]} * 1000 +
-         std::int64_t{time[3]} * 10;
-}
 
 // A copy's value counts only when it reads and is not negative.
 std::optional<int> CopyValue(pugi::xml_node data, const std::string& name) {
@@ -52,24 +46,24 @@ std::array<int, N> CopyRow(pugi::xml_node data, const std::string& name, RowStyl
   return cells;
 }
 
-void MergeStageRows(pugi::xml_node data, int size, hDataManager& store) {
+void MergeStageRows(pugi::xml_node data, int size, SavedProgress& progress) {
   const std::string digit = std::to_string(size + 2);
   const auto stars = CopyRow<kStageCount>(data, "stageStar" + digit, RowStyle::kLeadingBar, kMaxStars);
   std::array<std::array<int, kStageCount>, 4> times;
-  const auto tables = StageBestTables(store);
+  const auto tables = StageBestTables(progress);
   for (std::size_t part = 0; part < times.size(); ++part) {
     times[part] = CopyRow<kStageCount>(data, kStageBestTimePrefixes[part] + digit, RowStyle::kTrailingBar, kMaxInt);
   }
   for (int column = 0; column < kStageCount; ++column) {
-    if (stars[column] != kAbsent) KeepLarger(store.iStageStars[size][column], stars[column]);
+    if (stars[column] != kAbsent) KeepLarger(progress.iStageStars[size][column], stars[column]);
     KeepBetterTime({&(*tables[0])[size][column], &(*tables[1])[size][column], &(*tables[2])[size][column],
                     &(*tables[3])[size][column]},
                    {times[0][column], times[1][column], times[2][column], times[3][column]});
   }
 }
 
-void MergeClassicSlots(pugi::xml_node data, int size, hDataManager& store) {
-  const auto tables = SimulBestTables(store);
+void MergeClassicSlots(pugi::xml_node data, int size, SavedProgress& progress) {
+  const auto tables = SimulBestTables(progress);
   for (int mission = 0; mission < kMissionCount; ++mission) {
     BestTime candidate;
     for (std::size_t part = 0; part < candidate.size(); ++part) {
@@ -84,27 +78,21 @@ void MergeClassicSlots(pugi::xml_node data, int size, hDataManager& store) {
 
 }  // namespace
 
-bool IsBetterTime(const BestTime& kept, const BestTime& candidate) {
-  if (candidate[0] == kEmptyBestHour) return false;
-  if (kept[0] == kEmptyBestHour) return true;
-  return Milliseconds(candidate) < Milliseconds(kept);
-}
-
-bool MergeCloudCopy(std::string_view copyText, hDataManager& store) {
+bool MergeCloudCopy(std::string_view copyText, SavedProgress& progress) {
   pugi::xml_document document;
   const pugi::xml_node data = ParseDataDocument(copyText, document);
   if (!data) return false;
-  KeepLarger(store.iGold, CopyValue(data, "Gold"));
-  KeepLarger(store.iHintItem, CopyValue(data, "Item"));
-  KeepLarger(store.iMultiPlayWinCount, CopyValue(data, "MultiPlayWinCount"));
-  KeepLarger(store.iMultiPlayLoseCount, CopyValue(data, "MultiPlayLoseCount"));
-  KeepLarger(store.iMultiPlayCount, CopyValue(data, "MultiPlayCount"));
+  KeepLarger(progress.iGold, CopyValue(data, "Gold"));
+  KeepLarger(progress.iHintItem, CopyValue(data, "Item"));
+  KeepLarger(progress.iMultiPlayWinCount, CopyValue(data, "MultiPlayWinCount"));
+  KeepLarger(progress.iMultiPlayLoseCount, CopyValue(data, "MultiPlayLoseCount"));
+  KeepLarger(progress.iMultiPlayCount, CopyValue(data, "MultiPlayCount"));
   for (int size = 0; size < kCubeSizeCount; ++size) {
     const std::optional<int> nextStage = CopyValue(data, "NextStage" + std::to_string(size + 2));
-    if (nextStage && *nextStage <= kStageCount) KeepLarger(store.iNextStage[size], nextStage);
-    MergeStageRows(data, size, store);
-    KeepSmaller(store.*kClearTimeFields[size], CopyValue(data, kClearTimeElements[size]));
-    MergeClassicSlots(data, size, store);
+    if (nextStage && *nextStage <= kStageCount) KeepLarger(progress.iNextStage[size], nextStage);
+    MergeStageRows(data, size, progress);
+    KeepSmaller(progress.*kClearTimeFields[size], CopyValue(data, kClearTimeElements[size]));
+    MergeClassicSlots(data, size, progress);
   }
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The game's one data store: progress, economy and the hand-over values of the
-// current game. Every screen reads and writes its fields directly; it lives on
-// the object "hDataManager" for the whole run and survives scene changes.
+// The owner of the player's progress. Screens read the progress through
+// progress() and change it only through the verbs below, each of which keeps
+// the progress within its bounds and saves once. It lives on the object
+// "hDataManager" for the whole run and survives scene changes.
 
 #include <array>
 #include <filesystem>
@@ -12,8 +13,13 @@
 #include "data/classic_records.h"
 #include "data/cloud_upload_gate.h"
 #include "data/device_identifier.h"
+#include "data/game_in_play.h"
+#include "data/game_kinds.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "platform/component.h"
 #include "platform/debug_info.h"
+#include "platform/system_services.h"
 
 namespace platform {
 class Engine;
@@ -21,51 +27,6 @@ struct FileRead;
 }  // namespace platform
 
 namespace game {
-
-inline constexpr int kCubeSizeCount = 7;  // sizes 2..8, indexed by size - 2
-inline constexpr int kMissionCount = 8;   // classic missions, indexed by play mode - 1
-inline constexpr int kStageCount = 500;   // stage numbers 1..500
-inline constexpr int kSkinCount = 17;
-inline constexpr int kVersusRowCount = 100;
-inline constexpr int kEmptyBestHour = 99999;
-inline constexpr int kEmptyClearTime = 99999999;
-
-// Play mode (hDataManager::gameStyle).
-enum e_GameStyle {
-  eGameStyle_Stage = 0,
-  eGameStyle_Simul_1 = 1,
-  eGameStyle_Simul_2 = 2,
-  eGameStyle_Simul_3 = 3,
-  eGameStyle_Simul_4 = 4,
-  eGameStyle_Simul_5 = 5,
-  eGameStyle_Simul_6 = 6,
-  eGameStyle_Simul_7 = 7,
-  eGameStyle_Simul_8 = 8,
-  eGameStyle_Multi = 9,
-};
-
-// Scene index.
-enum e_SCENENUM {
-  eSCENE_Intro = 0,
-  eSCENE_AGREE = 1,
-  eSCENE_MOREGAMES = 2,
-  eSCENE_MAIN = 3,
-  eSCENE_INGAME = 4,
-  eSCENE_GDPR = 5,
-  eSCENE_STAGESELECT = 6,
-};
-
-// Column of a stage's cell in the per-stage tables (iStageStars, stageBestHour ...):
-// the stage number itself, except that stage 500, which has no column of its
-// own, keeps its cell in column 0, which no other stage uses, so the save file
-// keeps its format. Nothing for stage numbers outside 1..500.
-inline std::optional<int> StageColumn(int stageNum) {
-  if (stageNum < 1 || stageNum > kStageCount) return std::nullopt;
-  return stageNum % kStageCount;
-}
-
-template <int Rows, int Columns>
-using IntTable = std::array<std::array<int, Columns>, Rows>;
 
 class hDataManager : public platform::Component {
  public:
@@ -127,7 +88,7 @@ class hDataManager : public platform::Component {
   void StageSelectSave();
   void StageSelectLoad();
 
-  // --- Classic records ("<size>simuldata<mission>.xml") ---
+  // --- Classic games ("<size>simuldata<mission>.xml": the unfinished game) ---
   // Sizes outside 2..8 or missions outside 0..7 name no file: nothing is written,
   // loading gives the empty record and nothing exists.
   void SaveSimulationTime(int hour, int min, int sec, int tick, int CubeSize, const std::string& shuffleData,
@@ -136,94 +97,164 @@ class hDataManager : public platform::Component {
   bool IsSimulDataExist(int cubeSize, int missionNum);
   void DestroySimulationFile(int CubeSize, int missionNum);
 
-  // --- Progress and economy (saved) ---
-  int iGold = 0;
-  int iMaxGold = 0;
-  int iHintItem = 1;
-  int iMultiPlayWinCount = 0;
-  int iMultiPlayLoseCount = 0;
-  int iMultiPlayCount = 0;
-  std::array<int, kCubeSizeCount> iNextStage{};
-  IntTable<kCubeSizeCount, kStageCount> iStageStars{};
-  IntTable<kCubeSizeCount, kStageCount> stageBestHour{};
-  IntTable<kCubeSizeCount, kStageCount> stageBestMin{};
-  IntTable<kCubeSizeCount, kStageCount> stageBestSec{};
-  IntTable<kCubeSizeCount, kStageCount> stageBestTick{};
-  IntTable<kCubeSizeCount, kMissionCount> SimulationBestHour{};
-  IntTable<kCubeSizeCount, kMissionCount> SimulationBestMin{};
-  IntTable<kCubeSizeCount, kMissionCount> SimulationBestSec{};
-  IntTable<kCubeSizeCount, kMissionCount> SimulationBestTick{};
-  int i2x2ClearTime = 9999999;
-  int i3x3ClearTime = 9999999;
-  int i4x4ClearTime = kEmptyClearTime;
-  int i5x5ClearTime = kEmptyClearTime;
-  int i6x6ClearTime = kEmptyClearTime;
-  int i7x7ClearTime = kEmptyClearTime;
-  int i8x8ClearTime = kEmptyClearTime;
-  std::array<int, kSkinCount> iCubeTexture{0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-  bool bIsTutorial = false;
-  bool bIsSound = true;
-  int iReviewCount = 0;
-  int iSaveCount = 0;
-  int mainOtherCubeKind = 0;
-  int iRecentJoinYear = 0;
-  int iRecentJoinMonth = 0;
-  int iRecentJoinDay = 0;
-  std::string uuid;
-  bool bIsAgree = false;
+  // --- Reading the progress ---
+  const SavedProgress& progress() const { return progress_; }
+  // No save file was there at start-up.
+  bool isFirstUse() const { return firstUse_; }
+  // The skin the cube is drawn with.
+  int skinInUse() const { return skinInUse_; }
+  // The device identifier's short form, shown to the player.
+  const std::string& shortIdentifier() const { return shortIdentifier_; }
+  // The stage-select tab the player chose last ("stageSelect.xml"), as a cube size.
+  int stageSelectKind() const { return stageSelectKind_; }
+  const std::string& saveFilePath() const { return _fullPath; }
 
-  // --- Values of the run (not saved) ---
-  int iCurrentCubeType = 0;
-  int gameStyle = eGameStyle_Stage;
-  std::array<int, 8> stage_stageNum{};
-  int stage_cubeSize = 3;
-  int stage_shuffleCount = 0;
-  int stage_MoveCount = 1;
-  int stage_CurrentMoveCount = 0;
-  int stage_TwoStar = 0;
-  int stage_ThreeStar = 0;
-  int stage_fileName = 1;
-  std::string stage_ShuffleData;
-  int stage_warningNum = 0;
-  int Simul_Hour = 0;
-  int Simul_Min = 0;
-  int Simul_Sec = 0;
-  int Simul_Tick = 0;
-  int stageSelectKind = 3;
-  int iMultiDataKind = 0;
-  std::string versionCode;
-  std::string shortUUID;
-  std::string sNation = "kr";
-  int iLanguageCode = 0;
-  std::string sMyName;
-  std::string sOppName;
-  std::string sOppNation;
-  bool bMultiIsFirst = false;
-  bool bIsOppNationRecv = false;
-  bool bIsAI = false;
-  bool bIsGoogleSign = false;
-  bool bIsRewardADLoad = false;
-  std::vector<int> unsetLinks;  // link request kinds the native layer has no address for
-  std::vector<std::string> sInappList;
-  bool isFirstUse = false;
-  bool IsYoutube = false;
-  int nextSceneCount = 0;
-  bool bIsMainReviewPopup = false;
-  std::array<std::string, kStageCount> lines2, lines3, lines4, lines5, lines6, lines7, lines8;
+  // --- Verbs: each says what happened, keeps the bounds and saves once ---
+  // Gold and counters stop at the largest int; MaxGold follows the gold up.
+  void EarnGold(int amount);
+  // False, changing nothing, when the gold is less than the price.
+  bool SpendGold(int price);
+  bool BuyHints(int price, int hints);
+  // False when there is no hint left.
+  bool UseHint();
+  enum class SkinChoice { kInUse, kChosen, kBought, kNotEnoughGold, kNoSuchSkin };
+  // Puts an owned skin in use, or buys one for more gold than the price.
+  SkinChoice ChooseSkin(int kind, int price);
+
+  struct StageOutcome {
+    bool recorded = false;    // the stage has a cell and was cleared (one star or more)
+    bool firstClear = false;  // it was the next stage to clear: one gold
+    bool newBestTime = false;
+    int clearedStages = 0;  // of every size, after this clear
+  };
+  // A stage played to its end with its stars (0: failed) and, when cleared, its time.
+  StageOutcome RecordStageResult(int cubeSize, int stageNum, int stars, std::optional<ClassicTime> time);
+  struct ClassicOutcome {
+    bool recorded = false;
+    bool newBestTime = false;
+    ClassicTime best;
+  };
+  // A classic game solved in `time`: the best times and one gold are saved
+  // before the unfinished game's file goes, so a kill leaves one or the other.
+  ClassicOutcome FinishClassicGame(int cubeSize, int missionNum, ClassicTime time);
+  enum class VersusResult { kWin, kLoss, kDraw };
+  void RecordVersusResult(VersusResult result);
+
+  void FinishTutorial();
+  void AgreeToTerms();
+  void AcceptReview();
+  void DeclineReview();
+  // A classic game was opened: counts towards the main menu's review prompt.
+  void CountClassicVisit();
+  void ChooseMainCube(int kind);
+  // The daily reward for `today`; false, paying nothing, when it was paid that day or later.
+  bool ClaimDailyReward(platform::CalendarDate today, int gold);
+  bool IsDailyRewardDue(platform::CalendarDate today) const;
+  void SetDeviceIdentifier(const std::string& identifier);
+  void RememberStageSelectKind(int kind);
+
+  // Asked for the device identifier when start-up finds none saved. Without one
+  // the first save has no identifier and the next run asks again.
+  void SetDeviceIdentifierSource(DeviceIdentifierSource* source) { deviceIdentifierSource_ = source; }
+
+ private:
+  SavedProgress progress_;
+  GameInPlay game_;
+  Session session_;
+  bool firstUse_ = false;
+  int skinInUse_ = 0;
+  std::string shortIdentifier_;
+  int stageSelectKind_ = 3;
+  DeviceIdentifierSource* deviceIdentifierSource_ = nullptr;
+  std::array<std::array<std::string, kStageCount>, kCubeSizeCount> stageLines_;
   std::array<std::string, kVersusRowCount> multiData;
   std::string _fullPath;
   std::string _fullPath_native;
   std::string _simullDataPath;
 
-  // Asked for the device identifier when start-up finds none saved; set by the
-  // scene. Without one the first save has no identifier and the next run asks again.
-  DeviceIdentifierSource* deviceIdentifierSource = nullptr;
+ public:
+  // TRANSITION: the old field names, until every caller uses the verbs above.
+  int& iGold = progress_.iGold;
+  int& iMaxGold = progress_.iMaxGold;
+  int& iHintItem = progress_.iHintItem;
+  int& iMultiPlayWinCount = progress_.iMultiPlayWinCount;
+  int& iMultiPlayLoseCount = progress_.iMultiPlayLoseCount;
+  int& iMultiPlayCount = progress_.iMultiPlayCount;
+  std::array<int, kCubeSizeCount>& iNextStage = progress_.iNextStage;
+  IntTable<kCubeSizeCount, kStageCount>& iStageStars = progress_.iStageStars;
+  IntTable<kCubeSizeCount, kStageCount>& stageBestHour = progress_.stageBestHour;
+  IntTable<kCubeSizeCount, kStageCount>& stageBestMin = progress_.stageBestMin;
+  IntTable<kCubeSizeCount, kStageCount>& stageBestSec = progress_.stageBestSec;
+  IntTable<kCubeSizeCount, kStageCount>& stageBestTick = progress_.stageBestTick;
+  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestHour = progress_.SimulationBestHour;
+  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestMin = progress_.SimulationBestMin;
+  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestSec = progress_.SimulationBestSec;
+  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestTick = progress_.SimulationBestTick;
+  int& i2x2ClearTime = progress_.i2x2ClearTime;
+  int& i3x3ClearTime = progress_.i3x3ClearTime;
+  int& i4x4ClearTime = progress_.i4x4ClearTime;
+  int& i5x5ClearTime = progress_.i5x5ClearTime;
+  int& i6x6ClearTime = progress_.i6x6ClearTime;
+  int& i7x7ClearTime = progress_.i7x7ClearTime;
+  int& i8x8ClearTime = progress_.i8x8ClearTime;
+  std::array<int, kSkinCount>& iCubeTexture = progress_.iCubeTexture;
+  bool& bIsTutorial = progress_.bIsTutorial;
+  bool& bIsSound = progress_.bIsSound;
+  int& iReviewCount = progress_.iReviewCount;
+  int& iSaveCount = progress_.iSaveCount;
+  int& mainOtherCubeKind = progress_.mainOtherCubeKind;
+  int& iRecentJoinYear = progress_.iRecentJoinYear;
+  int& iRecentJoinMonth = progress_.iRecentJoinMonth;
+  int& iRecentJoinDay = progress_.iRecentJoinDay;
+  std::string& uuid = progress_.uuid;
+  bool& bIsAgree = progress_.bIsAgree;
+  int& iCurrentCubeType = skinInUse_;
+  int& gameStyle = game_.style;
+  int& stage_cubeSize = game_.cubeSize;
+  int& stage_stage = game_.stage;
+  int& stage_shuffleCount = game_.shuffleTurns;
+  int& stage_MoveCount = game_.moveAllowance;
+  int& stage_CurrentMoveCount = game_.moveCount;
+  int& stage_TwoStar = game_.twoStarMoves;
+  int& stage_ThreeStar = game_.threeStarMoves;
+  int& stage_fileName = game_.fileName;
+  std::string& stage_ShuffleData = game_.shuffle;
+  int& stage_warningNum = game_.warningMoves;
+  int& Simul_Hour = game_.elapsed.hour;
+  int& Simul_Min = game_.elapsed.min;
+  int& Simul_Sec = game_.elapsed.sec;
+  int& Simul_Tick = game_.elapsed.tick;
+  int& iMultiDataKind = game_.versusRow;
+  std::string& versionCode = session_.versionCode;
+  std::string& shortUUID = shortIdentifier_;
+  std::string& sNation = session_.nation;
+  int& iLanguageCode = session_.languageCode;
+  std::string& sMyName = session_.playerName;
+  std::string& sOppName = game_.opponentName;
+  std::string& sOppNation = game_.opponentNation;
+  bool& bMultiIsFirst = game_.playsFirst;
+  bool& bIsOppNationRecv = game_.opponentNationKnown;
+  bool& bIsAI = game_.againstAI;
+  bool& bIsGoogleSign = session_.signedIn;
+  bool& bIsRewardADLoad = session_.rewardAdLoaded;
+  std::vector<int>& unsetLinks = session_.unsetLinks;
+  std::vector<std::string>& sInappList = session_.goldPackPrices;
+  bool& IsYoutube = session_.youtubeNext;
+  int& nextSceneCount = session_.nextSceneCount;
+  bool& bIsMainReviewPopup = session_.mainReviewDue;
+  DeviceIdentifierSource*& deviceIdentifierSource = deviceIdentifierSource_;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  friend GameInPlay& CurrentGame(platform::Engine& engine);
+  friend Session& CurrentSession(platform::Engine& engine);
+  friend struct StoreTestAccess;
+
+  // Adds gold without saving: the verb that calls it saves.
+  void GainGold(int amount);
   // Merges a copy the cloud delivered in this run; it opens the uploads, or,
   // when it does not read, keeps them shut.
   void MergeCloudCopyOfRun(const std::string& copy);

@@ -10,12 +10,11 @@ namespace {
 
 constexpr const char* kLogArea = "records";
 
-// The record's path, remembered in _simullDataPath; nothing for a pair that names no file.
+// The record's path; nothing for a pair that names no file.
 std::optional<std::string> RecordPath(hDataManager& store, int cubeSize, int missionNum) {
   const std::optional<std::string> name = SimulationRecordFileName(cubeSize, missionNum);
   if (!name) return std::nullopt;
-  store._simullDataPath = (store.engine().paths().dataDir / *name).string();
-  return store._simullDataPath;
+  return (store.engine().paths().dataDir / *name).string();
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
   for (int number = 1; number <= kKeptSaves && !base; ++number) {
     const std::filesystem::path kept = platform::KeptCopyPath(_fullPath, number);
     const platform::FileRead copy = platform::ReadFileChecked(kept, platform::file_caps::kSave);
-    if (copy.state == platform::FileState::kRead && ReadWholeSaveFileText(copy.text, *this)) base = kept;
+    if (copy.state == platform::FileState::kRead && ReadWholeSaveFileText(copy.text, progress_)) base = kept;
   }
-  const int values = file.state == platform::FileState::kRead ? ReadSaveFileText(file.text, *this).values : 0;
+  const int values = file.state == platform::FileState::kRead ? ReadSaveFileText(file.text, progress_).values : 0;
   const std::string what = platform::DescribeFailedRead(_fullPath, file) + "; " + std::to_string(values) +
                            " values read from it over " + (base ? base->filename().string() : "the start values");
   const std::optional<std::filesystem::path> kept = KeepDamagedSave();

@@ -2,6 +2,7 @@
 // each change, the cloud save and the merge of the copy it delivers.
 
 #include "data/cloud_merge.h"
+#include "data/device_identifier.h"
 #include "data/h_data_manager.h"
 #include "data/save_file.h"
 #include "platform/engine.h"
@@ -11,19 +12,20 @@ namespace game {
 namespace {
 constexpr const char* kLogArea = "save";
 
-void WarnCopyIsNoSave(hDataManager& store) {
-  store.engine().log().Warning(kLogArea,
-                               "the cloud copy " + store._fullPath_native + " is no save file; nothing merged");
+void WarnCopyIsNoSave(platform::Engine& engine, const std::string& path) {
+  engine.log().Warning(kLogArea, "the cloud copy " + path + " is no save file; nothing merged");
 }
 }  // namespace
 
 void hDataManager::LoadData() {
   const platform::FileRead file = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
   if (file.state == platform::FileState::kAbsent) {
-    isFirstUse = true;
+    firstUse_ = true;
     return;
   }
-  if (file.state != platform::FileState::kRead || !ReadWholeSaveFileText(file.text, *this)) RecoverSave(file);
+  if (file.state != platform::FileState::kRead || !ReadWholeSaveFileText(file.text, progress_)) RecoverSave(file);
+  // An identifier with an empty first group keeps the short form it has.
+  if (!progress_.uuid.empty() && progress_.uuid.front() != '-') shortIdentifier_ = ShortIdentifier(progress_.uuid);
 }
 
 void hDataManager::SaveData() {
@@ -38,15 +40,15 @@ void hDataManager::SaveData() {
   if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return;
   std::string text;
   if (absent) {
-    text = NewSaveFileText(*this);
-    iCurrentCubeType = SkinInUse(*this, iCurrentCubeType);
+    text = NewSaveFileText(progress_);
+    skinInUse_ = SkinInUse(progress_, skinInUse_);
   } else {
-    text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, *this);
+    text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, progress_);
   }
   if (platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) {
     damagedSaveKept_ = false;
     // Only the bytes just written go up: after a failed write the file holds an older save.
-    if (bIsGoogleSign) GooSavedGame();
+    if (session_.signedIn) GooSavedGame();
   } else {
     ReportFailedSave();
   }
@@ -65,7 +67,7 @@ void hDataManager::CompareData() {
     return;
   }
   const std::optional<std::string> copy = platform::ReadFileIfPresent(_fullPath_native, engine().log(), kLogArea);
-  if (copy && !MergeCloudCopy(*copy, *this)) WarnCopyIsNoSave(*this);
+  if (copy && !MergeCloudCopy(*copy, progress_)) WarnCopyIsNoSave(engine(), _fullPath_native);
 }
 
 void hDataManager::NativeLoadData(const std::string& data) {
@@ -80,8 +82,8 @@ void hDataManager::NativeLoadData(const std::string& data) {
 }
 
 void hDataManager::MergeCloudCopyOfRun(const std::string& copy) {
-  if (copy.empty() || MergeCloudCopy(copy, *this)) return cloudUploads_.Open();
-  WarnCopyIsNoSave(*this);
+  if (copy.empty() || MergeCloudCopy(copy, progress_)) return cloudUploads_.Open();
+  WarnCopyIsNoSave(engine(), _fullPath_native);
   cloudUploads_.KeepDamagedCopy(engine().log());
 }
 

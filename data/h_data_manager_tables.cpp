@@ -11,18 +11,9 @@ namespace {
 constexpr int kVersusCubeSize = 3;
 constexpr const char* kLogArea = "tables";
 
-// The table of a size; every size other than 3..8 reads the 2x2x2 table.
-template <typename Store>
-auto& StageLines(Store& store, int cubeSize) {
-  switch (cubeSize) {
-    case 3: return store.lines3;
-    case 4: return store.lines4;
-    case 5: return store.lines5;
-    case 6: return store.lines6;
-    case 7: return store.lines7;
-    case 8: return store.lines8;
-    default: return store.lines2;
-  }
+// The table's index of a size; every size other than 3..8 reads the 2x2x2 table.
+std::size_t StageTableIndex(int cubeSize) {
+  return cubeSize >= 3 && cubeSize <= 8 ? static_cast<std::size_t>(cubeSize - 2) : 0;
 }
 
 const std::string& EntryOrEmpty(std::span<const std::string> entries, int index) {
@@ -35,7 +26,7 @@ const std::string& EntryOrEmpty(std::span<const std::string> entries, int index)
 void hDataManager::StageDataLoadFromFile() {
   for (int size = 2; size <= 8; ++size) {
     const std::optional<std::string> text = engine().LoadTextResource(StageTableName(size));
-    ReadTableLines(text.value_or(""), StageLines(*this, size));
+    ReadTableLines(text.value_or(""), stageLines_[StageTableIndex(size)]);
   }
 }
 
@@ -44,7 +35,7 @@ void hDataManager::MultiDataLoadFromFile() {
 }
 
 const std::string& hDataManager::GetStageData(int cubeSize, int stageNum) const {
-  return EntryOrEmpty(StageLines(*this, cubeSize), stageNum);
+  return EntryOrEmpty(stageLines_[StageTableIndex(cubeSize)], stageNum);
 }
 
 const std::string& hDataManager::GetMultiData(int multiNum) const { return EntryOrEmpty(multiData, multiNum); }
@@ -64,31 +55,32 @@ bool hDataManager::LoadStageRecord(int cubeSize, int stageNum) {
                                          "-cube table does not read; the stage does not start");
     return false;
   }
-  stage_stageNum[cubeSize - 2] = stageNum;
-  stage_cubeSize = record->cubeSize;
-  stage_shuffleCount = record->shuffleCount;
-  stage_MoveCount = record->moveCount;
-  stage_CurrentMoveCount = stage_MoveCount;
-  stage_TwoStar = record->twoStar;
-  stage_ThreeStar = record->threeStar;
-  stage_fileName = record->fileName;
-  stage_ShuffleData = record->shuffleData;
-  stage_warningNum = record->warningNum;
-  gameStyle = eGameStyle_Stage;
+  game_.stage = stageNum;
+  game_.cubeSize = record->cubeSize;
+  game_.shuffleTurns = record->shuffleCount;
+  game_.moveAllowance = record->moveCount;
+  game_.moveCount = record->moveCount;
+  game_.twoStarMoves = record->twoStar;
+  game_.threeStarMoves = record->threeStar;
+  game_.fileName = record->fileName;
+  game_.shuffle = record->shuffleData;
+  game_.warningMoves = record->warningNum;
+  game_.style = eGameStyle_Stage;
   return true;
 }
 
 void hDataManager::SetUpVersusGame() {
-  const std::optional<VersusRecord> row = ParseVersusRow(GetMultiData(iMultiDataKind));
+  const std::optional<VersusRecord> row = ParseVersusRow(GetMultiData(game_.versusRow));
   if (!row) {
     engine().log().Warning(
-        kLogArea, "versus row " + std::to_string(iMultiDataKind) + " does not read; the game starts unshuffled");
+        kLogArea, "versus row " + std::to_string(game_.versusRow) + " does not read; the game starts unshuffled");
   }
   const VersusRecord record = row.value_or(VersusRecord{});
-  stage_cubeSize = kVersusCubeSize;
-  stage_shuffleCount = record.shuffleCount;
-  stage_ShuffleData = record.shuffleData;
-  stage_CurrentMoveCount = stage_MoveCount;
+  game_.cubeSize = kVersusCubeSize;
+  game_.stage = 0;
+  game_.shuffleTurns = record.shuffleCount;
+  game_.shuffle = record.shuffleData;
+  game_.moveCount = game_.moveAllowance;
 }
 
 }  // namespace game

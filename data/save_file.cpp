@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/device_identifier.h"
 #include "data/save_elements.h"
 
 namespace game {
@@ -59,47 +58,45 @@ struct ElementReader {
   }
 };
 
-std::string WriteText(const hDataManager& store, bool withSaveCount, const DataElements& existing) {
+std::string WriteText(const SavedProgress& progress, bool withSaveCount, const DataElements& existing) {
   std::vector<DataElement> known;
   known.reserve(300);
-  VisitSaveElements(store, ElementWriter{known, withSaveCount});
+  VisitSaveElements(progress, ElementWriter{known, withSaveCount});
   return WriteDataDocument(known, existing);
 }
 
-SaveFileReading ReadElements(const DataElements& file, hDataManager& store) {
+SaveFileReading ReadElements(const DataElements& file, SavedProgress& progress) {
   SaveFileReading reading{file.whole, 0};
-  VisitSaveElements(store, ElementReader{file, reading.values});
-  // An identifier with an empty first group keeps the short form it has.
-  if (!store.uuid.empty() && store.uuid.front() != '-') store.shortUUID = ShortIdentifier(store.uuid);
+  VisitSaveElements(progress, ElementReader{file, reading.values});
   return reading;
 }
 
 }  // namespace
 
-std::string NewSaveFileText(const hDataManager& store) { return WriteText(store, false, {}); }
+std::string NewSaveFileText(const SavedProgress& progress) { return WriteText(progress, false, {}); }
 
-std::string UpdatedSaveFileText(std::string_view existing, const hDataManager& store) {
-  return UpdatedSaveFileText(ReadDataElements(existing), store);
+std::string UpdatedSaveFileText(std::string_view existing, const SavedProgress& progress) {
+  return UpdatedSaveFileText(ReadDataElements(existing), progress);
 }
 
-std::string UpdatedSaveFileText(const DataElements& existing, const hDataManager& store) {
-  return WriteText(store, true, existing);
+std::string UpdatedSaveFileText(const DataElements& existing, const SavedProgress& progress) {
+  return WriteText(progress, true, existing);
 }
 
-SaveFileReading ReadSaveFileText(std::string_view text, hDataManager& store) {
-  return ReadElements(ReadDataElements(text), store);
+SaveFileReading ReadSaveFileText(std::string_view text, SavedProgress& progress) {
+  return ReadElements(ReadDataElements(text), progress);
 }
 
-bool ReadWholeSaveFileText(std::string_view text, hDataManager& store) {
+bool ReadWholeSaveFileText(std::string_view text, SavedProgress& progress) {
   const DataElements file = ReadDataElements(text);
   if (!file.whole) return false;
-  ReadElements(file, store);
+  ReadElements(file, progress);
   return true;
 }
 
-int SkinInUse(const hDataManager& store, int current) {
+int SkinInUse(const SavedProgress& progress, int current) {
   for (int skin = kSkinCount - 1; skin >= 0; --skin) {
-    if (store.iCubeTexture[skin] == 0) return skin;
+    if (progress.iCubeTexture[skin] == 0) return skin;
   }
   return current;
 }

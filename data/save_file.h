@@ -1,21 +1,21 @@
 #pragma once
-// The save file "basicData.xml" as text, to and from the store's fields.
+// The save file "basicData.xml" as text, to and from the saved progress.
 
 #include <string>
 #include <string_view>
 
-#include "data/h_data_manager.h"
+#include "data/saved_progress.h"
 #include "data/xml_document.h"
 
 namespace game {
 
 // A new file: every element in order, without "iSaveCount" (289 elements).
-std::string NewSaveFileText(const hDataManager& store);
+std::string NewSaveFileText(const SavedProgress& progress);
 // A whole file with every element in its order ("iSaveCount" last), each set
 // from the fields; the unknown elements of `existing` are kept once each,
 // after the element they followed.
-std::string UpdatedSaveFileText(std::string_view existing, const hDataManager& store);
-std::string UpdatedSaveFileText(const DataElements& existing, const hDataManager& store);
+std::string UpdatedSaveFileText(std::string_view existing, const SavedProgress& progress);
+std::string UpdatedSaveFileText(const DataElements& existing, const SavedProgress& progress);
 
 // What a read took from a file.
 struct SaveFileReading {
@@ -27,11 +27,11 @@ struct SaveFileReading {
 // of a whole file reads as 0. Text that does not parse gives what can be
 // salvaged element by element; text that parses without "DataInfo/Data"
 // changes nothing.
-SaveFileReading ReadSaveFileText(std::string_view text, hDataManager& store);
+SaveFileReading ReadSaveFileText(std::string_view text, SavedProgress& progress);
 // As ReadSaveFileText, but only a whole file is read; false, changing nothing, for any other.
-bool ReadWholeSaveFileText(std::string_view text, hDataManager& store);
+bool ReadWholeSaveFileText(std::string_view text, SavedProgress& progress);
 
 // The highest skin index in state 0 ("owned and in use"), or `current` when there is none.
-int SkinInUse(const hDataManager& store, int current);
+int SkinInUse(const SavedProgress& progress, int current);
 
 }  // namespace game

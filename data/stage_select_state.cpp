@@ -31,16 +31,16 @@ void hDataManager::StageSelectSave() {
   const auto path = engine().paths().dataDir / kStageSelectFile;
   const std::string existing =
       platform::ReadFileIfPresent(path, engine().log(), kLogArea, platform::file_caps::kSmall).value_or("");
-  platform::WriteFileOrWarn(path, StageSelectText(stageSelectKind, existing), engine().log(), kLogArea);
+  platform::WriteFileOrWarn(path, StageSelectText(stageSelectKind_, existing), engine().log(), kLogArea);
 }
 
 void hDataManager::StageSelectLoad() {
   const auto path = engine().paths().dataDir / kStageSelectFile;
-  stageSelectKind = kDefaultStageSelectKind;
+  stageSelectKind_ = kDefaultStageSelectKind;
   const platform::FileRead file = platform::ReadFileChecked(path, platform::file_caps::kSmall);
   if (file.state == platform::FileState::kAbsent) return;
   if (const std::optional<int> kind = ReadStageSelectKind(file.text)) {
-    stageSelectKind = *kind;
+    stageSelectKind_ = *kind;
     return;
   }
   const std::optional<std::filesystem::path> kept = platform::SetAsideDamaged(path, engine().log(), kLogArea);

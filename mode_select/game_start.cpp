@@ -22,7 +22,7 @@ bool StartClassic(platform::Engine& engine, hDataManager& store, int cubeSize, i
   store.Simul_Tick = record.tick;
   store.stage_cubeSize = cubeSize;
   // A stage number left over from stage play would show the stage's move counter.
-  store.stage_stageNum[static_cast<std::size_t>(cubeSize - 2)] = 0;
+  store.stage_stage = 0;
   store.stage_shuffleCount = 0;
   store.stage_CurrentMoveCount = record.moveCount;
   store.stage_ShuffleData = record.shuffle.value_or("");

@@ -40,7 +40,7 @@ void StageSelectBts::OnDisable() { engine().input().wheelPinches = true; }
 void StageSelectBts::Start() {
   if (!SoundManager::GetIsBGM(engine())) SetSprite(_BGMBt, BGMOffSprite);
   if (!SoundManager::GetIsEffect(engine())) SetSprite(_EffectBt, EffectOffSprite);
-  sizeStageListBt(StageTabForKind(hDataManager::getInstance(engine()).stageSelectKind));
+  sizeStageListBt(StageTabForKind(hDataManager::getInstance(engine()).stageSelectKind()));
   Send(MSG_SHOWBANDAD);
 }
 
@@ -56,9 +56,7 @@ void StageSelectBts::sizeStageListBt(int sizenum) {
     auto* frame = stageSelectedRect->GetComponent<platform::RectTransform>();
     frame->anchoredPosition = stageSelctBts[tab]->GetComponent<platform::RectTransform>()->anchoredPosition;
   }
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.stageSelectKind = sizenum + 2;
-  store.StageSelectSave();
+  hDataManager::getInstance(engine()).RememberStageSelectKind(sizenum + 2);
 }
 
 void StageSelectBts::SetRewardObject(bool isSuccess, int amount) {

@@ -57,7 +57,7 @@ void GameManager::SetUpStep() {
     SetShown(MultiObject, false);
     SetShown(SimulImg, false);
     if (IsPlayableSize(store.stage_cubeSize)) {
-      record.stageNum = CurrentStageNumber(store);
+      record.stageNum = store.stage_stage;
       record.shuffleTimes = store.stage_shuffleCount;
       record.roundMove = store.stage_MoveCount;
       record.star1Move = 10;
@@ -163,7 +163,7 @@ void GameManager::OnShuffleFinished() {
 void GameManager::StageMoveCountCheck() {
   hDataManager& store = Store();
   // Stage 1 of every size has unlimited moves.
-  if (CurrentStageNumber(store) != 1) --store.stage_CurrentMoveCount;
+  if (store.stage_stage != 1) --store.stage_CurrentMoveCount;
   if (store.stage_CurrentMoveCount >= 1) SendStarCheck();
   if (SuccessCheck(true)) return;
   if (store.stage_CurrentMoveCount < kBoughtMovesBelow) {

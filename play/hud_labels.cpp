@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
 
@@ -16,10 +17,10 @@ void itemNumText::Update() {
   if (text != nullptr) text->SetText(std::to_string(hDataManager::getInstance(engine()).iHintItem));
 }
 
-void StageText::Start() { SetValue(std::to_string(CurrentStageNumber(hDataManager::getInstance(engine())))); }
+void StageText::Start() { SetValue(std::to_string(hDataManager::getInstance(engine()).stage_stage)); }
 
 void MoveTextSelect::Start() {
-  if (CurrentStageNumber(hDataManager::getInstance(engine())) != 1) return;
+  if (hDataManager::getInstance(engine()).stage_stage != 1) return;
   if (MoveText != nullptr) MoveText->SetActive(false);
   if (InfinityImg != nullptr) InfinityImg->SetActive(true);
 }

@@ -72,7 +72,7 @@ void ResultObject::SingleModeSet() {
     store.Simul_Sec = 0;
     store.iGold += 1;
   } else {
-    const int stage = CurrentStageNumber(store);
+    const int stage = store.stage_stage;
     SetShown(nextStageButton, stage < kStageCount);
     SetShown(beforeStageButton, stage > 1);
     StageStarsAndRewards();
@@ -95,7 +95,7 @@ void ResultObject::SwapToClassicPopup() {
 void ResultObject::StageStarsAndRewards() {
   hDataManager& store = hDataManager::getInstance(engine());
   const int sizeIndex = store.stage_cubeSize - 2;
-  const int stage = CurrentStageNumber(store);
+  const int stage = store.stage_stage;
   const std::optional<int> column = StageColumn(stage);
   if (!column) {
     engine().log().Warning(kLogArea, "stage " + std::to_string(stage) + " of size " +
@@ -201,7 +201,7 @@ void ResultObject::NextStageBt() {
   if (isNextBtClick) return;
   isNextBtClick = true;
   hDataManager& store = hDataManager::getInstance(engine());
-  MoveToStage(CurrentStageNumber(store) + 1, true);
+  MoveToStage(store.stage_stage + 1, true);
   if (store.iReviewCount >= 10001) {
     if (store.nextSceneCount == 1) {
       hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWFULLAD, 0);
@@ -214,7 +214,7 @@ void ResultObject::NextStageBt() {
 
 void ResultObject::beforeStageBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  MoveToStage(CurrentStageNumber(hDataManager::getInstance(engine())) - 1, false);
+  MoveToStage(hDataManager::getInstance(engine()).stage_stage - 1, false);
 }
 
 void ResultObject::MoveToStage(int stageNum, bool delayed) {
@@ -293,8 +293,7 @@ void ResultObject::SimulRetry() {
   store.Simul_Min = 0;
   store.Simul_Sec = 0;
   store.Simul_Tick = 0;
-  const auto size = static_cast<std::size_t>(store.stage_cubeSize - 2);
-  if (size < static_cast<std::size_t>(kCubeSizeCount)) store.stage_stageNum[size] = 0;
+  store.stage_stage = 0;
   store.stage_shuffleCount = 0;
   store.stage_CurrentMoveCount = 0;
   store.stage_ShuffleData.clear();

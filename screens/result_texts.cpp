@@ -22,7 +22,7 @@ platform::Label* LabelOf(const platform::GameObject* object) {
 
 void ReseltStageText::Start() {
   if (auto* label = LabelOf(gameObject())) {
-    label->SetText(std::to_string(CurrentStageNumber(hDataManager::getInstance(engine()))));
+    label->SetText(std::to_string(hDataManager::getInstance(engine()).stage_stage));
   }
 }
 
@@ -31,7 +31,7 @@ void ResultTimeText::Start() {
   if (auto* label = LabelOf(gameObject())) label->SetText(timer->ReturnTimeText());
   hDataManager& store = hDataManager::getInstance(engine());
   const auto row = static_cast<std::size_t>(store.stage_cubeSize - 2);
-  const std::optional<int> column = StageColumn(CurrentStageNumber(store));
+  const std::optional<int> column = StageColumn(store.stage_stage);
   if (row >= static_cast<std::size_t>(kCubeSizeCount) || !column) return;
   const auto cell = static_cast<std::size_t>(*column);
   int& bestHour = store.stageBestHour[row][cell];

@@ -96,7 +96,7 @@ class InboundTest : public ::testing::Test {
   }
   // The gold in the save file on disk.
   std::string SavedGold() const {
-    const std::string text = platform::ReadTextFile(store._fullPath).value_or("");
+    const std::string text = platform::ReadTextFile(store.saveFilePath()).value_or("");
     const std::size_t begin = text.find("<Gold>");
     const std::size_t end = text.find("</Gold>");
     if (begin == std::string::npos || end == std::string::npos) return "<none>";

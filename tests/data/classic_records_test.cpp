@@ -14,7 +14,6 @@ TEST_F(StoreTest, AClassicRecordIsSavedLoadedFoundAndDeleted) {
   hDataManager& store = StartedStore();
   EXPECT_FALSE(store.IsSimulDataExist(3, 1));
   store.SaveSimulationTime(0, 4, 17, 62, 3, "|12|40|3|21|30", 3, 1);
-  EXPECT_EQ(store._simullDataPath, DataFile("3simuldata1.xml").string());
   EXPECT_EQ(FileText("3simuldata1.xml"), ReadFixture("3simuldata1.xml"));
   EXPECT_TRUE(store.IsSimulDataExist(3, 1));
   EXPECT_FALSE(store.IsSimulDataExist(3, 2));

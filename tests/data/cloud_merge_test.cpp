@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -49,7 +50,7 @@ TEST_P(MergeNumberTest, KeepsTheBetterValue) {
   const NumberCase& c = GetParam();
   hDataManager& store = StartedStore();
   c.cell(store) = c.local;
-  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), store));
+  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), StoreTestAccess::Progress(store)));
   EXPECT_EQ(c.cell(store), c.expected);
 }
 
@@ -137,7 +138,7 @@ TEST_P(MergeTimeTest, KeepsTheShorterRealTime) {
   hDataManager& store = StartedStore();
   const std::array<int*, 4> cells = SlotCells(store, slot);
   for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = c.local[i];
-  ASSERT_TRUE(MergeCloudCopy(SlotCopy(slot, c.copy), store));
+  ASSERT_TRUE(MergeCloudCopy(SlotCopy(slot, c.copy), StoreTestAccess::Progress(store)));
   EXPECT_EQ((BestTime{*cells[0], *cells[1], *cells[2], *cells[3]}), c.expected);
 }
 
@@ -167,7 +168,7 @@ TEST_F(StoreTest, ACopyThatIsNoSaveFileMergesNothing) {
   hDataManager& store = StartedStore();
   store.iGold = 10;
   for (const char* copy : {"", "not xml", "<DataInfo><Data><Gold>99</Gold>", "<Data><Gold>99</Gold></Data>"}) {
-    EXPECT_FALSE(MergeCloudCopy(copy, store)) << copy;
+    EXPECT_FALSE(MergeCloudCopy(copy, StoreTestAccess::Progress(store))) << copy;
     EXPECT_EQ(store.iGold, 10) << copy;
   }
 }

@@ -92,12 +92,12 @@ TEST_F(StoreTest, AWholeRecordWithACommentInAValueReadsAndSavesAlike) {
 TEST_P(DamagedRecordTest, AStageSelectFileLikeItOpensTheFirstTabAndIsKept) {
   GetParam().make(DataFile("stageSelect.xml"));
   hDataManager& store = StartedStore();
-  EXPECT_EQ(store.stageSelectKind, 3);
+  EXPECT_EQ(store.stageSelectKind(), 3);
   EXPECT_EQ(DamagedCopies(game.dataDir(), "stageSelect"), 1u);
-  store.stageSelectKind = 5;
+  store.RememberStageSelectKind(5);
   store.StageSelectSave();
   store.StageSelectLoad();
-  EXPECT_EQ(store.stageSelectKind, 5);
+  EXPECT_EQ(store.stageSelectKind(), 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "data/save_file.h"
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace methods = native_methods;
 TEST_F(StoreTest, FirstRunStartsFromTheStartValuesAndWritesANewFile) {
   hDataManager& store = StartedStore();
 
-  EXPECT_TRUE(store.isFirstUse);
+  EXPECT_TRUE(store.isFirstUse());
   EXPECT_EQ(store.iGold, 0);
   EXPECT_EQ(store.iHintItem, 1);
   EXPECT_EQ(store.iCubeTexture[0], 0);
@@ -29,7 +30,7 @@ TEST_F(StoreTest, FirstRunStartsFromTheStartValuesAndWritesANewFile) {
   EXPECT_EQ(store.i3x3ClearTime, kEmptyClearTime);
   EXPECT_EQ(store.SimulationBestHour[6][7], kEmptyBestHour);
   EXPECT_EQ(store.stageBestHour[6][499], kEmptyBestHour);
-  EXPECT_EQ(store.stageSelectKind, 3);
+  EXPECT_EQ(store.stageSelectKind(), 3);
 
   EXPECT_EQ(store.uuid, "00000000-0000-4000-8000-000000000000");
   EXPECT_EQ(store.shortUUID, "000000000000");
@@ -42,8 +43,8 @@ TEST_F(StoreTest, CreationKeepsTheScreenOnAsksFortyFramesAndSurvivesScenes) {
   EXPECT_EQ(game.engine().screen().targetFrameRate, 40);
   ASSERT_EQ(game.engine().Find(objects::kDataStore), store.gameObject());
   EXPECT_TRUE(store.gameObject()->surviveSceneChange());
-  EXPECT_EQ(store._fullPath, (game.dataDir() / "basicData.xml").string());
-  EXPECT_EQ(store._fullPath_native, (game.dataDir() / "basicData_native.xml").string());
+  EXPECT_EQ(store.saveFilePath(), (game.dataDir() / "basicData.xml").string());
+  EXPECT_EQ(StoreTestAccess::CloudCopyPath(store), (game.dataDir() / "basicData_native.xml").string());
   EXPECT_EQ(&hDataManager::getInstance(game.engine()), &store);
 }
 
@@ -65,13 +66,13 @@ TEST_F(StoreTest, ASecondRunReadsBackEveryFieldOfTheFirst) {
   first.iSaveCount = 4;
   first.iRecentJoinYear = 2024;
   first.SaveData();
-  const std::string written = NewSaveFileText(first);
+  const std::string written = NewSaveFileText(first.progress());
 
   platform::headless::HeadlessGame second(game.dataDir());
   hDataManager& reloaded = hDataManager::getInstance(second.engine());
   second.RunFrames(1);
-  EXPECT_FALSE(reloaded.isFirstUse);
-  EXPECT_EQ(NewSaveFileText(reloaded), written);
+  EXPECT_FALSE(reloaded.isFirstUse());
+  EXPECT_EQ(NewSaveFileText(reloaded.progress()), written);
   EXPECT_EQ(reloaded.iSaveCount, 4);
   EXPECT_EQ(reloaded.shortUUID, "000000000000");
   EXPECT_EQ(reloaded.iCurrentCubeType, 2);
@@ -82,7 +83,7 @@ TEST_F(StoreTest, AReturningPlayersFileIsReadAndWhatDoesNotReadKeepsItsStartValu
   game.native().deviceUuid = "11111111-2222-3333-4444-555555555555";
   hDataManager& store = StartedStore();
 
-  EXPECT_FALSE(store.isFirstUse);
+  EXPECT_FALSE(store.isFirstUse());
   EXPECT_EQ(store.iGold, 1234);
   EXPECT_EQ(store.iMaxGold, 0);  // "lots"
   EXPECT_EQ(store.iNextStage[1], 5);
@@ -125,7 +126,7 @@ TEST_F(StoreTest, AFirstRunWithoutAnIdentifierSourceAsksAgainOnTheNextRun) {
   platform::headless::HeadlessGame second(game.dataDir());
   hDataManager& reloaded = CreateStoreAndBridge(second.engine());
   second.RunFrames(1);
-  EXPECT_FALSE(reloaded.isFirstUse);
+  EXPECT_FALSE(reloaded.isFirstUse());
   EXPECT_EQ(reloaded.uuid, "00000000-0000-4000-8000-000000000000");
   EXPECT_NE(platform::ReadTextFile(second.dataDir() / "basicData.xml")
                 .value_or("")

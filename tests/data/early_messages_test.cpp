@@ -79,7 +79,7 @@ TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   hDataManager& store = Store();
   game.native().QueueInbound(objects::kBridge, methods::kRewardAdOnRewarded, "");
   game.RunFrames(1);
-  EXPECT_TRUE(store.isFirstUse);
+  EXPECT_TRUE(store.isFirstUse());
   // Start-up ran before the reward arrived, so the reward is not reset away; its
   // save is the file's first update, which appends "iSaveCount".
   std::string expected = ReadFixture("first_run_basicData.xml");

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "bridge/native_protocol.h"
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -74,7 +75,7 @@ TEST_F(StoreTest, AnUpdateWritesMissingElementsInTheirPlaceAndKeepsUnknownOnesAf
   platform::headless::HeadlessGame second(game.dataDir());
   hDataManager& reloaded = hDataManager::getInstance(second.engine());
   second.RunFrames(1);
-  EXPECT_EQ(NewSaveFileText(reloaded), NewSaveFileText(store));
+  EXPECT_EQ(NewSaveFileText(reloaded.progress()), NewSaveFileText(store.progress()));
 }
 
 struct DamagedFileCase {
@@ -91,7 +92,7 @@ class DamagedSaveFileTest : public StoreTest, public ::testing::WithParamInterfa
 TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
   PutFile("basicData.xml", GetParam().text);
   hDataManager& store = StartedStore();
-  EXPECT_FALSE(store.isFirstUse);
+  EXPECT_FALSE(store.isFirstUse());
   EXPECT_EQ(store.iGold, GetParam().gold);
   EXPECT_EQ(store.i3x3ClearTime, GetParam().clearTime3);
   EXPECT_EQ(store.iHintItem, 1);
@@ -102,7 +103,7 @@ TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
   platform::headless::HeadlessGame second(game.dataDir());
   hDataManager& reloaded = hDataManager::getInstance(second.engine());
   second.RunFrames(1);
-  EXPECT_EQ(NewSaveFileText(reloaded), NewSaveFileText(store));
+  EXPECT_EQ(NewSaveFileText(reloaded.progress()), NewSaveFileText(store.progress()));
 }
 
 std::string CutBefore(const std::string& text, const std::string& marker, std::size_t extra) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
 namespace game {
@@ -69,9 +70,13 @@ class StageStartTest : public StoreTest {
 TEST_F(StageStartTest, SizesOutsideThreeToEightReadTheSmallestTable) {
   hDataManager& store = StartedStore();
   const std::array<const std::array<std::string, kStageCount>*, 7> tables{
-      &store.lines2, &store.lines3, &store.lines4, &store.lines5, &store.lines6, &store.lines7, &store.lines8};
+      &StoreTestAccess::StageLines(store, 2), &StoreTestAccess::StageLines(store, 3),
+      &StoreTestAccess::StageLines(store, 4), &StoreTestAccess::StageLines(store, 5),
+      &StoreTestAccess::StageLines(store, 6), &StoreTestAccess::StageLines(store, 7),
+      &StoreTestAccess::StageLines(store, 8)};
   for (int size = 2; size <= 8; ++size) EXPECT_EQ(&store.GetStageData(size, 7), &(*tables[size - 2])[7]) << size;
-  for (const int size : {-3, 0, 1, 9, 100}) EXPECT_EQ(&store.GetStageData(size, 7), &store.lines2[7]) << size;
+  for (const int size : {-3, 0, 1, 9, 100})
+    EXPECT_EQ(&store.GetStageData(size, 7), &StoreTestAccess::StageLines(store, 2)[7]) << size;
   EXPECT_EQ(store.GetStageData(3, -1), "");
   EXPECT_EQ(store.GetStageData(3, kStageCount), "");
   EXPECT_EQ(store.GetMultiData(-1), "");
@@ -91,10 +96,10 @@ TEST_F(StageStartTest, StageOneIsTheSecondLineOfEachShippedResource) {
 
 TEST_F(StageStartTest, StageNReadsRowNMinusOneIntoTheStageRecordAndLoadsThePlayScreen) {
   hDataManager& store = StartedStore();
-  store.lines4[11] = "12,4,3,20,6,9,77,|3|12|41,4";
+  StoreTestAccess::StageLines(store, 4)[11] = "12,4,3,20,6,9,77,|3|12|41,4";
   store.gameStyle = eGameStyle_Multi;
   ASSERT_TRUE(store.StartStage(4, 12));
-  EXPECT_EQ(store.stage_stageNum[2], 12);
+  EXPECT_EQ(store.stage_stage, 12);
   EXPECT_EQ((std::array{store.stage_cubeSize, store.stage_shuffleCount, store.stage_MoveCount,
                         store.stage_CurrentMoveCount, store.stage_TwoStar, store.stage_ThreeStar, store.stage_fileName,
                         store.stage_warningNum, store.gameStyle}),
@@ -106,13 +111,13 @@ TEST_F(StageStartTest, StageNReadsRowNMinusOneIntoTheStageRecordAndLoadsThePlayS
 
 TEST_F(StageStartTest, AStageThatCannotBePlayedStartsNothing) {
   hDataManager& store = StartedStore();
-  store.lines3[0] = "1,3,1,5,2,3,1,|4,1";
+  StoreTestAccess::StageLines(store, 3)[0] = "1,3,1,5,2,3,1,|4,1";
   ASSERT_TRUE(store.StartStage(3, 1));
   game.RunFrames(1);
   const std::string shuffleBefore = store.stage_ShuffleData;
-  store.lines3[1] = "2,3,1,5";             // a short record
-  store.lines3[2] = "3,5,1,5,2,3,1,|4,1";  // a record of another size
-  store.lines3[3] = "";                    // a line the resource did not have
+  StoreTestAccess::StageLines(store, 3)[1] = "2,3,1,5";             // a short record
+  StoreTestAccess::StageLines(store, 3)[2] = "3,5,1,5,2,3,1,|4,1";  // a record of another size
+  StoreTestAccess::StageLines(store, 3)[3] = "";                    // a line the resource did not have
   struct Start {
     int size, stage;
   };
@@ -122,14 +127,14 @@ TEST_F(StageStartTest, AStageThatCannotBePlayedStartsNothing) {
   }
   game.RunFrames(1);
   EXPECT_EQ(inGameLoads, 1);
-  EXPECT_EQ(store.stage_stageNum[1], 1);
+  EXPECT_EQ(store.stage_stage, 1);
   EXPECT_EQ(store.stage_ShuffleData, shuffleBefore);
 }
 
 TEST_F(StageStartTest, AVersusRowIsAlwaysPlayedOnTheThreeCube) {
   hDataManager& store = StartedStore();
-  store.multiData[17] = "17,3,4,0,|1|20|38|47";
-  store.multiData[18] = "18,3,four,0,|1";
+  StoreTestAccess::VersusRows(store)[17] = "17,3,4,0,|1|20|38|47";
+  StoreTestAccess::VersusRows(store)[18] = "18,3,four,0,|1";
   store.stage_cubeSize = 7;
   store.stage_MoveCount = 25;
   store.iMultiDataKind = 17;
@@ -147,26 +152,23 @@ TEST_F(StageStartTest, AVersusRowIsAlwaysPlayedOnTheThreeCube) {
 
 TEST_F(StoreTest, StageSelectStateRoundTripsAndDefaultsToTheThreeCube) {
   hDataManager& store = StartedStore();
-  EXPECT_EQ(store.stageSelectKind, 3);
-  store.stageSelectKind = 6;
-  store.StageSelectSave();
+  EXPECT_EQ(store.stageSelectKind(), 3);
+  store.RememberStageSelectKind(6);
   EXPECT_EQ(FileText("stageSelect.xml"), ReadFixture("stageSelect.xml"));
-  store.stageSelectKind = 2;
   store.StageSelectLoad();
-  EXPECT_EQ(store.stageSelectKind, 6);
+  EXPECT_EQ(store.stageSelectKind(), 6);
 
   for (const char* text :
        {"<DataInfo><Data></Data></DataInfo>", "<DataInfo><Data><stageSelect>big</stageSelect>", "garbage"}) {
     PutFile("stageSelect.xml", text);
     store.StageSelectLoad();
-    EXPECT_EQ(store.stageSelectKind, 3) << text;
+    EXPECT_EQ(store.stageSelectKind(), 3) << text;
   }
   // A file without the element gets it on the next save.
   PutFile("stageSelect.xml", "<DataInfo><Data><other>1</other></Data></DataInfo>");
-  store.stageSelectKind = 5;
-  store.StageSelectSave();
+  store.RememberStageSelectKind(5);
   store.StageSelectLoad();
-  EXPECT_EQ(store.stageSelectKind, 5);
+  EXPECT_EQ(store.stageSelectKind(), 5);
   EXPECT_NE(FileText("stageSelect.xml").find("<other>1</other>"), std::string::npos);
 }
 

@@ -20,13 +20,5 @@ TEST_F(StoreTest, DebugLinesShowTheStartedStageAndTheEconomy) {
   EXPECT_EQ(debug.Value("store", "iGold"), "321");
 }
 
-TEST_F(StoreTest, DebugLinesSkipTheStageNumberOfASizeWithoutOne) {
-  hDataManager& store = StartedStore();
-  store.stage_cubeSize = 11;  // out of the table: no stage to show, nothing read out of bounds
-  game.TapKey(platform::Key::F3);
-  EXPECT_EQ(game.engine().debug().Value("store", "stage_cubeSize"), "11");
-  EXPECT_EQ(game.engine().debug().Value("store", "stage_stageNum"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace game::testing

@@ -48,7 +48,7 @@ class ClassicSelectTest : public ::testing::Test {
 };
 
 TEST_F(ClassicSelectTest, MissionZeroOfTheFivePageStartsAFreshWholeCube) {
-  Store().stage_stageNum[3] = 12;
+  Store().stage_stage = 12;
   OpenPopups();
   popups.otherSizes->gameObject()->SetActive(true);
   popups.otherSizes->CubeTypeBtClick(2);
@@ -59,7 +59,7 @@ TEST_F(ClassicSelectTest, MissionZeroOfTheFivePageStartsAFreshWholeCube) {
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
   EXPECT_EQ(Store().gameStyle, 1);
   EXPECT_EQ(Store().stage_cubeSize, 5);
-  EXPECT_EQ(Store().stage_stageNum[3], 0);
+  EXPECT_EQ(Store().stage_stage, 0);
   EXPECT_EQ(Store().Simul_Hour + Store().Simul_Min + Store().Simul_Sec + Store().Simul_Tick, 0);
   EXPECT_EQ(Store().stage_ShuffleData, "");
 }

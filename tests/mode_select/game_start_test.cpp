@@ -34,7 +34,7 @@ TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
   const ClassicCase& c = GetParam();
   hDataManager& store = StartedStore();
   if (c.savedSize != 0) store.SaveSimulationTime(0, 3, 12, 45, c.savedSize, "|1|2|3", 80, c.savedMission);
-  store.stage_stageNum[static_cast<std::size_t>(c.size - 2)] = 17;  // left by stage play
+  store.stage_stage = 17;  // left by stage play
   store.stage_shuffleCount = 25;
   store.stage_ShuffleData = "|9|9";
 
@@ -43,7 +43,7 @@ TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
   EXPECT_EQ(store.gameStyle, c.mode);
   EXPECT_EQ(store.stage_cubeSize, c.size);
-  EXPECT_EQ(store.stage_stageNum[static_cast<std::size_t>(c.size - 2)], 0) << "no stage counter in classic play";
+  EXPECT_EQ(store.stage_stage, 0) << "no stage counter in classic play";
   EXPECT_EQ(store.stage_shuffleCount, 0);
   const int expected[] = {0, c.resumes ? 3 : 0, c.resumes ? 12 : 0, c.resumes ? 45 : 0};
   EXPECT_EQ(store.Simul_Hour, expected[0]);
@@ -86,7 +86,7 @@ TEST_F(StoreTest, AStageChoiceFillsTheStageRecordAndTheStageSelectChoiceOpensIt)
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
   EXPECT_EQ(store.gameStyle, eGameStyle_Stage);
-  EXPECT_EQ(store.stage_stageNum[4], 40);
+  EXPECT_EQ(store.stage_stage, 40);
   EXPECT_EQ(store.stage_cubeSize, 6);
 
   ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}));

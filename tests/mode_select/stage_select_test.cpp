@@ -37,7 +37,7 @@ TEST_P(StageLockTest, FaceLabelMarkerAndTapFollowTheClears) {
   const StageCase& c = GetParam();
   Store().iNextStage[2] = c.cleared;
   Store().iStageStars[2][7] = 2;
-  Store().stageSelectKind = 4;
+  Store().RememberStageSelectKind(4);
   OpenScreen();
   ButtonManager* button = Button(4, c.stage);
   ASSERT_NE(button, nullptr);
@@ -132,7 +132,7 @@ class StageTabTest : public StageSelectTest, public ::testing::WithParamInterfac
 
 TEST_P(StageTabTest, OpensTheRememberedTab) {
   const TabCase& c = GetParam();
-  Store().stageSelectKind = c.stageSelectKind;
+  Store().RememberStageSelectKind(c.stageSelectKind);
   OpenScreen();
   for (int tab = 0; tab < kStageTabCount; ++tab) {
     EXPECT_EQ(screen.buttons->sizeObjects[static_cast<std::size_t>(tab)]->activeSelf(), tab == c.tab) << tab;
@@ -141,7 +141,7 @@ TEST_P(StageTabTest, OpensTheRememberedTab) {
             screen.buttons->stageSelctBts[static_cast<std::size_t>(c.tab)]
                 ->GetComponent<platform::RectTransform>()
                 ->anchoredPosition);
-  EXPECT_EQ(Store().stageSelectKind, c.tab + 2);
+  EXPECT_EQ(Store().stageSelectKind(), c.tab + 2);
 }
 
 const TabCase kTabs[] = {
@@ -157,9 +157,8 @@ TEST_F(StageSelectTest, PickingTheEightTabIsRememberedInTheStageSelectFile) {
   const auto text = platform::ReadTextFile(game.dataDir() / "stageSelect.xml");
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(ReadStageSelectKind(*text), 8);
-  Store().stageSelectKind = 3;
   Store().StageSelectLoad();
-  EXPECT_EQ(Store().stageSelectKind, 8);
+  EXPECT_EQ(Store().stageSelectKind(), 8);
 }
 
 TEST_F(StageSelectTest, TheBackKeyClosesOneThingAtATime) {
@@ -264,7 +263,7 @@ TEST_F(StageSelectTest, TappingAnOpenStageStartsItAndALockedOneDoesNothing) {
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);
   EXPECT_EQ(Store().stage_cubeSize, 3);
-  EXPECT_EQ(Store().stage_stageNum[1], 3);
+  EXPECT_EQ(Store().stage_stage, 3);
   EXPECT_EQ(Store().stage_MoveCount, record->moveCount);
   EXPECT_EQ(Store().stage_CurrentMoveCount, record->moveCount);
   EXPECT_EQ(Store().stage_ShuffleData, record->shuffleData);

@@ -47,7 +47,7 @@ TEST_F(DesktopGameTest, SandboxPurchaseIsCreditedAndSaved) {
   Bridge(*engine).JniMessage(MSG_PURCHASE, 5);
   RunSeconds(DesktopNativeLayer::kPurchaseSeconds + kFrame);
   EXPECT_EQ(store().iGold, gold + 15000);
-  const std::string saved = platform::ReadTextFile(store()._fullPath).value_or("");
+  const std::string saved = platform::ReadTextFile(store().saveFilePath()).value_or("");
   EXPECT_NE(saved.find("<Gold>" + std::to_string(gold + 15000) + "</Gold>"), std::string::npos);
 }
 
@@ -58,7 +58,7 @@ TEST_F(DesktopGameTest, SignedInSavesReachTheCloudFolderAndComeBack) {
   ASSERT_TRUE(store().bIsGoogleSign);
   store().iGold = 4321;
   store().SaveData();
-  const auto local = platform::ReadTextFile(store()._fullPath);
+  const auto local = platform::ReadTextFile(store().saveFilePath());
   ASSERT_TRUE(local.has_value());
   EXPECT_EQ(platform::ReadTextFile(CloudSave()), local);
 

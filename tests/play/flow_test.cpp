@@ -123,7 +123,7 @@ TEST_F(PlayTest, ClassicWithADamagedRecordShufflesAfreshAndSaysSo) {
 TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
   Store().gameStyle = eGameStyle_Multi;
   Store().stage_cubeSize = 5;  // whatever the menu left, the race is on a 3x3x3
-  Store().multiData[4] = "4,x,3,y,|3|22|41";
+  StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3|22|41";
   Store().iMultiDataKind = 4;
   StartScene();
   EXPECT_EQ(rig->cubes.size(), 27u);

@@ -307,7 +307,7 @@ TEST_F(KeyTurnTest, UndoTakesBackAKeyTurn) {
 
 TEST_F(KeyTurnTest, KeyTurnInARaceReachesTheOpponent) {
   Store().gameStyle = eGameStyle_Multi;
-  Store().multiData[4] = "4,x,3,y,|3";
+  StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3";
   Store().iMultiDataKind = 4;
   StartScene();
   game.RunSeconds(0.5, kFrame);

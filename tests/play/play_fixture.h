@@ -20,6 +20,7 @@
 #include "play/swipe_gestures.h"
 #include "scenes/game_scenes.h"
 #include "scenes/ingame_scene.h"
+#include "tests/data/store_access.h"
 #include "tests/play/fingers.h"
 
 namespace game::testing {
@@ -41,7 +42,7 @@ class PlayTest : public ::testing::Test {
     hDataManager& store = Store();
     store.gameStyle = eGameStyle_Stage;
     store.stage_cubeSize = size;
-    store.stage_stageNum[static_cast<std::size_t>(size - 2)] = stage;
+    store.stage_stage = stage;
     store.stage_shuffleCount = shuffle.empty() ? 0 : 1;
     store.stage_ShuffleData = shuffle;
     store.stage_MoveCount = moves;

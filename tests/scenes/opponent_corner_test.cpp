@@ -22,7 +22,7 @@ class OpponentCornerTest : public PlayTest {
   void StartVersus() {
     Store().iCurrentCubeType = 5;  // the player's skin; the miniature keeps the default look
     Store().gameStyle = eGameStyle_Multi;
-    Store().multiData[4] = "4,x,3,y,|3|22|41";
+    StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3|22|41";
     Store().iMultiDataKind = 4;
     StartScene();
   }

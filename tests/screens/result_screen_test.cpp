@@ -121,14 +121,14 @@ TEST_F(ScreensTest, NextStartsTheFollowingStageWithItsOwnRecordOncePerScreen) {
   platform::Button* next = Object("NextStageBt")->GetComponent<platform::Button>();
   next->Click();
   next->Click();
-  EXPECT_EQ(CurrentStageNumber(Store()), 3);
+  EXPECT_EQ(Store().stage_stage, 3);
   const std::optional<StageRecord> three = ParseStageRecord(Store().GetStageData(2, 2));
   ASSERT_TRUE(three.has_value());
   EXPECT_EQ(Store().stage_MoveCount, three->moveCount);
   EXPECT_EQ(Store().stage_ShuffleData, three->shuffleData);
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(CurrentStageNumber(Store()), 3);  // not 4: the second press was ignored
+  EXPECT_EQ(Store().stage_stage, 3);  // not 4: the second press was ignored
 }
 
 struct ReviewCase {

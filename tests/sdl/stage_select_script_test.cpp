@@ -78,7 +78,7 @@ TEST_F(StageSelectScriptTest, DragAndWheelReachStageFortyAndTheWayBackStartsStag
   EXPECT_EQ(game->engine().activeScene(), game::eSCENE_INGAME);
   EXPECT_EQ(store.gameStyle, game::eGameStyle_Stage);
   EXPECT_EQ(store.stage_cubeSize, 3);
-  EXPECT_EQ(store.stage_stageNum[1], 1);
+  EXPECT_EQ(store.stage_stage, 1);
 }
 
 TEST_F(StageSelectScriptTest, ClearingStageOneMovesTheMarkerToStageTwo) {

@@ -39,8 +39,8 @@ class ShopTest : public ::testing::Test {
     return std::count(heard.begin(), heard.end(), clip);
   }
   // Removes the save file, so that a later one shows a save happened.
-  void ForgetSave() { std::filesystem::remove(store._fullPath); }
-  bool Saved() const { return std::filesystem::exists(store._fullPath); }
+  void ForgetSave() { std::filesystem::remove(store.saveFilePath()); }
+  bool Saved() const { return std::filesystem::exists(store.saveFilePath()); }
   static bool Interactable(const platform::GameObject* object) {
     return object->GetComponent<platform::Button>()->interactable();
   }

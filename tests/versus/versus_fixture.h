@@ -26,7 +26,7 @@ class VersusTest : public PlayTest {
   void StartRace(const std::string& shuffle, int count, std::vector<int> draws = {}) {
     Store().gameStyle = eGameStyle_Multi;
     Store().bIsAI = true;
-    Store().multiData[kRow] = "4,x," + std::to_string(count) + ",y," + shuffle;
+    StoreTestAccess::VersusRows(Store())[kRow] = "4,x," + std::to_string(count) + ",y," + shuffle;
     Store().iMultiDataKind = kRow;
     StartScene();
     opponent = manager->OppCubeBlock->parent()->GetComponent<CubeAIMove>();

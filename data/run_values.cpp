@@ -4,6 +4,8 @@
 
 namespace game {
 
+const SavedProgress& ProgressOf(platform::Engine& engine) { return hDataManager::getInstance(engine).progress(); }
+
 GameInPlay& CurrentGame(platform::Engine& engine) { return hDataManager::getInstance(engine).game_; }
 
 Session& CurrentSession(platform::Engine& engine) { return hDataManager::getInstance(engine).session_; }

@@ -1,5 +1,7 @@
 #pragma once
-// The game in play and the session, for the screens that read or move them on.
+// What screens read without changing the progress: the saved progress, the
+// game in play (which the play screens move on) and the session. A screen that
+// changes the progress calls a verb of the store (data/h_data_manager.h).
 
 namespace platform {
 class Engine;
@@ -8,7 +10,10 @@ class Engine;
 namespace game {
 
 struct GameInPlay;
+struct SavedProgress;
 struct Session;
+
+const SavedProgress& ProgressOf(platform::Engine& engine);
 
 // The game the last game start made.
 GameInPlay& CurrentGame(platform::Engine& engine);

@@ -10,6 +10,12 @@
 namespace game {
 namespace {
 constexpr const char* kLogArea = "save";
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
 }  // namespace
 
 void hDataManager::RecoverSave(const platform::FileRead& file) {
@@ -20,9 +26,13 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
     const platform::FileRead copy = platform::ReadFileChecked(kept, platform::file_caps::kSave);
     if (copy.state == platform::FileState::kRead && ReadWholeSaveFileText(copy.text, progress_)) base = kept;
   }
-  const int values = file.state == platform::FileState::kRead ? ReadSaveFileText(file.text, progress_).values : 0;
-  const std::string what = platform::DescribeFailedRead(_fullPath, file) + "; " + std::to_string(values) +
-                           " values read from it over " + (base ? base->filename().string() : "the start values");
+  SaveFileReading reading;
+  if (file.state == platform::FileState::kRead) reading = ReadSaveFileText(file.text, progress_);
+  const int values = reading.values;
+  std::string what = platform::DescribeFailedRead(_fullPath, file);
+  if (!reading.unread.empty()) what += " (values that do not read: " + JoinNames(reading.unread) + ")";
+  what += "; " + std::to_string(values) + " values read from it over " +
+          (base ? base->filename().string() : "the start values");
   const std::optional<std::filesystem::path> kept = KeepDamagedSave();
   if (!kept) {
     BlockSaves(what);

@@ -45,7 +45,9 @@ void hDataManager::SaveData() {
   } else {
     text = UpdatedSaveFileText(elements.whole ? elements : DataElements{}, progress_);
   }
-  if (platform::WriteFileKeepingCopies(_fullPath, text, elements.whole ? kKeptSaves : 0)) {
+  // A damaged file just kept aside does not become a kept good save.
+  const bool goodExisting = elements.whole && !damagedSaveKept_;
+  if (platform::WriteFileKeepingCopies(_fullPath, text, goodExisting ? kKeptSaves : 0)) {
     damagedSaveKept_ = false;
     // Only the bytes just written go up: after a failed write the file holds an older save.
     if (session_.signedIn) GooSavedGame();

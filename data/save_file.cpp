@@ -26,7 +26,7 @@ struct ElementWriter {
 
 struct ElementReader {
   const DataElements& file;
-  int& values;
+  SaveFileReading& reading;
 
   void Integer(const std::string& name, int& field, int minValue, int maxValue) const {
     const std::string* text = file.Find(name);
@@ -35,26 +35,37 @@ struct ElementReader {
       return;
     }
     const std::optional<int> value = ParseInt(*text);
-    if (value && *value >= minValue && *value <= maxValue) Took(field, *value);
+    if (value && *value >= minValue && *value <= maxValue) {
+      Took(field, *value);
+    } else {
+      reading.unread.push_back(name);
+    }
   }
   void Boolean(const std::string& name, bool& field) const {
     const std::string* text = file.Find(name);
     if (text == nullptr) return;
-    if (const std::optional<bool> value = ParseBool(*text)) Took(field, *value);
+    if (const std::optional<bool> value = ParseBool(*text)) {
+      Took(field, *value);
+    } else {
+      reading.unread.push_back(name);
+    }
   }
   void Text(const std::string& name, std::string& field) const {
     if (const std::string* text = file.Find(name)) Took(field, *text);
   }
   void Row(const std::string& name, std::span<int> cells, RowStyle style, int minValue, int maxValue) const {
-    if (const std::string* text = file.Find(name)) {
-      ReadRow(*text, style, cells, minValue, maxValue);
-      ++values;
+    const std::string* text = file.Find(name);
+    if (text == nullptr) return;
+    if (ReadRow(*text, style, cells, minValue, maxValue) > 0) {
+      reading.unread.push_back(name);
+    } else {
+      ++reading.values;
     }
   }
   template <typename T>
   void Took(T& field, const T& value) const {
     field = value;
-    ++values;
+    ++reading.values;
   }
 };
 
@@ -66,8 +77,8 @@ std::string WriteText(const SavedProgress& progress, bool withSaveCount, const D
 }
 
 SaveFileReading ReadElements(const DataElements& file, SavedProgress& progress) {
-  SaveFileReading reading{file.whole, 0};
-  VisitSaveElements(progress, ElementReader{file, reading.values});
+  SaveFileReading reading{file.whole, 0, {}};
+  VisitSaveElements(progress, ElementReader{file, reading});
   return reading;
 }
 
@@ -90,7 +101,9 @@ SaveFileReading ReadSaveFileText(std::string_view text, SavedProgress& progress)
 bool ReadWholeSaveFileText(std::string_view text, SavedProgress& progress) {
   const DataElements file = ReadDataElements(text);
   if (!file.whole) return false;
-  ReadElements(file, progress);
+  SavedProgress read = progress;
+  if (!ReadElements(file, read).unread.empty()) return false;
+  progress = std::move(read);
   return true;
 }
 

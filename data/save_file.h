@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/saved_progress.h"
 #include "data/xml_document.h"
@@ -20,7 +21,9 @@ std::string UpdatedSaveFileText(const DataElements& existing, const SavedProgres
 // What a read took from a file.
 struct SaveFileReading {
   bool whole = false;  // a save file that parsed: every field it lacks is as it was
-  int values = 0;      // the elements that read into a field
+  int values = 0;      // the elements that read whole into their field
+  // Elements that are there but whose value (or a cell of it) does not read or is out of bounds.
+  std::vector<std::string> unread;
 };
 // Reads what the text holds into the fields; every value that is missing or
 // does not read keeps the field as it is, except that a missing "iSaveCount"
@@ -28,7 +31,8 @@ struct SaveFileReading {
 // salvaged element by element; text that parses without "DataInfo/Data"
 // changes nothing.
 SaveFileReading ReadSaveFileText(std::string_view text, SavedProgress& progress);
-// As ReadSaveFileText, but only a whole file is read; false, changing nothing, for any other.
+// As ReadSaveFileText, but only a whole file in which every value reads is
+// read; false, changing nothing, for any other.
 bool ReadWholeSaveFileText(std::string_view text, SavedProgress& progress);
 
 // The highest skin index in state 0 ("owned and in use"), or `current` when there is none.

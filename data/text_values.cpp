@@ -34,14 +34,21 @@ std::string FormatRow(std::span<const int> cells, RowStyle style) {
   return text;
 }
 
-void ReadRow(std::string_view text, RowStyle style, std::span<int> cells, int minValue, int maxValue) {
-  const std::vector<std::string_view> parts = Split(text, '|');
-  // A leading bar leaves an empty part before the first cell.
+int ReadRow(std::string_view text, RowStyle style, std::span<int> cells, int minValue, int maxValue) {
+  std::vector<std::string_view> parts = Split(text, '|');
+  // A leading bar leaves an empty part before the first cell, a trailing one after the last.
   const std::size_t first = style == RowStyle::kLeadingBar ? 1 : 0;
+  if (!parts.empty() && parts.back().empty()) parts.pop_back();
+  int unread = 0;
   for (std::size_t i = 0; i < cells.size() && first + i < parts.size(); ++i) {
     const std::optional<int> value = ParseInt(parts[first + i]);
-    if (value && *value >= minValue && *value <= maxValue) cells[i] = *value;
+    if (value && *value >= minValue && *value <= maxValue) {
+      cells[i] = *value;
+    } else {
+      ++unread;
+    }
   }
+  return unread;
 }
 
 }  // namespace game

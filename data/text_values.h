@@ -23,7 +23,8 @@ const char* FormatBool(bool value);
 enum class RowStyle { kLeadingBar, kTrailingBar };
 std::string FormatRow(std::span<const int> cells, RowStyle style);
 // Overwrites each cell whose part reads as an integer in [minValue, maxValue];
-// missing, extra or unreadable parts leave the cells as they are.
-void ReadRow(std::string_view text, RowStyle style, std::span<int> cells, int minValue, int maxValue);
+// missing, extra or unreadable parts leave the cells as they are. Returns how
+// many parts within the row's cells did not read.
+int ReadRow(std::string_view text, RowStyle style, std::span<int> cells, int minValue, int maxValue);
 
 }  // namespace game

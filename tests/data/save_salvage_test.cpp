@@ -137,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
                     1234},
         DamagedText{"Empty", [](const std::string&) { return std::string(); }, true, 1234},
         DamagedText{"Garbage", [](const std::string&) { return std::string("\x01\x02\xff garbage"); }, true, 1234},
+        // A value that does not read is damage too, though the file parses: the kept save has it.
+        DamagedText{"ValueThatDoesNotRead",
+                    [](const std::string& save) { return Replaced(save, "<Gold>1234</Gold>", "<Gold>12#4</Gold>"); },
+                    true, 1234},
+        DamagedText{"ValueThatDoesNotReadWithoutAKeptSave",
+                    [](const std::string& save) { return Replaced(save, "<Gold>1234</Gold>", "<Gold>12#4</Gold>"); },
+                    false, 0},
+        DamagedText{"FlagThatDoesNotRead",
+                    [](const std::string& save) { return Replaced(save, "<isAgree>True", "<isAgree>Yes"); }, true,
+                    1234},
+        DamagedText{"CountBeyondItsBound",
+                    [](const std::string& save) { return Replaced(save, "<NextStage3>5<", "<NextStage3>900<"); }, true,
+                    1234},
+        DamagedText{"RowCellThatDoesNotRead",
+                    [](const std::string& save) { return Replaced(save, "<stageStar3>|0|3|", "<stageStar3>|0|x|"); },
+                    true, 1234},
         DamagedText{"OneByteZeroed",
                     [](const std::string& save) {
                       std::string text = save;
@@ -179,6 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
         HostileSave{"LinkToDevZero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
         HostileSave{"Folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }}),
     ::testing::PrintToStringParamName());
+
+TEST_F(SalvageTest, AValueThatDoesNotReadNeverBecomesAKeptSave) {
+  PlayedRunWithKeptSaves();
+  PutFile("basicData.xml", Replaced(PlayedSave(), "<Gold>1234</Gold>", "<Gold>12#4</Gold>"));
+  hDataManager& store = StartedStore();
+  ASSERT_EQ(store.progress().iGold, 1234);
+  for (int save = 0; save < hDataManager::kKeptSaves; ++save) store.SaveData();
+  const std::filesystem::path save = DataFile("basicData.xml");
+  for (int number = 0; number <= hDataManager::kKeptSaves; ++number) {
+    const std::filesystem::path file = number == 0 ? save : platform::KeptCopyPath(save, number);
+    EXPECT_THAT(platform::ReadTextFile(file).value_or(""), HasSubstr("<Gold>1234</Gold>")) << file;
+  }
+  EXPECT_THAT(game.log().Formatted(), Contains(HasSubstr("values that do not read: Gold")));
+}
 
 TEST_F(SalvageTest, AStartKilledBeforeItsFirstSaveFindsTheDamageAgain) {
   PlayedRunWithKeptSaves();

@@ -37,22 +37,24 @@ TEST(RowTest, LeadingAndTrailingBarsRoundTrip) {
   }
 }
 
-TEST(RowTest, CellsThatDoNotReadKeepTheirValue) {
+TEST(RowTest, CellsThatDoNotReadKeepTheirValueAndAreCounted) {
   struct Case {
     const char* text;
     RowStyle style;
     std::array<int, 4> expected;
+    int unread;
   };
   const Case cases[] = {
-      {"|1|2", RowStyle::kLeadingBar, {1, 2, 9, 9}},          // short
-      {"|1|x|3|4|5|6", RowStyle::kLeadingBar, {1, 9, 3, 4}},  // a word, extra cells
-      {"1|2|", RowStyle::kLeadingBar, {2, 9, 9, 9}},          // the first part is always skipped
-      {"1|-1|7|3|", RowStyle::kTrailingBar, {1, 9, 9, 3}},    // outside 0..5
-      {"", RowStyle::kTrailingBar, {9, 9, 9, 9}},
+      {"|1|2", RowStyle::kLeadingBar, {1, 2, 9, 9}, 0},          // short: missing cells are no damage
+      {"|1|x|3|4|5|6", RowStyle::kLeadingBar, {1, 9, 3, 4}, 1},  // a word, extra cells
+      {"1|2|", RowStyle::kLeadingBar, {2, 9, 9, 9}, 0},          // the first part is always skipped
+      {"1|-1|7|3|", RowStyle::kTrailingBar, {1, 9, 9, 3}, 2},    // outside 0..5
+      {"1||3|", RowStyle::kTrailingBar, {1, 9, 3, 9}, 1},        // an empty cell
+      {"1|2#|", RowStyle::kTrailingBar, {1, 9, 9, 9}, 1},       {"", RowStyle::kTrailingBar, {9, 9, 9, 9}, 0},
   };
   for (const Case& c : cases) {
     std::array<int, 4> cells{9, 9, 9, 9};
-    ReadRow(c.text, c.style, cells, 0, 5);
+    EXPECT_EQ(ReadRow(c.text, c.style, cells, 0, 5), c.unread) << c.text;
     EXPECT_EQ(cells, c.expected) << c.text;
   }
 }

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/save_elements.h"
+#include "data/save_file.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
@@ -13,7 +21,7 @@ using testing::StoreTest;
 std::string CopyText(const std::string& elements) { return "<DataInfo><Data>" + elements + "</Data></DataInfo>"; }
 
 // One numeric cell of the store, as the merge sees it.
-using Cell = int& (*)(hDataManager&);
+using Cell = int& (*)(SavedProgress&);
 
 struct NumberCase {
   const char* label;
@@ -29,18 +37,22 @@ std::string StarRow(int column, const std::string& value) {
   return row;
 }
 
-int& Gold(hDataManager& s) { return s.iGold; }
-int& Item(hDataManager& s) { return s.iHintItem; }
-int& Wins(hDataManager& s) { return s.iMultiPlayWinCount; }
-int& Losses(hDataManager& s) { return s.iMultiPlayLoseCount; }
-int& Games(hDataManager& s) { return s.iMultiPlayCount; }
-int& MaxGold(hDataManager& s) { return s.iMaxGold; }
-int& Review(hDataManager& s) { return s.iReviewCount; }
-int& Skin5(hDataManager& s) { return s.iCubeTexture[5]; }
-int& NextStage4(hDataManager& s) { return s.iNextStage[2]; }
-int& Stars4At10(hDataManager& s) { return s.iStageStars[2][10]; }
-int& Stars8At0(hDataManager& s) { return s.iStageStars[6][0]; }
-int& ClearTime6(hDataManager& s) { return s.i6x6ClearTime; }
+int& Gold(SavedProgress& s) { return s.iGold; }
+int& Item(SavedProgress& s) { return s.iHintItem; }
+int& Wins(SavedProgress& s) { return s.iMultiPlayWinCount; }
+int& Losses(SavedProgress& s) { return s.iMultiPlayLoseCount; }
+int& Games(SavedProgress& s) { return s.iMultiPlayCount; }
+int& MaxGold(SavedProgress& s) { return s.iMaxGold; }
+int& Review(SavedProgress& s) { return s.iReviewCount; }
+int& Skin0(SavedProgress& s) { return s.iCubeTexture[0]; }
+int& Skin5(SavedProgress& s) { return s.iCubeTexture[5]; }
+int& SaveCount(SavedProgress& s) { return s.iSaveCount; }
+int& MenuCube(SavedProgress& s) { return s.mainOtherCubeKind; }
+int& RewardDay(SavedProgress& s) { return s.iRecentJoinDay; }
+int& NextStage4(SavedProgress& s) { return s.iNextStage[2]; }
+int& Stars4At10(SavedProgress& s) { return s.iStageStars[2][10]; }
+int& Stars8At0(SavedProgress& s) { return s.iStageStars[6][0]; }
+int& ClearTime6(SavedProgress& s) { return s.i6x6ClearTime; }
 
 void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.label; }
 
@@ -49,9 +61,10 @@ class MergeNumberTest : public StoreTest, public ::testing::WithParamInterface<N
 TEST_P(MergeNumberTest, KeepsTheBetterValue) {
   const NumberCase& c = GetParam();
   hDataManager& store = StartedStore();
-  c.cell(store) = c.local;
-  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), StoreTestAccess::Progress(store)));
-  EXPECT_EQ(c.cell(store), c.expected);
+  SavedProgress& progress = StoreTestAccess::Progress(store);
+  c.cell(progress) = c.local;
+  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), progress));
+  EXPECT_EQ(c.cell(progress), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,9 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"FasterWholeCube", ClearTime6, 90000, "<isixClearTime>80000</isixClearTime>", 80000},
         NumberCase{"SlowerWholeCube", ClearTime6, 90000, "<isixClearTime>95000</isixClearTime>", 90000},
         NumberCase{"WholeCubeCopyEmpty", ClearTime6, 90000, "<isixClearTime>99999999</isixClearTime>", 90000},
-        NumberCase{"MaxGoldIsNotMerged", MaxGold, 10, "<MaxGold>500</MaxGold>", 10},
-        NumberCase{"ReviewIsNotMerged", Review, 0, "<ReviewCount>25000</ReviewCount>", 0},
-        NumberCase{"SkinsAreNotMerged", Skin5, 2, "<cubeBuyData>0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|</cubeBuyData>", 2}),
+        NumberCase{"MoreMaxGold", MaxGold, 10, "<MaxGold>9000</MaxGold>", 9000},
+        NumberCase{"LessMaxGold", MaxGold, 9000, "<MaxGold>10</MaxGold>", 9000},
+        NumberCase{"ReviewAnsweredInTheCopy", Review, 0, "<ReviewCount>25000</ReviewCount>", 25000},
+        NumberCase{"ReviewAnsweredHere", Review, 25000, "<ReviewCount>15000</ReviewCount>", 25000},
+        NumberCase{"SkinBoughtInTheCopy", Skin5, 2, "<cubeBuyData>1|2|2|2|2|1|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>", 1},
+        NumberCase{"SkinInUseInTheCopyIsOwnedHere", Skin5, 2,
+                   "<cubeBuyData>1|2|2|2|2|0|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>", 1},
+        NumberCase{"SkinInUseHereStaysInUse", Skin0, 0, "<cubeBuyData>1|2|2|2|2|0|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>",
+                   0},
+        NumberCase{"SkinBoughtHereStaysBought", Skin5, 1,
+                   "<cubeBuyData>0|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>", 1},
+        NumberCase{"SkinStateThatDoesNotRead", Skin5, 2,
+                   "<cubeBuyData>0|2|2|2|2|7|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>", 2},
+        NumberCase{"SaveCountIsThisDevices", SaveCount, 2, "<iSaveCount>9</iSaveCount>", 2},
+        NumberCase{"MenuCubeIsThisDevices", MenuCube, 2, "<mainOtherCubeKind>5</mainOtherCubeKind>", 2},
+        NumberCase{"LaterRewardDayInTheCopy", RewardDay, 3,
+                   "<RecentJoinYear>0</RecentJoinYear><RecentJoinMonth>0</RecentJoinMonth>"
+                   "<RecentJoinDay>9</RecentJoinDay>",
+                   9},
+        NumberCase{"RewardDatePartMissing", RewardDay, 3, "<RecentJoinDay>9</RecentJoinDay>", 3}),
     ::testing::PrintToStringParamName());
 
 // A best-time slot: stage slot (size 4, stage 10) or classic slot (size 4, mission 7).
@@ -163,6 +193,99 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<Slot, TimeCase>>& param) {
       return ::testing::PrintToString(std::get<0>(param.param)) + ::testing::PrintToString(std::get<1>(param.param));
     });
+
+struct FlagCase {
+  const char* label;
+  bool SavedProgress::*flag;
+  bool local;
+  const char* copyElements;
+  bool expected;
+};
+
+void PrintTo(const FlagCase& c, std::ostream* out) { *out << c.label; }
+
+class MergeFlagTest : public StoreTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(MergeFlagTest, KeepsWhatEitherDeviceFinished) {
+  const FlagCase& c = GetParam();
+  hDataManager& store = StartedStore();
+  SavedProgress& progress = StoreTestAccess::Progress(store);
+  progress.*c.flag = c.local;
+  ASSERT_TRUE(MergeCloudCopy(CopyText(c.copyElements), progress));
+  EXPECT_EQ(progress.*c.flag, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, MergeFlagTest,
+    ::testing::Values(
+        FlagCase{"TutorialDoneInTheCopy", &SavedProgress::bIsTutorial, false, "<bIsTutorial>True</bIsTutorial>", true},
+        FlagCase{"TutorialDoneHere", &SavedProgress::bIsTutorial, true, "<bIsTutorial>False</bIsTutorial>", true},
+        FlagCase{"TutorialFlagThatDoesNotRead", &SavedProgress::bIsTutorial, false, "<bIsTutorial>yes</bIsTutorial>",
+                 false},
+        FlagCase{"AgreedInTheCopy", &SavedProgress::bIsAgree, false, "<isAgree>True</isAgree>", true},
+        FlagCase{"SoundIsThisDevices", &SavedProgress::bIsSound, true, "<isSound>False</isSound>", true}),
+    ::testing::PrintToStringParamName());
+
+TEST(MergeRuleTest, EverySavedElementHasARule) {
+  struct NameCollector {
+    std::vector<std::string> names;
+    void Integer(const std::string& name, const int&, int, int) { names.push_back(name); }
+    void Boolean(const std::string& name, const bool&) { names.push_back(name); }
+    void Text(const std::string& name, const std::string&) { names.push_back(name); }
+    void Row(const std::string& name, std::span<const int>, RowStyle, int, int) { names.push_back(name); }
+  };
+  const SavedProgress progress;
+  NameCollector collector;
+  VisitSaveElements(progress, collector);
+  ASSERT_EQ(collector.names.size(), 290u);
+  for (const std::string& name : collector.names) EXPECT_TRUE(MergeRuleOf(name).has_value()) << name;
+  for (const char* stranger : {"Golden", "NextStage", "NextStageX", "bestTimeHour4a", "uuid2"}) {
+    EXPECT_FALSE(MergeRuleOf(stranger).has_value()) << stranger;
+  }
+}
+
+TEST_F(StoreTest, TheRewardDateMergesAsOneDate) {
+  hDataManager& store = StartedStore();
+  SavedProgress& progress = StoreTestAccess::Progress(store);
+  progress.iRecentJoinYear = 2026;
+  progress.iRecentJoinMonth = 5;
+  progress.iRecentJoinDay = 3;
+  const auto date = [](int year, int month, int day) {
+    return CopyText("<RecentJoinYear>" + std::to_string(year) + "</RecentJoinYear><RecentJoinMonth>" +
+                    std::to_string(month) + "</RecentJoinMonth><RecentJoinDay>" + std::to_string(day) +
+                    "</RecentJoinDay>");
+  };
+  ASSERT_TRUE(MergeCloudCopy(date(2025, 12, 31), progress));  // a later day, an earlier date
+  EXPECT_EQ(std::tie(progress.iRecentJoinYear, progress.iRecentJoinMonth, progress.iRecentJoinDay),
+            std::make_tuple(2026, 5, 3));
+  ASSERT_TRUE(MergeCloudCopy(date(2026, 6, 1), progress));
+  EXPECT_EQ(std::tie(progress.iRecentJoinYear, progress.iRecentJoinMonth, progress.iRecentJoinDay),
+            std::make_tuple(2026, 6, 1));
+}
+
+// A new device signed in to a cloud copy of a player who bought skins, earned
+// gold and finished the tutorial: after the start, all of it is here and saved.
+TEST_F(StoreTest, ANewDeviceKeepsThePurchasesOfTheCloudCopy) {
+  hDataManager& store = StartedStore();
+  SavedProgress other;
+  other.iCubeTexture = {kSkinOwned, kSkinNotOwned, kSkinInUse, kSkinNotOwned, kSkinOwned};
+  std::fill(other.iCubeTexture.begin() + 5, other.iCubeTexture.end(), kSkinNotOwned);
+  other.iMaxGold = 9000;
+  other.bIsTutorial = true;
+  const std::string copy = NewSaveFileText(other);
+  store.NativeLoadData(copy);
+  const SavedProgress& progress = store.progress();
+  EXPECT_EQ(progress.iCubeTexture[0], kSkinInUse) << "this device's skin stays in use";
+  EXPECT_EQ(progress.iCubeTexture[2], kSkinOwned);
+  EXPECT_EQ(progress.iCubeTexture[4], kSkinOwned);
+  EXPECT_EQ(progress.iCubeTexture[3], kSkinNotOwned);
+  EXPECT_EQ(progress.iMaxGold, 9000);
+  EXPECT_TRUE(progress.bIsTutorial);
+  const std::string saved = FileText("basicData.xml");
+  EXPECT_NE(saved.find("<cubeBuyData>0|2|1|2|1|2|2|2|2|2|2|2|2|2|2|2|2|</cubeBuyData>"), std::string::npos);
+  EXPECT_NE(saved.find("<MaxGold>9000</MaxGold>"), std::string::npos);
+  EXPECT_NE(saved.find("<bIsTutorial>True</bIsTutorial>"), std::string::npos);
+}
 
 TEST_F(StoreTest, ACopyThatIsNoSaveFileMergesNothing) {
   hDataManager& store = StartedStore();

@@ -132,13 +132,13 @@ void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.label; }
 
 constexpr BestTime kEmpty{kEmptyBestHour, 0, 0, 0};
 
-std::array<int*, 4> SlotCells(hDataManager& store, Slot slot) {
+std::array<int*, 4> SlotCells(SavedProgress& progress, Slot slot) {
   if (slot == Slot::kStage) {
-    return {&store.stageBestHour[2][10], &store.stageBestMin[2][10], &store.stageBestSec[2][10],
-            &store.stageBestTick[2][10]};
+    return {&progress.stageBestHour[2][10], &progress.stageBestMin[2][10], &progress.stageBestSec[2][10],
+            &progress.stageBestTick[2][10]};
   }
-  return {&store.SimulationBestHour[2][7], &store.SimulationBestMin[2][7], &store.SimulationBestSec[2][7],
-          &store.SimulationBestTick[2][7]};
+  return {&progress.SimulationBestHour[2][7], &progress.SimulationBestMin[2][7], &progress.SimulationBestSec[2][7],
+          &progress.SimulationBestTick[2][7]};
 }
 
 std::string SlotCopy(Slot slot, const std::array<std::string, 4>& parts) {
@@ -166,7 +166,7 @@ class MergeTimeTest : public StoreTest, public ::testing::WithParamInterface<std
 TEST_P(MergeTimeTest, KeepsTheShorterRealTime) {
   const auto& [slot, c] = GetParam();
   hDataManager& store = StartedStore();
-  const std::array<int*, 4> cells = SlotCells(store, slot);
+  const std::array<int*, 4> cells = SlotCells(StoreTestAccess::Progress(store), slot);
   for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = c.local[i];
   ASSERT_TRUE(MergeCloudCopy(SlotCopy(slot, c.copy), StoreTestAccess::Progress(store)));
   EXPECT_EQ((BestTime{*cells[0], *cells[1], *cells[2], *cells[3]}), c.expected);
@@ -289,18 +289,18 @@ TEST_F(StoreTest, ANewDeviceKeepsThePurchasesOfTheCloudCopy) {
 
 TEST_F(StoreTest, ACopyThatIsNoSaveFileMergesNothing) {
   hDataManager& store = StartedStore();
-  store.iGold = 10;
+  StoreTestAccess::Progress(store).iGold = 10;
   for (const char* copy : {"", "not xml", "<DataInfo><Data><Gold>99</Gold>", "<Data><Gold>99</Gold></Data>"}) {
     EXPECT_FALSE(MergeCloudCopy(copy, StoreTestAccess::Progress(store))) << copy;
-    EXPECT_EQ(store.iGold, 10) << copy;
+    EXPECT_EQ(store.progress().iGold, 10) << copy;
   }
 }
 
 TEST_F(StoreTest, WithoutANativeCopyCompareChangesNothing) {
   hDataManager& store = StartedStore();
-  store.iGold = 10;
+  StoreTestAccess::Progress(store).iGold = 10;
   store.CompareData();
-  EXPECT_EQ(store.iGold, 10);
+  EXPECT_EQ(store.progress().iGold, 10);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
+#include "data/run_values.h"
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
 namespace game::testing {
@@ -48,8 +50,8 @@ class CloudUploadTest : public StoreTest, public ::testing::WithParamInterface<D
 TEST_P(CloudUploadTest, SavesGoUpOnlyAfterTheCopyOfTheRunIsMerged) {
   const Deliveries& d = GetParam();
   hDataManager& store = StartedStore();
-  store.bIsGoogleSign = true;
-  store.iGold = 5;
+  CurrentSession(store.engine()).signedIn = true;
+  StoreTestAccess::Progress(store).iGold = 5;
   store.SaveData();
   EXPECT_TRUE(game.native().savedGames.empty()) << "a save before the merge stays here";
   for (const std::string& copy : d.copies) {
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, CloudUploadTest,
 
 TEST_F(StoreTest, SavesHeldBackBeforeTheMergeSaySoOnce) {
   hDataManager& store = StartedStore();
-  store.bIsGoogleSign = true;
+  CurrentSession(store.engine()).signedIn = true;
   store.SaveData();
   store.SaveData();
   EXPECT_THAT(game.log().Formatted(),
@@ -85,7 +87,7 @@ TEST_F(StoreTest, SavesHeldBackBeforeTheMergeSaySoOnce) {
 TEST_F(StoreTest, ACopyThatArrivesBeforeStartUpOpensTheCloudAfterTheFileIsRead) {
   PutFile("basicData.xml", ReadFixture("returning_player_basicData.xml"));
   hDataManager& store = Store();
-  store.bIsGoogleSign = true;
+  CurrentSession(store.engine()).signedIn = true;
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, kCopy);
   game.RunFrames(1);
   ASSERT_EQ(game.native().savedGames.size(), 1u);
@@ -95,11 +97,11 @@ TEST_F(StoreTest, ACopyThatArrivesBeforeStartUpOpensTheCloudAfterTheFileIsRead) 
 
 TEST_F(StoreTest, ASaveThatCouldNotBeWrittenIsNotSentUp) {
   hDataManager& store = StartedStore();
-  store.bIsGoogleSign = true;
+  CurrentSession(store.engine()).signedIn = true;
   store.NativeLoadData(kCopy);
   ASSERT_EQ(game.native().savedGames.size(), 1u);
   std::filesystem::create_directory(DataFile("basicData.xml.tmp"));
-  store.iGold = 99999;
+  StoreTestAccess::Progress(store).iGold = 99999;
   store.SaveData();
   EXPECT_EQ(game.native().savedGames.size(), 1u) << "the file still holds the older save";
   EXPECT_THAT(game.log().Formatted(), Contains(HasSubstr("cannot write")));

@@ -45,18 +45,18 @@ TEST_F(StoreTest, AMessageThatSavesBeforeStartUpKeepsThePlayersProgress) {
 
     const std::string file = platform::ReadTextFile(first.dataDir() / "basicData.xml").value_or("");
     EXPECT_NE(file.find("<iSaveCount>"), std::string::npos) << "the held-back save ran after start-up";
-    EXPECT_EQ(store.iGold, message.gold);
+    EXPECT_EQ(store.progress().iGold, message.gold);
 
     platform::headless::HeadlessGame second(first.dataDir());
     hDataManager& reloaded = hDataManager::getInstance(second.engine());
     second.RunFrames(1);
-    EXPECT_EQ(reloaded.iGold, message.gold);
-    EXPECT_EQ(reloaded.iNextStage[1], 5);
-    EXPECT_EQ(reloaded.iStageStars[1][1], 3);
-    EXPECT_EQ(reloaded.stageBestMin[1][1], 2);
-    EXPECT_EQ(reloaded.i3x3ClearTime, 94310);
-    EXPECT_TRUE(reloaded.bIsAgree);
-    EXPECT_EQ(reloaded.uuid, "a1b2-c3-d4-e5-f6a7b8");
+    EXPECT_EQ(reloaded.progress().iGold, message.gold);
+    EXPECT_EQ(reloaded.progress().iNextStage[1], 5);
+    EXPECT_EQ(reloaded.progress().iStageStars[1][1], 3);
+    EXPECT_EQ(reloaded.progress().stageBestMin[1][1], 2);
+    EXPECT_EQ(reloaded.progress().i3x3ClearTime, 94310);
+    EXPECT_TRUE(reloaded.progress().bIsAgree);
+    EXPECT_EQ(reloaded.progress().uuid, "a1b2-c3-d4-e5-f6a7b8");
   }
 }
 
@@ -66,10 +66,10 @@ TEST_F(StoreTest, ACloudCopyThatArrivesBeforeStartUpIsMergedIntoTheReadProgress)
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData,
                              "<DataInfo><Data><Gold>5000</Gold><NextStage5>3</NextStage5></Data></DataInfo>");
   game.RunFrames(1);
-  EXPECT_EQ(store.iGold, 5000);
-  EXPECT_EQ(store.iNextStage[3], 3);
-  EXPECT_EQ(store.iNextStage[1], 5) << "the file's own progress stays";
-  EXPECT_EQ(store.iStageStars[1][1], 3);
+  EXPECT_EQ(store.progress().iGold, 5000);
+  EXPECT_EQ(store.progress().iNextStage[3], 3);
+  EXPECT_EQ(store.progress().iNextStage[1], 5) << "the file's own progress stays";
+  EXPECT_EQ(store.progress().iStageStars[1][1], 3);
   const std::string file = FileText("basicData.xml");
   EXPECT_NE(file.find("<Gold>5000</Gold>"), std::string::npos);
   EXPECT_NE(file.find("<NextStage3>5</NextStage3>"), std::string::npos);
@@ -86,7 +86,7 @@ TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   const std::string noGold = "<Gold>0</Gold>";
   expected.replace(expected.find(noGold), noGold.size(), "<Gold>30</Gold>");
   expected.insert(expected.find("  </Data>"), "    <iSaveCount>0</iSaveCount>\n");
-  EXPECT_EQ(store.iGold, 30);
+  EXPECT_EQ(store.progress().iGold, 30);
   EXPECT_EQ(FileText("basicData.xml"), expected);
 }
 

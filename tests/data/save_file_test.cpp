@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "bridge/native_protocol.h"
+#include "data/run_values.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
@@ -36,9 +37,9 @@ TEST_F(StoreTest, TheFirstUpdateOfAFileAppendsSaveCountAsItsLastElement) {
   PutFile("basicData.xml", firstRun);
   game.native().deviceUuid = "not-asked-for";
   hDataManager& store = StartedStore();
-  EXPECT_EQ(store.uuid, "00000000-0000-4000-8000-000000000000");
-  store.iGold = 5;
-  store.iSaveCount = 3;
+  EXPECT_EQ(store.progress().uuid, "00000000-0000-4000-8000-000000000000");
+  StoreTestAccess::Progress(store).iGold = 5;
+  StoreTestAccess::Progress(store).iSaveCount = 3;
   store.SaveData();
 
   const std::vector<std::string> before = ElementNames(firstRun);
@@ -56,7 +57,7 @@ TEST_F(StoreTest, AnUpdateWritesMissingElementsInTheirPlaceAndKeepsUnknownOnesAf
           "<?xml version=\"1.0\"?><DataInfo><Data><Gold>7</Gold><Extra>x</Extra><uuid>u-u-u-u-u</uuid></Data>"
           "</DataInfo>");
   hDataManager& store = StartedStore();
-  EXPECT_EQ(store.iGold, 7);
+  EXPECT_EQ(store.progress().iGold, 7);
   store.SaveData();
 
   const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
@@ -93,9 +94,9 @@ TEST_P(DamagedSaveFileTest, StartsWithWhatCanBeReadAndRewritesAWholeFile) {
   PutFile("basicData.xml", GetParam().text);
   hDataManager& store = StartedStore();
   EXPECT_FALSE(store.isFirstUse());
-  EXPECT_EQ(store.iGold, GetParam().gold);
-  EXPECT_EQ(store.i3x3ClearTime, GetParam().clearTime3);
-  EXPECT_EQ(store.iHintItem, 1);
+  EXPECT_EQ(store.progress().iGold, GetParam().gold);
+  EXPECT_EQ(store.progress().i3x3ClearTime, GetParam().clearTime3);
+  EXPECT_EQ(store.progress().iHintItem, 1);
 
   store.SaveData();
   const std::vector<std::string> names = ElementNames(FileText("basicData.xml"));
@@ -132,7 +133,7 @@ TEST_F(StoreTest, ASaveThatCannotFinishLeavesThePreviousFileWhole) {
   const std::string before = FileText("basicData.xml");
   // The temporary file cannot be made, as when the game dies before the rename.
   std::filesystem::create_directory(DataFile("basicData.xml.tmp"));
-  store.iGold = 99;
+  StoreTestAccess::Progress(store).iGold = 99;
   store.SaveData();
   EXPECT_EQ(FileText("basicData.xml"), before);
 }
@@ -140,9 +141,9 @@ TEST_F(StoreTest, ASaveThatCannotFinishLeavesThePreviousFileWhole) {
 TEST_F(StoreTest, ASignedInSaveSendsExactlyTheBytesJustWritten) {
   hDataManager& store = StartedStore();
   EXPECT_TRUE(game.native().savedGames.empty());  // not signed in at the first run's save
-  store.bIsGoogleSign = true;
+  CurrentSession(store.engine()).signedIn = true;
   store.NativeLoadData("");  // the cloud holds no copy yet
-  store.iGold = 31;
+  StoreTestAccess::Progress(store).iGold = 31;
   store.SaveData();
   ASSERT_EQ(game.native().savedGames.size(), 2u);
   EXPECT_EQ(game.native().savedGames[1], FileText("basicData.xml"));
@@ -151,13 +152,13 @@ TEST_F(StoreTest, ASignedInSaveSendsExactlyTheBytesJustWritten) {
 
 TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   hDataManager& store = StartedStore();
-  store.bIsGoogleSign = true;
+  CurrentSession(store.engine()).signedIn = true;
   const std::string copy = "<DataInfo><Data><Gold>50</Gold><NextStage5>3</NextStage5></Data></DataInfo>";
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, copy);
   game.RunFrames(1);
   EXPECT_EQ(FileText("basicData_native.xml"), copy);
-  EXPECT_EQ(store.iGold, 50);
-  EXPECT_EQ(store.iNextStage[3], 3);
+  EXPECT_EQ(store.progress().iGold, 50);
+  EXPECT_EQ(store.progress().iNextStage[3], 3);
   EXPECT_EQ(ElementText(FileText("basicData.xml"), "Gold"), "50");
   ASSERT_EQ(game.native().savedGames.size(), 1u);
   EXPECT_EQ(game.native().savedGames[0], FileText("basicData.xml"));
@@ -165,7 +166,7 @@ TEST_F(StoreTest, ACloudCopyIsKeptMergedAndSaved) {
   // A copy that is not a save file merges nothing.
   game.native().QueueInbound(objects::kDataStore, methods::kNativeLoadData, "<DataInfo><Data><Gold>900");
   game.RunFrames(1);
-  EXPECT_EQ(store.iGold, 50);
+  EXPECT_EQ(store.progress().iGold, 50);
   EXPECT_EQ(game.native().savedGames.size(), 1u) << "nothing is sent up over a copy that does not read";
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "data/save_file.h"
+#include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 #include "text/file_notice_texts.h"
 #include "text/languages.h"
@@ -39,15 +40,15 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 // The progress of PlayedSave(), gold aside.
 void ExpectProgress(const hDataManager& store) {
-  EXPECT_EQ(store.uuid, "a1b2-c3-d4-e5-f6a7b8");
-  EXPECT_EQ(store.iNextStage[1], 5);
-  EXPECT_EQ(store.iStageStars[1][1], 3);
-  EXPECT_EQ(store.iStageStars[1][4], 2);
-  EXPECT_EQ(store.stageBestMin[1][1], 2);
-  EXPECT_EQ(store.i3x3ClearTime, 94310);
-  EXPECT_EQ(store.SimulationBestSec[2][7], 31);
-  EXPECT_TRUE(store.bIsAgree);
-  EXPECT_FALSE(store.bIsSound);
+  EXPECT_EQ(store.progress().uuid, "a1b2-c3-d4-e5-f6a7b8");
+  EXPECT_EQ(store.progress().iNextStage[1], 5);
+  EXPECT_EQ(store.progress().iStageStars[1][1], 3);
+  EXPECT_EQ(store.progress().iStageStars[1][4], 2);
+  EXPECT_EQ(store.progress().stageBestMin[1][1], 2);
+  EXPECT_EQ(store.progress().i3x3ClearTime, 94310);
+  EXPECT_EQ(store.progress().SimulationBestSec[2][7], 31);
+  EXPECT_TRUE(store.progress().bIsAgree);
+  EXPECT_FALSE(store.progress().bIsSound);
 }
 
 std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, const std::string& prefix) {
@@ -75,7 +76,7 @@ class SalvageTest : public StoreTest {
   void ExpectRecovered(int gold) {
     hDataManager& store = StartedStore();
     ExpectProgress(store);
-    EXPECT_EQ(store.iGold, gold);
+    EXPECT_EQ(store.progress().iGold, gold);
     const std::size_t kept = SetAside(game.dataDir(), "basicData").size();
     ASSERT_GE(kept, 1u);
     const std::optional<platform::PlayerNotice> notice = game.engine().notices().Take();
@@ -89,7 +90,7 @@ class SalvageTest : public StoreTest {
     hDataManager& reloaded = CreateStoreAndBridge(later.engine());
     later.RunFrames(1);
     ExpectProgress(reloaded);
-    EXPECT_EQ(reloaded.iGold, gold);
+    EXPECT_EQ(reloaded.progress().iGold, gold);
     EXPECT_TRUE(later.engine().notices().empty());
     EXPECT_EQ(SetAside(game.dataDir(), "basicData").size(), kept);
   }
@@ -250,7 +251,7 @@ TEST_F(SalvageTest, OnlyTheNewestDamagedCopiesStay) {
 TEST_F(SalvageTest, EachSaveKeepsTheLastGoodOnesInTurn) {
   hDataManager& store = StartedStore();
   for (int gold = 1; gold <= 5; ++gold) {
-    store.iGold = gold;
+    StoreTestAccess::Progress(store).iGold = gold;
     store.SaveData();
   }
   const std::filesystem::path save = DataFile("basicData.xml");
@@ -265,7 +266,7 @@ TEST_F(SalvageTest, ASaveDamagedDuringTheRunIsKeptAndTheFieldsSavedWhole) {
   PutFile("basicData.xml", PlayedSave());
   hDataManager& store = StartedStore();
   PutFile("basicData.xml", "overwritten by something else");
-  store.iGold = 77;
+  StoreTestAccess::Progress(store).iGold = 77;
   store.SaveData();
   ASSERT_EQ(SetAside(game.dataDir(), "basicData").size(), 1u);
   EXPECT_EQ(platform::ReadTextFile(SetAside(game.dataDir(), "basicData").front()), "overwritten by something else");
@@ -273,7 +274,7 @@ TEST_F(SalvageTest, ASaveDamagedDuringTheRunIsKeptAndTheFieldsSavedWhole) {
   hDataManager& reloaded = CreateStoreAndBridge(later.engine());
   later.RunFrames(1);
   ExpectProgress(reloaded);
-  EXPECT_EQ(reloaded.iGold, 77);
+  EXPECT_EQ(reloaded.progress().iGold, 77);
 }
 
 TEST_F(SalvageTest, SavesThatCannotBeWrittenFailTheRunAndAreToldOnce) {
@@ -293,7 +294,7 @@ TEST_F(SalvageTest, SavesThatCannotBeWrittenFailTheRunAndAreToldOnce) {
 TEST_F(SalvageTest, ACommentInsideAValueIsReadAndSavedAlike) {
   PutFile("basicData.xml", Replaced(PlayedSave(), "<Gold>1234</Gold>", "<Gold>12<!-- x -->34</Gold>"));
   hDataManager& store = StartedStore();
-  EXPECT_EQ(store.iGold, 1234);
+  EXPECT_EQ(store.progress().iGold, 1234);
   store.SaveData();
   EXPECT_THAT(FileText("basicData.xml"), HasSubstr("<Gold>1234</Gold>"));
   EXPECT_TRUE(game.engine().notices().empty()) << "a comment is no damage";
@@ -330,7 +331,7 @@ TEST_F(SalvageTest, AUtf16SaveIsReadAndRewrittenAsUtf8) {
   PutFile("basicData.xml", Utf16WithBom(played));
   hDataManager& store = StartedStore();
   ExpectProgress(store);
-  EXPECT_EQ(store.iGold, 1234);
+  EXPECT_EQ(store.progress().iGold, 1234);
   EXPECT_TRUE(game.engine().notices().empty());
   store.SaveData();
   const std::string text = FileText("basicData.xml");

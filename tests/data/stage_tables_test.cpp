@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/run_values.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 
@@ -97,14 +98,16 @@ TEST_F(StageStartTest, StageOneIsTheSecondLineOfEachShippedResource) {
 TEST_F(StageStartTest, StageNReadsRowNMinusOneIntoTheStageRecordAndLoadsThePlayScreen) {
   hDataManager& store = StartedStore();
   StoreTestAccess::StageLines(store, 4)[11] = "12,4,3,20,6,9,77,|3|12|41,4";
-  store.gameStyle = eGameStyle_Multi;
+  CurrentGame(store.engine()).style = eGameStyle_Multi;
   ASSERT_TRUE(store.StartStage(4, 12));
-  EXPECT_EQ(store.stage_stage, 12);
-  EXPECT_EQ((std::array{store.stage_cubeSize, store.stage_shuffleCount, store.stage_MoveCount,
-                        store.stage_CurrentMoveCount, store.stage_TwoStar, store.stage_ThreeStar, store.stage_fileName,
-                        store.stage_warningNum, store.gameStyle}),
+  EXPECT_EQ(CurrentGame(store.engine()).stage, 12);
+  EXPECT_EQ((std::array{CurrentGame(store.engine()).cubeSize, CurrentGame(store.engine()).shuffleTurns,
+                        CurrentGame(store.engine()).moveAllowance, CurrentGame(store.engine()).moveCount,
+                        CurrentGame(store.engine()).twoStarMoves, CurrentGame(store.engine()).threeStarMoves,
+                        CurrentGame(store.engine()).fileName, CurrentGame(store.engine()).warningMoves,
+                        CurrentGame(store.engine()).style}),
             (std::array{4, 3, 20, 20, 6, 9, 77, 4, static_cast<int>(eGameStyle_Stage)}));
-  EXPECT_EQ(store.stage_ShuffleData, "|3|12|41");
+  EXPECT_EQ(CurrentGame(store.engine()).shuffle, "|3|12|41");
   game.RunFrames(1);
   EXPECT_EQ(inGameLoads, 1);
 }
@@ -114,7 +117,7 @@ TEST_F(StageStartTest, AStageThatCannotBePlayedStartsNothing) {
   StoreTestAccess::StageLines(store, 3)[0] = "1,3,1,5,2,3,1,|4,1";
   ASSERT_TRUE(store.StartStage(3, 1));
   game.RunFrames(1);
-  const std::string shuffleBefore = store.stage_ShuffleData;
+  const std::string shuffleBefore = CurrentGame(store.engine()).shuffle;
   StoreTestAccess::StageLines(store, 3)[1] = "2,3,1,5";             // a short record
   StoreTestAccess::StageLines(store, 3)[2] = "3,5,1,5,2,3,1,|4,1";  // a record of another size
   StoreTestAccess::StageLines(store, 3)[3] = "";                    // a line the resource did not have
@@ -127,27 +130,27 @@ TEST_F(StageStartTest, AStageThatCannotBePlayedStartsNothing) {
   }
   game.RunFrames(1);
   EXPECT_EQ(inGameLoads, 1);
-  EXPECT_EQ(store.stage_stage, 1);
-  EXPECT_EQ(store.stage_ShuffleData, shuffleBefore);
+  EXPECT_EQ(CurrentGame(store.engine()).stage, 1);
+  EXPECT_EQ(CurrentGame(store.engine()).shuffle, shuffleBefore);
 }
 
 TEST_F(StageStartTest, AVersusRowIsAlwaysPlayedOnTheThreeCube) {
   hDataManager& store = StartedStore();
   StoreTestAccess::VersusRows(store)[17] = "17,3,4,0,|1|20|38|47";
   StoreTestAccess::VersusRows(store)[18] = "18,3,four,0,|1";
-  store.stage_cubeSize = 7;
-  store.stage_MoveCount = 25;
-  store.iMultiDataKind = 17;
+  CurrentGame(store.engine()).cubeSize = 7;
+  CurrentGame(store.engine()).moveAllowance = 25;
+  CurrentGame(store.engine()).versusRow = 17;
   store.SetUpVersusGame();
-  EXPECT_EQ(store.stage_cubeSize, 3);
-  EXPECT_EQ(store.stage_shuffleCount, 4);
-  EXPECT_EQ(store.stage_ShuffleData, "|1|20|38|47");
-  EXPECT_EQ(store.stage_CurrentMoveCount, 25);
+  EXPECT_EQ(CurrentGame(store.engine()).cubeSize, 3);
+  EXPECT_EQ(CurrentGame(store.engine()).shuffleTurns, 4);
+  EXPECT_EQ(CurrentGame(store.engine()).shuffle, "|1|20|38|47");
+  EXPECT_EQ(CurrentGame(store.engine()).moveCount, 25);
 
-  store.iMultiDataKind = 18;
+  CurrentGame(store.engine()).versusRow = 18;
   store.SetUpVersusGame();
-  EXPECT_EQ(store.stage_shuffleCount, 0);
-  EXPECT_EQ(store.stage_ShuffleData, "");
+  EXPECT_EQ(CurrentGame(store.engine()).shuffleTurns, 0);
+  EXPECT_EQ(CurrentGame(store.engine()).shuffle, "");
 }
 
 TEST_F(StoreTest, StageSelectStateRoundTripsAndDefaultsToTheThreeCube) {

@@ -28,9 +28,7 @@ void AgreeScene::Flip(bool& box, platform::GameObject* tick) {
 platform::Routine AgreeScene::GoOnWhenBothTicked() {
   co_await platform::WaitSeconds{kWaitSeconds};
   if (!_agreeUse || !_agreeInfo) co_return;
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.bIsAgree = true;
-  store.SaveData();
+  hDataManager::getInstance(engine()).AgreeToTerms();
   // The view check's first call is spent here, as the routing would have.
   MoreManager::Instance(engine()).isMoreViewOk();
   engine().LoadScene(GdprManager::Instance(engine()).isGdprPopOn ? eSCENE_GDPR : eSCENE_MAIN);

@@ -2,6 +2,9 @@
 
 #include "consent/gdpr_manager.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "promo/more_manager.h"
 
 namespace game {
@@ -18,8 +21,7 @@ int OnwardScene(platform::Engine& engine) {
 int StartUpScene(platform::Engine& engine) {
   GdprManager& gdpr = GdprManager::Instance(engine);
   gdpr.checkGdprOn();
-  const hDataManager& store = hDataManager::getInstance(engine);
-  if (!store.bIsAgree && store.iLanguageCode == kKoreanLanguageCode) return eSCENE_AGREE;
+  if (!ProgressOf(engine).bIsAgree && CurrentSession(engine).languageCode == kKoreanLanguageCode) return eSCENE_AGREE;
   if (gdpr.isGdprPopOn) return eSCENE_GDPR;
   return OnwardScene(engine);
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "fuzz/lib/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

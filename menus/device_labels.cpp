@@ -1,6 +1,8 @@
 #include "menus/device_labels.h"
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -17,11 +19,11 @@ std::string FifthGroup(const std::string& uuid) {
 }
 
 void Vesiontext::Start() {
-  if (text != nullptr) text->SetText("v " + hDataManager::getInstance(engine()).versionCode);
+  if (text != nullptr) text->SetText("v " + CurrentSession(engine()).versionCode);
 }
 
 void UuidText::Start() {
-  const std::string& uuid = hDataManager::getInstance(engine()).uuid;
+  const std::string& uuid = ProgressOf(engine()).uuid;
   if (text != nullptr && uuid.size() > 1) text->SetText(FifthGroup(uuid));
 }
 

@@ -1,6 +1,7 @@
 #include "menus/google_slide_bt.h"
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "text/texts.h"
 
@@ -10,11 +11,11 @@ std::string SignInNote(bool signedIn, const std::string& dataFolder, int languag
   return TextWith(signedIn ? TextKey::SignedInNote : TextKey::SignedOutNote, language, dataFolder);
 }
 
-void GoogleSlideBt::Awake() { ChoosePictures(hDataManager::getInstance(engine()).iLanguageCode); }
+void GoogleSlideBt::Awake() { ChoosePictures(CurrentSession(engine()).languageCode); }
 
 void GoogleSlideBt::Update() {
   SlidePanel::Update();
-  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  const int language = CurrentSession(engine()).languageCode;
   if (language != pictureLanguage_) SignBtCheck();
 }
 
@@ -29,13 +30,13 @@ void GoogleSlideBt::ChoosePictures(int language) {
 }
 
 void GoogleSlideBt::SignBtCheck() {
-  if (const int language = hDataManager::getInstance(engine()).iLanguageCode; language != pictureLanguage_) {
+  if (const int language = CurrentSession(engine()).languageCode; language != pictureLanguage_) {
     ChoosePictures(language);
   }
-  const bool signedIn = hDataManager::getInstance(engine()).bIsGoogleSign;
+  const bool signedIn = CurrentSession(engine()).signedIn;
   ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
   if (signNote != nullptr) {
-    const int language = hDataManager::getInstance(engine()).iLanguageCode;
+    const int language = CurrentSession(engine()).languageCode;
     signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string(), language));
   }
 }

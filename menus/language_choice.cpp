@@ -2,7 +2,8 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/game_object.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
@@ -31,7 +32,7 @@ bool LanguageChoice::shown() const { return popup != nullptr && popup->activeInH
 
 void LanguageChoice::Open() {
   SoundManager::Play(engine(), sounds::kClick);
-  const int current = hDataManager::getInstance(engine()).iLanguageCode;
+  const int current = CurrentSession(engine()).languageCode;
   for (std::size_t code = 0; code < languageBts.size(); ++code) {
     Mark(languageBts[code], static_cast<int>(code) == current);
   }

@@ -4,7 +4,9 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "menus/google_slide_bt.h"
 #include "menus/language_choice.h"
 #include "menus/menu_note.h"
@@ -88,27 +90,27 @@ void MainButtons::Send(int kind, int num1, int num2) {
 
 void MainButtons::Awake() {
   hNetworkMessage::getInstance(engine()).isOppLeft = false;
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.gameStyle = eGameStyle_Stage;
+  CurrentGame(engine()).style = eGameStyle_Stage;
   Send(MSG_HIDEMIDAD);
   Send(MSG_SHOWBANDAD);
-  if (!store.bIsRewardADLoad) {
+  Session& session = CurrentSession(engine());
+  if (!session.rewardAdLoaded) {
     if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
   }
-  if (store.bIsMainReviewPopup && _ReviewPopup != nullptr) {
+  if (session.mainReviewDue && _ReviewPopup != nullptr) {
     _ReviewPopup->SetActive(true);
-    store.bIsMainReviewPopup = false;
+    session.mainReviewDue = false;
   }
   SoundManager::PlayMusic(engine(), sounds::kMenuMusic);
 }
 
 void MainButtons::Start() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.Simul_Hour = store.Simul_Min = store.Simul_Sec = store.Simul_Tick = 0;
-  const bool youtube = store.IsYoutube;
+  CurrentGame(engine()).elapsed = ClassicTime{};
+  Session& session = CurrentSession(engine());
+  const bool youtube = session.youtubeNext;
   if (youtubeBt != nullptr) youtubeBt->SetActive(youtube);
   if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
-  store.IsYoutube = !youtube;
+  session.youtubeNext = !youtube;
   if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
 }
 
@@ -127,7 +129,7 @@ void MainButtons::HandleBackKey() {
 }
 
 void MainButtons::ShowNextVersionNote(TextKey what) {
-  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  const int language = CurrentSession(engine()).languageCode;
   if (auto* note = Part<MenuNote>(_nextVersionNote)) {
     note->Show(std::string(Text(what, language)) + ": " + std::string(Text(TextKey::MenuNextVersion, language)));
   }
@@ -188,7 +190,7 @@ void MainButtons::LeaderBoardViewBt() {
 void MainButtons::RewardADShow() {
   SoundManager::Play(engine(), sounds::kClick);
   if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
-  hDataManager::getInstance(engine()).bIsRewardADLoad = false;
+  CurrentSession(engine()).rewardAdLoaded = false;
   Send(MSG_REWARDAD_SHOW);
 }
 
@@ -219,7 +221,7 @@ void MainButtons::ShareBt() {
 
 void MainButtons::HelpBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_HELP_LINK, hDataManager::getInstance(engine()).iLanguageCode);
+  Send(MSG_HELP_LINK, CurrentSession(engine()).languageCode);
 }
 
 void MainButtons::GDPRBt() {

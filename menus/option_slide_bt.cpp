@@ -3,13 +3,15 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 
 namespace game {
 
 void OptionSlideBt::Awake() {
-  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  const int language = CurrentSession(engine()).languageCode;
   const std::size_t set = PictureSet(language);
   ShowPictures(buttonPictures, language);
   BGMOffSprite = offBgmSprite[set];
@@ -49,7 +51,8 @@ void OptionSlideBt::EffectBt() {
 
 void OptionSlideBt::RewardBt() {
   SoundManager::Play(engine(), sounds::kSlidePanel);
-  hNetworkMessage::getInstance(engine()).JniMessageStr(MSG_REWARD, hDataManager::getInstance(engine()).shortUUID);
+  hNetworkMessage::getInstance(engine()).JniMessageStr(MSG_REWARD,
+                                                       hDataManager::getInstance(engine()).shortIdentifier());
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 #include "shell/sound_manager.h"
@@ -111,7 +112,7 @@ void RecordsView::Awake() {
 }
 
 void RecordsView::ShowRecords(const std::string& records) {
-  if (list != nullptr) list->SetText(RecordsListText(records, hDataManager::getInstance(engine()).iLanguageCode));
+  if (list != nullptr) list->SetText(RecordsListText(records, CurrentSession(engine()).languageCode));
   if (_recordsPopup != nullptr) _recordsPopup->SetActive(true);
 }
 

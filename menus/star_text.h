@@ -11,10 +11,6 @@ class Label;
 
 namespace game {
 
-class hDataManager;
-
-int StarTotal(const hDataManager& store);
-
 class StarText : public platform::Component {
  public:
   platform::Label* text = nullptr;

@@ -2,7 +2,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 

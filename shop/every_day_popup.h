@@ -5,7 +5,6 @@
 
 #include "platform/component.h"
 #include "platform/routine.h"
-#include "platform/system_services.h"
 
 namespace platform {
 class GameObject;
@@ -13,14 +12,11 @@ class GameObject;
 
 namespace game {
 
-class hDataManager;
-
 class EveryDayPopup : public platform::Component {
  public:
   void OKBt();
   // Shows the popup when today is after the recorded day; what the menu calls.
   void ShowIfDue();
-  static bool IsDue(const hDataManager& store, platform::CalendarDate today);
 
   platform::GameObject* shineImg = nullptr;  // turns behind the reward
 

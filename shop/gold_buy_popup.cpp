@@ -1,8 +1,13 @@
 #include "shop/gold_buy_popup.h"
 
+#include <string>
+#include <vector>
+
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/shown_if_any.h"
@@ -15,22 +20,16 @@ void GoldBuyPopup::OnEnable() {
 }
 
 void GoldBuyPopup::Start() {
-  const hDataManager& store = hDataManager::getInstance(engine());
-  if (store.sInappList.empty() || priceText == nullptr) return;
-  if (auto* label = priceText->GetComponent<platform::Label>()) label->SetText(store.sInappList.front());
+  const std::vector<std::string>& prices = CurrentSession(engine()).goldPackPrices;
+  if (prices.empty() || priceText == nullptr) return;
+  if (auto* label = priceText->GetComponent<platform::Label>()) label->SetText(prices.front());
 }
 
 void GoldBuyPopup::HintBuyBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.iGold < kHintPrice) {
-    SetShownIfAny(itemBuyPopup, false);
-    SetShownIfAny(goldBuyPopup, true);
-    return;
-  }
-  store.iGold -= kHintPrice;
-  store.iHintItem += 1;
-  store.SaveData();
+  if (hDataManager::getInstance(engine()).BuyHints(kHintPrice, 1)) return;
+  SetShownIfAny(itemBuyPopup, false);
+  SetShownIfAny(goldBuyPopup, true);
 }
 
 void GoldBuyPopup::Buy300GoldBt() {

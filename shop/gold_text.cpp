@@ -4,26 +4,26 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "platform/engine.h"
 
 namespace game {
 
 void GoldText::Start() {
-  beforeGold = hDataManager::getInstance(engine()).iGold;
+  beforeGold = ProgressOf(engine()).iGold;
   Show();
 }
 
 void GoldText::Update() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.iGold != beforeGold) {
-    beforeGold = store.iGold;
+  const SavedProgress& progress = ProgressOf(engine());
+  if (progress.iGold != beforeGold) {
+    beforeGold = progress.iGold;
     Show();
   }
-  if (store.iMaxGold >= beforeGold) return;
-  store.iMaxGold = beforeGold;
-  hNetworkMessage::getInstance(engine()).JniMessage(MSG_LEADERBOARD_GOLD_RANK, store.iMaxGold);
-  store.SaveData();
+  if (progress.iMaxGold <= reportedMaxGold_) return;
+  reportedMaxGold_ = progress.iMaxGold;
+  hNetworkMessage::getInstance(engine()).JniMessage(MSG_LEADERBOARD_GOLD_RANK, reportedMaxGold_);
 }
 
 void GoldText::Show() {

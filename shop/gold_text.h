@@ -1,6 +1,7 @@
 #pragma once
-// The gold counter: shows iGold, and reports each new highest balance to the
-// gold leaderboard once.
+// The gold counter: shows the gold, and tells the gold leaderboard the highest
+// balance when it first shows and each new highest once. The highest of an
+// earlier scene is told again: a rise while no counter showed is not lost.
 
 #include "platform/component.h"
 
@@ -21,6 +22,8 @@ class GoldText : public platform::Component {
 
  private:
   void Show();
+
+  int reportedMaxGold_ = 0;  // none yet
 };
 
 }  // namespace game

@@ -5,7 +5,11 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 #include "shop/shown_if_any.h"
@@ -14,9 +18,6 @@ namespace game {
 namespace {
 
 constexpr std::array<int, 6> kItemHints{1, 3, 5, 11, 17, 35};
-constexpr int kInUse = 0;
-constexpr int kOwned = 1;
-constexpr int kForSale = 2;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ int InappListText::HintsForPrice(int price) {
   return 1;
 }
 
-bool InappListText::InVersus() { return hDataManager::getInstance(engine()).gameStyle == eGameStyle_Multi; }
+bool InappListText::InVersus() { return CurrentGame(engine()).style == eGameStyle_Multi; }
 
 void InappListText::OnEnable() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
@@ -41,7 +42,7 @@ void InappListText::OnEnable() {
 }
 
 void InappListText::Start() {
-  const std::vector<std::string>& prices = hDataManager::getInstance(engine()).sInappList;
+  const std::vector<std::string>& prices = CurrentSession(engine()).goldPackPrices;
   const std::array<platform::GameObject*, 6> labels{Buy30Text,  Buy50Text,  Buy110Text,
                                                     Buy360Text, Buy650Text, Buy1500Text};
   for (std::size_t i = 0; i < labels.size() && i < prices.size(); ++i) {
@@ -59,7 +60,7 @@ void InappListText::ShopItemTapSet() {
   SoundManager::Play(engine(), sounds::kClick);
   ShowTab(Tab::Item);
   if (!InVersus()) return;
-  const int gold = hDataManager::getInstance(engine()).iGold;
+  const int gold = ProgressOf(engine()).iGold;
   for (std::size_t i = 0; i < ItemBuyButtons.size(); ++i) {
     if (ItemBuyButtons[i] == nullptr || gold >= kItemPrices[i]) continue;
     if (auto* button = ItemBuyButtons[i]->GetComponent<platform::Button>()) button->SetInteractable(false);
@@ -84,64 +85,31 @@ void InappListText::BuyInappBt(int kind) {
 }
 
 void InappListText::BuyItem(int price) {
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.iGold < price) {
+  if (!hDataManager::getInstance(engine()).BuyHints(price, HintsForPrice(price))) {
     ShopGoldTapSet();
     return;
   }
   SoundManager::Play(engine(), sounds::kPurchase);
-  store.iGold -= price;
-  store.iHintItem += HintsForPrice(price);
-  store.SaveData();
-}
-
-void InappListText::DeselectSkins() {
-  std::array<int, kSkinCount>& skins = hDataManager::getInstance(engine()).iCubeTexture;
-  for (std::size_t i = 0; i < CubeButtons.size() && i < skins.size(); ++i) {
-    if (skins[i] == kInUse) skins[i] = kOwned;
-  }
 }
 
 void InappListText::BuyCubesBt(int kind) {
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (kind < 0 || kind >= kSkinCount) {
-    engine().log().Warning("shop", "no skin " + std::to_string(kind));
-    return;
-  }
-  int& state = store.iCubeTexture[static_cast<std::size_t>(kind)];
-  if (state == kInUse) {
-    DeselectSkins();
-    state = kInUse;
-  } else if (state == kOwned) {
-    DeselectSkins();
-    state = kInUse;
-    store.iCurrentCubeType = kind;
-  } else if (state == kForSale) {
-    // Exactly the price is not enough.
-    if (store.iGold > kSkinPrice) {
-      DeselectSkins();
-      store.iGold -= kSkinPrice;
-      state = kInUse;
-      store.iCurrentCubeType = kind;
-    } else {
-      ShopGoldTapSet();
-    }
-  }
+  const hDataManager::SkinChoice choice = hDataManager::getInstance(engine()).ChooseSkin(kind, kSkinPrice);
+  if (choice == hDataManager::SkinChoice::kNoSuchSkin) return;
+  if (choice == hDataManager::SkinChoice::kNotEnoughGold) ShopGoldTapSet();
   RefreshSkinButtons();
-  store.SaveData();
 }
 
 void InappListText::RefreshSkinButtons() {
-  const std::array<int, kSkinCount>& skins = hDataManager::getInstance(engine()).iCubeTexture;
+  const std::array<int, kSkinCount>& skins = ProgressOf(engine()).iCubeTexture;
   for (std::size_t i = 0; i < CubeButtons.size() && i < skins.size(); ++i) {
     const int state = skins[i];
-    if (state != kInUse && state != kOwned && state != kForSale) continue;
+    if (state != kSkinInUse && state != kSkinOwned && state != kSkinNotOwned) continue;
     if (CubeButtons[i] != nullptr) {
       if (auto* image = CubeButtons[i]->GetComponent<platform::Image>()) {
-        image->sprite = state == kInUse ? CubeBuyBt1 : state == kOwned ? CubeBuyBt2 : CubeBuyBt3;
+        image->sprite = state == kSkinInUse ? CubeBuyBt1 : state == kSkinOwned ? CubeBuyBt2 : CubeBuyBt3;
       }
     }
-    if (i < CubeButtonsText.size()) SetShownIfAny(CubeButtonsText[i], state == kForSale);
+    if (i < CubeButtonsText.size()) SetShownIfAny(CubeButtonsText[i], state == kSkinNotOwned);
   }
 }
 

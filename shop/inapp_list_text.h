@@ -47,7 +47,6 @@ class InappListText : public platform::Component, public ShopTabs {
 
  private:
   bool InVersus();
-  void DeselectSkins();
   void RefreshSkinButtons();
 };
 

@@ -10,18 +10,14 @@ namespace game {
 
 void ReviewPopup::ReviewYesBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.iReviewCount = kAccepted;
+  hDataManager::getInstance(engine()).AcceptReview();
   hNetworkMessage::getInstance(engine()).JniMessage(MSG_REVIEW, 0);
-  store.SaveData();
   gameObject()->SetActive(false);
 }
 
 void ReviewPopup::ReviewNoBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.iReviewCount = store.iReviewCount > 9999 ? kDeclinedTwice : kDeclinedOnce;
-  store.SaveData();
+  hDataManager::getInstance(engine()).DeclineReview();
   gameObject()->SetActive(false);
 }
 

@@ -10,10 +10,6 @@ class ReviewPopup : public platform::Component {
  public:
   void ReviewYesBt();
   void ReviewNoBt();
-
-  static constexpr int kAccepted = 25000;
-  static constexpr int kDeclinedOnce = 15000;
-  static constexpr int kDeclinedTwice = 20000;
 };
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/game_object.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
@@ -28,7 +29,7 @@ std::string Average(int language, TextKey name, std::optional<std::int64_t> curr
 }  // namespace
 
 void ClassicStatsView::Update() {
-  const int language = hDataManager::getInstance(engine()).iLanguageCode;
+  const int language = CurrentSession(engine()).languageCode;
   if (writtenLanguage_ != kNotWritten && language != writtenLanguage_) WriteLines(language);
 }
 
@@ -42,7 +43,7 @@ void ClassicStatsView::WriteLines(int language) {
 
 void ClassicStatsView::Show(std::span<const ClassicSolve> solves) {
   summary_ = Summarize(solves);
-  WriteLines(hDataManager::getInstance(engine()).iLanguageCode);
+  WriteLines(CurrentSession(engine()).languageCode);
 
   const std::span<const ClassicSolve> recent = solves.last(std::min(solves.size(), kChartBars));
   std::int64_t slowest = 1;

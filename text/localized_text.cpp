@@ -1,6 +1,7 @@
 #include "text/localized_text.h"
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "text/texts.h"
@@ -9,7 +10,7 @@ namespace game {
 
 void LocalizedText::Awake() {
   if (text == nullptr) text = gameObject()->GetComponent<platform::Label>();
-  store_ = &hDataManager::getInstance(engine());
+  session_ = &CurrentSession(engine());
 }
 
 void LocalizedText::SetValue(std::string value) {
@@ -27,10 +28,10 @@ void LocalizedText::SetKey(TextKey newKey) {
 
 void LocalizedText::Refresh() {
   // Before Awake (a value set while the scene is built) the first write waits for Start.
-  if (waitsForKey || store_ == nullptr || text == nullptr) return;
+  if (waitsForKey || session_ == nullptr || text == nullptr) return;
   // Another writer's text (a per-language picture set, a scene's default) gives way too.
-  if (store_->iLanguageCode == written_ && key == writtenKey_ && text->revision() == writtenRevision_) return;
-  Write(store_->iLanguageCode);
+  if (session_->languageCode == written_ && key == writtenKey_ && text->revision() == writtenRevision_) return;
+  Write(session_->languageCode);
 }
 
 void LocalizedText::Write(int languageCode) {

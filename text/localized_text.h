@@ -16,7 +16,7 @@ class Label;
 
 namespace game {
 
-class hDataManager;
+struct Session;
 
 class LocalizedText : public platform::Component {
  public:
@@ -44,7 +44,7 @@ class LocalizedText : public platform::Component {
   void Write(int languageCode);
 
   static constexpr int kNotWritten = -1000;
-  hDataManager* store_ = nullptr;
+  const Session* session_ = nullptr;
   std::string value_;
   std::optional<std::string> sceneText_;  // what the label said before the first write
   int written_ = kNotWritten;

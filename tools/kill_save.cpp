@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "scenes/store_and_bridge.h"
+#include "tests/data/store_access.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ void Report(int pipe, int gold) {
   platform::headless::HeadlessGame game(dataDir);
   game::hDataManager& store = game::CreateStoreAndBridge(game.engine());
   game.RunFrames(1);
-  Report(pipe, store.iGold);
+  Report(pipe, store.progress().iGold);
   for (int save = 0;; ++save) {
-    ++store.iGold;
     // The file changes beyond the gold, so a torn write would show in any element.
-    store.iStageStars[save % game::kCubeSizeCount][save % game::kStageCount] = 1 + save % 3;
-    store.SaveData();
-    Report(pipe, store.iGold);
+    game::StoreTestAccess::Progress(store).iStageStars[save % game::kCubeSizeCount][save % game::kStageCount] =
+        1 + save % 3;
+    store.EarnGold(1);
+    Report(pipe, store.progress().iGold);
   }
 }
 

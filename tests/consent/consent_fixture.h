@@ -10,6 +10,8 @@
 
 #include "consent/gdpr_manager.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/play_launcher.h"
@@ -26,7 +28,7 @@ class ConsentTest : public ::testing::Test {
     run->native().networkCountry = country;
     LaunchMenu(run->engine());
     run->RunFrames(2);
-    Store().iLanguageCode = languageCode;
+    CurrentSession(Engine()).languageCode = languageCode;
     run->RunSeconds(kPastTheIntro);
     run->RunFrames(2);
     return Engine().activeScene();

@@ -142,14 +142,14 @@ TEST_F(AgreementTest, BothBoxesGoOnOnlyAfterTheWaitAndUntickingStopsIt) {
   Tick("AgreeInfoBt");  // unticked within the second
   run->RunSeconds(2.0);
   EXPECT_EQ(Engine().activeScene(), eSCENE_AGREE);
-  EXPECT_FALSE(Store().bIsAgree);
+  EXPECT_FALSE(Store().progress().bIsAgree);
   Tick("AgreeInfoBt");
   run->RunSeconds(0.9);
   EXPECT_EQ(Engine().activeScene(), eSCENE_AGREE);
   run->RunSeconds(0.2);
   run->RunFrames(2);
   EXPECT_EQ(Engine().activeScene(), eSCENE_MAIN);
-  EXPECT_TRUE(Store().bIsAgree);
+  EXPECT_TRUE(Store().progress().bIsAgree);
   // Saved: the next start goes straight on.
   EXPECT_EQ(Start("us", 1), eSCENE_MAIN);
 }

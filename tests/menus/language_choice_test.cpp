@@ -36,7 +36,7 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageAsksTheNativeLayerAndTheAnswerRelabe
   EXPECT_EQ(LabelText("LanguageBt"), "Language") << "nothing changes before the native layer answers";
   game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeNationAndLanguage, "de|7");
   game.RunFrames(2);
-  EXPECT_EQ(Store().iLanguageCode, 7);
+  EXPECT_EQ(RunSession().languageCode, 7);
   EXPECT_EQ(LabelText("LanguageBt"), "Sprache");
   Click("LanguageBt");
   game.RunFrames(1);
@@ -44,7 +44,7 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageAsksTheNativeLayerAndTheAnswerRelabe
 }
 
 TEST_F(LanguageChoiceTest, TheWholeMenuRelabelsAndTheExitQuestionKeepsItsSceneTextForAnUnknownCode) {
-  Store().iLanguageCode = 1;
+  RunSession().languageCode = 1;
   game.RunFrames(1);
   EXPECT_EQ(LabelText("StageBt"), "스테이지");
   EXPECT_EQ(LabelText("SimulationBt"), "클래식");
@@ -52,14 +52,14 @@ TEST_F(LanguageChoiceTest, TheWholeMenuRelabelsAndTheExitQuestionKeepsItsSceneTe
   game.RunFrames(1);
   const auto question = [this] { return Object("ExitPopup")->Find("Ask")->GetComponent<platform::Label>()->text(); };
   EXPECT_EQ(question(), "게임을 종료 하시겠습니까?");
-  Store().iLanguageCode = 16;
+  RunSession().languageCode = 16;
   game.RunFrames(1);
   EXPECT_EQ(question(), "Are you sure you want to close the game?");
   EXPECT_EQ(LabelText("StageBt"), "Stages");
 }
 
 TEST_F(LanguageChoiceTest, TheListMarksTheLanguageInUse) {
-  Store().iLanguageCode = 11;
+  RunSession().languageCode = 11;
   OpenList();
   const auto sprite = [this](const std::string& name) { return Object(name)->GetComponent<platform::Image>()->sprite; };
   EXPECT_NE(sprite("LanguageBt11"), sprite("LanguageBt0"));

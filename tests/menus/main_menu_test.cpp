@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
-#include "menus/star_text.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace game::testing {
@@ -77,32 +77,31 @@ TEST_F(MenuTest, EnteringSetsTheAdvertsResetsTheClassicClockAndAlternatesTheSoci
   EXPECT_TRUE(Sent("123|0|0") && Sent("120|0|0"));
   const bool youtubeFirst = Shown(Object("youtubeBt"));
   EXPECT_NE(youtubeFirst, Shown(Object("facebookBt")));
-  Store().Simul_Min = 4;
+  CurrentGame(engine).elapsed.min = 4;
   Enter();
-  EXPECT_EQ(Store().Simul_Min, 0);
+  EXPECT_EQ(CurrentGame(engine).elapsed.min, 0);
   EXPECT_EQ(Shown(Object("youtubeBt")), !youtubeFirst);
   EXPECT_EQ(Shown(Object("facebookBt")), youtubeFirst);
 }
 
 TEST_F(MenuTest, ARewardButtonDisabledAtEntryStaysDisabledWhenAnAdvertBecomesReady) {
   auto* button = Object("RewardAdBt")->GetComponent<platform::Button>();
-  ASSERT_FALSE(Store().bIsRewardADLoad);
+  ASSERT_FALSE(RunSession().rewardAdLoaded);
   EXPECT_FALSE(button->interactable());
   engine.SendMessage(native_objects::kBridge, native_methods::kRewardAdLoaded, "");
   game.RunFrames(2);
-  EXPECT_TRUE(Store().bIsRewardADLoad);
+  EXPECT_TRUE(RunSession().rewardAdLoaded);
   EXPECT_FALSE(button->interactable());
   Enter();
   EXPECT_TRUE(Object("RewardAdBt")->GetComponent<platform::Button>()->interactable());
 }
 
 TEST_F(MenuTest, StarTotalCountsEveryCellAndIsReportedOncePerEntry) {
-  Store().iStageStars[0][1] = 3;
-  Store().iStageStars[1][0] = 2;  // stage 500 of the 3x3x3
-  Store().iStageStars[6][499] = 2;
+  Progress().iStageStars[0][1] = 3;
+  Progress().iStageStars[1][0] = 2;  // stage 500 of the 3x3x3
+  Progress().iStageStars[6][499] = 2;
   game.native().messages.clear();
   Enter();
-  EXPECT_EQ(StarTotal(Store()), 7);
   EXPECT_EQ(Object("StarText")->GetComponent<platform::Label>()->text(), "7");
   for (const char* sent : {"302|7|0", "300|2|7", "300|3|7", "300|4|7"}) EXPECT_TRUE(Sent(sent)) << sent;
   game.RunFrames(5);
@@ -184,7 +183,7 @@ TEST_F(MenuTest, FreeGoldAnswersShowTheRewardPopupWithTheLayerOfTheAnswer) {
 }
 
 TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {
-  Store().unsetLinks = {MSG_YOUTUBE_LINK, MSG_REVIEW};
+  RunSession().unsetLinks = {MSG_YOUTUBE_LINK, MSG_REVIEW};
   Enter();
   const auto tint = [this](const char* path) {
     return engine.FindIncludingInactive("OptionObject")->Find(path)->GetComponent<platform::Button>()->normalTint.a;
@@ -204,16 +203,16 @@ TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {
 TEST_F(MenuTest, TheDailyRewardShowsOnTheFirstEntryOfADayAndTheBackKeyCollectsIt) {
   EXPECT_FALSE(Shown(Object("EveryDayPopup")));  // the fixture's player collected today's
   game.system().today = {2026, 6, 16};
-  const int gold = Store().iGold;
+  const int gold = Store().progress().iGold;
   Enter();
   ASSERT_TRUE(Shown(Object("EveryDayPopup")));
   Back();
   EXPECT_FALSE(Shown(Object("EveryDayPopup")));
-  EXPECT_EQ(Store().iGold, gold + 30);
-  EXPECT_EQ(Store().iRecentJoinDay, 16);
+  EXPECT_EQ(Store().progress().iGold, gold + 30);
+  EXPECT_EQ(Store().progress().iRecentJoinDay, 16);
   Enter();
   EXPECT_FALSE(Shown(Object("EveryDayPopup")));
-  EXPECT_EQ(Store().iGold, gold + 30);
+  EXPECT_EQ(Store().progress().iGold, gold + 30);
 }
 
 TEST_F(MenuTest, ClassicPopupsStartAGameOfTheChosenSizeAndMission) {
@@ -225,8 +224,8 @@ TEST_F(MenuTest, ClassicPopupsStartAGameOfTheChosenSizeAndMission) {
   page->Find("MissionBt1")->GetComponent<platform::Button>()->Click();
   game.RunFrames(2);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(Store().stage_cubeSize, 4);
-  EXPECT_EQ(Store().gameStyle, eGameStyle_Simul_1);
+  EXPECT_EQ(CurrentGame(engine).cubeSize, 4);
+  EXPECT_EQ(CurrentGame(engine).style, eGameStyle_Simul_1);
 }
 
 }  // namespace

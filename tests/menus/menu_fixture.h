@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "menus/main_buttons.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/play_launcher.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 
@@ -25,9 +28,9 @@ class MenuTest : public ::testing::Test {
     game.RunSeconds(kIntroSeconds);
     // Today's reward is collected, so the daily popup stays out of the way.
     const platform::CalendarDate today = game.system().today;
-    Store().iRecentJoinYear = today.year;
-    Store().iRecentJoinMonth = today.month;
-    Store().iRecentJoinDay = today.day;
+    Progress().iRecentJoinYear = today.year;
+    Progress().iRecentJoinMonth = today.month;
+    Progress().iRecentJoinDay = today.day;
     Enter();
   }
 
@@ -41,6 +44,9 @@ class MenuTest : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  // The progress a case starts from, set without a verb.
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
+  Session& RunSession() { return CurrentSession(engine); }
   platform::GameObject* Object(const std::string& name) const { return engine.FindIncludingInactive(name); }
   static bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
   void Click(const std::string& name) {

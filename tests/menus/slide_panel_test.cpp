@@ -82,12 +82,12 @@ TEST_F(SlidePanelTest, TheSignButtonsWordsFollowALanguageChange) {
   auto* sign = Object("googleSignBt")->children().front()->GetComponent<platform::Label>();
   menu->GoogleSlideBt();
   game.RunFrames(1);
-  hDataManager::getInstance(engine).iLanguageCode = 7;
+  RunSession().languageCode = 7;
   game.RunFrames(1);
   EXPECT_EQ(sign->text(), Text(TextKey::SignIn, 7)) << "while shown";
   Object("GoogleObject")->GetComponent<GoogleSlideBt>()->Close();
   game.RunSeconds(0.5, kStep);
-  hDataManager::getInstance(engine).iLanguageCode = 2;
+  RunSession().languageCode = 2;
   engine.SendMessage(native_objects::kBridge, native_methods::kGoogleSignResult, "1");
   menu->GoogleSlideBt();
   game.RunFrames(1);

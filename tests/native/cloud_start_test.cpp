@@ -35,7 +35,7 @@ void PrintTo(const Progress& p, std::ostream* out) {
        << p.stageTime3At5 << ", clear time " << p.clearTime3 << ", classic time " << p.classicTime3;
 }
 
-Progress ProgressOf(const hDataManager& s) {
+Progress EarnedIn(const SavedProgress& s) {
   return {s.iGold,         s.iNextStage[1],          s.iStageStars[1][5], s.stageBestSec[1][5],
           s.i3x3ClearTime, s.SimulationBestSec[1][0]};
 }
@@ -48,14 +48,15 @@ Progress ProgressIn(const fs::path& file) {
   }
   hDataManager& store = hDataManager::getInstance(scratch.engine());
   scratch.RunFrames(1);
-  return ProgressOf(store);
+  return EarnedIn(store.progress());
 }
 
 // A whole save, as another machine that played a while wrote it.
 std::string SaveWithProgress() {
   platform::headless::HeadlessGame other;
-  hDataManager& s = hDataManager::getInstance(other.engine());
+  hDataManager& store = hDataManager::getInstance(other.engine());
   other.RunFrames(1);
+  SavedProgress& s = StoreTestAccess::Progress(store);
   s.iGold = 5000;
   s.iNextStage[1] = 12;
   s.iStageStars[1][5] = 3;
@@ -64,7 +65,7 @@ std::string SaveWithProgress() {
   s.i3x3ClearTime = 83000;
   s.SimulationBestHour[1][0] = 0;
   s.SimulationBestSec[1][0] = 52;
-  s.SaveData();
+  store.SaveData();
   return platform::ReadTextFile(other.dataDir() / "basicData.xml").value_or("");
 }
 
@@ -81,22 +82,22 @@ class CloudStartTest : public DesktopGameTest {
 
 TEST_F(CloudStartTest, AnOlderCopyWithMoreProgressIsMergedAtStart) {
   Start();  // a run on this machine without the cloud: a save that is newer than the copy
-  store().iGold = 20;
+  progress().iGold = 20;
   store().SaveData();
   ASSERT_EQ(ProgressIn(LocalSave()).gold, 20);
   PutCloudCopy(SaveWithProgress());
   UseCloud();
 
   Start();
-  EXPECT_EQ(ProgressOf(store()), kEarned);
+  EXPECT_EQ(EarnedIn(store().progress()), kEarned);
   EXPECT_EQ(ProgressIn(LocalSave()), kEarned);
   EXPECT_EQ(ProgressIn(CloudSave()), kEarned);
 }
 
 TEST_F(CloudStartTest, ABetterLocalRecordSurvivesTheMergeAndGoesUp) {
   Start();
-  store().iGold = 9000;
-  store().i3x3ClearTime = 70000;
+  progress().iGold = 9000;
+  progress().i3x3ClearTime = 70000;
   store().SaveData();
   PutCloudCopy(SaveWithProgress());
   UseCloud();
@@ -115,7 +116,7 @@ TEST_F(CloudStartTest, ACopyThatDoesNotReadIsNeverWrittenOver) {
   PutCloudCopy(damaged);
   UseCloud();
   Start();
-  store().iGold = 77;
+  progress().iGold = 77;
   store().SaveData();
   RunSeconds(3.0);
   Start();
@@ -132,17 +133,17 @@ TEST_F(CloudStartTest, ACopyThatDoesNotReadIsNeverWrittenOver) {
 TEST_F(CloudStartTest, AnotherMachinesSaveMeanwhileIsMergedBeforeItIsWrittenOver) {
   UseCloud();
   Start();
-  store().iGold = 20;
+  progress().iGold = 20;
   store().SaveData();
   ASSERT_EQ(ProgressIn(CloudSave()).gold, 20);
   const std::string theirs = SaveWithProgress();
   ASSERT_TRUE(platform::WriteFileAtomic(CloudSave(), theirs));
 
-  store().iGold = 30;
+  progress().iGold = 30;
   store().SaveData();
   EXPECT_EQ(platform::ReadTextFile(CloudSave()), theirs);
   RunFrames(1);
-  EXPECT_EQ(ProgressOf(store()), kEarned);
+  EXPECT_EQ(EarnedIn(store().progress()), kEarned);
   EXPECT_EQ(ProgressIn(LocalSave()), kEarned);
   EXPECT_EQ(ProgressIn(CloudSave()), kEarned);
 }
@@ -166,7 +167,7 @@ TEST_P(NewDeviceTest, AFirstRunKilledAtAnyFrameLeavesTheProgressInBothCopies) {
 
   Start();
   RunSeconds(2.0);
-  EXPECT_EQ(ProgressOf(store()), kEarned);
+  EXPECT_EQ(EarnedIn(store().progress()), kEarned);
   EXPECT_EQ(ProgressIn(LocalSave()), kEarned);
   EXPECT_EQ(ProgressIn(CloudSave()), kEarned);
 }

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/recording_log.h"
 #include "scenes/store_and_bridge.h"
+#include "tests/data/store_access.h"
 #include "tests/native/desktop_fixture.h"
 
 namespace game::testing {
@@ -49,6 +50,8 @@ class DesktopGameTest : public ::testing::Test {
   std::filesystem::path LocalSave() const { return data.path() / "basicData.xml"; }
   std::filesystem::path CloudSave() const { return cloud.path() / "basicData.xml"; }
   hDataManager& store() { return hDataManager::getInstance(*engine); }
+  // The progress a case sets up, without a verb.
+  SavedProgress& progress() { return StoreTestAccess::Progress(store()); }
 
   TemporaryFolder data;
   TemporaryFolder cloud;

@@ -2,6 +2,8 @@
 // the sandbox store and the cloud folder, through the bridge and the store.
 
 #include "bridge/h_network_message.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "native/device_uuid.h"
 #include "platform/files.h"
 #include "tests/bridge/inbound_fixture.h"
@@ -14,14 +16,16 @@ hNetworkMessage& Bridge(platform::Engine& engine) { return hNetworkMessage::getI
 
 TEST_F(DesktopGameTest, StartUpFillsTheStoreFromTheDesktop) {
   Start();
-  EXPECT_TRUE(IsUuid(store().uuid)) << store().uuid;
-  EXPECT_EQ(store().uuid, settings.GetString(desktop_settings::kDeviceUuid));
-  EXPECT_EQ(store().shortUUID, store().uuid.substr(24));
+  const std::string& uuid = store().progress().uuid;
+  EXPECT_TRUE(IsUuid(uuid)) << uuid;
+  EXPECT_EQ(uuid, settings.GetString(desktop_settings::kDeviceUuid));
+  EXPECT_EQ(store().shortIdentifier(), uuid.substr(24));
   // The desktop's start messages (country, language, prices) reach the store through the bridge.
   RunSeconds(kFrame);
-  EXPECT_EQ(store().sNation, "de");
-  EXPECT_EQ(store().iLanguageCode, 7);
-  EXPECT_EQ(store().sInappList, std::vector<std::string>(6, "\u2014"));
+  const Session& session = CurrentSession(*engine);
+  EXPECT_EQ(session.nation, "de");
+  EXPECT_EQ(session.languageCode, 7);
+  EXPECT_EQ(session.goldPackPrices, std::vector<std::string>(6, "\u2014"));
 }
 
 TEST_F(DesktopGameTest, MatchmakingFallsBackToTheAIThroughTheWaitScreen) {
@@ -43,10 +47,10 @@ TEST_F(DesktopGameTest, MatchmakingFallsBackToTheAIThroughTheWaitScreen) {
 TEST_F(DesktopGameTest, SandboxPurchaseIsCreditedAndSaved) {
   settings.SetInt(desktop_settings::kSandboxStore, 1);
   Start();
-  const int gold = store().iGold;
+  const int gold = store().progress().iGold;
   Bridge(*engine).JniMessage(MSG_PURCHASE, 5);
   RunSeconds(DesktopNativeLayer::kPurchaseSeconds + kFrame);
-  EXPECT_EQ(store().iGold, gold + 15000);
+  EXPECT_EQ(store().progress().iGold, gold + 15000);
   const std::string saved = platform::ReadTextFile(store().saveFilePath()).value_or("");
   EXPECT_NE(saved.find("<Gold>" + std::to_string(gold + 15000) + "</Gold>"), std::string::npos);
 }
@@ -55,8 +59,8 @@ TEST_F(DesktopGameTest, SignedInSavesReachTheCloudFolderAndComeBack) {
   UseCloud();
   Start();
   RunSeconds(kFrame);
-  ASSERT_TRUE(store().bIsGoogleSign);
-  store().iGold = 4321;
+  ASSERT_TRUE(CurrentSession(*engine).signedIn);
+  progress().iGold = 4321;
   store().SaveData();
   const auto local = platform::ReadTextFile(store().saveFilePath());
   ASSERT_TRUE(local.has_value());
@@ -67,7 +71,7 @@ TEST_F(DesktopGameTest, SignedInSavesReachTheCloudFolderAndComeBack) {
   better.replace(better.find("<Gold>4321</Gold>"), 17, "<Gold>9000</Gold>");
   ASSERT_TRUE(platform::WriteFileAtomic(CloudSave(), better));
   Start();
-  EXPECT_EQ(store().iGold, 9000);
+  EXPECT_EQ(store().progress().iGold, 9000);
 }
 
 }  // namespace

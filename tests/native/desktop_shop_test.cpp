@@ -36,7 +36,7 @@ TEST_P(DesktopShopTest, AGoldPackOrAnAdvertPaysOrSaysItIsNotAvailable) {
   ServiceNotice* notice = BuildServiceNotice(*engine, canvas);
   shop->ShopObject->SetActive(true);
   RunFrames(1);
-  const int gold = store().iGold;
+  const int gold = store().progress().iGold;
 
   if (c.store) {
     shop->Goldtap->Find("GoldPack2")->GetComponent<platform::Button>()->Click();
@@ -45,7 +45,7 @@ TEST_P(DesktopShopTest, AGoldPackOrAnAdvertPaysOrSaysItIsNotAvailable) {
   }
   RunSeconds(DesktopNativeLayer::kPurchaseSeconds + 2 * kFrame);
 
-  EXPECT_EQ(store().iGold, gold + c.goldGained);
+  EXPECT_EQ(store().progress().iGold, gold + c.goldGained);
   EXPECT_EQ(notice->popup->activeSelf(), c.notice != nullptr);
   if (c.notice != nullptr) {
     EXPECT_EQ(notice->messageText->GetComponent<platform::Label>()->text(), c.notice);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "shop/every_day_popup.h"
 #include "shop/review_popup.h"
 #include "shop/reward_popup.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 namespace {
@@ -62,7 +65,7 @@ class DailyRewardTest : public ::testing::Test {
   std::pair<bool, int> Day(CalendarDate today) {
     ProgramRun run(folder_, today);
     const bool paid = run.Collects();
-    return {paid, run.store().iGold};
+    return {paid, run.store().progress().iGold};
   }
 
  private:
@@ -85,19 +88,6 @@ TEST_F(DailyRewardTest, AClockSetBackNeverPaysTwice) {
   EXPECT_EQ(Day({2026, 6, 16}), std::make_pair(true, 60));
 }
 
-TEST(DailyRewardRule, ComparesYearThenMonthThenDay) {
-  platform::headless::HeadlessGame game;
-  hDataManager& store = hDataManager::getInstance(game.engine());
-  store.iRecentJoinYear = 2026;
-  store.iRecentJoinMonth = 2;
-  store.iRecentJoinDay = 28;
-  EXPECT_TRUE(EveryDayPopup::IsDue(store, {2026, 3, 1}));
-  EXPECT_TRUE(EveryDayPopup::IsDue(store, {2027, 1, 1}));
-  EXPECT_FALSE(EveryDayPopup::IsDue(store, {2026, 1, 31}));
-  EXPECT_FALSE(EveryDayPopup::IsDue(store, {2025, 12, 31}));
-  EXPECT_FALSE(EveryDayPopup::IsDue(store, {2026, 2, 28}));
-}
-
 class PopupTest : public ::testing::Test {
  protected:
   PopupTest() {
@@ -111,6 +101,49 @@ class PopupTest : public ::testing::Test {
   platform::headless::HeadlessGame game;
   hDataManager& store = hDataManager::getInstance(game.engine());
 };
+
+struct DueCase {
+  const char* name;
+  CalendarDate today;
+  bool due;
+};
+void PrintTo(const DueCase& c, std::ostream* out) { *out << c.name; }
+
+class DailyRewardDueTest : public PopupTest, public ::testing::WithParamInterface<DueCase> {};
+
+// Paid on 2026-02-28: the popup compares the year, then the month, then the day.
+TEST_P(DailyRewardDueTest, ThePopupShowsOnlyAfterThePaidDay) {
+  SavedProgress& progress = StoreTestAccess::Progress(store);
+  progress.iRecentJoinYear = 2026;
+  progress.iRecentJoinMonth = 2;
+  progress.iRecentJoinDay = 28;
+  game.system().today = GetParam().today;
+  EveryDayPopup* popup = BuildEveryDayPopup(game.engine(), ui::Canvas(game.engine(), "Canvas"));
+  popup->ShowIfDue();
+  EXPECT_EQ(popup->gameObject()->activeSelf(), GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DailyRewardDueTest,
+                         ::testing::Values(DueCase{"NextMonth", {2026, 3, 1}, true},
+                                           DueCase{"NextYear", {2027, 1, 1}, true},
+                                           DueCase{"LaterDayOfAnEarlierMonth", {2026, 1, 31}, false},
+                                           DueCase{"LaterMonthOfAnEarlierYear", {2025, 12, 31}, false},
+                                           DueCase{"ThePaidDay", {2026, 2, 28}, false}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(PopupTest, TheDailyRewardAtTheLargestGoldStaysThereAndIsStillCollected) {
+  StoreTestAccess::Progress(store).iGold = INT_MAX;
+  game.system().today = {2026, 6, 15};
+  EveryDayPopup* popup = BuildEveryDayPopup(game.engine(), ui::Canvas(game.engine(), "Canvas"));
+  popup->ShowIfDue();
+  ASSERT_TRUE(popup->gameObject()->activeSelf());
+  popup->OKBt();
+  EXPECT_EQ(store.progress().iGold, INT_MAX);
+  EXPECT_EQ(store.progress().iMaxGold, INT_MAX);
+  EXPECT_EQ(store.progress().iRecentJoinDay, 15) << "the day is paid, so it does not show again";
+  popup->ShowIfDue();
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
 
 TEST_F(PopupTest, TheDailyShineTurnsOnlyWhileShown) {
   EveryDayPopup* popup = BuildEveryDayPopup(game.engine(), ui::Canvas(game.engine(), "Canvas"));
@@ -150,7 +183,7 @@ TEST_F(PopupTest, TheReviewAnswersMoveTheStateZeroToFifteenToTwentyThousand) {
   };
   for (const Step step : {Step{0, false, 15000}, Step{15000, false, 20000}, Step{9999, false, 15000},
                           Step{0, true, 25000}, Step{15000, true, 25000}}) {
-    store.iReviewCount = step.before;
+    StoreTestAccess::Progress(store).iReviewCount = step.before;
     prompt->gameObject()->SetActive(true);
     const long asked = CountSent("106|0|0");
     if (step.yes) {
@@ -158,7 +191,7 @@ TEST_F(PopupTest, TheReviewAnswersMoveTheStateZeroToFifteenToTwentyThousand) {
     } else {
       prompt->ReviewNoBt();
     }
-    EXPECT_EQ(store.iReviewCount, step.after) << step.before << (step.yes ? " yes" : " no");
+    EXPECT_EQ(store.progress().iReviewCount, step.after) << step.before << (step.yes ? " yes" : " no");
     EXPECT_EQ(CountSent("106|0|0") - asked, step.yes ? 1 : 0) << step.before;
     EXPECT_FALSE(prompt->gameObject()->activeSelf());
   }

@@ -14,6 +14,7 @@
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 
@@ -41,6 +42,8 @@ class ShopTest : public ::testing::Test {
   // Removes the save file, so that a later one shows a save happened.
   void ForgetSave() { std::filesystem::remove(store.saveFilePath()); }
   bool Saved() const { return std::filesystem::exists(store.saveFilePath()); }
+  // The progress a case starts from, set without a verb.
+  SavedProgress& Progress() { return StoreTestAccess::Progress(store); }
   static bool Interactable(const platform::GameObject* object) {
     return object->GetComponent<platform::Button>()->interactable();
   }

@@ -5,6 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/ui.h"
 #include "shop/shop_bt.h"
 #include "tests/shop/shop_fixture.h"
@@ -36,20 +39,20 @@ class SkinTapTest : public ShopTest, public ::testing::WithParamInterface<SkinCa
 
 TEST_P(SkinTapTest, ChangesTheSkinsTheGoldAndSaves) {
   const SkinCase& c = GetParam();
-  store.iCubeTexture = c.before;
-  store.iGold = c.gold;
+  Progress().iCubeTexture = c.before;
+  Progress().iGold = c.gold;
   Open();
   shop->ShopCubeTapSet();
   ForgetSave();
 
   shop->BuyCubesBt(c.tapped);
 
-  EXPECT_EQ(store.iCubeTexture, c.after);
-  EXPECT_EQ(store.iGold, c.goldAfter);
-  EXPECT_EQ(store.iCurrentCubeType, c.skinInUse);
+  EXPECT_EQ(store.progress().iCubeTexture, c.after);
+  EXPECT_EQ(store.progress().iGold, c.goldAfter);
+  EXPECT_EQ(store.skinInUse(), c.skinInUse);
   EXPECT_EQ(Shown(shop->Goldtap), c.goldTab);
   EXPECT_EQ(Shown(shop->Cubetap), !c.goldTab);
-  EXPECT_TRUE(Saved());
+  EXPECT_EQ(Saved(), !c.goldTab) << "too little gold changes nothing to save";
   // The faces follow the states: one skin in use, labels only on skins for sale.
   for (std::size_t skin = 0; skin < c.after.size(); ++skin) {
     const std::string face = shop->CubeButtons[skin]->GetComponent<platform::Image>()->sprite;
@@ -64,6 +67,7 @@ TEST_P(SkinTapTest, ChangesTheSkinsTheGoldAndSaves) {
 INSTANTIATE_TEST_SUITE_P(Cases, SkinTapTest,
                          ::testing::Values(SkinCase{"ThousandGoldIsNotEnough", kStartSkins, 1000, 3, kStartSkins, 1000,
                                                     0, true},
+                                           SkinCase{"NoGoldBuysNoSkin", kStartSkins, 0, 3, kStartSkins, 0, 0, true},
                                            SkinCase{"ThousandAndOneBuysLeavingOne", kStartSkins, 1001, 3,
                                                     WithState(WithState(kStartSkins, 0, 1), 3, 0), 1, 3, false},
                                            SkinCase{"SkinFiveWhileSkinZeroIsInUse", kStartSkins, 5000, 5,
@@ -75,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinTapTest,
                          ::testing::PrintToStringParamName());
 
 TEST_F(ShopTest, ASkinIndexOutsideTheTableChangesNothing) {
-  store.iGold = 5000;
+  Progress().iGold = 5000;
   shop->BuyCubesBt(17);
   shop->BuyCubesBt(-1);
-  EXPECT_EQ(store.iCubeTexture, kStartSkins);
-  EXPECT_EQ(store.iGold, 5000);
+  EXPECT_EQ(store.progress().iCubeTexture, kStartSkins);
+  EXPECT_EQ(store.progress().iGold, 5000);
 }
 
 struct ItemCase {
@@ -96,8 +100,8 @@ class BuyItemTest : public ShopTest, public ::testing::WithParamInterface<ItemCa
 
 TEST_P(BuyItemTest, PaysForHintsOrSwitchesToTheGoldTab) {
   const ItemCase& c = GetParam();
-  store.iGold = c.gold;
-  store.iHintItem = 2;
+  Progress().iGold = c.gold;
+  Progress().iHintItem = 2;
   Open();
   shop->ShopItemTapSet();
   const long clicks = Heard("sound/02");
@@ -105,8 +109,8 @@ TEST_P(BuyItemTest, PaysForHintsOrSwitchesToTheGoldTab) {
 
   shop->BuyItem(c.price);
 
-  EXPECT_EQ(store.iGold, c.goldAfter);
-  EXPECT_EQ(store.iHintItem, 2 + c.hintsGained);
+  EXPECT_EQ(store.progress().iGold, c.goldAfter);
+  EXPECT_EQ(store.progress().iHintItem, 2 + c.hintsGained);
   EXPECT_EQ(Shown(shop->Goldtap), c.goldTab);
   EXPECT_EQ(Shown(shop->Itemtap), !c.goldTab);
   EXPECT_EQ(Heard("sound/02") - clicks, c.goldTab ? 1 : 0);
@@ -116,6 +120,7 @@ TEST_P(BuyItemTest, PaysForHintsOrSwitchesToTheGoldTab) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuyItemTest,
                          ::testing::Values(ItemCase{"SixHundredAt599", 599, 600, 599, 0, true},
+                                           ItemCase{"NoGoldBuysNoHints", 0, 200, 0, 0, true},
                                            ItemCase{"SixHundredAt600", 600, 600, 0, 3, false},
                                            ItemCase{"TheLargestPack", 7000, 6000, 1000, 35, false},
                                            ItemCase{"AnUnknownPriceGivesOne", 100, 50, 50, 1, false}),
@@ -140,8 +145,8 @@ TEST_F(ShopTest, OpensOnTheGoldTabAndHidesTheAdvertsClosingShowsTheBanner) {
 }
 
 TEST_F(ShopTest, VersusPlayOpensOnTheItemTabWithoutGoldAndUnaffordablePacksDisabled) {
-  store.gameStyle = eGameStyle_Multi;
-  store.iGold = 1500;
+  CurrentGame(game.engine()).style = eGameStyle_Multi;
+  Progress().iGold = 1500;
   Open();
   EXPECT_TRUE(Shown(shop->Itemtap));
   EXPECT_FALSE(Shown(shop->Goldtap));
@@ -155,15 +160,15 @@ TEST_F(ShopTest, VersusPlayOpensOnTheItemTabWithoutGoldAndUnaffordablePacksDisab
 }
 
 TEST_F(ShopTest, GoldPacksAskTheNativeLayerAndChangeNothingHere) {
-  store.iGold = 10;
+  Progress().iGold = 10;
   Open();
   shop->Goldtap->Find("GoldPack3")->GetComponent<platform::Button>()->Click();
   EXPECT_EQ(CountSent("125|3|0"), 1);
-  EXPECT_EQ(store.iGold, 10);
+  EXPECT_EQ(store.progress().iGold, 10);
 }
 
 TEST_F(ShopTest, PriceLabelsTakeTheNativeListOnTheFirstShowing) {
-  store.sInappList = {"$0.99", "$1.49", "$2.99", "$8.99", "$14.99", "$29.99"};
+  CurrentSession(game.engine()).goldPackPrices = {"$0.99", "$1.49", "$2.99", "$8.99", "$14.99", "$29.99"};
   const std::string before = shop->Buy30Text->GetComponent<platform::Label>()->text();
   Open();
   EXPECT_NE(before, "$0.99");

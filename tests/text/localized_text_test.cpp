@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "text/in_game_mission_text.h"
@@ -19,7 +21,7 @@ class LocalizedTextTest : public ::testing::Test {
     object->SetActive(active);
     return object->AddComponent<T>();
   }
-  hDataManager& Store() { return hDataManager::getInstance(engine); }
+  Session& RunSession() { return CurrentSession(engine); }
 
   platform::headless::HeadlessGame game;
   platform::Engine& engine = game.engine();
@@ -30,10 +32,10 @@ TEST_F(LocalizedTextTest, WritesTheLanguageOnStartAndAgainWhenItChanges) {
   label->key = TextKey::Paused;
   game.RunFrames(1);
   EXPECT_EQ(label->text->text(), "Paused");
-  Store().iLanguageCode = 7;
+  RunSession().languageCode = 7;
   game.RunFrames(1);
   EXPECT_EQ(label->text->text(), "Pause");
-  Store().iLanguageCode = 16;
+  RunSession().languageCode = 16;
   game.RunFrames(1);
   EXPECT_EQ(label->text->text(), "Paused");  // English for other labels
 }
@@ -41,7 +43,7 @@ TEST_F(LocalizedTextTest, WritesTheLanguageOnStartAndAgainWhenItChanges) {
 TEST_F(LocalizedTextTest, ATextWrittenOverItGivesWayOnTheNextFrame) {
   LocalizedText* label = Labelled("scene");
   label->key = TextKey::ContinueButton;
-  Store().iLanguageCode = 7;
+  RunSession().languageCode = 7;
   game.RunFrames(1);
   label->text->SetText("Continue");  // an English picture set written after it started
   game.RunFrames(1);
@@ -53,23 +55,23 @@ TEST_F(LocalizedTextTest, AHiddenLabelRelabelsWhenItIsShownAgain) {
   label->key = TextKey::Shop;
   game.RunFrames(1);
   label->gameObject()->SetActive(false);
-  Store().iLanguageCode = 2;
+  RunSession().languageCode = 2;
   label->gameObject()->SetActive(true);
   EXPECT_EQ(label->text->text(), "ショップ");
 }
 
 TEST_F(LocalizedTextTest, PopupQuestionsKeepTheSceneTextForAnUnknownLanguage) {
-  Store().iLanguageCode = 16;
+  RunSession().languageCode = 16;
   auto* exit = Labelled<AppExitText>("scene question");
   game.RunFrames(1);
   EXPECT_EQ(exit->text->text(), "scene question");
-  Store().iLanguageCode = 11;
+  RunSession().languageCode = 11;
   game.RunFrames(1);
   EXPECT_EQ(exit->text->text(), "คุณต้องการ/ปิดเกมหรือไม่?");
-  Store().iLanguageCode = 0;
+  RunSession().languageCode = 0;
   game.RunFrames(1);
   EXPECT_EQ(exit->text->text(), "Are you sure you want to close the game?");
-  Store().iLanguageCode = 16;  // a later unknown code gives the scene's text back
+  RunSession().languageCode = 16;  // a later unknown code gives the scene's text back
   game.RunFrames(1);
   EXPECT_EQ(exit->text->text(), "scene question");
 }
@@ -80,7 +82,7 @@ TEST_F(LocalizedTextTest, AValueIsFilledInAndKeptAcrossLanguages) {
   label->SetValue("7");
   game.RunFrames(1);
   EXPECT_EQ(label->text->text(), "Stage 7");
-  Store().iLanguageCode = 1;
+  RunSession().languageCode = 1;
   game.RunFrames(1);
   EXPECT_EQ(label->text->text(), "스테이지 7");
   label->SetValue("8");
@@ -90,8 +92,8 @@ TEST_F(LocalizedTextTest, AValueIsFilledInAndKeptAcrossLanguages) {
 class InGameMissionTextTest : public LocalizedTextTest {
  protected:
   InGameMissionText* Mission(int gameStyle, int language) {
-    Store().gameStyle = gameStyle;
-    Store().iLanguageCode = language;
+    CurrentGame(engine).style = gameStyle;
+    RunSession().languageCode = language;
     picture = engine.CreateObject("MissionImg");
     picture->AddComponent<platform::Image>()->sprite = "scene picture";
     auto* mission = Labelled<InGameMissionText>("scene mission");
@@ -109,7 +111,7 @@ TEST_F(InGameMissionTextTest, ClassicPlayShowsItsModesTextAndPicture) {
   InGameMissionText* mission = Mission(4, 1);
   EXPECT_EQ(mission->text->text(), "2면만 맞추세요.");
   EXPECT_EQ(Picture(), "kind3");
-  Store().iLanguageCode = 7;
+  RunSession().languageCode = 7;
   game.RunFrames(1);
   EXPECT_EQ(mission->text->text(), "Löse nur 2 Seiten.");
 }

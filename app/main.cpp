@@ -15,6 +15,7 @@
 #include "platform/asset_folder.h"
 #include "platform/curl/curl_http_client.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
 #include "platform/program_log.h"
@@ -54,6 +55,17 @@ platform::AssetFolderSearch FindShippedData(platform::Log& log) {
   const auto candidates = platform::AssetFolderCandidates(platform::ProgramAssetFolderPlaces());
   return platform::FindAssetFolder(candidates, game::ShippedDataProblem, log);
 }
+
+#if BRINDLETON_HAS_SDL
+// The player's words: the box comes before any language is known, and names no folder.
+constexpr const char* kAlreadyRunning =
+    "Brindleton is already running. Switch to the game that is open, or close it and start Brindleton again.";
+
+// Only a player's start shows a box: one would stall a counted or scripted run until someone closed it.
+bool IsPlayersStart(const game::AppOptions& options) {
+  return !options.headless && options.frames == 0 && options.script.empty();
+}
+#endif
 
 void StartGame(platform::Engine& engine, platform::HttpClient& http, const game::AppOptions& options) {
   engine.SetHttpClient(&http);
@@ -193,15 +205,28 @@ int main(int argc, char** argv) {
     script.emplace(std::move(*events));
   }
   platform::ScriptPlayer* player = script ? &*script : nullptr;
+  // Before the log opens: a second copy leaves the folder exactly as the first one keeps it.
+  const platform::FolderLock lock(paths.dataDir);
+  if (lock.state() == platform::FolderLock::State::kHeldElsewhere) {
+    std::fprintf(stderr,
+                 "brindleton: the game is already running on the data folder %s; this copy stops and changes nothing "
+                 "there (--data-dir runs one on another folder)\n",
+                 paths.dataDir.string().c_str());
+#if BRINDLETON_HAS_SDL
+    if (IsPlayersStart(options)) platform::sdl::ShowStartupError(kAlreadyRunning);
+#endif
+    return 1;
+  }
   platform::ProgramLog log(paths.dataDir);
+  if (lock.state() == platform::FolderLock::State::kUnavailable) {
+    log.Warning("files", lock.problem() + "; a second copy of the game on this folder would not be stopped");
+  }
   // Without its tables no stage starts: say so at once rather than open a game that cannot be played.
   const platform::AssetFolderSearch assets = FindShippedData(log);
   if (assets.folder.empty()) {
     log.Error("assets", assets.problem);
 #if BRINDLETON_HAS_SDL
-    // Only a player's start: a box would stall a counted or scripted run until someone closed it.
-    if (!options.headless && options.frames == 0 && options.script.empty())
-      platform::sdl::ShowStartupError(assets.problem);
+    if (IsPlayersStart(options)) platform::sdl::ShowStartupError(assets.problem);
 #endif
     return 1;
   }

@@ -37,6 +37,7 @@ std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view ass
   entry("data folder", dataDir.string());
   entry("", "(--data-dir or $BRINDLETON_DATA_DIR, else $XDG_DATA_HOME/brindleton)");
   entry("log", data + "brindleton.log (the one before as brindleton.log.1)");
+  entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
   entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml");
   entry("settings", data + "settings.json (sound, consent)");
   entry("", data + "native.json (desktop services: cloudFolder)");

@@ -51,7 +51,7 @@ inline constexpr const char* kUsage =
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.
 // The files part of --help: where the shipped data was found (or what went
-// wrong), the data folder, the log and the settings files.
+// wrong), the data folder, the log, the lock and the settings files.
 std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets);
 
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);

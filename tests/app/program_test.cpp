@@ -1,7 +1,8 @@
-// The real program: on a data folder it cannot use, one clear line on stderr,
+// The real program: on a data folder it cannot use, a clear line on stderr,
 // and a headless run fails so that the tools starting it notice; on a new
 // machine whose cloud folder holds the player's progress, a first run stopped
-// at any moment loses none of it.
+// at any moment loses none of it; a second copy on a folder in use stops
+// without touching it.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -11,9 +12,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/headless/headless_game.h"
 #include "tests/data/store_fixture.h"
 
@@ -24,24 +27,46 @@ struct ProgramRun {
   std::string errors;
 };
 
-// `frames` empty: the program's own default run.
-ProgramRun RunHeadless(const std::filesystem::path& dataDir, const std::filesystem::path& scratch,
-                       const std::string& frames = "--frames 40") {
+ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& dataDir,
+                      const std::filesystem::path& scratch) {
   const std::filesystem::path errors = scratch / "stderr.txt";
-  const std::string command = std::string(BRINDLETON_PROGRAM) + " --headless " + frames + " --seed 3 --data-dir '" +
-                              dataDir.string() + "' >/dev/null 2>'" + errors.string() + "'";
+  const std::string command = std::string(BRINDLETON_PROGRAM) + " " + arguments + " --data-dir '" + dataDir.string() +
+                              "' >/dev/null 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::ReadTextFile(errors).value_or("")};
 }
 
-TEST(ProgramTest, AHeadlessRunOnAFileAsDataFolderFailsWithOneClearLine) {
+// `frames` empty: the program's own default run.
+ProgramRun RunHeadless(const std::filesystem::path& dataDir, const std::filesystem::path& scratch,
+                       const std::string& frames = "--frames 40") {
+  return RunProgram("--headless " + frames + " --seed 3", dataDir, scratch);
+}
+
+// A headless run of many frames (20,000 last about half a second here), its output thrown away.
+pid_t StartLongRun(const std::filesystem::path& dataDir, const char* frames = "20000") {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execl(BRINDLETON_PROGRAM, BRINDLETON_PROGRAM, "--headless", "--frames", frames, "--data-dir", dataDir.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// The lock's line first: it is tried before anything else touches the folder.
+TEST(ProgramTest, AHeadlessRunOnAFileAsDataFolderFailsSayingItIsAFile) {
   platform::headless::HeadlessGame scratch;
   const std::filesystem::path file = scratch.dataDir() / "not-a-folder";
   ASSERT_TRUE(platform::WriteFileAtomic(file, "a file"));
   const ProgramRun run = RunHeadless(file, scratch.dataDir());
   EXPECT_NE(run.status, 0);
-  EXPECT_EQ(run.errors, "brindleton: error files: the data folder " + file.string() +
-                            " is a file, not a folder; progress is not being saved\n");
+  EXPECT_EQ(run.errors, "brindleton: warning files: cannot make " + file.string() +
+                            " (Not a directory); a second copy of the game on this folder would not be stopped\n"
+                            "brindleton: error files: the data folder " +
+                            file.string() + " is a file, not a folder; progress is not being saved\n");
 }
 
 TEST(ProgramTest, AHeadlessRunOnAFreshFolderSucceedsAndStartsItsLogFile) {
@@ -70,18 +95,10 @@ struct KillMoment {
 
 void PrintTo(const KillMoment& moment, std::ostream* out) { *out << moment.name; }
 
-// A headless run of many frames (a few seconds), killed at the moment.
+// A long run, killed at the moment.
 void KillAt(const KillMoment& moment, const std::filesystem::path& dataDir) {
-  const pid_t child = fork();
+  const pid_t child = StartLongRun(dataDir);
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    execl(BRINDLETON_PROGRAM, BRINDLETON_PROGRAM, "--headless", "--frames", "20000", "--data-dir", dataDir.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
   const auto start = std::chrono::steady_clock::now();
   const auto due = [&] {
     return (moment.appeared == nullptr || std::filesystem::exists(dataDir / moment.appeared)) &&
@@ -171,6 +188,75 @@ TEST(ProgramTest, ATemporaryFileLeftByAnUnfinishedWriteIsRemovedAtStart) {
   const ProgramRun run = RunHeadless(folder, scratch.dataDir());
   EXPECT_EQ(run.status, 0);
   EXPECT_FALSE(std::filesystem::exists(folder / "basicData.xml.tmp"));
+}
+
+std::string AlreadyRunningLine(const std::filesystem::path& dataDir) {
+  return "brindleton: the game is already running on the data folder " + dataDir.string() +
+         "; this copy stops and changes nothing there (--data-dir runs one on another folder)\n";
+}
+
+// Every file and folder under `folder` with its bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    contents[entry.path().lexically_relative(folder).string()] =
+        entry.is_directory() ? "(folder)" : platform::ReadTextFile(entry.path()).value_or("(unreadable)");
+  }
+  return contents;
+}
+
+struct SecondCopy {
+  const char* name;
+  const char* arguments;
+};
+
+void PrintTo(const SecondCopy& copy, std::ostream* out) { *out << copy.name; }
+
+class SecondCopyTest : public ::testing::TestWithParam<SecondCopy> {};
+
+// The first copy's lock is held by the test itself, so the folder stays still while the second one runs.
+TEST_P(SecondCopyTest, OnAFolderInUseStopsWithOneLineAndChangesNoFile) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  ASSERT_EQ(RunHeadless(folder, scratch.dataDir()).status, 0);
+  const platform::FolderLock first(folder);
+  ASSERT_EQ(first.state(), platform::FolderLock::State::kHeld);
+  const auto before = Contents(folder);
+  ASSERT_TRUE(before.contains("basicData.xml"));
+  ASSERT_TRUE(before.contains("brindleton.log"));
+
+  const ProgramRun second = RunProgram(GetParam().arguments, folder, scratch.dataDir());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.errors, AlreadyRunningLine(folder));
+  EXPECT_EQ(Contents(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SecondCopyTest,
+                         ::testing::Values(SecondCopy{"Headless", "--headless --frames 5"},
+                                           SecondCopy{"Window", "--frames 5"}),
+                         ::testing::PrintToStringParamName());
+
+TEST(ProgramTest, ARunningCopyKeepsASecondOneOffItsFolderButNotOffAnotherUntilItIsKilled) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  // Long enough to outlast the runs beside it on a slow machine; it is killed.
+  const pid_t first = StartLongRun(folder, "10000000");
+  ASSERT_GE(first, 0);
+  // The lock comes before the first copy writes anything.
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  while (!std::filesystem::exists(folder / "basicData.xml") && waitpid(first, &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+  }
+  const ProgramRun second = RunHeadless(folder, scratch.dataDir(), "--frames 5");
+  const ProgramRun besideIt = RunHeadless(scratch.dataDir() / "other", scratch.dataDir(), "--frames 5");
+  EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first copy ran all along";
+  kill(first, SIGKILL);
+  waitpid(first, &status, 0);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.errors, AlreadyRunningLine(folder));
+  EXPECT_EQ(besideIt.status, 0) << "another folder runs side by side";
+  EXPECT_EQ(RunHeadless(folder, scratch.dataDir(), "--frames 5").status, 0) << "the killed copy's lock went with it";
 }
 
 }  // namespace

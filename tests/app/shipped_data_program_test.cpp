@@ -61,7 +61,7 @@ TEST_F(ShippedDataProgramTest, WithADamagedTableARunFailsNamingTheFile) {
   EXPECT_THAT(run.errors, HasSubstr(table.string() + " is damaged (stage "));
 }
 
-TEST_F(ShippedDataProgramTest, HelpNamesTheDataItFoundTheDataFolderTheLogAndTheSettings) {
+TEST_F(ShippedDataProgramTest, HelpNamesTheDataItFoundTheDataFolderTheLogTheLockAndTheSettings) {
   const ProgramRun run = Program("", "--help", Scratch());
   EXPECT_EQ(run.status, 0);
   const std::string data = (Scratch() / "data").string();
@@ -70,6 +70,7 @@ TEST_F(ShippedDataProgramTest, HelpNamesTheDataItFoundTheDataFolderTheLogAndTheS
                                     std::filesystem::path(BRINDLETON_ASSET_DIR).lexically_normal().string() + "\n"));
   EXPECT_THAT(run.output, HasSubstr("data folder    " + data + "\n"));
   EXPECT_THAT(run.output, HasSubstr(data + "/brindleton.log"));
+  EXPECT_THAT(run.output, HasSubstr(data + "/brindleton.lock"));
   EXPECT_THAT(run.output, HasSubstr(data + "/settings.json"));
   EXPECT_THAT(run.output, HasSubstr(data + "/native.json"));
   EXPECT_FALSE(std::filesystem::exists(Scratch() / "data")) << "--help writes nothing";

@@ -5,25 +5,27 @@
 
 #include "data/h_data_manager.h"
 #include "platform/headless/headless_game.h"
+#include "tests/data/store_access.h"
 
 namespace {
 
 // Every stage cleared with three stars and a time, every classic slot timed.
 void FillRecords(game::hDataManager& store) {
-  store.iNextStage.fill(game::kStageCount);
+  game::SavedProgress& progress = game::StoreTestAccess::Progress(store);
+  progress.iNextStage.fill(game::kStageCount);
   for (int size = 0; size < game::kCubeSizeCount; ++size) {
     for (int stage = 0; stage < game::kStageCount; ++stage) {
-      store.iStageStars[size][stage] = 3;
-      store.stageBestHour[size][stage] = 0;
-      store.stageBestMin[size][stage] = stage % 60;
-      store.stageBestSec[size][stage] = (stage * 7) % 60;
-      store.stageBestTick[size][stage] = stage % 100;
+      progress.iStageStars[size][stage] = 3;
+      progress.stageBestHour[size][stage] = 0;
+      progress.stageBestMin[size][stage] = stage % 60;
+      progress.stageBestSec[size][stage] = (stage * 7) % 60;
+      progress.stageBestTick[size][stage] = stage % 100;
     }
     for (int mission = 0; mission < game::kMissionCount; ++mission) {
-      store.SimulationBestHour[size][mission] = 1;
-      store.SimulationBestMin[size][mission] = 23;
-      store.SimulationBestSec[size][mission] = 45;
-      store.SimulationBestTick[size][mission] = 67;
+      progress.SimulationBestHour[size][mission] = 1;
+      progress.SimulationBestMin[size][mission] = 23;
+      progress.SimulationBestSec[size][mission] = 45;
+      progress.SimulationBestTick[size][mission] = 67;
     }
   }
 }
@@ -40,7 +42,7 @@ void BM_StoreStartup(benchmark::State& state) {
     store.MultiDataLoadFromFile();
     store.LoadData();
     store.StageSelectLoad();
-    benchmark::DoNotOptimize(store.iStageStars[6][499]);
+    benchmark::DoNotOptimize(store.progress().iStageStars[6][499]);
   }
 }
 BENCHMARK(BM_StoreStartup)->Unit(benchmark::kMillisecond);

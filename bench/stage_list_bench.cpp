@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "data/h_data_manager.h"
 #include "mode_select/scroll_controller.h"
 #include "platform/headless/headless_game.h"
 #include "scenes/stage_select_scene.h"
 #include "scenes/store_and_bridge.h"
+#include "tests/data/store_access.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_StageListScrollFrame(benchmark::State& state) {
   engine.RegisterScene(game::eSCENE_STAGESELECT,
                        [&screen](platform::Engine& host) { screen = game::BuildStageSelectScene(host); });
   game::CreateStoreAndBridge(engine);
-  game::hDataManager::getInstance(engine).iNextStage.fill(250);
+  game::StoreTestAccess::Progress(game::hDataManager::getInstance(engine)).iNextStage.fill(250);
   engine.LoadScene(game::eSCENE_STAGESELECT);
   game.RunFrames(2);
   const game::ScrollController& list = *screen.lists[1];

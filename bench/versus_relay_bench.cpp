@@ -16,7 +16,8 @@
 #include "bridge/native_protocol.h"
 #include "core/cube_rig.h"
 #include "core/move_code.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "native/desktop_native_layer.h"
 #include "platform/headless/headless_game.h"
 #include "play/game_manager.h"
@@ -74,8 +75,8 @@ struct Player {
     layer.reset();
   }
   bool Racing() {
-    const game::hDataManager& store = game::hDataManager::getInstance(game->engine());
-    return store.gameStyle == game::eGameStyle_Multi && !store.bIsAI &&
+    const game::GameInPlay& played = game::CurrentGame(game->engine());
+    return played.style == game::eGameStyle_Multi && !played.againstAI &&
            game->engine().FindObjectOfType<game::CubeAIMove>() != nullptr;
   }
   game::CubeRig& Rig() { return *game->engine().FindObjectOfType<game::GameManager>()->rig; }

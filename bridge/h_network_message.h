@@ -27,7 +27,7 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   void JniMessage(int msgKind, int num1, int num2);
   // A text holding "|" is not sent (it would add fields to the message).
   void JniMessageStr(int msgKind, const std::string& str1);
-  // Asks the native layer for the device identifier; sets the store's uuid and shortUUID.
+  // Asks the native layer for the device identifier, which it hands to the store.
   void GetUUID() override;
   // A first name and a number 0..9999, such as "Mila427".
   std::string GetAIName();

@@ -2,15 +2,16 @@
 // identity, the shop, adverts, rewards and sign-in.
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <vector>
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "bridge/native_screens.h"
-#include "data/device_identifier.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
@@ -21,79 +22,61 @@ namespace {
 
 // False, changing nothing, for a text that is no language code. The window
 // draws Han characters in the language's forms.
-bool SetLanguage(platform::Engine& engine, hDataManager& store, std::string_view text) {
+bool SetLanguage(platform::Engine& engine, std::string_view text) {
   const std::optional<int> code = ParseInt(text);
   if (!code || !IsKnownLanguage(*code)) return false;
-  store.iLanguageCode = *code;
+  CurrentSession(engine).languageCode = *code;
   engine.SetHanForms(HanFormsOf(*code));
   return true;
-}
-
-// Gold never wraps round, however much a save file already holds.
-void AddGold(hDataManager& store, int amount) {
-  store.iGold = store.iGold > INT_MAX - amount ? INT_MAX : store.iGold + amount;
 }
 
 }  // namespace
 
 void hNetworkMessage::NativeNationAndLanguage(const std::string& data) {
   const std::vector<std::string_view> fields = Split(data, '|');
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.sNation = std::string(fields[0]);
-  if (fields.size() > 1 && !SetLanguage(engine(), store, fields[1])) Refuse("NativeNationAndLanguage", data);
+  CurrentSession(engine()).nation = std::string(fields[0]);
+  if (fields.size() > 1 && !SetLanguage(engine(), fields[1])) Refuse("NativeNationAndLanguage", data);
 }
 
-void hNetworkMessage::GetNationFromIOS(const std::string& nation) {
-  hDataManager::getInstance(engine()).sNation = nation;
-}
+void hNetworkMessage::GetNationFromIOS(const std::string& nation) { CurrentSession(engine()).nation = nation; }
 
 void hNetworkMessage::GetLanguageFromIOS(const std::string& StrNum) {
-  if (!SetLanguage(engine(), hDataManager::getInstance(engine()), StrNum)) Refuse("GetLanguageFromIOS", StrNum);
+  if (!SetLanguage(engine(), StrNum)) Refuse("GetLanguageFromIOS", StrNum);
 }
 
 void hNetworkMessage::RecvUUIDfromIOS(const std::string& uuid) {
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.uuid = uuid;
-  store.shortUUID = ShortIdentifier(uuid);
+  hDataManager::getInstance(engine()).SetDeviceIdentifier(uuid);
 }
 
-void hNetworkMessage::PlayerName(const std::string& name) { hDataManager::getInstance(engine()).sMyName = name; }
+void hNetworkMessage::PlayerName(const std::string& name) { CurrentSession(engine()).playerName = name; }
 
-void hNetworkMessage::OppName(const std::string& name) { hDataManager::getInstance(engine()).sOppName = name; }
+void hNetworkMessage::OppName(const std::string& name) { CurrentGame(engine()).opponentName = name; }
 
 void hNetworkMessage::RecvInappPurchase(const std::string& index) {
   const std::optional<int> pack = ParseInt(index);
   if (!pack || *pack < 0 || *pack >= static_cast<int>(kGoldPacks.size())) return Refuse("RecvInappPurchase", index);
   SoundManager::Play(engine(), sounds::kPurchase);
-  hDataManager& store = hDataManager::getInstance(engine());
-  AddGold(store, kGoldPacks[*pack]);
-  store.SaveData();
+  hDataManager::getInstance(engine()).EarnGold(kGoldPacks[*pack]);
 }
 
 void hNetworkMessage::RecvInappList(const std::string& prices) {
   const std::vector<std::string_view> texts = Split(prices, '|');
   std::vector<std::string> list(kGoldPacks.size());
   for (std::size_t i = 0; i < list.size() && i < texts.size(); ++i) list[i] = texts[i];
-  hDataManager::getInstance(engine()).sInappList = std::move(list);
+  CurrentSession(engine()).goldPackPrices = std::move(list);
 }
 
-void hNetworkMessage::RewardAdLoaded(const std::string&) { hDataManager::getInstance(engine()).bIsRewardADLoad = true; }
+void hNetworkMessage::RewardAdLoaded(const std::string&) { CurrentSession(engine()).rewardAdLoaded = true; }
 
 void hNetworkMessage::RewardAdOnRewarded(const std::string&) {
-  hDataManager& store = hDataManager::getInstance(engine());
-  AddGold(store, kRewardAdGold);
-  store.SaveData();
+  hDataManager::getInstance(engine()).EarnGold(kRewardAdGold);
 }
 
 void hNetworkMessage::NativeRewardResult(const std::string& data) {
   const std::optional<int> amount = ParseInt(data);
   if (!amount) Refuse("NativeRewardResult", data);
   const bool isSuccess = amount && *amount >= 0;
-  if (isSuccess) {
-    hDataManager& store = hDataManager::getInstance(engine());
-    AddGold(store, *amount);
-    store.SaveData();
-  }
+  if (isSuccess) hDataManager::getInstance(engine()).EarnGold(*amount);
   if (auto* screen = engine().FindObjectOfType<RewardResultScreen>())
     screen->SetRewardObject(isSuccess, isSuccess ? *amount : 0);
 }
@@ -126,13 +109,13 @@ void hNetworkMessage::NativeLinksUnset(const std::string& kinds) {
     unset.push_back(*kind);
     start = end + 1;
   }
-  hDataManager::getInstance(engine()).unsetLinks = std::move(unset);
+  CurrentSession(engine()).unsetLinks = std::move(unset);
 }
 
 void hNetworkMessage::GoogleSignResult(const std::string& data) {
   const std::optional<int> result = ParseInt(data);
   if (!result || (*result != 1 && *result != -1)) return Refuse("GoogleSignResult", data);
-  hDataManager::getInstance(engine()).bIsGoogleSign = *result == 1;
+  CurrentSession(engine()).signedIn = *result == 1;
   if (auto* panel = engine().FindObjectOfType<SignInPanel>()) panel->SignBtCheck();
 }
 

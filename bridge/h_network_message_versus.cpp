@@ -5,7 +5,8 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_screens.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
 
@@ -21,11 +22,11 @@ VersusResultScreen* OpenVersusResult(platform::Engine& engine) {
 
 void hNetworkMessage::OppNation(const std::string& data) {
   if (data.size() < 2) return Refuse("OppNation", data);
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (data[0] == '0') store.bMultiIsFirst = true;
-  if (data[0] == '1') store.bMultiIsFirst = false;
-  store.sOppNation = data.substr(2);
-  store.bIsOppNationRecv = true;
+  GameInPlay& game = CurrentGame(engine());
+  if (data[0] == '0') game.playsFirst = true;
+  if (data[0] == '1') game.playsFirst = false;
+  game.opponentNation = data.substr(2);
+  game.opponentNationKnown = true;
 }
 
 void hNetworkMessage::MultiWatingShow(const std::string&) {
@@ -41,13 +42,13 @@ void hNetworkMessage::NativeMatchingFail(const std::string&) {
 }
 
 void hNetworkMessage::MatchingFailAIStart(const std::string&) {
-  hDataManager::getInstance(engine()).iMultiDataKind = engine().random().Range(0, kVersusRowCount);
+  CurrentGame(engine()).versusRow = engine().random().Range(0, kVersusRowCount);
   if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
 }
 
 void hNetworkMessage::LeaveVersus() {
-  const hDataManager& store = hDataManager::getInstance(engine());
-  if (store.gameStyle == eGameStyle_Multi && !store.bIsAI) JniMessage(MSG_EXIT, 0);
+  const GameInPlay& game = CurrentGame(engine());
+  if (game.style == eGameStyle_Multi && !game.againstAI) JniMessage(MSG_EXIT, 0);
 }
 
 void hNetworkMessage::NativeOppExit(const std::string&) {
@@ -60,7 +61,7 @@ void hNetworkMessage::NativeOppExit(const std::string&) {
 }
 
 void hNetworkMessage::NativeMeExit(const std::string&) {
-  if (hDataManager::getInstance(engine()).gameStyle != eGameStyle_Multi) return;
+  if (CurrentGame(engine()).style != eGameStyle_Multi) return;
   isOppLeft = true;
   if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) play->MyExit();
   // Asked after the own-exit step, which is what opens the result.

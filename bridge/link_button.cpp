@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -11,7 +12,7 @@ namespace game {
 void LinkButton::OnEnable() {
   auto* button = gameObject()->GetComponent<platform::Button>();
   if (button == nullptr) return;
-  const std::vector<int>& unset = hDataManager::getInstance(engine()).unsetLinks;
+  const std::vector<int>& unset = CurrentSession(engine()).unsetLinks;
   const bool missing = std::find(unset.begin(), unset.end(), kind) != unset.end();
   button->normalTint = missing ? button->disabledTint : platform::Vec4{1.0f};
 }

@@ -16,7 +16,7 @@ std::string ShortIdentifier(std::string_view uuid);
 class DeviceIdentifierSource {
  public:
   virtual ~DeviceIdentifierSource() = default;
-  // Sets the store's uuid and shortUUID.
+  // Hands the identifier to the store's SetDeviceIdentifier.
   virtual void GetUUID() = 0;
 };
 

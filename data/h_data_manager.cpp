@@ -50,8 +50,12 @@ void hDataManager::Start() {
   earlyCloudCopies_.clear();
   StageSelectLoad();
   const bool firstSave = progress_.uuid.empty();
-  if (firstSave && deviceIdentifierSource_ != nullptr) deviceIdentifierSource_->GetUUID();
-  if (firstSave || savePending_) SaveData();
+  if (firstSave && deviceIdentifierSource_ != nullptr) {
+    // The source answers through SetDeviceIdentifier, whose save is the first one.
+    deviceIdentifierSource_->GetUUID();
+  } else if (firstSave || savePending_) {
+    SaveData();
+  }
   skinInUse_ = SkinInUse(progress_, skinInUse_);
 }
 

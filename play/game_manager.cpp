@@ -3,7 +3,9 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "core/shuffle_string.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/camera_view.h"
 #include "play/hint_item.h"
@@ -36,7 +38,7 @@ bool IsPlayableSize(int size) { return size >= 2 && size <= 8; }
 void GameManager::CreationStep() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
-  if (Store().gameStyle != eGameStyle_Multi) bridge.JniMessage(MSG_SHOWBANDAD, 0);
+  if (Game().style != eGameStyle_Multi) bridge.JniMessage(MSG_SHOWBANDAD, 0);
   SoundManager::PlayMusic(engine(), sounds::kGameMusic);
   RegisterMessage(native_methods::kOnResumeCheck, [this](const std::string&) { onResumeCheck(); });
 }
@@ -46,39 +48,40 @@ void GameManager::SetUpStep() {
   swipes->ResetForNewGame();
   rig->shuffleMoveCount = 0;
   hDataManager& store = Store();
+  const GameInPlay& game = Game();
   // Only sizes with touch tiles can be played; anything else gets the default cube.
-  rig->cubeMaxSize = IsPlayableSize(store.stage_cubeSize) ? store.stage_cubeSize : kDefaultCubeSize;
+  rig->cubeMaxSize = IsPlayableSize(game.cubeSize) ? game.cubeSize : kDefaultCubeSize;
   platform::GameObject* opponent = OppCubeBlock != nullptr ? OppCubeBlock->parent() : nullptr;
 
-  if (store.gameStyle == eGameStyle_Stage) {
+  if (game.style == eGameStyle_Stage) {
     SetShown(opponent, false);
     SetShown(SingleObject, true);
     SetShown(StageImg, true);
     SetShown(MultiObject, false);
     SetShown(SimulImg, false);
-    if (IsPlayableSize(store.stage_cubeSize)) {
-      record.stageNum = store.stage_stage;
-      record.shuffleTimes = store.stage_shuffleCount;
-      record.roundMove = store.stage_MoveCount;
+    if (IsPlayableSize(game.cubeSize)) {
+      record.stageNum = game.stage;
+      record.shuffleTimes = game.shuffleTurns;
+      record.roundMove = game.moveAllowance;
       record.star1Move = 10;
-      record.star2Move = store.stage_TwoStar;
-      record.star3Move = store.stage_ThreeStar;
+      record.star2Move = game.twoStarMoves;
+      record.star3Move = game.threeStarMoves;
     }
-    rig->CreateCube(rig->cubeMaxSize, store.iCurrentCubeType);
+    rig->CreateCube(rig->cubeMaxSize, store.skinInUse());
     StartRoutine(StageSetting());
     if (record.stageNum == 1) tutorial->StartTutorial();
-  } else if (IsClassicStyle(store.gameStyle)) {
+  } else if (IsClassicStyle(game.style)) {
     SetShown(opponent, false);
     SetShown(_hintItembt, false);
     SetShown(SingleObject, true);
     SetShown(SimulImg, true);
     SetShown(MultiObject, false);
     SetShown(StageImg, false);
-    if (store.gameStyle != eGameStyle_Simul_1) SetShown(_helpBt, false);
-    rig->CreateCube(rig->cubeMaxSize, store.iCurrentCubeType);
-    if (store.IsSimulDataExist(rig->cubeMaxSize, store.gameStyle - 1)) {
+    if (game.style != eGameStyle_Simul_1) SetShown(_helpBt, false);
+    rig->CreateCube(rig->cubeMaxSize, store.skinInUse());
+    if (store.IsSimulDataExist(rig->cubeMaxSize, game.style - 1)) {
       // A resumed cube: its history replays at once, with no shuffle and no skip.
-      savedCubes->Resume(store.stage_ShuffleData);
+      savedCubes->Resume(game.shuffle);
       return;
     }
     record.shuffleTimes = 1;
@@ -94,7 +97,7 @@ void GameManager::SetUpStep() {
     SetShown(opponent, true);
     // Both sides race on the same 3x3x3 shuffle.
     rig->cubeMaxSize = kVersusCubeSize;
-    rig->CreateCube(rig->cubeMaxSize, store.iCurrentCubeType);
+    rig->CreateCube(rig->cubeMaxSize, store.skinInUse());
     StartRoutine(MultiSetting());
   }
 }
@@ -104,7 +107,7 @@ platform::Routine GameManager::StageSetting() {
   co_await platform::WaitRealSeconds{kSetUpWaitSeconds};
   record.stageData.clear();
   record.shuffleData.clear();
-  if (record.shuffleTimes > 0) record.stageData = Store().stage_ShuffleData;
+  if (record.shuffleTimes > 0) record.stageData = Game().shuffle;
   SetShown(_SkipObject, true);
   rig->PlayShuffle(ParseShuffleString(record.stageData, ShufflePieces::FromSecond), kShuffleSpeed);
 }
@@ -114,10 +117,10 @@ platform::Routine GameManager::MultiSetting() {
   co_await platform::WaitRealSeconds{kSetUpWaitSeconds};
   record.stageData.clear();
   record.shuffleData.clear();
-  hDataManager& store = Store();
-  store.SetUpVersusGame();
-  record.shuffleTimes = store.stage_shuffleCount;
-  if (record.shuffleTimes > 0) record.stageData = store.stage_ShuffleData;
+  Store().SetUpVersusGame();
+  const GameInPlay& game = Game();
+  record.shuffleTimes = game.shuffleTurns;
+  if (record.shuffleTimes > 0) record.stageData = game.shuffle;
   // No skip in versus play: both cubes must start equal.
   rig->PlayShuffle(ParseShuffleString(record.stageData, ShufflePieces::FromSecond), kShuffleSpeed);
 }
@@ -127,13 +130,13 @@ platform::Routine GameManager::MultiSetting() {
 void GameManager::OnShuffleTurnStarted() { SoundManager::Play(engine(), sounds::kTurn); }
 
 void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
-  hDataManager& store = Store();
+  GameInPlay& game = Game();
   if (!isUndo) {
-    if (store.gameStyle == eGameStyle_Stage) {
+    if (game.style == eGameStyle_Stage) {
       StageMoveCountCheck();
-    } else if (store.gameStyle == eGameStyle_Multi) {
+    } else if (game.style == eGameStyle_Multi) {
       const bool solved = SuccessCheck(true);
-      if (store.bIsAI) {
+      if (game.againstAI) {
         const auto& aiHook = solved ? hooks.stopOpponentAi : hooks.startOpponentAi;
         if (aiHook) aiHook();
       }
@@ -142,7 +145,7 @@ void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
   }
   if (IsClassicPlay()) {
     SuccessCheck(true);
-    AppendMoveCode(store.stage_ShuffleData, moveCode);
+    AppendMoveCode(game.shuffle, moveCode);
   } else if (isUndo) {
     // An undo that leaves the cube solved is a solve too; shuffle turns never are.
     SuccessCheck(true);
@@ -152,25 +155,23 @@ void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
 void GameManager::OnShuffleFinished() {
   if (hint->isItem) hint->FinishScramble();
   if (IsClassicPlay()) {
-    hDataManager& store = Store();
-    store.SaveSimulationTime(0, 0, 0, 0, rig->cubeMaxSize, FormatShuffleString(rig->shuffleList), 0,
-                             store.gameStyle - 1);
+    SaveShuffledClassicGame(FormatShuffleString(rig->shuffleList));
     StartFirstClassicTutorial();
   }
   SetShown(_SkipObject, false);
 }
 
 void GameManager::StageMoveCountCheck() {
-  hDataManager& store = Store();
+  GameInPlay& game = Game();
   // Stage 1 of every size has unlimited moves.
-  if (store.stage_stage != 1) --store.stage_CurrentMoveCount;
-  if (store.stage_CurrentMoveCount >= 1) SendStarCheck();
+  if (game.stage != 1) --game.moveCount;
+  if (game.moveCount >= 1) SendStarCheck();
   if (SuccessCheck(true)) return;
-  if (store.stage_CurrentMoveCount < kBoughtMovesBelow) {
+  if (game.moveCount < kBoughtMovesBelow) {
     SendStarCheck();
     return;
   }
-  if (store.stage_CurrentMoveCount > 0) return;
+  if (game.moveCount > 0) return;
   SendStarCheck();
   if (timer != nullptr) timer->isStart = false;
   SetShown(popups->ContinuePopup, true);
@@ -180,22 +181,21 @@ void GameManager::StageMoveCountCheck() {
 
 bool GameManager::IsSolved() {
   if (rig->isShuffling || hint->isItem) return false;
-  const int style = Store().gameStyle;
+  const int style = Game().style;
   const bool wholeCube = style == eGameStyle_Stage || style == eGameStyle_Simul_1 || style == eGameStyle_Multi;
   return wholeCube ? rig->Mission_One_SuccessCheck() : rig->MissionMet(style);
 }
 
 bool GameManager::SuccessCheck(bool isSound) {
   if (!IsSolved()) return false;
-  hDataManager& store = Store();
-  const int style = store.gameStyle;
+  const GameInPlay& game = Game();
 
   if (isSound) SoundManager::Play(engine(), sounds::kSolved);
   rig->moveList.clear();
   if (timer != nullptr) timer->isStart = false;
   SetShown(SuccessShine, true);
-  if (store.bIsAI && hooks.stopOpponentAi) hooks.stopOpponentAi();
-  if (style == eGameStyle_Multi && hooks.endVersusProgress) hooks.endVersusProgress();
+  if (game.againstAI && hooks.stopOpponentAi) hooks.stopOpponentAi();
+  if (game.style == eGameStyle_Multi && hooks.endVersusProgress) hooks.endVersusProgress();
   return true;
 }
 
@@ -204,7 +204,7 @@ void GameManager::SendStarCheck() {
 }
 
 void GameManager::onResumeCheck() {
-  if (Store().gameStyle == eGameStyle_Multi) {
+  if (Game().style == eGameStyle_Multi) {
     SetShown(popups->ResultObject, true);
     if (popups->screens.SetResultPopup) popups->screens.SetResultPopup(1);
     return;
@@ -225,7 +225,9 @@ void GameManager::SkipBt() {
   if (!rig->isShuffling) return;
   rig->SkipShuffle();
   if (IsClassicPlay()) {
-    Store().stage_ShuffleData = record.shuffleData;
+    Game().shuffle = record.shuffleData;
+    // As at the end of an animated shuffle: a kill from here on resumes this cube.
+    SaveShuffledClassicGame(record.shuffleData);
     StartFirstClassicTutorial();
   }
   SetShown(_SkipObject, false);
@@ -236,7 +238,7 @@ void GameManager::UndoBt() {
   if (tutorial->Running()) return;
   const std::optional<int> inverse = rig->UndoLastMove();
   // The opponent's copy follows the undo; the undo turn itself is never sent.
-  if (inverse && Store().gameStyle == eGameStyle_Multi) {
+  if (inverse && Game().style == eGameStyle_Multi) {
     hNetworkMessage::getInstance(engine()).JniMessage(MSG_MOVECUBE, *inverse);
   }
 }
@@ -249,12 +251,15 @@ std::string GameManager::MakeshuffleCount(int size, int shuffleNum) {
   return record.MakeshuffleCount(size, shuffleNum, engine().random());
 }
 
+void GameManager::SaveShuffledClassicGame(const std::string& history) {
+  // Nothing is played before the shuffle ends: no time, no moves.
+  Store().SaveSimulationTime(0, 0, 0, 0, rig->cubeMaxSize, history, 0, Game().style - 1);
+}
+
 void GameManager::StartFirstClassicTutorial() {
-  hDataManager& store = Store();
-  if (store.bIsTutorial) return;
-  store.bIsTutorial = true;
+  if (ProgressOf(engine()).bIsTutorial) return;
+  Store().FinishTutorial();
   tutorial->StartTutorial();
-  store.SaveData();
 }
 
 hDataManager& GameManager::Store() {
@@ -262,6 +267,8 @@ hDataManager& GameManager::Store() {
   return *store_;
 }
 
-bool GameManager::IsClassicPlay() { return IsClassicStyle(Store().gameStyle); }
+GameInPlay& GameManager::Game() { return CurrentGame(engine()); }
+
+bool GameManager::IsClassicPlay() { return IsClassicStyle(Game().style); }
 
 }  // namespace game

@@ -22,6 +22,7 @@ class GameObject;
 
 namespace game {
 
+struct GameInPlay;
 class HintItem;
 class hDataManager;
 class PlayPopups;
@@ -96,8 +97,11 @@ class GameManager : public platform::Component, public CubeRigListener {
   void OnShuffleFinished() override;
 
   hDataManager& Store();
+  GameInPlay& Game();
   bool IsClassicPlay();
   void SendStarCheck();
+  // A classic game's record as its shuffle leaves it, for a kill to resume.
+  void SaveShuffledClassicGame(const std::string& history);
   // The first tutorial of classic play, once per player.
   void StartFirstClassicTutorial();
 

@@ -4,6 +4,7 @@
 #include "core/cube_rig.h"
 #include "core/shuffle_string.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
@@ -26,8 +27,7 @@ void HintItem::ItemBt() {
     return;
   }
   platform::Engine& host = engine();
-  hDataManager& store = hDataManager::getInstance(host);
-  if (store.iHintItem <= 0) {
+  if (ProgressOf(host).iHintItem <= 0) {
     SoundManager::Play(host, sounds::kClick);
     SetShown(popups->shopObject, true);
     if (popups->screens.ShopItemTapSet) popups->screens.ShopItemTapSet();
@@ -35,9 +35,8 @@ void HintItem::ItemBt() {
   }
   SoundManager::Play(host, sounds::kHint);
   hNetworkMessage& bridge = hNetworkMessage::getInstance(host);
-  if (store.gameStyle == eGameStyle_Multi) bridge.JniMessage(MSG_ITEM, 0);
-  --store.iHintItem;
-  store.SaveData();
+  if (CurrentGame(host).style == eGameStyle_Multi) bridge.JniMessage(MSG_ITEM, 0);
+  hDataManager::getInstance(host).UseHint();
 
   // The scramble rebuilds the cube, so no recorded move applies to it any more.
   rig->moveList.clear();
@@ -51,7 +50,7 @@ void HintItem::ItemBt() {
 
 void HintItem::FinishScramble() {
   rig->RestoreHomeState();
-  const bool versus = hDataManager::getInstance(engine()).gameStyle == eGameStyle_Multi;
+  const bool versus = CurrentGame(engine()).style == eGameStyle_Multi;
   const int axis = versus ? 1 : engine().random().Range(1, 4);
   rig->RotateCube_MapTool(LayerTurn{static_cast<TurnAxis>(axis - 1), true, 1});
   isItem = false;

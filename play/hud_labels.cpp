@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
 
@@ -14,13 +16,13 @@ void itemNumText::Awake() {
 }
 
 void itemNumText::Update() {
-  if (text != nullptr) text->SetText(std::to_string(hDataManager::getInstance(engine()).iHintItem));
+  if (text != nullptr) text->SetText(std::to_string(ProgressOf(engine()).iHintItem));
 }
 
-void StageText::Start() { SetValue(std::to_string(hDataManager::getInstance(engine()).stage_stage)); }
+void StageText::Start() { SetValue(std::to_string(CurrentGame(engine()).stage)); }
 
 void MoveTextSelect::Start() {
-  if (hDataManager::getInstance(engine()).stage_stage != 1) return;
+  if (CurrentGame(engine()).stage != 1) return;
   if (MoveText != nullptr) MoveText->SetActive(false);
   if (InfinityImg != nullptr) InfinityImg->SetActive(true);
 }

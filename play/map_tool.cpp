@@ -186,7 +186,7 @@ platform::Routine MapTool::TestShuffle(int listIdx, int speed) {
 
 void MapTool::RebuildCube(int size) {
   rig->DestroyCube();
-  rig->CreateCube(size, hDataManager::getInstance(engine()).iCurrentCubeType);
+  rig->CreateCube(size, hDataManager::getInstance(engine()).skinInUse());
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
 
@@ -26,14 +27,14 @@ void MoveCountText::Start() {
 
 void MoveCountText::Update() {
   ShowCount();
-  const hDataManager& store = hDataManager::getInstance(engine());
-  if (store.gameStyle != eGameStyle_Stage) return;
-  if (store.stage_CurrentMoveCount < kUnlimitedMovesBelow) {
+  const GameInPlay& game = CurrentGame(engine());
+  if (game.style != eGameStyle_Stage) return;
+  if (game.moveCount < kUnlimitedMovesBelow) {
     StopAllRoutines();
     SetColor(basicColor);
     return;
   }
-  if (store.stage_CurrentMoveCount <= store.stage_warningNum && !isWarning) {
+  if (game.moveCount <= game.warningMoves && !isWarning) {
     isWarning = true;
     SetColor(warningColor);
     StartRoutine(Blink());
@@ -58,7 +59,7 @@ void MoveCountText::SetColor(platform::Vec4 color) {
 }
 
 void MoveCountText::ShowCount() {
-  if (text != nullptr) text->SetText(std::to_string(hDataManager::getInstance(engine()).stage_CurrentMoveCount));
+  if (text != nullptr) text->SetText(std::to_string(CurrentGame(engine()).moveCount));
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/game_object.h"
 #include "play/shown.h"
 
@@ -62,7 +63,7 @@ void PlayPopups::HandleBackKey() {
       return;
     }
   }
-  if (hDataManager::getInstance(engine()).gameStyle != eGameStyle_Multi) Run(screens.PauseBtClick);
+  if (CurrentGame(engine()).style != eGameStyle_Multi) Run(screens.PauseBtClick);
 }
 
 InputHold PlayPopups::Hold() const {

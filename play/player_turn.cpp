@@ -1,7 +1,8 @@
 #include "play/player_turn.h"
 
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "play/play_mode.h"
 #include "play/timer_text.h"
 #include "shell/sound_manager.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 void CountPlayerMove(platform::Engine& engine) {
-  hDataManager& store = hDataManager::getInstance(engine);
-  if (IsClassicStyle(store.gameStyle)) ++store.stage_CurrentMoveCount;
+  GameInPlay& game = CurrentGame(engine);
+  if (IsClassicStyle(game.style)) ++game.moveCount;
 }
 
 void StartPlayerTurn(platform::Engine& engine, CubeRig& rig, TimerText* timer, const std::optional<LayerTurn>& turn) {

@@ -2,7 +2,8 @@
 
 #include "core/cube_rig.h"
 #include "core/shuffle_string.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "play/play_mode.h"
 
 namespace game {
@@ -19,8 +20,8 @@ void SavedCubes::Simul_RetryCall(const std::string& wholeShuffle) {
   if (!rig->isShuffling) return;
   rig->StopAllRoutines();
   rig->FaceHome();
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (IsClassicStyle(store.gameStyle)) store.stage_ShuffleData = wholeShuffle;
+  GameInPlay& game = CurrentGame(engine());
+  if (IsClassicStyle(game.style)) game.shuffle = wholeShuffle;
 }
 
 }  // namespace game

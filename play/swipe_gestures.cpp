@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/camera_view.h"
 #include "play/layer_highlight.h"
@@ -94,8 +95,7 @@ bool SwipeGestures::SwipeReached(Vec2 pointer) {
   _currentPick = *tile;
   if (!InSwipeBand(pointer.y, static_cast<float>(engine().screen().height))) return false;
 
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.gameStyle != eGameStyle_Multi) {
+  if (CurrentGame(engine()).style != eGameStyle_Multi) {
     int& step = tutorial->tutorialStep;
     if (step == 1 || step == 2) return true;
     if (step == 3) step = 4;

@@ -1,6 +1,7 @@
 #include "play/timer_text.h"
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/clock_text.h"
 #include "play/play_mode.h"
@@ -9,9 +10,9 @@ namespace game {
 
 void TimerText::Start() {
   timeText = gameObject()->GetComponent<platform::Label>();
-  const hDataManager& store = hDataManager::getInstance(engine());
-  if (!IsClassicStyle(store.gameStyle)) return;
-  const ClockParts resumed{store.Simul_Hour, store.Simul_Min, store.Simul_Sec, store.Simul_Tick};
+  const GameInPlay& game = CurrentGame(engine());
+  if (!IsClassicStyle(game.style)) return;
+  const ClockParts resumed{game.elapsed.hour, game.elapsed.min, game.elapsed.sec, game.elapsed.tick};
   _tick = JoinClock(resumed);
   _hour = resumed.hour;
   _min = resumed.min;
@@ -26,13 +27,8 @@ void TimerText::Update() {
   _second = parts.second;
   _min = parts.min;
   _hour = parts.hour;
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (IsClassicStyle(store.gameStyle)) {
-    store.Simul_Hour = _hour;
-    store.Simul_Min = _min;
-    store.Simul_Sec = _second;
-    store.Simul_Tick = parts.hundredths;
-  }
+  GameInPlay& game = CurrentGame(engine());
+  if (IsClassicStyle(game.style)) game.elapsed = {_hour, _min, _second, parts.hundredths};
   ShowLabels(parts.hundredths);
 }
 

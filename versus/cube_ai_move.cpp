@@ -8,7 +8,9 @@
 #include "core/cube_geometry.h"
 #include "core/shuffle_string.h"
 #include "core/solve_check.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
 #include "play/shown.h"
@@ -38,12 +40,12 @@ void CubeAIMove::Start() {
   _isCubesRotate = false;
   IsAIStart = false;
   _isFinish = false;
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.gameStyle != eGameStyle_Multi) return;
+  const GameInPlay& game = CurrentGame(engine());
+  if (game.style != eGameStyle_Multi) return;
   delayTime = Random().Range(0.5f, 2.0f);
   CreateOppCube(kModelSize);
   OppCubeSetting();
-  if (store.bIsAI) StartRoutine(AImoveActionCo());
+  if (game.againstAI) StartRoutine(AImoveActionCo());
 }
 
 void CubeAIMove::Update() {
@@ -59,8 +61,8 @@ void CubeAIMove::CreateOppCube(int num) {
 }
 
 void CubeAIMove::OppCubeSetting() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  const std::vector<std::string_view> fields = Split(store.GetMultiData(store.iMultiDataKind), ',');
+  const std::vector<std::string_view> fields =
+      Split(hDataManager::getInstance(engine()).GetMultiData(CurrentGame(engine()).versusRow), ',');
   if (fields.size() < 5) {
     engine().log().Warning("versus", "the versus record has no shuffle; the opponent's cube stays solved");
     return;
@@ -153,7 +155,7 @@ platform::Routine CubeAIMove::RotateCube(LayerTurn turn, bool isShuffle, int mod
     }
   }
   if (!isShuffle && !oppShuffleList.empty()) oppShuffleList.pop_back();
-  if (SuccessCheck() && hDataManager::getInstance(engine()).bIsAI) {
+  if (SuccessCheck() && CurrentGame(engine()).againstAI) {
     _isFinish = true;
     OpenResult();
   }

@@ -1,6 +1,8 @@
 #include "versus/multi_object_set.h"
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "play/shown.h"
 #include "versus/flag_sprite.h"
 #include "versus/versus_texts.h"
@@ -8,11 +10,11 @@
 namespace game {
 
 void MultiObjectSet::OnEnable() {
-  const hDataManager& store = hDataManager::getInstance(engine());
-  if (MyFlag != nullptr) MyFlag->sprite = FlagSprite(store.sNation);
-  if (OppFlag != nullptr) OppFlag->sprite = FlagSprite(store.sOppNation);
+  const GameInPlay& game = CurrentGame(engine());
+  if (MyFlag != nullptr) MyFlag->sprite = FlagSprite(CurrentSession(engine()).nation);
+  if (OppFlag != nullptr) OppFlag->sprite = FlagSprite(game.opponentNation);
   if (MyName != nullptr) MyName->SetText(VersusWord(engine(), TextKey::VersusMe));
-  if (OppName != nullptr) OppName->SetText(store.sOppName);
+  if (OppName != nullptr) OppName->SetText(game.opponentName);
 }
 
 void MultiObjectSet::OppExit() { Open(0); }

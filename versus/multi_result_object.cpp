@@ -4,7 +4,9 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/shown.h"
 #include "shell/sound_manager.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr int kFirstRematchRow = 10;
 constexpr platform::Vec3 kRestScale{1.0f, 1.0f, 1.0f};
 constexpr platform::Vec3 kPulseScale{1.2f, 1.2f, 1.0f};
+
+hDataManager::VersusResult ResultOf(int code) {
+  if (code == MultiResultObject::kWin) return hDataManager::VersusResult::kWin;
+  if (code == MultiResultObject::kLoss) return hDataManager::VersusResult::kLoss;
+  return hDataManager::VersusResult::kDraw;
+}
 
 TextKey Headline(int code) {
   if (code == MultiResultObject::kWin) return TextKey::VersusWon;
@@ -35,28 +43,23 @@ void MultiResultObject::SetResultPopup(int isPlayerWin) {
   SetShown(_ResultPopup_Simul, false);
   SetShown(_ResultPopup_Multi, true);
 
-  hDataManager& store = hDataManager::getInstance(engine());
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
-  ++store.iMultiPlayCount;
+  const GameInPlay& game = CurrentGame(engine());
+  // The other device learns that this player finished first.
+  if (isPlayerWin == kWin && game.style == eGameStyle_Multi) bridge.JniMessage(MSG_SUCCESS, 0);
+  hDataManager::getInstance(engine()).RecordVersusResult(ResultOf(isPlayerWin));
+  const SavedProgress& progress = ProgressOf(engine());
+  SetShown(goldImgs, isPlayerWin == kWin);
   if (isPlayerWin == kWin) {
-    // The other device learns that this player finished first.
-    if (store.gameStyle == eGameStyle_Multi) bridge.JniMessage(MSG_SUCCESS, 0);
-    ++store.iGold;
-    ++store.iMultiPlayWinCount;
-    SetShown(goldImgs, true);
     bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_First_Multiplayer_Win);
-    bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_50_times, store.iMultiPlayWinCount);
-    bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_100_times, store.iMultiPlayWinCount);
-  } else {
-    if (isPlayerWin == kLoss) ++store.iMultiPlayLoseCount;
-    SetShown(goldImgs, false);
+    bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_50_times, progress.iMultiPlayWinCount);
+    bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_100_times, progress.iMultiPlayWinCount);
   }
   if (_WinLoseTextImg != nullptr) _WinLoseTextImg->SetText(VersusWord(engine(), Headline(isPlayerWin)));
-  if (_winCount != nullptr) _winCount->SetText(std::to_string(store.iMultiPlayWinCount));
-  if (_loseCount != nullptr) _loseCount->SetText(std::to_string(store.iMultiPlayLoseCount));
-  store.SaveData();
+  if (_winCount != nullptr) _winCount->SetText(std::to_string(progress.iMultiPlayWinCount));
+  if (_loseCount != nullptr) _loseCount->SetText(std::to_string(progress.iMultiPlayLoseCount));
 
-  if (store.bIsAI) {
+  if (game.againstAI) {
     if (StopAI) StopAI();
     RetryButtonInter();
   } else if (bridge.isOppLeft) {
@@ -69,19 +72,19 @@ void MultiResultObject::MultiRetryBt() {
   if (_isMeRetry) return;
   SoundManager::Play(engine(), sounds::kClick);
   _isMeRetry = true;
-  hDataManager& store = hDataManager::getInstance(engine());
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   if (_isOppRetry) {
     bridge.JniMessage(MSG_RETRY, -1);  // the opponent's number stands
     return;
   }
-  store.iMultiDataKind = engine().random().Range(kFirstRematchRow, kVersusRowCount);
-  bridge.JniMessage(MSG_RETRY, store.iMultiDataKind);
+  GameInPlay& game = CurrentGame(engine());
+  game.versusRow = engine().random().Range(kFirstRematchRow, kVersusRowCount);
+  bridge.JniMessage(MSG_RETRY, game.versusRow);
 }
 
 void MultiResultObject::RecvOppRetry(int mapKind) {
   if (_isOppRetry) return;
-  if (mapKind > 0) hDataManager::getInstance(engine()).iMultiDataKind = mapKind;
+  if (mapKind > 0) CurrentGame(engine()).versusRow = mapKind;
   _isOppRetry = true;
   pulsing_ = true;
   StartRoutine(Pulse());

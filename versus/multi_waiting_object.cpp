@@ -4,7 +4,9 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "play/shown.h"
 #include "shell/sound_manager.h"
@@ -39,22 +41,22 @@ void MultiWaitingObject::MatchingFail() {
 }
 
 void MultiWaitingObject::MatchingSuccess() {
-  const hDataManager& store = hDataManager::getInstance(engine());
+  const GameInPlay& game = CurrentGame(engine());
   SetShown(LoadingPopup, false);
   SetShown(cancelBt, false);
   if (myName != nullptr) myName->SetText(VersusWord(engine(), TextKey::VersusMe));
-  if (myFlag != nullptr) myFlag->sprite = FlagSprite(store.sNation);
+  if (myFlag != nullptr) myFlag->sprite = FlagSprite(CurrentSession(engine()).nation);
   if (oppName != nullptr)
-    oppName->SetText(store.sOppName.empty() ? VersusWord(engine(), TextKey::VersusOpponent) : store.sOppName);
+    oppName->SetText(game.opponentName.empty() ? VersusWord(engine(), TextKey::VersusOpponent) : game.opponentName);
   if (flagRoll != nullptr) flagRoll->IsConnected = true;
 }
 
 void MultiWaitingObject::AIMatching() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.sOppName = hNetworkMessage::getInstance(engine()).GetAIName();
-  store.sOppNation =
+  GameInPlay& game = CurrentGame(engine());
+  game.opponentName = hNetworkMessage::getInstance(engine()).GetAIName();
+  game.opponentNation =
       kAiNations[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(kAiNations.size())))];
-  store.bIsAI = true;
+  game.againstAI = true;
   MatchingSuccess();
 }
 
@@ -64,7 +66,7 @@ void MultiWaitingObject::MultiCancelBt() {
   bridge.JniMessage(MSG_MULTICANCEL, 0, 0);
   bridge.JniMessage(MSG_SHOWBANDAD, 0);
   bridge.isOppLeft = false;
-  hDataManager::getInstance(engine()).bIsAI = false;
+  CurrentGame(engine()).againstAI = false;
   SetShown(BlackPanel, false);
   SetShown(matchingSuccessbg, false);
 }

@@ -1,12 +1,13 @@
 #include "versus/versus_texts.h"
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "text/texts.h"
 
 namespace game {
 
 std::string VersusWord(platform::Engine& engine, TextKey key) {
-  return std::string(Text(key, hDataManager::getInstance(engine).iLanguageCode));
+  return std::string(Text(key, CurrentSession(engine).languageCode));
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/shown.h"
 #include "versus/flag_sprite.h"
@@ -65,7 +66,7 @@ platform::Routine WaitingFlagMove::Roll() {
       if (!IsConnected) {
         Redraw(i);
       } else if (oppFlagIdx < 0) {
-        flagObject[static_cast<std::size_t>(i)]->sprite = FlagSprite(hDataManager::getInstance(engine()).sOppNation);
+        flagObject[static_cast<std::size_t>(i)]->sprite = FlagSprite(CurrentGame(engine()).opponentNation);
         oppFlagIdx = i;
       } else if (i + oppFlagIdx == 2) {
         // The opponent's flag stands alone in the window's middle.
@@ -81,9 +82,9 @@ platform::Routine WaitingFlagMove::Roll() {
 
 platform::Routine WaitingFlagMove::LoadSceneMultiPlay() {
   co_await platform::WaitRealSeconds{kHandOverSeconds};
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.gameStyle = eGameStyle_Multi;
-  store.stage_cubeSize = kVersusCubeSize;
+  GameInPlay& game = CurrentGame(engine());
+  game.style = eGameStyle_Multi;
+  game.cubeSize = kVersusCubeSize;
   engine().LoadScene(eSCENE_INGAME);
 }
 

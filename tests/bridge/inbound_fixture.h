@@ -12,9 +12,11 @@
 #include "bridge/native_protocol.h"
 #include "bridge/native_screens.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 
@@ -94,6 +96,8 @@ class InboundTest : public ::testing::Test {
     screen->log = &log;
     return *screen;
   }
+  // For a case to set up; expectations read store.progress().
+  SavedProgress& Progress() { return StoreTestAccess::Progress(store); }
   // The gold in the save file on disk.
   std::string SavedGold() const {
     const std::string text = platform::ReadTextFile(store.saveFilePath()).value_or("");
@@ -106,6 +110,8 @@ class InboundTest : public ::testing::Test {
   platform::headless::HeadlessGame game;
   hNetworkMessage& bridge = hNetworkMessage::getInstance(game.engine());
   hDataManager& store = hDataManager::getInstance(game.engine());
+  GameInPlay& played = CurrentGame(game.engine());
+  Session& session = CurrentSession(game.engine());
   Log log;
 };
 

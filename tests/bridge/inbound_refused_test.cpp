@@ -35,14 +35,14 @@ const Refused kRefused[] = {
 class RefusedInboundTest : public InboundTest, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedInboundTest, LeavesALineAndKeepsTheStore) {
-  const int gold = store.iGold;
-  const int language = store.iLanguageCode;
+  const int gold = store.progress().iGold;
+  const int language = session.languageCode;
   game.log().Clear();
   Deliver(GetParam().method, GetParam().text);
   EXPECT_THAT(game.log().Formatted(), ::testing::ElementsAre(std::string("warning bridge: refused ") +
                                                              GetParam().method + " \"" + GetParam().text + "\""));
-  EXPECT_EQ(store.iGold, gold);
-  EXPECT_EQ(store.iLanguageCode, language);
+  EXPECT_EQ(store.progress().iGold, gold);
+  EXPECT_EQ(session.languageCode, language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, RefusedInboundTest, ::testing::ValuesIn(kRefused),

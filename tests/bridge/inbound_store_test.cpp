@@ -35,11 +35,11 @@ TEST_F(BridgeStoreMessageTest, CountryAndLanguage) {
       {methods::kGetLanguageFromIOS, "", "kr", 5},
   };
   for (const Case& c : cases) {
-    store.sNation = "kr";
-    store.iLanguageCode = 5;
+    session.nation = "kr";
+    session.languageCode = 5;
     Deliver(c.method, c.text);
-    EXPECT_EQ(store.sNation, c.nation) << c.method << " " << c.text;
-    EXPECT_EQ(store.iLanguageCode, c.language) << c.method << " " << c.text;
+    EXPECT_EQ(session.nation, c.nation) << c.method << " " << c.text;
+    EXPECT_EQ(session.languageCode, c.language) << c.method << " " << c.text;
   }
 }
 
@@ -47,14 +47,14 @@ TEST_F(BridgeStoreMessageTest, IdentityAndNames) {
   Deliver(methods::kRecvUUIDfromIOS, "11111111-2222-4333-8444-555555555555");
   Deliver(methods::kPlayerName, "Me|Myself");
   Deliver(methods::kOppName, "Rival");
-  EXPECT_EQ(store.uuid, "11111111-2222-4333-8444-555555555555");
-  EXPECT_EQ(store.shortUUID, "555555555555");
-  EXPECT_EQ(store.sMyName, "Me|Myself");
-  EXPECT_EQ(store.sOppName, "Rival");
+  EXPECT_EQ(store.progress().uuid, "11111111-2222-4333-8444-555555555555");
+  EXPECT_EQ(store.shortIdentifier(), "555555555555");
+  EXPECT_EQ(session.playerName, "Me|Myself");
+  EXPECT_EQ(played.opponentName, "Rival");
 
   Deliver(methods::kRecvUUIDfromIOS, "1-2-3");
-  EXPECT_EQ(store.uuid, "1-2-3");
-  EXPECT_EQ(store.shortUUID, "") << "a short form left from the old identifier would not belong to the new one";
+  EXPECT_EQ(store.progress().uuid, "1-2-3");
+  EXPECT_EQ(store.shortIdentifier(), "") << "a short form left from the old identifier would not belong to the new one";
 }
 
 TEST_F(BridgeStoreMessageTest, PurchaseOfAPackAddsItsGoldPlaysTheSoundAndSaves) {
@@ -64,10 +64,10 @@ TEST_F(BridgeStoreMessageTest, PurchaseOfAPackAddsItsGoldPlaysTheSoundAndSaves) 
   };
   const Case cases[] = {{"0", 300}, {"1", 500}, {"2", 1100}, {"3", 3600}, {"4", 6500}, {"5", 15000}};
   for (const Case& c : cases) {
-    store.iGold = 7;
+    Progress().iGold = 7;
     const std::size_t heardBefore = game.audio().Heard().size();
     Deliver(methods::kRecvInappPurchase, c.index);
-    EXPECT_EQ(store.iGold, 7 + c.gold) << c.index;
+    EXPECT_EQ(store.progress().iGold, 7 + c.gold) << c.index;
     EXPECT_EQ(SavedGold(), std::to_string(7 + c.gold)) << c.index;
     const std::vector<std::string> heard = game.audio().Heard();
     ASSERT_EQ(heard.size(), heardBefore + 1) << c.index;
@@ -76,23 +76,23 @@ TEST_F(BridgeStoreMessageTest, PurchaseOfAPackAddsItsGoldPlaysTheSoundAndSaves) 
 }
 
 TEST_F(BridgeStoreMessageTest, PurchaseOfNoPackChangesNothing) {
-  store.iGold = 7;
+  Progress().iGold = 7;
   store.SaveData();
   for (const char* index : {"6", "-1", "abc", "", "5|5", "1e3", "0x1", "99999999999"}) {
     Deliver(methods::kRecvInappPurchase, index);
-    EXPECT_EQ(store.iGold, 7) << index;
+    EXPECT_EQ(store.progress().iGold, 7) << index;
   }
   EXPECT_EQ(SavedGold(), "7");
   EXPECT_TRUE(game.audio().Heard().empty());
 }
 
 TEST_F(BridgeStoreMessageTest, GoldStopsAtTheLargestNumberInsteadOfWrapping) {
-  store.iGold = INT_MAX - 100;
+  Progress().iGold = INT_MAX - 100;
   Deliver(methods::kRecvInappPurchase, "5");
-  EXPECT_EQ(store.iGold, INT_MAX);
+  EXPECT_EQ(store.progress().iGold, INT_MAX);
   Deliver(methods::kRewardAdOnRewarded);
   Deliver(methods::kNativeRewardResult, "2147483647");
-  EXPECT_EQ(store.iGold, INT_MAX);
+  EXPECT_EQ(store.progress().iGold, INT_MAX);
 }
 
 TEST_F(BridgeStoreMessageTest, PriceListIsAlwaysSixTexts) {
@@ -109,16 +109,16 @@ TEST_F(BridgeStoreMessageTest, PriceListIsAlwaysSixTexts) {
   };
   for (const Case& c : cases) {
     Deliver(methods::kRecvInappList, c.text);
-    EXPECT_EQ(store.sInappList, c.list) << c.text;
+    EXPECT_EQ(session.goldPackPrices, c.list) << c.text;
   }
 }
 
 TEST_F(BridgeStoreMessageTest, RewardedAdvertLoadsThenPaysThirtyGold) {
-  store.iGold = 10;
+  Progress().iGold = 10;
   Deliver(methods::kRewardAdLoaded);
-  EXPECT_TRUE(store.bIsRewardADLoad);
+  EXPECT_TRUE(session.rewardAdLoaded);
   Deliver(methods::kRewardAdOnRewarded);
-  EXPECT_EQ(store.iGold, 40);
+  EXPECT_EQ(store.progress().iGold, 40);
   EXPECT_EQ(SavedGold(), "40");
 }
 
@@ -134,11 +134,11 @@ TEST_F(BridgeStoreMessageTest, RewardResultPaysAndTellsTheRewardPopup) {
   };
   AddScreen<FakeRewardScreen>("MainManager");
   for (const Case& c : cases) {
-    store.iGold = 10;
+    Progress().iGold = 10;
     store.SaveData();
     log.clear();
     Deliver(methods::kNativeRewardResult, c.text);
-    EXPECT_EQ(store.iGold, c.goldAfter) << c.text;
+    EXPECT_EQ(store.progress().iGold, c.goldAfter) << c.text;
     EXPECT_EQ(SavedGold(), std::to_string(c.goldAfter)) << c.text;
     EXPECT_EQ(log, (Log{c.shown})) << c.text;
   }
@@ -146,9 +146,9 @@ TEST_F(BridgeStoreMessageTest, RewardResultPaysAndTellsTheRewardPopup) {
 
 TEST_F(BridgeStoreMessageTest, RewardResultWithNoPopupStillPays) {
   AddScreen<FakeRewardScreen>("Hidden").gameObject()->SetActive(false);
-  store.iGold = 1;
+  Progress().iGold = 1;
   Deliver(methods::kNativeRewardResult, "20");
-  EXPECT_EQ(store.iGold, 21);
+  EXPECT_EQ(store.progress().iGold, 21);
   EXPECT_TRUE(log.empty());
 }
 
@@ -165,9 +165,9 @@ TEST_F(BridgeStoreMessageTest, AMissingServiceIsToldTheNoticeOrLeavesALine) {
 
 TEST_F(BridgeStoreMessageTest, UnsetLinksAreKeptAndARefusedListKeepsTheLastGoodOne) {
   Deliver(methods::kNativeLinksUnset, "101,111");
-  EXPECT_EQ(store.unsetLinks, (std::vector<int>{101, 111}));
+  EXPECT_EQ(session.unsetLinks, (std::vector<int>{101, 111}));
   Deliver(methods::kNativeLinksUnset, "102,9");
-  EXPECT_EQ(store.unsetLinks, (std::vector<int>{101, 111}));
+  EXPECT_EQ(session.unsetLinks, (std::vector<int>{101, 111}));
 }
 
 TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {
@@ -182,10 +182,10 @@ TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {
   };
   AddScreen<FakeSignInPanel>("GoogleSlideBt");
   for (const Case& c : cases) {
-    store.bIsGoogleSign = c.before;
+    session.signedIn = c.before;
     log.clear();
     Deliver(methods::kGoogleSignResult, c.text);
-    EXPECT_EQ(store.bIsGoogleSign, c.after) << c.text;
+    EXPECT_EQ(session.signedIn, c.after) << c.text;
     EXPECT_EQ(log.size(), c.refreshed ? 1u : 0u) << c.text;
   }
 }

@@ -18,13 +18,13 @@ TEST_F(BridgeVersusMessageTest, OpponentCountryAndWhoStartsFirst) {
       {"0", false, false, nullptr}, {"", true, true, nullptr},
   };
   for (const Case& c : cases) {
-    store.bMultiIsFirst = c.firstBefore;
-    store.sOppNation = "old";
-    store.bIsOppNationRecv = false;
+    played.playsFirst = c.firstBefore;
+    played.opponentNation = "old";
+    played.opponentNationKnown = false;
     Deliver(methods::kOppNation, c.text);
-    EXPECT_EQ(store.bMultiIsFirst, c.firstAfter) << c.text;
-    EXPECT_EQ(store.sOppNation, c.nation != nullptr ? c.nation : "old") << c.text;
-    EXPECT_EQ(store.bIsOppNationRecv, c.nation != nullptr) << c.text;
+    EXPECT_EQ(played.playsFirst, c.firstAfter) << c.text;
+    EXPECT_EQ(played.opponentNation, c.nation != nullptr ? c.nation : "old") << c.text;
+    EXPECT_EQ(played.opponentNationKnown, c.nation != nullptr) << c.text;
   }
 }
 
@@ -33,21 +33,21 @@ TEST_F(BridgeVersusMessageTest, MatchmakingStepsReachTheWaitScreen) {
   Deliver(methods::kMultiWatingShow);
   Deliver(methods::kMultiPlayStart);
   Deliver(methods::kNativeMatchingFail);
-  store.iMultiDataKind = -5;
+  played.versusRow = -5;
   Deliver(methods::kMatchingFailAIStart);
   EXPECT_EQ(log, (Log{"PopupOn", "MatchingSuccess", "MatchingFail", "AIMatching"}));
-  EXPECT_GE(store.iMultiDataKind, 0);
-  EXPECT_LT(store.iMultiDataKind, 100);
+  EXPECT_GE(played.versusRow, 0);
+  EXPECT_LT(played.versusRow, 100);
 }
 
 TEST_F(BridgeVersusMessageTest, AIStartDrawsTheVersusRowEvenWithoutAWaitScreen) {
   std::vector<bool> seen(100, false);
   for (int draw = 0; draw < 2000; ++draw) {
-    store.iMultiDataKind = -1;
+    played.versusRow = -1;
     bridge.MatchingFailAIStart("");
-    ASSERT_GE(store.iMultiDataKind, 0);
-    ASSERT_LT(store.iMultiDataKind, 100);
-    seen[store.iMultiDataKind] = true;
+    ASSERT_GE(played.versusRow, 0);
+    ASSERT_LT(played.versusRow, 100);
+    seen[played.versusRow] = true;
   }
   EXPECT_TRUE(seen.front() && seen.back()) << "rows 0 and 99 are both drawn";
 }
@@ -76,7 +76,7 @@ TEST_F(BridgeExitTest, OpponentLeavingOnTheResultOnlyStopsTheRematch) {
 }
 
 TEST_F(BridgeExitTest, OwnDisconnectEndsTheGameThenDisablesTheRematch) {
-  store.gameStyle = eGameStyle_Multi;
+  played.style = eGameStyle_Multi;
   Deliver(methods::kNativeMeExit);
   EXPECT_TRUE(bridge.isOppLeft);
   EXPECT_EQ(log, (Log{"MyExit", "RetryButtonInter"}));
@@ -84,7 +84,7 @@ TEST_F(BridgeExitTest, OwnDisconnectEndsTheGameThenDisablesTheRematch) {
 
 TEST_F(BridgeExitTest, OwnDisconnectOutsideVersusPlayIsIgnored) {
   for (int style : {eGameStyle_Stage, eGameStyle_Simul_1, eGameStyle_Simul_8}) {
-    store.gameStyle = style;
+    played.style = style;
     Deliver(methods::kNativeMeExit);
   }
   EXPECT_FALSE(bridge.isOppLeft);
@@ -94,7 +94,7 @@ TEST_F(BridgeExitTest, OwnDisconnectOutsideVersusPlayIsIgnored) {
 TEST(BridgeExitWithoutScreensTest, ExitsOnlyMarkTheOpponentGone) {
   platform::headless::HeadlessGame game;
   hNetworkMessage& bridge = hNetworkMessage::getInstance(game.engine());
-  hDataManager::getInstance(game.engine()).gameStyle = eGameStyle_Multi;
+  CurrentGame(game.engine()).style = eGameStyle_Multi;
   for (const char* method : {methods::kNativeOppExit, methods::kNativeMeExit}) {
     bridge.isOppLeft = false;
     EXPECT_TRUE(game.engine().SendMessage(objects::kBridge, method, ""));
@@ -105,7 +105,7 @@ TEST(BridgeExitWithoutScreensTest, ExitsOnlyMarkTheOpponentGone) {
 TEST_F(BridgeExitTest, RematchRequestReachesTheResultWithItsRow) {
   for (const char* text : {"37", "-1", "99", "100", "abc", "", "12|13"}) Deliver(methods::kRecvMultiRematch, text);
   EXPECT_EQ(log, (Log{"RecvOppRetry 37", "RecvOppRetry -1", "RecvOppRetry 99"}));
-  EXPECT_EQ(store.iMultiDataKind, 0) << "the result screen, not the bridge, takes the row";
+  EXPECT_EQ(played.versusRow, 0) << "the result screen, not the bridge, takes the row";
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST(BridgeIdentifierTest, GetUUIDKeepsTheIdentifierAndItsFifthGroup) {
     game.native().deviceUuid = c.identifier;
     hNetworkMessage::getInstance(game.engine()).GetUUID();
     const hDataManager& store = hDataManager::getInstance(game.engine());
-    EXPECT_EQ(store.uuid, c.identifier);
-    EXPECT_EQ(store.shortUUID, c.shortForm) << c.identifier;
+    EXPECT_EQ(store.progress().uuid, c.identifier);
+    EXPECT_EQ(store.shortIdentifier(), c.shortForm) << c.identifier;
   }
 }
 

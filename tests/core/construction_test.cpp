@@ -107,9 +107,9 @@ void PrintTo(const SkinCase& c, std::ostream* out) {
 
 class SkinTemplateTest : public CubeTest, public ::testing::WithParamInterface<SkinCase> {};
 
-TEST_P(SkinTemplateTest, CubiesComeFromTheSkinInUseOrSkinZero) {
-  Store().iCurrentCubeType = GetParam().skin;
-  Build(2);
+TEST_P(SkinTemplateTest, CubiesComeFromTheSkinAskedForOrSkinZero) {
+  rig->cubeMaxSize = 2;
+  rig->CreateCube(2, GetParam().skin);
   ASSERT_EQ(rig->cubes.size(), 8u);
   EXPECT_EQ(rig->cubes[0].cubeObject->name(), GetParam().cubieName);
   EXPECT_EQ(rig->originMat, engine.materials().Find(GetParam().bodyMaterial));

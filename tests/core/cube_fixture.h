@@ -10,6 +10,7 @@
 
 #include "core/cube_rig.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/headless/headless_game.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
@@ -20,6 +21,7 @@
 #include "play/swipe_gestures.h"
 #include "scenes/cube_templates.h"
 #include "scenes/play_screen.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 
@@ -65,11 +67,14 @@ class CubeTest : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
+  // For a case to set up; expectations read Store().progress().
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
-  void Build(int size, int gameStyle = eGameStyle_Stage) {
-    Store().gameStyle = gameStyle;
+  void Build(int size, int style = eGameStyle_Stage) {
+    Game().style = style;
     rig->cubeMaxSize = size;
-    rig->CreateCube(size, Store().iCurrentCubeType);
+    rig->CreateCube(size, Store().skinInUse());
   }
 
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }

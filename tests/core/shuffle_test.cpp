@@ -119,11 +119,11 @@ TEST_F(ShuffleTest, ClassicShufflePlaysEveryMoveAndStoresAFreshRecord) {
   ExpectSameCube(Snapshot(), CubeAfter(list), 1e-7f);
   EXPECT_EQ(Count("sound/05"), 12);
   EXPECT_TRUE(rig->moveList.empty()) << "shuffle turns are not player moves";
-  EXPECT_EQ(Store().stage_ShuffleData, FormatShuffleString(list)) << "the history is the shuffle";
+  EXPECT_EQ(Game().shuffle, FormatShuffleString(list)) << "the history is the shuffle";
   EXPECT_TRUE(Store().IsSimulDataExist(3, 1));
   EXPECT_EQ(Store().LoadSimulationTime(3, 1).shuffle, FormatShuffleString(list));
   EXPECT_FALSE(skip->activeSelf());
-  EXPECT_TRUE(Store().bIsTutorial);
+  EXPECT_TRUE(Store().progress().bIsTutorial);
   EXPECT_EQ(tutorial->tutorialStep, 1) << "the first classic game starts the tutorial";
 }
 
@@ -209,13 +209,13 @@ TEST_F(ShuffleTest, SkipMidTurnGivesExactlyTheCubeOfTheWholeAnimatedShuffle) {
   EXPECT_FALSE(rig->isTurnning);
   EXPECT_FALSE(rig->isShuffling);
   EXPECT_FALSE(skip->activeSelf());
-  EXPECT_EQ(Store().stage_ShuffleData, manager->record.shuffleData) << "the history becomes the whole shuffle";
-  EXPECT_FALSE(Store().IsSimulDataExist(4, 0)) << "skip leaves the record to the animated ending";
+  EXPECT_EQ(Game().shuffle, manager->record.shuffleData) << "the history becomes the whole shuffle";
+  EXPECT_EQ(Store().LoadSimulationTime(4, 0).shuffle, manager->record.shuffleData) << "skip keeps the game at once";
   // The tutorial's step goes on through a skip.
   tutorial->tutorialStep = 3;
   game.RunSeconds(0.2, kFrame);
   EXPECT_TRUE(turnStepHand->activeSelf());
-  EXPECT_TRUE(Store().bIsTutorial);
+  EXPECT_TRUE(Store().progress().bIsTutorial);
   RunFrames(200);
   ExpectSameCube(Snapshot(), skipped, 0.0f);
 
@@ -249,16 +249,16 @@ TEST_F(ShuffleTest, ACodeAbove53StopsTheAnimatedShuffleAndSkipCompletesIt) {
 
 // The hint item's scramble ends one quarter turn of layer 1 away from solved.
 struct HintCase {
-  int gameStyle;
+  int style;
   bool onlyX;
 };
 
-void PrintTo(const HintCase& c, std::ostream* out) { *out << GameStyleName(c.gameStyle); }
+void PrintTo(const HintCase& c, std::ostream* out) { *out << GameStyleName(c.style); }
 
 class HintEndingTest : public ShuffleTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintEndingTest, EndsOneQuarterTurnFromSolvedAndNeverReportsASolve) {
-  Build(3, GetParam().gameStyle);
+  Build(3, GetParam().style);
   auto* shine = engine.CreateObject("SuccessShine");
   shine->SetActive(false);
   manager->SuccessShine = shine;

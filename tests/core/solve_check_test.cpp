@@ -17,7 +17,7 @@ namespace {
 using platform::Vec3;
 
 struct MissionCase {
-  int gameStyle;
+  int style;
   KindSet complete;
   bool met;
 };
@@ -83,8 +83,8 @@ const std::vector<MissionCase> kMissionRows{
 
 TEST(Missions, EveryRowOfTheMissionTable) {
   for (const MissionCase& row : kMissionRows) {
-    EXPECT_EQ(OtherMissionMet(row.gameStyle, row.complete), row.met)
-        << "mode " << row.gameStyle << " set " << static_cast<int>(row.complete);
+    EXPECT_EQ(OtherMissionMet(row.style, row.complete), row.met)
+        << "mode " << row.style << " set " << static_cast<int>(row.complete);
   }
   // Mode 5 and mode 6 split the three-face sets between them, with nothing left over.
   for (unsigned set = 0; set <= kAllKinds; ++set) {
@@ -129,7 +129,7 @@ TEST_F(SolveCheckTest, WholeCubeModesPassASolvedCubeAndMissionsNeverDo) {
   Build(3);
   TurnWholeCube(37.0f, Vec3{1, 2, 3});
   for (int style = 0; style <= 9; ++style) {
-    Store().gameStyle = style;
+    Game().style = style;
     const bool wholeCube = style == 0 || style == 1 || style == 9;
     EXPECT_EQ(manager->SuccessCheck(false), wholeCube) << "mode " << style;
   }
@@ -154,7 +154,7 @@ TEST_F(SolveCheckTest, TurnedCubesMeetTheMissionsTheirCompleteFacesFit) {
     TurnWholeCube(-71.0f, Vec3{0.2f, -1.0f, 0.4f});
     EXPECT_EQ(rig->Mission_One_SuccessCheck(), row.complete == kAllKinds);
     for (int style = 2; style <= 8; ++style) {
-      Store().gameStyle = style;
+      Game().style = style;
       EXPECT_EQ(rig->MissionMet(style), OtherMissionMet(style, row.complete)) << "mode " << style;
     }
   }
@@ -185,7 +185,7 @@ TEST_F(SolveCheckTest, ShufflesAndTheHintItemNeverReportASolve) {
   rig->shuffleList = {12, 3, 20};
   rig->StartRoutine(rig->MakeshuffleCube(0, 30));
   RunUntilIdle();
-  EXPECT_EQ(Store().stage_ShuffleData, "|12|3|20");
+  EXPECT_EQ(Game().shuffle, "|12|3|20");
   EXPECT_FALSE(shine->activeSelf());
   EXPECT_TRUE(events.empty());
   const std::vector<std::string> heard = game.audio().Heard();
@@ -193,22 +193,22 @@ TEST_F(SolveCheckTest, ShufflesAndTheHintItemNeverReportASolve) {
 }
 
 struct ConsequenceCase {
-  int gameStyle;
+  int style;
   bool isAi;
   bool isSound;
   std::vector<std::string> events;
 };
 
 void PrintTo(const ConsequenceCase& c, std::ostream* out) {
-  *out << GameStyleName(c.gameStyle) << (c.isAi ? "AgainstTheAI" : "") << (c.isSound ? "" : "Silent");
+  *out << GameStyleName(c.style) << (c.isAi ? "AgainstTheAI" : "") << (c.isSound ? "" : "Silent");
 }
 
 class SolveConsequenceTest : public SolveCheckTest, public ::testing::WithParamInterface<ConsequenceCase> {};
 
 TEST_P(SolveConsequenceTest, ASolveStopsTheClockShowsTheShineAndClearsTheMoves) {
   const ConsequenceCase& row = GetParam();
-  Build(2, row.gameStyle);
-  Store().bIsAI = row.isAi;
+  Build(2, row.style);
+  Game().againstAI = row.isAi;
   rig->moveList = {3, 12};
   timer->TimerStart();
   ASSERT_TRUE(manager->SuccessCheck(row.isSound));

@@ -94,12 +94,12 @@ TEST_F(TurnTest, PlayerTurnsAreRecordedAndReportedAsTheirOwnUndoTurnsAreNot) {
   EXPECT_EQ(reports.playerTurns, std::vector<int>{29});
   EXPECT_EQ(reports.otherTurns, std::vector<int>{20});
   EXPECT_TRUE(game.native().messages.empty());
-  EXPECT_TRUE(Store().stage_ShuffleData.empty());
+  EXPECT_TRUE(Game().shuffle.empty());
 }
 
 TEST_F(TurnTest, VersusTurnsAreSentWithTheirCodeAndDriveTheAi) {
   Build(3, eGameStyle_Multi);
-  Store().bIsAI = true;
+  Game().againstAI = true;
   std::vector<std::string> ai;
   manager->hooks.startOpponentAi = [&] { ai.push_back("start"); };
   manager->hooks.stopOpponentAi = [&] { ai.push_back("stop"); };
@@ -116,10 +116,10 @@ TEST_F(TurnTest, VersusTurnsAreSentWithTheirCodeAndDriveTheAi) {
 TEST_F(TurnTest, ClassicTurnsJoinTheHistoryUndoTurnsToo) {
   Build(3, eGameStyle_Simul_1);
   rig->ApplyMoveCodesInstantly({12});  // the resumed history's cube
-  Store().stage_ShuffleData = "|12";
+  Game().shuffle = "|12";
   PlayTurn(rig->RotateYCube(3, 90, true, 30, 0, false));
   PlayTurn(rig->RotateYCube(3, 90, false, 30, 0, true));
-  EXPECT_EQ(Store().stage_ShuffleData, "|12|21|30");
+  EXPECT_EQ(Game().shuffle, "|12|21|30");
   EXPECT_EQ(rig->moveList, std::vector<std::int32_t>{21});
 }
 
@@ -130,7 +130,7 @@ TEST_F(TurnTest, InstantTurnsMatchAnimatedOnesAndTouchNoFlagsOrRecords) {
   const auto instant = Snapshot();
   EXPECT_FALSE(rig->isTurnning);
   EXPECT_TRUE(rig->moveList.empty());
-  EXPECT_TRUE(Store().stage_ShuffleData.empty());
+  EXPECT_TRUE(Game().shuffle.empty());
 
   rig->RestoreHomeState();
   PlayTurn(rig->RotateZCube(1, 90, true, 30, 0, true));

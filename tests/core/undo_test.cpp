@@ -75,7 +75,7 @@ TEST_F(UndoTest, VersusUndoSendsTheInverseMoveOnce) {
 // Undo around the hint and the solve, in each kind of play.
 struct UndoCase {
   const char* name;
-  int gameStyle;
+  int style;
   bool hintFirst;  // a turn, then the hint, then the undo
   bool undoShouldSolve;
 };
@@ -94,13 +94,13 @@ class UndoAfterTest : public UndoTest, public ::testing::WithParamInterface<Undo
 
 TEST_P(UndoAfterTest, TheHintLeavesNothingToUndoAndAnUndoThatSolvesIsASolve) {
   const UndoCase& c = GetParam();
-  Build(3, c.gameStyle);
-  Store().stage_cubeSize = 3;
-  Store().stage_CurrentMoveCount = 20;
+  Build(3, c.style);
+  Game().cubeSize = 3;
+  Game().moveCount = 20;
   PlayerTurn(rig->RotateXCube(1, 90, true, 30, 0, false));
   ASSERT_FALSE(Showing(shine));
   if (c.hintFirst) {
-    Store().iHintItem = 1;
+    Progress().iHintItem = 1;
     hint->ItemBt();
     RunUntilIdle();
     ASSERT_FALSE(hint->isItem);

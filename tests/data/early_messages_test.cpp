@@ -85,6 +85,8 @@ TEST_F(StoreTest, AFirstRunWithAnEarlyRewardWritesOneNewFileThatKeepsIt) {
   std::string expected = ReadFixture("first_run_basicData.xml");
   const std::string noGold = "<Gold>0</Gold>";
   expected.replace(expected.find(noGold), noGold.size(), "<Gold>30</Gold>");
+  const std::string noMaxGold = "<MaxGold>0</MaxGold>";
+  expected.replace(expected.find(noMaxGold), noMaxGold.size(), "<MaxGold>30</MaxGold>");
   expected.insert(expected.find("  </Data>"), "    <iSaveCount>0</iSaveCount>\n");
   EXPECT_EQ(store.progress().iGold, 30);
   EXPECT_EQ(FileText("basicData.xml"), expected);

@@ -18,21 +18,21 @@ TEST_F(NetworkVersusTest, PairedPlayersSeeEachOtherAndTheSolverWins) {
   NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
   StartRace(alice, bruno);
   // One row for both; each sees the other's name and flag, and exactly one starts first.
-  EXPECT_EQ(alice.store().iMultiDataKind, bruno.store().iMultiDataKind);
-  EXPECT_EQ(alice.store().sOppName, "Bruno");
-  EXPECT_EQ(alice.store().sOppNation, "br");
-  EXPECT_EQ(bruno.store().sOppName, "Alice");
-  EXPECT_EQ(bruno.store().sOppNation, "de");
-  EXPECT_NE(alice.store().bMultiIsFirst, bruno.store().bMultiIsFirst);
+  EXPECT_EQ(alice.played().versusRow, bruno.played().versusRow);
+  EXPECT_EQ(alice.played().opponentName, "Bruno");
+  EXPECT_EQ(alice.played().opponentNation, "br");
+  EXPECT_EQ(bruno.played().opponentName, "Alice");
+  EXPECT_EQ(bruno.played().opponentNation, "de");
+  EXPECT_NE(alice.played().playsFirst, bruno.played().playsFirst);
 
   Solve(alice);
   ASSERT_TRUE(RunUntil([&] { return bruno.ResultShowing(); }));
   // Every turn reached Bruno's miniature, which stands solved.
   EXPECT_TRUE(bruno.opponentModel()->SuccessCheck());
-  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
-  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 0);
-  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 0);
-  EXPECT_EQ(bruno.store().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayLoseCount, 0);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayWinCount, 0);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayLoseCount, 1);
 }
 
 TEST_F(NetworkVersusTest, AnUnfinishedRaceIsADrawOnBothSides) {
@@ -42,9 +42,9 @@ TEST_F(NetworkVersusTest, AnUnfinishedRaceIsADrawOnBothSides) {
   RunGameSeconds(305.0, std::chrono::milliseconds(0), 0.1);
   for (NetworkPlayer* player : {&alice, &bruno}) {
     EXPECT_TRUE(player->ResultShowing());
-    EXPECT_EQ(player->store().iMultiPlayCount, 1);
-    EXPECT_EQ(player->store().iMultiPlayWinCount, 0);
-    EXPECT_EQ(player->store().iMultiPlayLoseCount, 0);
+    EXPECT_EQ(player->store().progress().iMultiPlayCount, 1);
+    EXPECT_EQ(player->store().progress().iMultiPlayWinCount, 0);
+    EXPECT_EQ(player->store().progress().iMultiPlayLoseCount, 0);
   }
 }
 
@@ -54,7 +54,7 @@ TEST_F(NetworkVersusTest, APlayerWhoQuitsHandsTheOtherTheWinAtOnce) {
   StartRace(alice, bruno);
   Quit(bruno);
   ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 2.0));
-  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayWinCount, 1);
 }
 
 // Bruno goes back to the menu, mid-race through the pause or from his result; Alice hears of it at once.
@@ -83,8 +83,8 @@ TEST_P(MenuExitTest, APlayerWhoLeavesForTheMenuEndsTheRaceForTheOther) {
     EXPECT_TRUE(alice.ResultShowing());
   } else {
     ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 2.0)) << "the race goes on for Alice";
-    EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
-    EXPECT_EQ(bruno.store().iMultiPlayCount, 0) << "the leaver records no game";
+    EXPECT_EQ(alice.store().progress().iMultiPlayWinCount, 1);
+    EXPECT_EQ(bruno.store().progress().iMultiPlayCount, 0) << "the leaver records no game";
   }
   EXPECT_TRUE(bruno.Logged("left the match"));
 }
@@ -107,9 +107,9 @@ TEST_F(NetworkVersusTest, AKilledPlayerIsGivenTheGraceThenLosesAndTheOtherWins) 
   EXPECT_FALSE(bruno.ResultShowing());
   RunGameSeconds(3.0, kRealTime, 0.1);
   EXPECT_TRUE(alice.ResultShowing());
-  EXPECT_EQ(alice.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayWinCount, 1);
   EXPECT_TRUE(bruno.ResultShowing());
-  EXPECT_EQ(bruno.store().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayLoseCount, 1);
 }
 
 TEST_F(NetworkVersusTest, ABriefDropWithinTheGraceKeepsTheRaceAndItsTurns) {
@@ -124,8 +124,8 @@ TEST_F(NetworkVersusTest, ABriefDropWithinTheGraceKeepsTheRaceAndItsTurns) {
   ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }, 10.0, kRealTime));
   EXPECT_EQ(bruno.TimesLogged("connected to the broker"), 2);
   EXPECT_TRUE(alice.opponentModel()->SuccessCheck());
-  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 1);
-  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayWinCount, 1);
 }
 
 TEST_F(NetworkVersusTest, ARematchAskedByBothStartsTheNextRaceOnTheFirstAskersRow) {
@@ -140,15 +140,15 @@ TEST_F(NetworkVersusTest, ARematchAskedByBothStartsTheNextRaceOnTheFirstAskersRo
   bruno.result()->MultiRetryBt();
   ASSERT_TRUE(RunUntil([&] { return !alice.ResultShowing() && !bruno.ResultShowing(); }));
   EXPECT_NE(alice.opponentModel(), firstRace);
-  EXPECT_GE(alice.store().iMultiDataKind, 10);
-  EXPECT_EQ(alice.store().iMultiDataKind, bruno.store().iMultiDataKind);
+  EXPECT_GE(alice.played().versusRow, 10);
+  EXPECT_EQ(alice.played().versusRow, bruno.played().versusRow);
   // The match goes on: the next race is won and lost like the first.
   ASSERT_TRUE(RunUntil([&] { return alice.opponentModel() != nullptr && bruno.opponentModel() != nullptr; }));
   RunGameSeconds(3.0);
   Solve(bruno);
   ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }));
-  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 1);
-  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayWinCount, 1);
 }
 
 TEST_F(NetworkVersusTest, ARematchTheOtherDeclinesByLeavingIsClosed) {

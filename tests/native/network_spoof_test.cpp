@@ -67,7 +67,7 @@ TEST_F(SpoofTest, AThirdClientChangesNothingInTheRace) {
   ASSERT_NE(offerEvent, nullptr);
   const wire::Offer offer = *wire::ReadOffer(offerEvent->payload);
   const std::string guestId = offerEvent->topic.substr(offerEvent->topic.rfind('/') + 1);
-  const bool aliceHosts = alice.store().bMultiIsFirst;
+  const bool aliceHosts = alice.played().playsFirst;
   const std::string aliceId = aliceHosts ? offer.host.id : guestId;
   const std::string brunoId = aliceHosts ? guestId : offer.host.id;
 
@@ -110,7 +110,7 @@ TEST_F(SpoofTest, AThirdClientChangesNothingInTheRace) {
   EXPECT_FALSE(alice.ResultShowing());
   EXPECT_FALSE(bruno.ResultShowing());
   EXPECT_EQ(ModelLayers(*alice.opponentModel()), before);
-  EXPECT_EQ(alice.store().sOppName, "Bruno");
+  EXPECT_EQ(alice.played().opponentName, "Bruno");
   EXPECT_TRUE(alice.Logged("dropped a repeated race message"));
   EXPECT_TRUE(alice.Logged("dropped a seek of protocol version 2"));
 
@@ -119,8 +119,8 @@ TEST_F(SpoofTest, AThirdClientChangesNothingInTheRace) {
   Solve(bruno);
   ASSERT_TRUE(RunUntil([&] { return alice.ResultShowing(); }));
   EXPECT_TRUE(alice.opponentModel()->SuccessCheck());
-  EXPECT_EQ(alice.store().iMultiPlayLoseCount, 1);
-  EXPECT_EQ(bruno.store().iMultiPlayWinCount, 1);
+  EXPECT_EQ(alice.store().progress().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(bruno.store().progress().iMultiPlayWinCount, 1);
 }
 
 }  // namespace

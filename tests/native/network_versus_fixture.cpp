@@ -35,7 +35,7 @@ NetworkPlayer::~NetworkPlayer() {
 }
 
 CubeAIMove* NetworkPlayer::opponentModel() {
-  if (store().gameStyle != eGameStyle_Multi || store().bIsAI) return nullptr;
+  if (played().style != eGameStyle_Multi || played().againstAI) return nullptr;
   return engine().FindObjectOfType<CubeAIMove>();
 }
 
@@ -86,7 +86,7 @@ bool AtRest(NetworkPlayer& player) {
 }
 
 std::vector<int> RowShuffle(NetworkPlayer& player) {
-  std::stringstream row(player.store().GetMultiData(player.store().iMultiDataKind));
+  std::stringstream row(player.store().GetMultiData(player.played().versusRow));
   std::string field;
   for (int index = 0; index <= 4; ++index) std::getline(row, field, ',');
   return ParseShuffleString(field, ShufflePieces::FromSecond);

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "native/desktop_native_layer.h"
 #include "platform/headless/headless_game.h"
 #include "platform/recording_log.h"
@@ -30,6 +32,7 @@ struct NetworkPlayer {
 
   platform::Engine& engine() { return game->engine(); }
   hDataManager& store() { return hDataManager::getInstance(engine()); }
+  GameInPlay& played() { return CurrentGame(engine()); }
   // The race scene against a human, once it is there.
   CubeAIMove* opponentModel();
   MultiResultObject* result();

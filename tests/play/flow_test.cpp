@@ -15,15 +15,15 @@ TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
   StartStillStage(3, 7, 2);
   rig->ApplyMoveCodesInstantly({3, 41});  // shuffled, so the undo solves nothing
   TurnOnce();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_EQ(Game().moveCount, 1);
   EXPECT_FALSE(Shown(popups->ResultObject));
   // An undo turn is not counted.
   manager->UndoBt();
   RunUntilIdle();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_EQ(Game().moveCount, 1);
   manager->timer->TimerStart();
   TurnOnce();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 0);
+  EXPECT_EQ(Game().moveCount, 0);
   EXPECT_TRUE(Shown(popups->ResultObject));
   EXPECT_TRUE(Shown(popups->ContinuePopup));
   EXPECT_FALSE(Shown(popups->ResultPopup));
@@ -32,9 +32,9 @@ TEST_F(PlayTest, StageMovesDropPerTurnAndRunningOutOffersTheContinue) {
 
 TEST_F(PlayTest, AfterAContinueTheOfferNeverShowsAgain) {
   StartStillStage(3, 7, 1);
-  Store().stage_CurrentMoveCount = -200;
+  Game().moveCount = -200;
   for (int turn = 0; turn < 3; ++turn) TurnOnce();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, -203);
+  EXPECT_EQ(Game().moveCount, -203);
   EXPECT_FALSE(Shown(popups->ContinuePopup));
   EXPECT_FALSE(Shown(popups->ResultObject));
 }
@@ -46,7 +46,7 @@ TEST_F(PlayTest, StageOneNeverDropsAndAlwaysStartsTheTutorial) {
   tutorial->tutorialStep = 0;  // past the tutorial
   for (int turn = 0; turn < 3; ++turn) TurnOnce();
   EXPECT_EQ(rig->moveList.size(), 3u);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_EQ(Game().moveCount, 1);
   EXPECT_FALSE(Shown(popups->ResultObject));
 }
 
@@ -67,9 +67,9 @@ TEST_F(PlayTest, StageShufflePlaysTheRecordAndShowsSkip) {
 }
 
 TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
-  Store().gameStyle = eGameStyle_Simul_2;
-  Store().stage_cubeSize = 3;
-  Store().bIsTutorial = true;
+  Game().style = eGameStyle_Simul_2;
+  Game().cubeSize = 3;
+  Progress().bIsTutorial = true;
   StartScene();
   EXPECT_TRUE(Shown(manager->_SkipObject));
   EXPECT_FALSE(Shown(manager->_hintItembt));
@@ -87,15 +87,15 @@ TEST_F(PlayTest, ClassicCountsEverySwipeThatReachesAnotherTile) {
   RunFrames(1);
   game.TouchUp(0, ScreenOf(Tile("Back", 2, 2)));
   RunUntilIdle();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 2);
+  EXPECT_EQ(Game().moveCount, 2);
   EXPECT_EQ(rig->moveList.size(), 1u);
 }
 
 TEST_F(PlayTest, ClassicResumesASavedCubeAtOnceWithNoShuffleAndNoSkip) {
   Store().SaveSimulationTime(0, 2, 3, 4, 3, "|12|21", 2, eGameStyle_Simul_3 - 1);
-  Store().gameStyle = eGameStyle_Simul_3;
-  Store().stage_cubeSize = 3;
-  Store().stage_ShuffleData = "|12|21";
+  Game().style = eGameStyle_Simul_3;
+  Game().cubeSize = 3;
+  Game().shuffle = "|12|21";
   StartScene();
   EXPECT_FALSE(rig->isShuffling);
   EXPECT_FALSE(Shown(manager->_SkipObject));
@@ -109,8 +109,8 @@ TEST_F(PlayTest, ClassicWithADamagedRecordShufflesAfreshAndSaysSo) {
   // The record of a game in progress, cut short by a crash of the disk.
   const std::filesystem::path record = game.dataDir() / "3simuldata2.xml";
   ASSERT_TRUE(platform::WriteFileAtomic(record, "<?xml version=\"1.0\"?><DataInfo><Data><hour>0</hour><min>2"));
-  Store().gameStyle = eGameStyle_Simul_3;
-  Store().stage_cubeSize = 3;
+  Game().style = eGameStyle_Simul_3;
+  Game().cubeSize = 3;
   StartScene();
   RunFrames(3);
   EXPECT_FALSE(rig->shuffleList.empty());
@@ -121,15 +121,15 @@ TEST_F(PlayTest, ClassicWithADamagedRecordShufflesAfreshAndSaysSo) {
 }
 
 TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
-  Store().gameStyle = eGameStyle_Multi;
-  Store().stage_cubeSize = 5;  // whatever the menu left, the race is on a 3x3x3
+  Game().style = eGameStyle_Multi;
+  Game().cubeSize = 5;  // whatever the menu left, the race is on a 3x3x3
   StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3|22|41";
-  Store().iMultiDataKind = 4;
+  Game().versusRow = 4;
   StartScene();
   EXPECT_EQ(rig->cubes.size(), 27u);
   game.RunSeconds(0.25, kFrame);
   EXPECT_EQ(rig->shuffleList, (std::vector<int>{3, 22, 41}));
-  EXPECT_EQ(Store().stage_cubeSize, 3);
+  EXPECT_EQ(Game().cubeSize, 3);
   EXPECT_FALSE(Shown(manager->_SkipObject));
   EXPECT_TRUE(Shown(manager->MultiObject));
   EXPECT_FALSE(Shown(manager->SingleObject));
@@ -142,9 +142,9 @@ TEST_F(PlayTest, VersusSetsUpTheVersusRowOnAThreeCube) {
 
 TEST_F(PlayTest, HintItemIsSpentAndSavedBeforeTheScrambleAndEndsOneTurnFromSolved) {
   StartStillStage(3, 7, 20);
-  Store().iHintItem = 3;
+  Progress().iHintItem = 3;
   hint->ItemBt();
-  EXPECT_EQ(Store().iHintItem, 2);
+  EXPECT_EQ(Store().progress().iHintItem, 2);
   EXPECT_TRUE(hint->isItem);
   RunFrames(2);
   RunUntilIdle();
@@ -156,7 +156,7 @@ TEST_F(PlayTest, HintItemIsSpentAndSavedBeforeTheScrambleAndEndsOneTurnFromSolve
     rig->RotateCube_MapTool(LayerTurn{axis, true, 1});
   }
   EXPECT_TRUE(oneTurnSolves);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 20);
+  EXPECT_EQ(Game().moveCount, 20);
   EXPECT_TRUE(rig->moveList.empty());
   game.RunSeconds(2.5, kFrame);
   EXPECT_FALSE(Shown(hint->ItemShineImg));
@@ -164,7 +164,7 @@ TEST_F(PlayTest, HintItemIsSpentAndSavedBeforeTheScrambleAndEndsOneTurnFromSolve
 
 TEST_F(PlayTest, HintWithNoItemsOpensTheShop) {
   StartStillStage();
-  Store().iHintItem = 0;
+  Progress().iHintItem = 0;
   hint->ItemBt();
   EXPECT_TRUE(Shown(popups->shopObject));
   EXPECT_FALSE(rig->isShuffling);
@@ -180,7 +180,7 @@ TEST_F(PlayTest, ResumeOpensThePauseUnlessTheResultShowsAndLosesARace) {
   manager->onResumeCheck();
   EXPECT_EQ(pauses, 1);
 
-  Store().gameStyle = eGameStyle_Multi;
+  Game().style = eGameStyle_Multi;
   popups->ResultObject->SetActive(false);
   int result = -1;
   popups->screens.SetResultPopup = [&](int code) { result = code; };

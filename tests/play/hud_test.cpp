@@ -33,19 +33,19 @@ TEST(ClockTextTest, FormatsPartsWithTwoDigits) {
 const platform::Label& LabelOf(const platform::GameObject* object) { return *object->GetComponent<platform::Label>(); }
 
 TEST_F(PlayTest, AResumedClassicClockRollsToTheHourAndStoresIt) {
-  Store().gameStyle = eGameStyle_Simul_1;
-  Store().stage_cubeSize = 2;
-  Store().bIsTutorial = true;
-  Store().Simul_Min = 59;
-  Store().Simul_Sec = 59;
-  Store().Simul_Tick = 99;
+  Game().style = eGameStyle_Simul_1;
+  Game().cubeSize = 2;
+  Progress().bIsTutorial = true;
+  Game().elapsed.min = 59;
+  Game().elapsed.sec = 59;
+  Game().elapsed.tick = 99;
   StartScene();
   EXPECT_EQ(LabelOf(manager->timerObject).text(), "00:59:59");
   manager->timer->TimerStart();
   game.RunFrames(1);  // one frame of 1/40 s
   EXPECT_EQ(LabelOf(manager->timerObject).text(), "01:00:00");
-  EXPECT_EQ(Store().Simul_Hour, 1);
-  EXPECT_EQ(Store().Simul_Min, 0);
+  EXPECT_EQ(Game().elapsed.hour, 1);
+  EXPECT_EQ(Game().elapsed.min, 0);
 }
 
 TEST_F(PlayTest, StageClockStartsWithTheFirstSwipeAndReadsBackWithHundredths) {
@@ -85,7 +85,7 @@ TEST_F(PlayTest, TheMoveCountFlashesRedAtTheWarningNumberStaysRedAndClearsAfterA
   EXPECT_EQ(colour(), counter->warningColor);
   EXPECT_EQ(manager->SingleObject->Find("MoveCounter/MoveText/MoveTextImg")->GetComponent<platform::Image>()->color,
             counter->warningColor);
-  Store().stage_CurrentMoveCount = -200;
+  Game().moveCount = -200;
   RunFrames(1);
   EXPECT_EQ(colour(), counter->basicColor);
   EXPECT_EQ(LabelOf(count).text(), "-200");
@@ -100,12 +100,12 @@ TEST_F(PlayTest, StageOneShowsInfinityAndTheStageNumber) {
 }
 
 TEST_F(PlayTest, TheStageWordSpeaksThePlayersLanguageAndFollowsAChange) {
-  Store().iLanguageCode = 3;
+  CurrentSession(engine).languageCode = 3;
   PrepareStage(5, 12, "|1", 30);
   StartScene();
   const platform::GameObject* stage = manager->StageImg->Find("StageText");
   EXPECT_EQ(LabelOf(stage).text(), "第 12 關");
-  Store().iLanguageCode = 13;
+  CurrentSession(engine).languageCode = 13;
   RunFrames(1);
   EXPECT_EQ(LabelOf(stage).text(), "Màn 12");
 }
@@ -114,7 +114,7 @@ TEST_F(PlayTest, TheStageWordSpeaksThePlayersLanguageAndFollowsAChange) {
 // buttons the mode shows, and the header naming what the game asks.
 struct LayoutCase {
   const char* name;
-  int gameStyle;
+  int style;
   std::vector<std::string> bottomRow;
   std::string header;  // the mission label's text in classic play
 };
@@ -131,13 +131,13 @@ class HudLayoutTest : public PlayTest, public ::testing::WithParamInterface<Layo
 
 TEST_P(HudLayoutTest, TheBottomRowClosesUpAndTheTopBandReadsAsIntended) {
   const LayoutCase& c = GetParam();
-  Store().bIsTutorial = true;
-  if (c.gameStyle == eGameStyle_Stage) {
+  Progress().bIsTutorial = true;
+  if (c.style == eGameStyle_Stage) {
     PrepareStage(3, 7, "", 20);
   } else {
-    Store().gameStyle = c.gameStyle;
-    Store().stage_cubeSize = 3;
-    Store().sNation.clear();  // no country known
+    Game().style = c.style;
+    Game().cubeSize = 3;
+    CurrentSession(engine).nation.clear();  // no country known
   }
   StartScene();
   RunFrames(1);
@@ -161,9 +161,9 @@ TEST_P(HudLayoutTest, TheBottomRowClosesUpAndTheTopBandReadsAsIntended) {
   EXPECT_FLOAT_EQ(hundredths.min.x, clock.max.x);
   EXPECT_NEAR(hundredths.min.y, clock.min.y, 2.0f);
 
-  if (IsClassicStyle(c.gameStyle)) {
+  if (IsClassicStyle(c.style)) {
     EXPECT_EQ(LabelOf(manager->SimulImg->Find("MissionText")).text(), c.header);
-  } else if (c.gameStyle == eGameStyle_Multi) {
+  } else if (c.style == eGameStyle_Multi) {
     EXPECT_GT(CanvasRectOf("MultiObject").min.x, CanvasRectOf("PauseBt").max.x) << "the bar clears the pause button";
     EXPECT_EQ(manager->MultiObject->Find("MyFlag")->GetComponent<platform::Image>()->sprite, "flag/none");
   }

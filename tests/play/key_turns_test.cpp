@@ -262,30 +262,29 @@ TEST_F(KeyTurnTest, RotationsTurnTheWholeCubeAsTheirFaceTurnsAndCountNothing) {
   RunUntilKeysRest();  // as F: the top goes right, the left comes to the top
   EXPECT_EQ(facing(ScreenAxis('U')), "LeftTouch(Clone)");
   EXPECT_TRUE(rig->moveList.empty());
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 200);
+  EXPECT_EQ(Game().moveCount, 200);
   EXPECT_FALSE(Showing(popups->ResultObject));
 }
 
 TEST_F(KeyTurnTest, KeyTurnsCountAndRecordAsSwipesInClassicPlay) {
-  Store().gameStyle = eGameStyle_Simul_1;
-  Store().stage_cubeSize = 3;
-  Store().bIsTutorial = true;  // no first-game tutorial
+  Game().style = eGameStyle_Simul_1;
+  Game().cubeSize = 3;
+  Progress().bIsTutorial = true;  // no first-game tutorial
   StartScene();
   RunFrames(2);
   manager->SkipBt();
   RunFrames(1);
   LookFrom(kCameraFrom);
-  const std::string history = Store().stage_ShuffleData;
-  const int moves = Store().stage_CurrentMoveCount;
+  const std::string history = Game().shuffle;
+  const int moves = Game().moveCount;
   RunFrames(30);
   game.audio().ClearEvents();
 
   Type("r");
   RunUntilKeysRest();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, moves + 2) << "a wide turn is two layer turns";
+  EXPECT_EQ(Game().moveCount, moves + 2) << "a wide turn is two layer turns";
   ASSERT_EQ(rig->moveList.size(), 2u);
-  EXPECT_EQ(Store().stage_ShuffleData,
-            history + "|" + std::to_string(rig->moveList[0]) + "|" + std::to_string(rig->moveList[1]));
+  EXPECT_EQ(Game().shuffle, history + "|" + std::to_string(rig->moveList[0]) + "|" + std::to_string(rig->moveList[1]));
   const auto& events = game.audio().events();
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
                           [](const auto& event) { return event.clip == sounds::Path(sounds::kTurn); }),
@@ -306,9 +305,9 @@ TEST_F(KeyTurnTest, UndoTakesBackAKeyTurn) {
 }
 
 TEST_F(KeyTurnTest, KeyTurnInARaceReachesTheOpponent) {
-  Store().gameStyle = eGameStyle_Multi;
+  Game().style = eGameStyle_Multi;
   StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3";
-  Store().iMultiDataKind = 4;
+  Game().versusRow = 4;
   StartScene();
   game.RunSeconds(0.5, kFrame);
   RunUntilIdle();

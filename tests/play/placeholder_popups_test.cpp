@@ -11,7 +11,7 @@ bool Shown(const platform::GameObject* object) { return object != nullptr && obj
 
 TEST_F(PlayTest, AnEmptyHintOpensTheShopOnItsItemTabThatCloseOrTheBackKeyCloses) {
   StartStillStage();
-  Store().iHintItem = 0;
+  Progress().iHintItem = 0;
   hint->ItemBt();
   ASSERT_TRUE(Shown(popups->shopObject));
   EXPECT_TRUE(Shown(popups->shopObject->Find("ShopPopup/Itemtap")));
@@ -51,7 +51,7 @@ TEST_F(PlayTest, TheBackKeyDeclinesTheOutOfMovesOfferForTheFailedStageButtons) {
 
 TEST_F(PlayTest, TheNotAvailableNoticeHoldsTheCubeAndTheBackKeyClosesItFirst) {
   StartStillStage();
-  Store().iHintItem = 0;
+  Progress().iHintItem = 0;
   hint->ItemBt();
   game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
                              native_methods::kNoStore);

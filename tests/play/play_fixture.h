@@ -9,6 +9,7 @@
 
 #include "core/cube_rig.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/headless/headless_game.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
@@ -36,18 +37,21 @@ class PlayTest : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
+  // For a case to set up; expectations read Store().progress().
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
   // A stage game as the stage list prepares it.
   void PrepareStage(int size, int stage, const std::string& shuffle, int moves, int warning = 0) {
-    hDataManager& store = Store();
-    store.gameStyle = eGameStyle_Stage;
-    store.stage_cubeSize = size;
-    store.stage_stage = stage;
-    store.stage_shuffleCount = shuffle.empty() ? 0 : 1;
-    store.stage_ShuffleData = shuffle;
-    store.stage_MoveCount = moves;
-    store.stage_CurrentMoveCount = moves;
-    store.stage_warningNum = warning;
+    GameInPlay& played = Game();
+    played.style = eGameStyle_Stage;
+    played.cubeSize = size;
+    played.stage = stage;
+    played.shuffleTurns = shuffle.empty() ? 0 : 1;
+    played.shuffle = shuffle;
+    played.moveAllowance = moves;
+    played.moveCount = moves;
+    played.warningMoves = warning;
   }
 
   // Builds the scene and runs its set-up step.

@@ -18,10 +18,12 @@
 
 #include "core/cube_data.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/ingame_scene.h"
+#include "tests/data/store_access.h"
 #include "tests/play/fingers.h"
 
 namespace game::testing {
@@ -53,6 +55,9 @@ class SessionTrace : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
+  // For a case to set up.
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
   void StartScene() {
     engine.Build([&] { BuildInGameScene(engine); });
@@ -106,8 +111,8 @@ class SessionTrace : public ::testing::Test {
   void Mark(const std::string& label) {
     trace_ << "== " << label << "\n";
     const hDataManager& store = Store();
-    trace_ << "moves " << store.stage_CurrentMoveCount << " hints " << store.iHintItem << " history '"
-           << store.stage_ShuffleData << "' tutorialSeen " << store.bIsTutorial << "\n";
+    trace_ << "moves " << Game().moveCount << " hints " << store.progress().iHintItem << " history '" << Game().shuffle
+           << "' tutorialSeen " << store.progress().bIsTutorial << "\n";
     trace_ << "shown";
     for (const char* name : {"SkipBt", "SuccessShine", "ItemShineImg", "ResultObject", "ContinuePopup", "PauseObject",
                              "ShopObject", "TutorialStepOneHand", "TutorialStepTwoObj", "TutorialStepFourObj"}) {
@@ -162,13 +167,13 @@ class SessionTrace : public ::testing::Test {
 
 TEST_F(SessionTrace, StageGameWithTurnsUndoHintAndRunningOutOfMoves) {
   hDataManager& store = Store();
-  store.bIsTutorial = true;
-  store.iHintItem = 1;
+  Progress().bIsTutorial = true;
+  Progress().iHintItem = 1;
   store.StartStage(3, 7);
-  store.stage_ShuffleData = "|1|20|40|12";
-  store.stage_shuffleCount = 4;
-  store.stage_MoveCount = 4;
-  store.stage_CurrentMoveCount = 4;
+  Game().shuffle = "|1|20|40|12";
+  Game().shuffleTurns = 4;
+  Game().moveAllowance = 4;
+  Game().moveCount = 4;
   StartScene();
   Seconds(0.25);
   Mark("shuffling");
@@ -203,9 +208,9 @@ TEST_F(SessionTrace, StageGameWithTurnsUndoHintAndRunningOutOfMoves) {
 
 TEST_F(SessionTrace, ClassicGameLeftAndResumed) {
   hDataManager& store = Store();
-  store.bIsTutorial = true;
-  store.gameStyle = eGameStyle_Simul_1;
-  store.stage_cubeSize = 3;
+  Progress().bIsTutorial = true;
+  Game().style = eGameStyle_Simul_1;
+  Game().cubeSize = 3;
   StartScene();
   Seconds(0.5);
   Mark("shuffling");
@@ -219,10 +224,9 @@ TEST_F(SessionTrace, ClassicGameLeftAndResumed) {
   Seconds(0.3);
   Mark("undone");
   // Leaving saves the game as the exit popup does; the next visit resumes it.
-  store.SaveSimulationTime(0, 1, 2, 3, 3, store.stage_ShuffleData, store.stage_CurrentMoveCount,
-                           eGameStyle_Simul_1 - 1);
+  store.SaveSimulationTime(0, 1, 2, 3, 3, Game().shuffle, Game().moveCount, eGameStyle_Simul_1 - 1);
   const SimulationRecord saved = store.LoadSimulationTime(3, eGameStyle_Simul_1 - 1);
-  store.stage_ShuffleData = saved.shuffle.value_or("");
+  Game().shuffle = saved.shuffle.value_or("");
   Reload();
   Mark("resumed");
   SwipeTiles("Front", 1, 1, 1, 2);
@@ -231,10 +235,9 @@ TEST_F(SessionTrace, ClassicGameLeftAndResumed) {
 }
 
 TEST_F(SessionTrace, ClassicGameLeftDuringItsShuffle) {
-  hDataManager& store = Store();
-  store.bIsTutorial = true;
-  store.gameStyle = eGameStyle_Simul_3;
-  store.stage_cubeSize = 4;
+  Progress().bIsTutorial = true;
+  Game().style = eGameStyle_Simul_3;
+  Game().cubeSize = 4;
   StartScene();
   Seconds(1.2);
   Mark("shuffling");
@@ -249,8 +252,8 @@ TEST_F(SessionTrace, ClassicGameLeftDuringItsShuffle) {
 TEST_F(SessionTrace, FirstStageTutorial) {
   hDataManager& store = Store();
   store.StartStage(3, 1);
-  store.stage_ShuffleData = "|1|20";
-  store.stage_shuffleCount = 2;
+  Game().shuffle = "|1|20";
+  Game().shuffleTurns = 2;
   StartScene();
   Seconds(0.25);
   Click("SkipBt");
@@ -274,10 +277,9 @@ TEST_F(SessionTrace, FirstStageTutorial) {
 }
 
 TEST_F(SessionTrace, ClassicTutorialOnTheFirstClassicGame) {
-  hDataManager& store = Store();
-  store.bIsTutorial = false;
-  store.gameStyle = eGameStyle_Simul_1;
-  store.stage_cubeSize = 2;
+  Progress().bIsTutorial = false;
+  Game().style = eGameStyle_Simul_1;
+  Game().cubeSize = 2;
   StartScene();
   Seconds(8.0);
   Mark("after the shuffle");

@@ -91,9 +91,9 @@ TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
   EXPECT_TRUE(AtHome());
   EXPECT_TRUE(tutorial->_TutorialStepFourObj->activeSelf());
   // Undo, the hint and the reset wait for the tutorial's end.
-  Store().iHintItem = 2;
+  Progress().iHintItem = 2;
   hint->ItemBt();
-  EXPECT_EQ(Store().iHintItem, 2);
+  EXPECT_EQ(Store().progress().iHintItem, 2);
 
   const float startZoom = 60.0f;
   ASSERT_NE(view->mainCamera->fieldOfView, startZoom);
@@ -112,20 +112,20 @@ TEST_F(TutorialTest, StageOneTeachesZoomThenRotateThenTurn) {
 }
 
 TEST_F(TutorialTest, ClassicShowsItOnceEver) {
-  Store().gameStyle = eGameStyle_Simul_1;
-  Store().stage_cubeSize = 2;
-  ASSERT_FALSE(Store().bIsTutorial);
+  Game().style = eGameStyle_Simul_1;
+  Game().cubeSize = 2;
+  ASSERT_FALSE(Store().progress().bIsTutorial);
   StartScene();
   RunFrames(2);
   manager->SkipBt();
   EXPECT_EQ(tutorial->tutorialStep, 1);
-  EXPECT_TRUE(Store().bIsTutorial);
+  EXPECT_TRUE(Store().progress().bIsTutorial);
   EXPECT_TRUE(tutorial->_TutorialStepOneHand->activeSelf());
 
   // The next classic game, of another size and mode.
-  Store().gameStyle = eGameStyle_Simul_4;
-  Store().stage_cubeSize = 3;
-  Store().stage_ShuffleData.clear();
+  Game().style = eGameStyle_Simul_4;
+  Game().cubeSize = 3;
+  Game().shuffle.clear();
   engine.LoadScene(eSCENE_INGAME);
   RunFrames(2);
   manager = engine.FindObjectOfType<GameManager>();

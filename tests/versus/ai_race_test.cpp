@@ -34,7 +34,7 @@ class AiRaceTest : public VersusTest, public ::testing::WithParamInterface<RaceC
 
 TEST_P(AiRaceTest, EndsInTheOutcomeAndTheSaveFileKeepsIt) {
   const RaceCase& c = GetParam();
-  const int goldBefore = Store().iGold;
+  const int goldBefore = Store().progress().iGold;
   StartRace(c.shuffle, c.count, c.draws);
   RunSeconds(0.5);  // the set-up's wait
   RunUntilIdle();   // the player's shuffle
@@ -47,7 +47,7 @@ TEST_P(AiRaceTest, EndsInTheOutcomeAndTheSaveFileKeepsIt) {
   EXPECT_TRUE(opponent->_isFinish);
 
   platform::headless::HeadlessGame next(game.dataDir());
-  const hDataManager& saved = hDataManager::getInstance(next.engine());
+  const SavedProgress& saved = hDataManager::getInstance(next.engine()).progress();
   next.RunFrames(1);
   EXPECT_EQ(saved.iMultiPlayCount, 1);
   EXPECT_EQ(saved.iMultiPlayWinCount, c.wins);

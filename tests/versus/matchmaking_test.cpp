@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "play/shown.h"
@@ -35,7 +37,7 @@ class MatchmakingTest : public ::testing::Test {
     roll = engine.FindIncludingInactive("MatchingPanel")->GetComponent<WaitingFlagMove>();
   }
 
-  hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
   void RunSeconds(double seconds) { game.RunSeconds(seconds, kFrame); }
   void Native(const char* method) { engine.SendMessage(native_objects::kBridge, method, ""); }
@@ -118,32 +120,32 @@ INSTANTIATE_TEST_SUITE_P(Slots, RollEndTest,
                          ::testing::PrintToStringParamName());
 
 TEST_F(MatchmakingTest, TheAiFallBackShowsTheOpponentAndHandsOverToTheRace) {
-  Store().sNation = "zz";  // a country without a flag
+  CurrentSession(engine).nation = "zz";  // a country without a flag
   Native(native_methods::kMultiWatingShow);
   RunSeconds(3.0);
   Native(native_methods::kMatchingFailAIStart);
   RunFrames(1);
-  EXPECT_TRUE(Store().bIsAI);
+  EXPECT_TRUE(Game().againstAI);
   const std::vector<std::string> nations{"us", "gb", "au", "ca"};
-  EXPECT_NE(std::find(nations.begin(), nations.end(), Store().sOppNation), nations.end()) << Store().sOppNation;
-  EXPECT_FALSE(Store().sOppName.empty());
-  EXPECT_EQ(wait->oppName->text(), Store().sOppName);
+  EXPECT_NE(std::find(nations.begin(), nations.end(), Game().opponentNation), nations.end()) << Game().opponentNation;
+  EXPECT_FALSE(Game().opponentName.empty());
+  EXPECT_EQ(wait->oppName->text(), Game().opponentName);
   EXPECT_EQ(wait->myFlag->sprite, "flag/none");
   EXPECT_FALSE(Showing(wait->cancelBt));
   for (int frame = 0; frame < 1000 && roll->rolling; ++frame) RunFrames(1);
   ASSERT_FALSE(roll->rolling);
-  EXPECT_EQ(roll->flagObject[static_cast<std::size_t>(roll->oppFlagIdx)]->sprite, "flag/" + Store().sOppNation);
+  EXPECT_EQ(roll->flagObject[static_cast<std::size_t>(roll->oppFlagIdx)]->sprite, "flag/" + Game().opponentNation);
   RunSeconds(1.4);
   EXPECT_NE(engine.activeScene(), eSCENE_INGAME);
   RunSeconds(0.2);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(Store().gameStyle, eGameStyle_Multi);
-  EXPECT_EQ(Store().stage_cubeSize, 3);
+  EXPECT_EQ(Game().style, eGameStyle_Multi);
+  EXPECT_EQ(Game().cubeSize, 3);
 }
 
 TEST_F(MatchmakingTest, AHumanMatchWithoutANameShowsOpponent) {
-  Store().sOppName.clear();
-  Store().sNation = "jp";
+  Game().opponentName.clear();
+  CurrentSession(engine).nation = "jp";
   Native(native_methods::kMultiWatingShow);
   RunFrames(1);
   Native(native_methods::kMultiPlayStart);
@@ -151,17 +153,17 @@ TEST_F(MatchmakingTest, AHumanMatchWithoutANameShowsOpponent) {
   EXPECT_EQ(wait->oppName->text(), "OPPONENT");
   EXPECT_EQ(wait->myFlag->sprite, "flag/jp");
   EXPECT_TRUE(roll->IsConnected);
-  EXPECT_FALSE(Store().bIsAI);
+  EXPECT_FALSE(Game().againstAI);
 }
 
 TEST_F(MatchmakingTest, CancelTellsTheNativeLayerAndForgetsTheAi) {
   Native(native_methods::kMultiWatingShow);
   RunFrames(1);
-  Store().bIsAI = true;
+  Game().againstAI = true;
   wait->cancelBt->GetComponent<platform::Button>()->Click();
   EXPECT_TRUE(Sent(std::to_string(MSG_MULTICANCEL) + "|0|0"));
   EXPECT_TRUE(Sent(std::to_string(MSG_SHOWBANDAD) + "|0|0"));
-  EXPECT_FALSE(Store().bIsAI);
+  EXPECT_FALSE(Game().againstAI);
   EXPECT_FALSE(Showing(wait->BlackPanel));
   EXPECT_FALSE(Showing(wait->matchingSuccessbg));
 }

@@ -24,10 +24,10 @@ class VersusTest : public PlayTest {
 
   // A race on `shuffle`; the AI's draws come from `draws` (then the lowest values).
   void StartRace(const std::string& shuffle, int count, std::vector<int> draws = {}) {
-    Store().gameStyle = eGameStyle_Multi;
-    Store().bIsAI = true;
+    Game().style = eGameStyle_Multi;
+    Game().againstAI = true;
     StoreTestAccess::VersusRows(Store())[kRow] = "4,x," + std::to_string(count) + ",y," + shuffle;
-    Store().iMultiDataKind = kRow;
+    Game().versusRow = kRow;
     StartScene();
     opponent = manager->OppCubeBlock->parent()->GetComponent<CubeAIMove>();
     progress = manager->MultiObject->GetComponentInChildren<MultiProgress>();

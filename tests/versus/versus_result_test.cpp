@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,11 +24,11 @@ class VersusResultTest : public VersusTest {
  protected:
   void StartAgainst(bool ai) {
     StartRace("", 0);
-    Store().bIsAI = ai;
-    Store().iGold = 10;
-    Store().iMultiPlayCount = 4;
-    Store().iMultiPlayWinCount = 2;
-    Store().iMultiPlayLoseCount = 1;
+    Game().againstAI = ai;
+    Progress().iGold = 10;
+    Progress().iMultiPlayCount = 4;
+    Progress().iMultiPlayWinCount = 2;
+    Progress().iMultiPlayLoseCount = 1;
     result = popups->ResultObject->GetComponent<MultiResultObject>();
     RunFrames(1);
   }
@@ -60,10 +61,10 @@ TEST_P(OutcomeTest, CountsTheGameAndPaysOnlyAWin) {
   StartAgainst(false);
   Open(c.code);
   EXPECT_TRUE(Showing(result->_ResultPopup_Multi));
-  EXPECT_EQ(Store().iMultiPlayCount, c.played);
-  EXPECT_EQ(Store().iMultiPlayWinCount, c.wins);
-  EXPECT_EQ(Store().iMultiPlayLoseCount, c.losses);
-  EXPECT_EQ(Store().iGold, c.gold);
+  EXPECT_EQ(Store().progress().iMultiPlayCount, c.played);
+  EXPECT_EQ(Store().progress().iMultiPlayWinCount, c.wins);
+  EXPECT_EQ(Store().progress().iMultiPlayLoseCount, c.losses);
+  EXPECT_EQ(Store().progress().iGold, c.gold);
   EXPECT_EQ(Headline(), c.headline);
   EXPECT_EQ(Showing(result->goldImgs), c.goldShown);
   EXPECT_EQ(result->_winCount->text(), std::to_string(c.wins));
@@ -79,19 +80,28 @@ INSTANTIATE_TEST_SUITE_P(Codes, OutcomeTest,
                                            OutcomeCase{"Draw", 2, 5, 2, 1, 10, "Draw", false}),
                          ::testing::PrintToStringParamName());
 
+TEST_F(VersusResultTest, AWinWithTheMostGoldThereIsKeepsItAndStillCounts) {
+  StartAgainst(false);
+  Progress().iGold = INT_MAX;
+  Open(0);
+  EXPECT_EQ(Store().progress().iGold, INT_MAX) << "the win's gold must not wrap round";
+  EXPECT_EQ(Store().progress().iMultiPlayWinCount, 3);
+  EXPECT_EQ(Store().progress().iMultiPlayCount, 5);
+}
+
 TEST_F(VersusResultTest, TheFirstOutcomeDecidesAndLaterOnesChangeNothing) {
   StartAgainst(false);
   Open(1);
   Open(0);
   Open(2);
-  EXPECT_EQ(Store().iMultiPlayCount, 5);
-  EXPECT_EQ(Store().iMultiPlayWinCount, 2);
-  EXPECT_EQ(Store().iGold, 10);
+  EXPECT_EQ(Store().progress().iMultiPlayCount, 5);
+  EXPECT_EQ(Store().progress().iMultiPlayWinCount, 2);
+  EXPECT_EQ(Store().progress().iGold, 10);
   EXPECT_EQ(Headline(), "You lost");
 }
 
 TEST_F(VersusResultTest, TheHeadlineSpeaksThePlayersLanguage) {
-  Store().iLanguageCode = 5;
+  CurrentSession(engine).languageCode = 5;
   StartAgainst(false);
   Open(2);
   EXPECT_EQ(Headline(), "Ничья");
@@ -100,7 +110,7 @@ TEST_F(VersusResultTest, TheHeadlineSpeaksThePlayersLanguage) {
 TEST_F(VersusResultTest, AWinAgainstTheAiPaysOneGoldAndLeavesNoRematch) {
   StartAgainst(true);
   Open(0);
-  EXPECT_EQ(Store().iGold, 11);
+  EXPECT_EQ(Store().progress().iGold, 11);
   EXPECT_TRUE(Sent(std::to_string(MSG_SUCCESS) + "|0|0"));
   EXPECT_FALSE(result->_RetryBt->interactable());
   EXPECT_TRUE(opponent->_isFinish);
@@ -120,7 +130,7 @@ TEST_F(VersusResultTest, TheFirstToAskPicksTheRowAndTheSecondKeepsIt) {
   StartAgainst(false);
   Open(2);
   result->MultiRetryBt();
-  const int mine = Store().iMultiDataKind;
+  const int mine = Game().versusRow;
   EXPECT_GE(mine, 10);
   EXPECT_LE(mine, 99);
   EXPECT_TRUE(Sent(std::to_string(MSG_RETRY) + "|" + std::to_string(mine) + "|0"));
@@ -141,12 +151,12 @@ class RematchAnswerTest : public VersusResultTest, public ::testing::WithParamIn
 
 TEST_P(RematchAnswerTest, TheSecondToAskSendsMinusOneAndKeepsTheReceivedRow) {
   StartAgainst(false);
-  Store().iMultiDataKind = 7;
+  Game().versusRow = 7;
   Open(1);
   result->RecvOppRetry(GetParam().received);
   result->MultiRetryBt();
   EXPECT_TRUE(Sent(std::to_string(MSG_RETRY) + "|-1|0"));
-  EXPECT_EQ(Store().iMultiDataKind, GetParam().row == 0 ? 7 : GetParam().row);
+  EXPECT_EQ(Game().versusRow, GetParam().row == 0 ? 7 : GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RematchAnswerTest,
@@ -159,7 +169,7 @@ TEST_F(VersusResultTest, ARequestReceivedTwiceStartsOnePulse) {
   Open(1);
   result->RecvOppRetry(42);
   result->RecvOppRetry(55);
-  EXPECT_EQ(Store().iMultiDataKind, 42);
+  EXPECT_EQ(Game().versusRow, 42);
   platform::GameObject* button = result->_RetryBt->gameObject();
   std::vector<float> scales;
   for (int i = 0; i < 8; ++i) {
@@ -186,14 +196,14 @@ TEST_F(VersusResultTest, BothAskingReloadsTheRaceOnTheAgreedRow) {
   StartAgainst(false);
   Open(0);
   result->MultiRetryBt();
-  const int row = Store().iMultiDataKind;
+  const int row = Game().versusRow;
   result->RecvOppRetry(-1);
   RunFrames(3);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
   platform::GameObject* panel = engine.FindIncludingInactive("Result_Multi");
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->activeInHierarchy()) << "a fresh scene";
-  EXPECT_EQ(Store().iMultiDataKind, row);
+  EXPECT_EQ(Game().versusRow, row);
 }
 
 TEST_F(VersusResultTest, TheMenuButtonGoesBackToTheMainMenu) {
@@ -202,7 +212,7 @@ TEST_F(VersusResultTest, TheMenuButtonGoesBackToTheMainMenu) {
   engine.FindIncludingInactive("Result_Multi")->Find("GoMainBt")->GetComponent<platform::Button>()->Click();
   RunSeconds(1.0);
   EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
-  EXPECT_FALSE(Store().bIsAI);
+  EXPECT_FALSE(Game().againstAI);
 }
 
 // Leaving for the menu, from the result or mid-race through the pause, tells a human opponent only.

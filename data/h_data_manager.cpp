@@ -43,19 +43,16 @@ void hDataManager::Start() {
   StageDataLoadFromFile();
   MultiDataLoadFromFile();
   LoadData();
+  // Asked before the file counts as read, so that an answer at once saves with start-up, once.
+  const bool firstSave = progress_.uuid.empty();
+  if (firstSave && deviceIdentifierSource_ != nullptr) deviceIdentifierSource_->GetUUID();
   saveFileRead_ = true;
   // A cloud copy that came before the file was read is merged into the real progress.
   if (mergePending_) CompareData();
   for (const std::string& copy : earlyCloudCopies_) MergeCloudCopyOfRun(copy);
   earlyCloudCopies_.clear();
   StageSelectLoad();
-  const bool firstSave = progress_.uuid.empty();
-  if (firstSave && deviceIdentifierSource_ != nullptr) {
-    // The source answers through SetDeviceIdentifier, whose save is the first one.
-    deviceIdentifierSource_->GetUUID();
-  } else if (firstSave || savePending_) {
-    SaveData();
-  }
+  if (firstSave || savePending_) SaveData();
   skinInUse_ = SkinInUse(progress_, skinInUse_);
 }
 

@@ -1,6 +1,9 @@
 #include "mode_select/classic_popup.h"
 
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
@@ -19,7 +22,7 @@ void Show(platform::GameObject* object, bool shown) {
 // In the player's language (English for an unknown code); a label with a text
 // component keeps following the language from then on.
 void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const int language = CurrentSession(engine).languageCode;
   for (int mission = 0; mission < kMissionCount; ++mission) {
     platform::Label* label = labels[static_cast<std::size_t>(mission)];
     if (label == nullptr) continue;
@@ -64,7 +67,8 @@ void ClasicPopup::SetCubeSizeTap(int size) {
   const auto tab = static_cast<std::size_t>(size);
   for (platform::GameObject* page : cubeTapObj) Show(page, false);
   Show(cubeTapObj[tab], true);
-  hDataManager::getInstance(engine()).mainOtherCubeKind = size;
+  // Unchanged, it is not saved again: each save moves the kept copies on.
+  if (ProgressOf(engine()).mainOtherCubeKind != size) hDataManager::getInstance(engine()).ChooseMainCube(size);
   if (cubeSizeName != nullptr) cubeSizeName->sprite = SizeNameSprite[tab];
   if (cubeSizeImg != nullptr) cubeSizeImg->sprite = SizeCubeSprite[tab];
   if (_checkRect != nullptr) {
@@ -102,7 +106,6 @@ void SimulationBt::SimulationbtClick() {
 
 void SimulationBt::SimulationClose() {
   SoundManager::Play(engine(), sounds::kClick);
-  hDataManager::getInstance(engine()).SaveData();
   if (SimulationObj != nullptr) SimulationObj->CloseBt();
 }
 

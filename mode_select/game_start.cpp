@@ -1,11 +1,32 @@
 #include "mode_select/game_start.h"
 
 #include "bridge/h_network_message.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 
 namespace game {
 namespace {
+
+// A fresh game that keeps only the coming versus match: the native layer sends
+// its row and opponent on its own schedule. A stage number left over from stage
+// play would show the stage's move counter.
+GameInPlay FreshClassicGame(const GameInPlay& before, int cubeSize, int mode, const SimulationRecord& record) {
+  GameInPlay game;
+  game.versusRow = before.versusRow;
+  game.againstAI = before.againstAI;
+  game.playsFirst = before.playsFirst;
+  game.opponentName = before.opponentName;
+  game.opponentNation = before.opponentNation;
+  game.opponentNationKnown = before.opponentNationKnown;
+  game.style = mode;
+  game.cubeSize = cubeSize;
+  game.elapsed = {record.hour, record.min, record.sec, record.tick};
+  game.moveCount = record.moveCount;
+  game.shuffle = record.shuffle.value_or("");
+  return game;
+}
 
 bool StartClassic(platform::Engine& engine, hDataManager& store, int cubeSize, int mode) {
   if (cubeSize < 2 || cubeSize > 8 || mode < eGameStyle_Simul_1 || mode > eGameStyle_Simul_8) {
@@ -15,28 +36,20 @@ bool StartClassic(platform::Engine& engine, hDataManager& store, int cubeSize, i
   }
   // An unfinished cube of this size and mission resumes; without one the record is empty (time 0, no shuffle).
   const SimulationRecord record = store.LoadSimulationTime(cubeSize, mode - 1);
-  store.gameStyle = mode;
-  store.Simul_Hour = record.hour;
-  store.Simul_Min = record.min;
-  store.Simul_Sec = record.sec;
-  store.Simul_Tick = record.tick;
-  store.stage_cubeSize = cubeSize;
-  // A stage number left over from stage play would show the stage's move counter.
-  store.stage_stage = 0;
-  store.stage_shuffleCount = 0;
-  store.stage_CurrentMoveCount = record.moveCount;
-  store.stage_ShuffleData = record.shuffle.value_or("");
+  GameInPlay& game = CurrentGame(engine);
+  game = FreshClassicGame(game, cubeSize, mode, record);
   engine.LoadScene(eSCENE_INGAME);
   return true;
 }
 
 void StartVersus(platform::Engine& engine, hDataManager& store) {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine);
-  store.gameStyle = eGameStyle_Multi;
-  store.bIsAI = true;
-  store.iMultiDataKind = engine.random().Range(0, kVersusRowCount);
-  store.sOppName = bridge.GetAIName();
-  store.sOppNation = bridge.GetAINation();
+  GameInPlay& game = CurrentGame(engine);
+  game.style = eGameStyle_Multi;
+  game.againstAI = true;
+  game.versusRow = engine.random().Range(0, kVersusRowCount);
+  game.opponentName = bridge.GetAIName();
+  game.opponentNation = bridge.GetAINation();
   store.SetUpVersusGame();
   engine.LoadScene(eSCENE_INGAME);
 }

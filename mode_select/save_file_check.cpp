@@ -1,5 +1,8 @@
 #include "mode_select/save_file_check.h"
 
+#include "data/classic_records.h"
+#include "data/h_data_manager.h"
+#include "data/saved_progress.h"
 #include "platform/engine.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
@@ -16,16 +19,17 @@ void SaveFileCheck::OnEnable() {
     return;
   }
   hDataManager& store = hDataManager::getInstance(engine());
+  const SavedProgress& progress = store.progress();
   const auto size = static_cast<std::size_t>(_cubeSize - 2);
   for (int mission = 0; mission < kMissionCount; ++mission) {
     const auto m = static_cast<std::size_t>(mission);
     if (_simulBt[m] != nullptr && store.IsSimulDataExist(_cubeSize, mission)) _simulBt[m]->sprite = _savedBtImg;
     if (_bestTime[m] == nullptr) continue;
-    const int hour = store.SimulationBestHour[size][m];
-    const int min = store.SimulationBestMin[size][m];
-    const int sec = store.SimulationBestSec[size][m];
+    const int hour = progress.SimulationBestHour[size][m];
+    const int min = progress.SimulationBestMin[size][m];
+    const int sec = progress.SimulationBestSec[size][m];
     const bool hasTime = hour != kEmptyBestHour || min != 0 || sec != 0;
-    _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, store.SimulationBestTick[size][m])
+    _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, progress.SimulationBestTick[size][m])
                                   : FormatBestTime(0, 0, 0, 0));
   }
   if (stats != nullptr) stats->Show(ClassicStatsFile(engine()).Solves(_cubeSize, 0));

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "mode_select/stage_row.h"
 #include "platform/engine.h"
 #include "platform/input.h"

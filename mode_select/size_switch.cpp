@@ -1,5 +1,8 @@
 #include "mode_select/size_switch.h"
 
+#include "data/game_in_play.h"
+#include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
@@ -12,7 +15,7 @@ bool IsCubeSize(int size) { return size >= 2 && size <= 8; }
 }  // namespace
 
 void SimulImg::Start() {
-  const int size = hDataManager::getInstance(engine()).stage_cubeSize;
+  const int size = CurrentGame(engine()).cubeSize;
   if (sizeImg != nullptr && IsCubeSize(size)) sizeImg->sprite = sizeImgSprite[static_cast<std::size_t>(size - 2)];
 }
 
@@ -21,11 +24,11 @@ void SimulImg::typeChangeBt() {
 }
 
 void SimulImg::HelpBtClick() {
-  if (AddHelpPopup) AddHelpPopup(hDataManager::getInstance(engine()).stage_cubeSize);
+  if (AddHelpPopup) AddHelpPopup(CurrentGame(engine()).cubeSize);
 }
 
 void SimulCubeTypePopup::OnEnable() {
-  const int size = hDataManager::getInstance(engine()).stage_cubeSize;
+  const int size = CurrentGame(engine()).cubeSize;
   if (!IsCubeSize(size)) return;
   const auto index = static_cast<std::size_t>(size - 2);
   if (sizeBts[index] != nullptr) sizeBts[index]->sprite = crtSizeBts[index];
@@ -39,12 +42,14 @@ void SimulCubeTypePopup::CubeSizeTrans(int type) {
     engine().log().Warning("size switch", "there is no cube size " + std::to_string(type) + "; the game goes on");
     return;
   }
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.SaveSimulationTime(store.Simul_Hour, store.Simul_Min, store.Simul_Sec, store.Simul_Tick, store.stage_cubeSize,
-                           store.stage_ShuffleData, store.stage_CurrentMoveCount, store.gameStyle - 1);
+  const GameInPlay& game = CurrentGame(engine());
+  const int mission = game.style - 1;
+  hDataManager::getInstance(engine()).SaveSimulationTime(game.elapsed.hour, game.elapsed.min, game.elapsed.sec,
+                                                         game.elapsed.tick, game.cubeSize, game.shuffle, game.moveCount,
+                                                         mission);
   if (StopTimer) StopTimer();
   // The same mission on the new size, resuming its saved cube when it has one.
-  StartMission(engine(), type, store.gameStyle - 1);
+  StartMission(engine(), type, mission);
 }
 
 }  // namespace game

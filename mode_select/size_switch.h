@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/component.h"
 #include "platform/ui.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
@@ -45,9 +47,8 @@ void ButtonManager::setButton(int number, int maxStage, bool isRevsrse, int cube
     engine().log().Warning(kLogArea, "a stage button of cube size " + std::to_string(cubeSize) + " stays locked");
     cubeSize = 0;
   }
-  const hDataManager& store = hDataManager::getInstance(engine());
-  const std::size_t size = static_cast<std::size_t>(std::max(cubeSize - 2, 0));
-  const int cleared = cubeSize == 0 ? -1 : store.iNextStage[size];
+  const SavedProgress& progress = ProgressOf(engine());
+  const int cleared = cubeSize == 0 ? -1 : progress.ClearedStages(cubeSize);
   auto* button = gameObject()->GetComponent<platform::Button>();
   const bool locked = cleared + 1 < number;
   if (button != nullptr) button->SetInteractable(!locked);
@@ -60,9 +61,8 @@ void ButtonManager::setButton(int number, int maxStage, bool isRevsrse, int cube
     return;
   }
   if (!_isBonus) {
-    // Stage 500 keeps its cell in column 0 (StageColumn); a number outside the table has none.
-    const std::optional<int> column = StageColumn(number);
-    const int stars = column ? std::clamp(store.iStageStars[size][static_cast<std::size_t>(*column)], 0, 3) : 0;
+    // A number outside the table has no stars.
+    const int stars = std::clamp(progress.StarsOf(cubeSize, number), 0, 3);
     SetFace(_buttonImage, _spriteOpen[static_cast<std::size_t>(stars)], _faceSize);
     SetLabel(_stageNumber, whiteColor);
   }

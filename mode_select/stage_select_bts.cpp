@@ -2,7 +2,10 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "menus/language_choice.h"
 #include "menus/option_slide_bt.h"
 #include "platform/engine.h"
@@ -31,7 +34,7 @@ int StageTabForKind(int stageSelectKind) {
   return stageSelectKind >= 3 && stageSelectKind <= 8 ? stageSelectKind - 2 : 0;
 }
 
-void StageSelectBts::Awake() { hDataManager::getInstance(engine()).gameStyle = eGameStyle_Stage; }
+void StageSelectBts::Awake() { CurrentGame(engine()).style = eGameStyle_Stage; }
 
 // The wheel scrolls the list here instead of zooming.
 void StageSelectBts::OnEnable() { engine().input().wheelPinches = false; }
@@ -125,7 +128,7 @@ void StageSelectBts::ShareBt() {
 
 void StageSelectBts::Helpbt() {
   SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_HELP_LINK, hDataManager::getInstance(engine()).iLanguageCode);
+  Send(MSG_HELP_LINK, CurrentSession(engine()).languageCode);
 }
 
 void StageSelectBts::GdprBt() {

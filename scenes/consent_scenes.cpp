@@ -7,7 +7,7 @@
 #include "consent/agree_scene.h"
 #include "consent/gdpr_popup.h"
 #include "consent/gdpr_scene.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/theme.h"
 #include "scenes/ui_builder.h"
 #include "text/text_key.h"

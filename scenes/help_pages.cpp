@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "help/help_inner_bt.h"
 #include "help/help_manager.h"
 #include "help/help_object.h"
@@ -122,7 +123,7 @@ void Step(Column& column, int n, const HelpStep& step) {
 }
 
 platform::GameObject* BuildPicture(platform::Engine& engine, int cubeSize) {
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const int language = CurrentSession(engine).languageCode;
   const HelpPage page = HelpPageFor(cubeSize, language);
   platform::GameObject* picture = ui::Node(engine, "totalImg" + std::to_string(cubeSize), nullptr,
                                            Place{kTop, {0.0f, 0.0f}, {kPictureWidth, 100.0f}, kTop});

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/h_data_manager.h"
 #include "platform/theme.h"
 #include "play/button_row.h"
 #include "play/camera_view.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "help/help_manager.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
@@ -138,7 +139,7 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
   auto* help = popups._helpManager->AddComponent<HelpManager>();
   popups.screens.ErasePopup = [help] { help->ErasePopup(); };
-  popups.screens.HelpBt = [help] { help->AddPopup(hDataManager::getInstance(help->engine()).stage_cubeSize); };
+  popups.screens.HelpBt = [help] { help->AddPopup(CurrentGame(help->engine()).cubeSize); };
 
   // Its panel comes with the size switch (scenes/size_switch_panel.h).
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");

@@ -3,7 +3,9 @@
 #include "bridge/native_protocol.h"
 #include "core/cube_builder.h"
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/theme.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
@@ -67,10 +69,10 @@ PlayScreen BuildInGameScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   BuildInGameHud(engine, canvas, screen);
   BuildInGameEffects(engine, canvas, screen);
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const int language = CurrentSession(engine).languageCode;
   canvas->AddComponent<SaveFailureNotice>()->words = SaveFailureWords(language);
   canvas->AddComponent<PlayerNoticePanel>()->words = [&engine](const platform::PlayerNotice& notice) {
-    return FileNoticeWords(notice, hDataManager::getInstance(engine).iLanguageCode);
+    return FileNoticeWords(notice, CurrentSession(engine).languageCode);
   };
   // The shop goes over the result (the gold-lack popup leads to it).
   platform::GameObject* shop = ui::Canvas(engine, "ShopCanvas", 20);

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
@@ -130,7 +131,6 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
                                     "00:00:00.00", theme::kBodySize, theme::kPanelText, true);
   auto* timeText = time->AddComponent<ResultTimeText>();
   timeText->timer = screen.manager->timer;
-  timeText->result = &result;
   timeText->BestTime = Text(engine, "BestTime", popup, Place{kCentre, {0.0f, -30.0f}, {520.0f, 40.0f}}, "",
                             theme::kSmallSize, theme::kSecondaryText);
 
@@ -179,7 +179,7 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
                             theme::kBodySize, theme::kSecondaryText);
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
   // The mission pictures are words here: in the player's language when the screen is built.
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const int language = CurrentSession(engine).languageCode;
   constexpr TextKey kMissionKinds[] = {TextKey::WholeCube,        TextKey::OneFace,    TextKey::TwoFaces,
                                        TextKey::TwoOppositeFaces, TextKey::ThreeFaces, TextKey::ThreeInARow,
                                        TextKey::FourFaces,        TextKey::FourInARing};
@@ -344,7 +344,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   Button(engine, item, "CloseBt", Row(-150.0f), TextKey::Close, false, [buy] { buy->CloseBt(); });
   platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", TextKey::NotEnoughGold, 460.0f);
   // The store's price replaces the amount when it is known, so this label has no text component.
-  const int language = hDataManager::getInstance(engine).iLanguageCode;
+  const int language = CurrentSession(engine).languageCode;
   const std::string pack = "300";  // the gold of pack 0
   buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}},
                         TextWith(TextKey::GoldAmount, language, pack), theme::kBodySize, theme::kPanelText);

@@ -4,7 +4,7 @@
 #include "consent/intro_scene.h"
 
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/theme.h"
 #include "promo/json_loader.h"
 #include "promo/more_manager.h"

@@ -4,7 +4,7 @@
 #include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_popup.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "menus/device_labels.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"

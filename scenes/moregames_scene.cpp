@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "platform/theme.h"
 #include "promo/more_button.h"
 #include "promo/ui_moregames.h"

@@ -32,7 +32,7 @@ void PlayLauncher::Start() {
   hDataManager& store = hDataManager::getInstance(engine());
   if (choice.kind == PlayChoice::Kind::Turning) {
     // The tutorial would stop the turns; measure with a throwaway data folder.
-    store.bIsTutorial = true;
+    store.FinishTutorial();
     platform::GameObject* turner = engine().CreateObject("ContinuousTurns");
     engine().DontDestroyOnLoad(turner);
     turner->AddComponent<ContinuousTurns>();

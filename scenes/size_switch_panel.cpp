@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/cube_size_name.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "mode_select/size_switch.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
@@ -29,7 +30,7 @@ void BuildSizeSwitch(platform::Engine& engine, const PlayScreen& screen) {
 
   auto* badge = manager.SimulImg->AddComponent<SimulImg>();
   badge->typeChangeObject = layer;
-  const int size = hDataManager::getInstance(engine).stage_cubeSize;
+  const int size = CurrentGame(engine).cubeSize;
   ui::TextButton(engine, "TypeChangeBt", manager.SimulImg, Place{{0.5f, 0.0f}, {0.0f, -36.0f}, {140.0f, 52.0f}},
                  CubeSizeName(size), ui::ButtonLook::Secondary, theme::kSmallSize)
       ->AddOnClick([badge] { badge->typeChangeBt(); });

@@ -7,7 +7,7 @@
 #include "consent/gdpr_manager.h"
 #include "consent/gdpr_popup.h"
 #include "core/cube_size_name.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 #include "menus/option_slide_bt.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"

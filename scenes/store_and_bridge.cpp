@@ -7,7 +7,7 @@ namespace game {
 
 hDataManager& CreateStoreAndBridge(platform::Engine& engine) {
   hDataManager& store = hDataManager::getInstance(engine);
-  store.deviceIdentifierSource = &hNetworkMessage::getInstance(engine);
+  store.SetDeviceIdentifierSource(&hNetworkMessage::getInstance(engine));
   return store;
 }
 

@@ -2,7 +2,11 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "play/game_manager.h"
 #include "play/play_mode.h"
@@ -14,9 +18,8 @@
 namespace game {
 
 void PauseBt::Start() {
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (!IsClassicStyle(store.gameStyle)) return;
-  store.iSaveCount = store.iReviewCount < 10001 ? 1 : store.iSaveCount + 1;
+  if (!IsClassicStyle(CurrentGame(engine()).style)) return;
+  hDataManager::getInstance(engine()).CountClassicVisit();
 }
 
 void PauseBt::Click() { SoundManager::Play(engine(), sounds::kClick); }
@@ -70,24 +73,22 @@ void PauseBt::ExitPopupNo() {
 void PauseBt::RetryPopupYes() {
   Click();
   engine().time().SetTimeScale(1.0f);
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (store.gameStyle == eGameStyle_Stage) {
-    store.stage_CurrentMoveCount = store.stage_MoveCount;
-  } else if (IsClassicStyle(store.gameStyle)) {
-    store.Simul_Hour = 0;
-    store.Simul_Min = 0;
-    store.Simul_Sec = 0;
-    store.Simul_Tick = 0;
-    store.stage_shuffleCount = 0;
-    store.stage_CurrentMoveCount = 0;
-    store.stage_ShuffleData.clear();
+  GameInPlay& game = CurrentGame(engine());
+  if (game.style == eGameStyle_Stage) {
+    game.moveCount = game.moveAllowance;
+  } else if (IsClassicStyle(game.style)) {
+    game.elapsed = {};
+    game.shuffleTurns = 0;
+    game.moveCount = 0;
+    game.shuffle.clear();
     if (timer != nullptr) {
       timer->isStart = false;
       timer->_tick = 0.0;
     }
-    store.DestroySimulationFile(store.stage_cubeSize, store.gameStyle - 1);
+    hDataManager::getInstance(engine()).DestroySimulationFile(game.cubeSize, game.style - 1);
   }
-  if (FullAdvertsAllowed(store.iReviewCount)) hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWFULLAD, 0);
+  if (FullAdvertsAllowed(ProgressOf(engine()).iReviewCount))
+    hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWFULLAD, 0);
   StartRoutine(LoadLater(eSCENE_INGAME));
 }
 
@@ -96,16 +97,17 @@ void PauseBt::ExitPopupYes() {
   engine().time().SetTimeScale(1.0f);
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
-  hDataManager& store = hDataManager::getInstance(engine());
-  if (IsClassicStyle(store.gameStyle)) SaveUnfinishedClassic();
+  const int style = CurrentGame(engine()).style;
+  if (IsClassicStyle(style)) SaveUnfinishedClassic();
   bridge.LeaveVersus();
-  StartRoutine(LoadLater(store.gameStyle == eGameStyle_Stage ? eSCENE_STAGESELECT : eSCENE_MAIN));
-  if (MainReviewAfterLeaving(store.iSaveCount, store.iReviewCount)) store.bIsMainReviewPopup = true;
-  if (FullAdvertsAllowed(store.iReviewCount)) bridge.JniMessage(MSG_SHOWFULLAD, 0);
+  StartRoutine(LoadLater(style == eGameStyle_Stage ? eSCENE_STAGESELECT : eSCENE_MAIN));
+  const SavedProgress& progress = ProgressOf(engine());
+  if (MainReviewAfterLeaving(progress.iSaveCount, progress.iReviewCount)) CurrentSession(engine()).mainReviewDue = true;
+  if (FullAdvertsAllowed(progress.iReviewCount)) bridge.JniMessage(MSG_SHOWFULLAD, 0);
 }
 
 void PauseBt::OnApplicationQuit() {
-  if (!IsClassicStyle(hDataManager::getInstance(engine()).gameStyle)) return;
+  if (!IsClassicStyle(CurrentGame(engine()).style)) return;
   // A solved game has its result (which removes the saved cube), not a resume.
   if (Showing(_SuccessShine) || Showing(resultObject)) return;
   SaveUnfinishedClassic();
@@ -113,9 +115,10 @@ void PauseBt::OnApplicationQuit() {
 
 void PauseBt::SaveUnfinishedClassic() {
   if (gameManager != nullptr) gameManager->Simul_RetryCall();
-  hDataManager& store = hDataManager::getInstance(engine());
-  store.SaveSimulationTime(store.Simul_Hour, store.Simul_Min, store.Simul_Sec, store.Simul_Tick, store.stage_cubeSize,
-                           store.stage_ShuffleData, store.stage_CurrentMoveCount, store.gameStyle - 1);
+  const GameInPlay& game = CurrentGame(engine());
+  hDataManager::getInstance(engine()).SaveSimulationTime(game.elapsed.hour, game.elapsed.min, game.elapsed.sec,
+                                                         game.elapsed.tick, game.cubeSize, game.shuffle, game.moveCount,
+                                                         game.style - 1);
 }
 
 platform::Routine PauseBt::LoadLater(int scene) {

@@ -1,6 +1,7 @@
 #include "screens/pause_object.h"
 
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
 
@@ -26,7 +27,7 @@ void SetSprite(platform::GameObject* button, const std::string& sprite) {
 int PauseLanguageIndex(int languageCode) { return languageCode == 1 || languageCode == 2 ? languageCode : 0; }
 
 void PauseObject::Start() {
-  const auto set = static_cast<std::size_t>(PauseLanguageIndex(hDataManager::getInstance(engine()).iLanguageCode));
+  const auto set = static_cast<std::size_t>(PauseLanguageIndex(CurrentSession(engine()).languageCode));
   SetLabel(continueBt, continueBtSprite[set]);
   SetLabel(exitBt, exitBtSprite[set]);
   SetLabel(retryBt, retryBtSprite[set]);

@@ -2,7 +2,8 @@
 // The result screen of stage and classic play. Each time it shows (after a
 // solve, or when a stage's moves ran out) it judges the game: stars by moves
 // left, gold and the next stage on a first clear, classic best times, the
-// leaderboard and achievement reports and the review prompt; then it saves.
+// leaderboard and achievement reports and the review prompt. The store records
+// the game in one verb, which saves.
 // Its buttons lead on: next, previous, retry, stage select, main menu, a
 // continue for gold, a rewarded advert.
 
@@ -40,7 +41,7 @@ class ResultObject : public platform::Component {
   void RewardADBt();
   void IsSuccess() { isClear = true; }
 
-  // Opening, in every mode but versus: the evaluation and the save.
+  // Opening, in every mode but versus: the evaluation and its record.
   void SingleModeSet();
 
   platform::GameObject* ContinueObject = nullptr;
@@ -91,7 +92,8 @@ class ResultObject : public platform::Component {
  private:
   void SwapToClassicPopup();
   void StageStarsAndRewards();
-  void SimulResultTimeSetting();
+  // The best times and the gold, saved before the unfinished game's record goes; and their texts.
+  void FinishClassicGame();
   // Keeps the solve in the classic statistics, once, and shows them.
   void RecordClassicSolve();
   void ShowGold(bool shown);

@@ -1,7 +1,7 @@
 #include "screens/result_rules.h"
 
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_kinds.h"
 
 namespace game {
 namespace {
@@ -35,8 +35,6 @@ bool FullAdvertsAllowed(int reviewCount) { return reviewCount > kNeverAnswered; 
 std::int64_t TimeMillis(int hour, int min, int sec, int tick) {
   return std::int64_t{hour} * 3600000 + std::int64_t{min} * 60000 + std::int64_t{sec} * 1000 + std::int64_t{tick} * 10;
 }
-
-bool IsNewBest(std::int64_t time, int bestHour, std::int64_t best) { return bestHour == kEmptyBestHour || time < best; }
 
 std::optional<int> ClassicLeaderboard(int cubeSize, int mode) {
   if (cubeSize < 2 || cubeSize > 8 || mode < 1 || mode > kMissionCount) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // The result screen's and the pause menu's rules as plain functions: stars by
-// moves left, the review prompt's thresholds, best times, and the classic
-// leaderboards.
+// moves left, the review prompt's thresholds, times in milliseconds, and the
+// classic leaderboards.
 
 #include <cstdint>
 #include <optional>
@@ -20,11 +20,8 @@ bool MainReviewAfterLeaving(int saveCount, int reviewCount);
 // Full-screen adverts only once the review prompt has been answered.
 bool FullAdvertsAllowed(int reviewCount);
 
-// A running or stored time in milliseconds (ticks are hundredths); an empty
-// slot (hour 99999) is longer than any real time.
+// A running or stored time in milliseconds (ticks are hundredths).
 std::int64_t TimeMillis(int hour, int min, int sec, int tick);
-// Strictly shorter than the stored best, or the slot is empty.
-bool IsNewBest(std::int64_t time, int bestHour, std::int64_t best);
 
 // The leaderboard a classic best of this size and mode (1..8) is reported to, if any.
 std::optional<int> ClassicLeaderboard(int cubeSize, int mode);

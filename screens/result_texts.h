@@ -2,6 +2,7 @@
 // The stage result's two labels, filled once when they first show: the stage
 // number, and this game's time with the stage's best time.
 
+#include "data/game_in_play.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -10,20 +11,21 @@ class GameObject;
 
 namespace game {
 
-class ResultObject;
 class TimerText;
+
+// The time on the play clock, as a stage's best time keeps it.
+ClassicTime ClockTime(const TimerText& timer);
 
 class ReseltStageText : public platform::Component {
  protected:
   void Start() override;
 };
 
-// On this game's time label; a clear that beats the stored best becomes the
-// best and is saved at once.
+// On this game's time label. The result screen records the time before this
+// first shows, so the best shown counts this game.
 class ResultTimeText : public platform::Component {
  public:
   TimerText* timer = nullptr;
-  ResultObject* result = nullptr;            // a best only counts for a cleared stage
   platform::GameObject* BestTime = nullptr;  // the best time's label
 
  protected:

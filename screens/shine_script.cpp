@@ -1,6 +1,7 @@
 #include "screens/shine_script.h"
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
 #include "play/shown.h"
@@ -15,7 +16,7 @@ constexpr int kVersusWin = 0;
 
 void ShineScript::OnEnable() {
   handedOver_ = false;
-  const int style = hDataManager::getInstance(engine()).gameStyle;
+  const int style = CurrentGame(engine()).style;
   SetShown(Cleartext, style == eGameStyle_Stage);
   SetShown(ClearText_Simul, IsClassicStyle(style));
   PickSpeeds();
@@ -25,7 +26,7 @@ void ShineScript::OnEnable() {
 }
 
 void ShineScript::OnApplicationQuit() {
-  if (!handedOver_ && hDataManager::getInstance(engine()).gameStyle != eGameStyle_Multi) HandOver();
+  if (!handedOver_ && CurrentGame(engine()).style != eGameStyle_Multi) HandOver();
 }
 
 void ShineScript::PickSpeeds() {
@@ -64,7 +65,7 @@ platform::Routine ShineScript::HandOverLater() {
 void ShineScript::HandOver() {
   handedOver_ = true;
   StopAllRoutines();
-  if (hDataManager::getInstance(engine()).gameStyle == eGameStyle_Multi) {
+  if (CurrentGame(engine()).style == eGameStyle_Multi) {
     SetShown(ContinuePopup, false);
     SetShown(ResultPopup, false);
     SetShown(ResultObject, true);

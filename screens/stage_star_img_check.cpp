@@ -1,7 +1,8 @@
 #include "screens/stage_star_img_check.h"
 
 #include "bridge/native_protocol.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/engine.h"
 #include "play/play_mode.h"
 #include "shell/sound_manager.h"
@@ -19,8 +20,8 @@ void StageStarImgCheck::Awake() {
 }
 
 void StageStarImgCheck::StarCheck() {
-  const hDataManager& store = hDataManager::getInstance(engine());
-  const int left = store.stage_CurrentMoveCount;
+  const GameInPlay& game = CurrentGame(engine());
+  const int left = game.moveCount;
   if (left < kUnlimitedMovesBelow) {
     if (OneStar != nullptr) {
       OneStar->SetActive(true);
@@ -29,9 +30,9 @@ void StageStarImgCheck::StarCheck() {
     return;
   }
   if (!threeStarAction) {
-    if (left < store.stage_ThreeStar) LoseStar(ThreeStar, threeStarAction);
+    if (left < game.threeStarMoves) LoseStar(ThreeStar, threeStarAction);
   } else if (!twoStarAction) {
-    if (left < store.stage_TwoStar) LoseStar(TwoStar, twoStarAction);
+    if (left < game.twoStarMoves) LoseStar(TwoStar, twoStarAction);
   } else if (!oneStarAction) {
     if (left <= 0) LoseStar(OneStar, oneStarAction);
   }

@@ -5,7 +5,10 @@
 
 #include <ostream>
 
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/mission_start.h"
 #include "mode_select/save_file_check.h"
@@ -20,6 +23,7 @@
 #include "scenes/ui_builder.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 namespace {
@@ -33,6 +37,8 @@ class ClassicSelectTest : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
   void OpenPopups() {
     popups = engine.Build([&] { return BuildClassicPopups(engine, ui::Canvas(engine, "Canvas")); });
@@ -48,28 +54,28 @@ class ClassicSelectTest : public ::testing::Test {
 };
 
 TEST_F(ClassicSelectTest, MissionZeroOfTheFivePageStartsAFreshWholeCube) {
-  Store().stage_stage = 12;
+  Game().stage = 12;
   OpenPopups();
   popups.otherSizes->gameObject()->SetActive(true);
   popups.otherSizes->CubeTypeBtClick(2);
   EXPECT_TRUE(popups.otherSizes->cubeTapObj[2]->activeSelf());
-  EXPECT_EQ(Store().mainOtherCubeKind, 2);
+  EXPECT_EQ(Store().progress().mainOtherCubeKind, 2);
   popups.otherSizes->ModeStartBt(2, 0);
   game.RunFrames(1);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(Store().gameStyle, 1);
-  EXPECT_EQ(Store().stage_cubeSize, 5);
-  EXPECT_EQ(Store().stage_stage, 0);
-  EXPECT_EQ(Store().Simul_Hour + Store().Simul_Min + Store().Simul_Sec + Store().Simul_Tick, 0);
-  EXPECT_EQ(Store().stage_ShuffleData, "");
+  EXPECT_EQ(Game().style, 1);
+  EXPECT_EQ(Game().cubeSize, 5);
+  EXPECT_EQ(Game().stage, 0);
+  EXPECT_EQ(Game().elapsed.hour + Game().elapsed.min + Game().elapsed.sec + Game().elapsed.tick, 0);
+  EXPECT_EQ(Game().shuffle, "");
 }
 
 TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
   Store().SaveSimulationTime(0, 3, 12, 45, 4, "|4|22|7", 80, 6);
-  Store().SimulationBestHour[2][6] = 0;
-  Store().SimulationBestMin[2][6] = 1;
-  Store().SimulationBestSec[2][6] = 5;
-  Store().SimulationBestTick[2][6] = 30;
+  Progress().SimulationBestHour[2][6] = 0;
+  Progress().SimulationBestMin[2][6] = 1;
+  Progress().SimulationBestSec[2][6] = 5;
+  Progress().SimulationBestTick[2][6] = 30;
   OpenPopups();
   popups.otherSizes->gameObject()->SetActive(true);
   popups.otherSizes->CubeTypeBtClick(1);
@@ -80,13 +86,13 @@ TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
   EXPECT_EQ(page->_bestTime[0]->text(), "00:00:00.00");
 
   popups.otherSizes->ModeStartBt(1, 6);
-  EXPECT_EQ(Store().gameStyle, 7);
-  EXPECT_EQ(Store().stage_cubeSize, 4);
-  EXPECT_EQ(Store().Simul_Min, 3);
-  EXPECT_EQ(Store().Simul_Sec, 12);
-  EXPECT_EQ(Store().Simul_Tick, 45);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 80);
-  EXPECT_EQ(Store().stage_ShuffleData, "|4|22|7");
+  EXPECT_EQ(Game().style, 7);
+  EXPECT_EQ(Game().cubeSize, 4);
+  EXPECT_EQ(Game().elapsed.min, 3);
+  EXPECT_EQ(Game().elapsed.sec, 12);
+  EXPECT_EQ(Game().elapsed.tick, 45);
+  EXPECT_EQ(Game().moveCount, 80);
+  EXPECT_EQ(Game().shuffle, "|4|22|7");
 }
 
 TEST_F(ClassicSelectTest, TheBackStepGoesFromMissionsToSizesToClosed) {
@@ -108,18 +114,19 @@ TEST_F(ClassicSelectTest, TheBackStepGoesFromMissionsToSizesToClosed) {
   EXPECT_TRUE(popup._cubeTypePopup->activeSelf());
 }
 
-TEST_F(ClassicSelectTest, TheMenuButtonOpensAndItsCloseSavesAndStepsBack) {
+TEST_F(ClassicSelectTest, TheChosenSizeTabIsSavedAtOnceAndTheMenuButtonOpensAndCloses) {
   OpenPopups();
   auto* button = engine.Build([&] { return engine.CreateObject("SimulationBt")->AddComponent<SimulationBt>(); });
   button->SimulationObj = popups.otherSizes;
   button->SimulationbtClick();
   EXPECT_TRUE(popups.otherSizes->gameObject()->activeSelf());
-  Store().iGold = 777;
+  popups.otherSizes->CubeTypeBtClick(4);
+  Progress().mainOtherCubeKind = 0;
+  Store().LoadData();
+  EXPECT_EQ(Store().progress().mainOtherCubeKind, 4);
+  button->SimulationClose();  // the missions step back to the sizes
   button->SimulationClose();
   EXPECT_FALSE(popups.otherSizes->gameObject()->activeSelf());
-  hDataManager::getInstance(engine).iGold = 0;
-  Store().LoadData();
-  EXPECT_EQ(Store().iGold, 777);
 }
 
 TEST_F(ClassicSelectTest, MissionLabelsDescribeEachMissionAndTheThreePopupStartsSilently) {
@@ -134,12 +141,12 @@ TEST_F(ClassicSelectTest, MissionLabelsDescribeEachMissionAndTheThreePopupStarts
   game.audio().ClearEvents();
   popups.threeSize->MissionStartBtClick(3);
   EXPECT_TRUE(game.audio().Heard().empty());
-  EXPECT_EQ(Store().gameStyle, 4);
-  EXPECT_EQ(Store().stage_cubeSize, 3);
+  EXPECT_EQ(Game().style, 4);
+  EXPECT_EQ(Game().cubeSize, 3);
 }
 
 TEST_F(ClassicSelectTest, MissionLabelsSpeakThePlayersLanguageAndFollowAChange) {
-  Store().iLanguageCode = 2;
+  CurrentSession(engine).languageCode = 2;
   OpenPopups();
   popups.threeSize->gameObject()->SetActive(true);
   game.RunFrames(1);
@@ -147,19 +154,19 @@ TEST_F(ClassicSelectTest, MissionLabelsSpeakThePlayersLanguageAndFollowAChange) 
   platform::Label* twoSides = popups.threeSize->_missionTexts[3];
   EXPECT_EQ(sixSides->text(), "6面全て合わせてください。");
   EXPECT_EQ(twoSides->text(), "2面を合わせてください。");
-  Store().iLanguageCode = 16;
+  CurrentSession(engine).languageCode = 16;
   game.RunFrames(1);
   EXPECT_EQ(twoSides->text(), "Match only 2 sides.");
 }
 
 TEST_F(ClassicSelectTest, AMissionOutOfRangeStartsNothing) {
   OpenPopups();
-  Store().gameStyle = 5;
+  Game().style = 5;
   popups.otherSizes->ModeStartBt(0, 8);
   popups.otherSizes->ModeStartBt(6, 0);
   game.RunFrames(1);
   EXPECT_NE(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(Store().gameStyle, 5);
+  EXPECT_EQ(Game().style, 5);
 }
 
 // A running 3x3x3 mission-2 game switched to 6x6x6: saved under mission index
@@ -167,14 +174,15 @@ TEST_F(ClassicSelectTest, AMissionOutOfRangeStartsNothing) {
 TEST_F(ClassicSelectTest, TheSizeSwitchSavesTheRunningCubeAndResumesTheOtherSize) {
   Store().SaveSimulationTime(1, 2, 3, 4, 6, "|1|2", 33, 1);
   hDataManager& store = Store();
-  store.gameStyle = 2;
-  store.stage_cubeSize = 3;
-  store.Simul_Hour = 0;
-  store.Simul_Min = 4;
-  store.Simul_Sec = 20;
-  store.Simul_Tick = 99;
-  store.stage_ShuffleData = "|5|6|7";
-  store.stage_CurrentMoveCount = 12;
+  GameInPlay& play = Game();
+  play.style = 2;
+  play.cubeSize = 3;
+  play.elapsed.hour = 0;
+  play.elapsed.min = 4;
+  play.elapsed.sec = 20;
+  play.elapsed.tick = 99;
+  play.shuffle = "|5|6|7";
+  play.moveCount = 12;
   bool timerStopped = false;
   auto* popup = engine.Build([&] {
     platform::GameObject* layer = engine.CreateObject("SimulCubeTypeObject");
@@ -193,26 +201,27 @@ TEST_F(ClassicSelectTest, TheSizeSwitchSavesTheRunningCubeAndResumesTheOtherSize
   EXPECT_EQ(saved.shuffle, "|5|6|7");
   EXPECT_TRUE(timerStopped);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(store.gameStyle, 2);
-  EXPECT_EQ(store.stage_cubeSize, 6);
-  EXPECT_EQ(store.Simul_Hour, 1);
-  EXPECT_EQ(store.Simul_Min, 2);
-  EXPECT_EQ(store.Simul_Sec, 3);
-  EXPECT_EQ(store.Simul_Tick, 4);
-  EXPECT_EQ(store.stage_CurrentMoveCount, 33);
-  EXPECT_EQ(store.stage_ShuffleData, "|1|2");
+  EXPECT_EQ(play.style, 2);
+  EXPECT_EQ(play.cubeSize, 6);
+  EXPECT_EQ(play.elapsed.hour, 1);
+  EXPECT_EQ(play.elapsed.min, 2);
+  EXPECT_EQ(play.elapsed.sec, 3);
+  EXPECT_EQ(play.elapsed.tick, 4);
+  EXPECT_EQ(play.moveCount, 33);
+  EXPECT_EQ(play.shuffle, "|1|2");
 }
 
 TEST_F(ClassicSelectTest, TheSizeSwitchToASizeWithoutSaveStartsFresh) {
   hDataManager& store = Store();
-  store.gameStyle = 3;
-  store.stage_cubeSize = 4;
-  store.stage_ShuffleData = "|5";
+  GameInPlay& play = Game();
+  play.style = 3;
+  play.cubeSize = 4;
+  play.shuffle = "|5";
   auto* popup = engine.Build([&] { return engine.CreateObject("Popup")->AddComponent<SimulCubeTypePopup>(); });
   popup->CubeSizeTrans(2);
-  EXPECT_EQ(store.stage_cubeSize, 2);
-  EXPECT_EQ(store.stage_ShuffleData, "");
-  EXPECT_EQ(store.Simul_Min + store.Simul_Sec + store.Simul_Tick, 0);
+  EXPECT_EQ(play.cubeSize, 2);
+  EXPECT_EQ(play.shuffle, "");
+  EXPECT_EQ(play.elapsed.min + play.elapsed.sec + play.elapsed.tick, 0);
   EXPECT_TRUE(store.IsSimulDataExist(4, 2));
 }
 

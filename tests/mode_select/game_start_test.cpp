@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "tests/data/store_fixture.h"
 
 namespace game::testing {
@@ -33,25 +35,33 @@ class ClassicStartTest : public StoreTest, public ::testing::WithParamInterface<
 TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
   const ClassicCase& c = GetParam();
   hDataManager& store = StartedStore();
+  GameInPlay& play = CurrentGame(game.engine());
   if (c.savedSize != 0) store.SaveSimulationTime(0, 3, 12, 45, c.savedSize, "|1|2|3", 80, c.savedMission);
-  store.stage_stage = 17;  // left by stage play
-  store.stage_shuffleCount = 25;
-  store.stage_ShuffleData = "|9|9";
+  play.stage = 17;  // left by stage play
+  play.shuffleTurns = 25;
+  play.shuffle = "|9|9";
+  play.warningMoves = 4;
+  // The native layer may have sent the coming versus match already.
+  play.versusRow = 7;
+  play.opponentName = "Ana";
 
   ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Classic, c.size, 1, c.mode}));
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(store.gameStyle, c.mode);
-  EXPECT_EQ(store.stage_cubeSize, c.size);
-  EXPECT_EQ(store.stage_stage, 0) << "no stage counter in classic play";
-  EXPECT_EQ(store.stage_shuffleCount, 0);
+  EXPECT_EQ(play.style, c.mode);
+  EXPECT_EQ(play.cubeSize, c.size);
+  EXPECT_EQ(play.stage, 0) << "no stage counter in classic play";
+  EXPECT_EQ(play.shuffleTurns, 0);
   const int expected[] = {0, c.resumes ? 3 : 0, c.resumes ? 12 : 0, c.resumes ? 45 : 0};
-  EXPECT_EQ(store.Simul_Hour, expected[0]);
-  EXPECT_EQ(store.Simul_Min, expected[1]);
-  EXPECT_EQ(store.Simul_Sec, expected[2]);
-  EXPECT_EQ(store.Simul_Tick, expected[3]);
-  EXPECT_EQ(store.stage_CurrentMoveCount, c.resumes ? 80 : 0);
-  EXPECT_EQ(store.stage_ShuffleData, c.resumes ? "|1|2|3" : "");
+  EXPECT_EQ(play.elapsed.hour, expected[0]);
+  EXPECT_EQ(play.elapsed.min, expected[1]);
+  EXPECT_EQ(play.elapsed.sec, expected[2]);
+  EXPECT_EQ(play.elapsed.tick, expected[3]);
+  EXPECT_EQ(play.moveCount, c.resumes ? 80 : 0);
+  EXPECT_EQ(play.shuffle, c.resumes ? "|1|2|3" : "");
+  EXPECT_EQ(play.warningMoves, 0);
+  EXPECT_EQ(play.versusRow, 7);
+  EXPECT_EQ(play.opponentName, "Ana");
 }
 
 const ClassicCase kClassics[] = {
@@ -65,29 +75,31 @@ INSTANTIATE_TEST_SUITE_P(Classics, ClassicStartTest, ::testing::ValuesIn(kClassi
 
 TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
   hDataManager& store = StartedStore();
-  store.gameStyle = eGameStyle_Stage;
-  store.stage_cubeSize = 3;
+  GameInPlay& play = CurrentGame(game.engine());
+  play.style = eGameStyle_Stage;
+  play.cubeSize = 3;
   for (const PlayChoice choice :
        {PlayChoice{PlayChoice::Kind::Classic, 9, 1, 1}, PlayChoice{PlayChoice::Kind::Classic, 3, 1, 0},
         PlayChoice{PlayChoice::Kind::Classic, 3, 1, 9}}) {
     game.log().Clear();
     EXPECT_FALSE(StartGame(game.engine(), store, choice));
-    EXPECT_EQ(store.gameStyle, eGameStyle_Stage);
-    EXPECT_EQ(store.stage_cubeSize, 3);
+    EXPECT_EQ(play.style, eGameStyle_Stage);
+    EXPECT_EQ(play.cubeSize, 3);
     EXPECT_EQ(game.log().lines().size(), 1u);
   }
 }
 
 TEST_F(StoreTest, AStageChoiceFillsTheStageRecordAndTheStageSelectChoiceOpensIt) {
   hDataManager& store = StartedStore();
+  const GameInPlay& play = CurrentGame(game.engine());
   game.engine().RegisterScene(eSCENE_INGAME, [](platform::Engine&) {});
   game.engine().RegisterScene(eSCENE_STAGESELECT, [](platform::Engine&) {});
   ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Stage, 6, 40, 1}));
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(store.gameStyle, eGameStyle_Stage);
-  EXPECT_EQ(store.stage_stage, 40);
-  EXPECT_EQ(store.stage_cubeSize, 6);
+  EXPECT_EQ(play.style, eGameStyle_Stage);
+  EXPECT_EQ(play.stage, 40);
+  EXPECT_EQ(play.cubeSize, 6);
 
   ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}));
   game.RunFrames(1);

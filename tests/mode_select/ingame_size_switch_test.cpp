@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "mode_select/size_switch.h"
 #include "platform/theme.h"
 #include "tests/play/play_fixture.h"
@@ -14,8 +16,8 @@ namespace {
 class InGameSizeSwitchTest : public PlayTest {};
 
 TEST_F(InGameSizeSwitchTest, TheBadgeButtonOpensThePopupWithTheCurrentSizeMarked) {
-  Store().gameStyle = eGameStyle_Simul_2;
-  Store().stage_cubeSize = 5;
+  CurrentGame(engine).style = eGameStyle_Simul_2;
+  CurrentGame(engine).cubeSize = 5;
   StartScene();
   platform::GameObject* button = engine.Find("TypeChangeBt");
   ASSERT_NE(button, nullptr);

@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/stage_button.h"
 #include "mode_select/stage_row.h"
@@ -14,6 +17,7 @@
 #include "scenes/ingame_scene.h"
 #include "scenes/stage_select_scene.h"
 #include "scenes/store_and_bridge.h"
+#include "tests/data/store_access.h"
 
 namespace game::testing {
 
@@ -29,6 +33,8 @@ class StageSelectTest : public ::testing::Test {
   }
 
   hDataManager& Store() { return hDataManager::getInstance(engine); }
+  GameInPlay& Game() { return CurrentGame(engine); }
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
   void OpenScreen() {
     engine.LoadScene(eSCENE_STAGESELECT);

@@ -35,8 +35,8 @@ class StageLockTest : public StageSelectTest, public ::testing::WithParamInterfa
 
 TEST_P(StageLockTest, FaceLabelMarkerAndTapFollowTheClears) {
   const StageCase& c = GetParam();
-  Store().iNextStage[2] = c.cleared;
-  Store().iStageStars[2][7] = 2;
+  Progress().iNextStage[2] = c.cleared;
+  Progress().iStageStars[2][7] = 2;
   Store().RememberStageSelectKind(4);
   OpenScreen();
   ButtonManager* button = Button(4, c.stage);
@@ -243,15 +243,15 @@ TEST_F(StageSelectTest, TheEffectSwitchClicksOnlyWhenEffectsAreNowOn) {
 }
 
 TEST_F(StageSelectTest, TheScreenStartsInStagePlayAndAsksForTheBanner) {
-  Store().gameStyle = eGameStyle_Simul_3;
+  Game().style = eGameStyle_Simul_3;
   OpenScreen();
-  EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);
+  EXPECT_EQ(Game().style, eGameStyle_Stage);
   const auto& sent = game.native().messages;
   EXPECT_NE(std::find(sent.begin(), sent.end(), "120|0|0"), sent.end());
 }
 
 TEST_F(StageSelectTest, TappingAnOpenStageStartsItAndALockedOneDoesNothing) {
-  Store().iNextStage[1] = 2;
+  Progress().iNextStage[1] = 2;
   OpenScreen();
   game.Tap(ScreenPoint(Button(3, 4)->gameObject()));
   EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
@@ -261,12 +261,12 @@ TEST_F(StageSelectTest, TappingAnOpenStageStartsItAndALockedOneDoesNothing) {
   EXPECT_TRUE(engine.input().wheelPinches) << "the wheel zooms in play again";
   const std::optional<StageRecord> record = ParseStageRecord(Store().GetStageData(3, 2));
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(Store().gameStyle, eGameStyle_Stage);
-  EXPECT_EQ(Store().stage_cubeSize, 3);
-  EXPECT_EQ(Store().stage_stage, 3);
-  EXPECT_EQ(Store().stage_MoveCount, record->moveCount);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, record->moveCount);
-  EXPECT_EQ(Store().stage_ShuffleData, record->shuffleData);
+  EXPECT_EQ(Game().style, eGameStyle_Stage);
+  EXPECT_EQ(Game().cubeSize, 3);
+  EXPECT_EQ(Game().stage, 3);
+  EXPECT_EQ(Game().moveAllowance, record->moveCount);
+  EXPECT_EQ(Game().moveCount, record->moveCount);
+  EXPECT_EQ(Game().shuffle, record->shuffleData);
 }
 
 }  // namespace

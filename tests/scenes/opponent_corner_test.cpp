@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cube_builder.h"
+#include "data/run_values.h"
 #include "tests/play/play_fixture.h"
 #include "versus/cube_ai_move.h"
 
@@ -20,10 +21,12 @@ constexpr float kMiniatureEdge = 0.05f;
 class OpponentCornerTest : public PlayTest {
  protected:
   void StartVersus() {
-    Store().iCurrentCubeType = 5;  // the player's skin; the miniature keeps the default look
-    Store().gameStyle = eGameStyle_Multi;
+    // The player's skin; the miniature keeps the default look.
+    StoreTestAccess::Progress(Store()).iCubeTexture[5] = kSkinOwned;
+    ASSERT_EQ(Store().ChooseSkin(5, 0), hDataManager::SkinChoice::kChosen);
+    CurrentGame(engine).style = eGameStyle_Multi;
     StoreTestAccess::VersusRows(Store())[4] = "4,x,3,y,|3|22|41";
-    Store().iMultiDataKind = 4;
+    CurrentGame(engine).versusRow = 4;
     StartScene();
   }
 

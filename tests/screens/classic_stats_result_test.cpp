@@ -10,42 +10,19 @@
 #include "screens/result_object.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
-#include "tests/screens/screens_fixture.h"
+#include "tests/screens/classic_result_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class ClassicStatsResultTest : public ScreensTest {
- protected:
-  // A resumed whole-cube 3x3x3 game one front turn from solved, at 21.37 s and 30 moves.
-  void StartOneTurnFromSolved() {
-    Store().bIsTutorial = true;
-    Store().SaveSimulationTime(0, 0, 21, 37, 3, "|3", 30, 0);
-    Store().gameStyle = eGameStyle_Simul_1;
-    Store().stage_cubeSize = 3;
-    Store().Simul_Sec = 21;
-    Store().Simul_Tick = 37;
-    Store().stage_CurrentMoveCount = 30;
-    Store().stage_ShuffleData = "|3";
-    StartScene();
-    RunFrames(2);
-  }
-
-  std::filesystem::path StatsPath() const { return game.dataDir() / kClassicStatsFileName; }
-};
-
-TEST_F(ClassicStatsResultTest, TheTwelfthSolveIsKeptOnceAndShownWithItsChart) {
+TEST_F(ClassicResultTest, TheTwelfthSolveIsKeptOnceAndShownWithItsChart) {
   ClassicSolveTable table;
   for (const int time : {3412, 2875, 4120, 2650, 3090, 2433, 3877, 2710, 2299, 3154, 2588}) {
     table[1][0].push_back(ClassicSolve{20261201, time, 40});
   }
   ASSERT_TRUE(platform::WriteFileAtomic(StatsPath(), ClassicStatsText(table)));
   StartOneTurnFromSolved();
-  // F' by the keys: the cube is solved.
-  game.PressKey(platform::Key::Shift);
-  game.TapKey(platform::Key::F);
-  game.ReleaseKey(platform::Key::Shift);
-  game.RunSeconds(kPastHandOver, kFrame);
+  Solve();
   ASSERT_TRUE(Shown(Object("SimulResultPopup")));
 
   const ClassicStatsRead read = ReadClassicStats(platform::ReadTextFile(StatsPath()).value_or(""));

@@ -29,7 +29,7 @@ class PauseTest : public ScreensTest {
 
   // A classic 3x3x3 game of a mode, as the classic menu starts it.
   void StartClassic(int mode) {
-    Store().bIsTutorial = true;  // the first classic game's tutorial is not under test
+    Progress().bIsTutorial = true;  // the first classic game's tutorial is not under test
     PlayChoice choice;
     choice.kind = PlayChoice::Kind::Classic;
     choice.cubeSize = 3;
@@ -46,13 +46,13 @@ class PauseTest : public ScreensTest {
 
 TEST_F(PauseTest, PausingFreezesTheClockAndTheShuffleButNotRealTimeRoutines) {
   PrepareStage(3, 2, "|1|20|40|12|3|21|41|13", 20);
-  Store().stage_TwoStar = 5;
-  Store().stage_ThreeStar = 19;
+  Game().twoStarMoves = 5;
+  Game().threeStarMoves = 19;
   StartScene();
   game.RunSeconds(0.4, kFrame);
   ASSERT_TRUE(rig->isShuffling);
   manager->timer->TimerStart();
-  Store().stage_CurrentMoveCount = 18;
+  Game().moveCount = 18;
   engine.SendMessage("StageImg", screen_methods::kStarCheck, "");  // a star starts shrinking, in real time
 
   popups->screens.PauseBtClick();
@@ -93,7 +93,7 @@ TEST_F(PauseTest, RetryInStagePlayRestoresTheWholeAllowance) {
   EXPECT_TRUE(Shown(Object("PausePopup")));
   Click("retryBt");
   Click("RetryPopup/YesBt");
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 20);
+  EXPECT_EQ(Game().moveCount, 20);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
@@ -111,7 +111,7 @@ void PrintTo(const PauseLanguageCase& c, std::ostream* os) { *os << c.name; }
 class PauseLanguageTest : public PauseTest, public ::testing::WithParamInterface<PauseLanguageCase> {};
 
 TEST_P(PauseLanguageTest, ThePauseMenuAndItsQuestionsSpeakThePlayersLanguage) {
-  Store().iLanguageCode = GetParam().language;
+  CurrentSession(engine).languageCode = GetParam().language;
   StartStage(2, 20, 1, 2);
   popups->screens.PauseBtClick();
   RunFrames(1);
@@ -148,7 +148,7 @@ TEST_F(PauseTest, ExitFromClassicPlaySavesTheGameAndGoesToTheMainMenu) {
   manager->SkipBt();
   TurnOnce();
   game.RunSeconds(1.0, kFrame);
-  const std::string history = Store().stage_ShuffleData;
+  const std::string history = Game().shuffle;
   popups->screens.PauseBtClick();
   Click("exitBt");
   Click("ExitPopup/YesBt");
@@ -156,9 +156,9 @@ TEST_F(PauseTest, ExitFromClassicPlaySavesTheGameAndGoesToTheMainMenu) {
   ASSERT_TRUE(saved.shuffle.has_value());
   EXPECT_EQ(*saved.shuffle, history);
   EXPECT_EQ(saved.moveCount, 1);
-  EXPECT_EQ(saved.sec * 100 + saved.tick, Store().Simul_Sec * 100 + Store().Simul_Tick);
+  EXPECT_EQ(saved.sec * 100 + saved.tick, Game().elapsed.sec * 100 + Game().elapsed.tick);
   EXPECT_GT(saved.sec * 100 + saved.tick, 0);
-  EXPECT_TRUE(Store().bIsMainReviewPopup);  // never answered: every classic exit asks
+  EXPECT_TRUE(CurrentSession(engine).mainReviewDue);  // never answered: every classic exit asks
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
 }
@@ -171,7 +171,7 @@ TEST_F(PauseTest, RetryInClassicPlayDiscardsTheSavedCube) {
   Click("retryBt");
   Click("RetryPopup/YesBt");
   EXPECT_FALSE(Store().IsSimulDataExist(3, 2));
-  EXPECT_TRUE(Store().stage_ShuffleData.empty());
+  EXPECT_TRUE(Game().shuffle.empty());
 }
 
 struct ReviewFlagCase {
@@ -187,13 +187,13 @@ class LeavingReviewTest : public PauseTest, public ::testing::WithParamInterface
 // A classic start counts the game (from 1 while the prompt was never answered), then leaving decides.
 TEST_P(LeavingReviewTest, SetsTheMainMenusReviewFlag) {
   const ReviewFlagCase& c = GetParam();
-  Store().iReviewCount = c.reviewCount;
-  Store().iSaveCount = c.saveCountBefore;
+  Progress().iReviewCount = c.reviewCount;
+  Progress().iSaveCount = c.saveCountBefore;
   StartClassic(1);
   popups->screens.PauseBtClick();
   Click("exitBt");
   Click("ExitPopup/YesBt");
-  EXPECT_EQ(Store().bIsMainReviewPopup, c.flagged);
+  EXPECT_EQ(CurrentSession(engine).mainReviewDue, c.flagged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeavingReviewTest,
@@ -209,8 +209,8 @@ TEST_F(PauseTest, TheProgramsEndInClassicPlaySavesTheGameAndTheNextStartResumesI
   TurnOnce();
   TurnOnce();
   game.RunSeconds(1.5, kFrame);
-  const std::string history = Store().stage_ShuffleData;
-  const int hundredths = Store().Simul_Sec * 100 + Store().Simul_Tick;
+  const std::string history = Game().shuffle;
+  const int hundredths = Game().elapsed.sec * 100 + Game().elapsed.tick;
   engine.ApplicationQuit();  // the window closed
 
   platform::headless::HeadlessGame next(game.dataDir());
@@ -223,9 +223,10 @@ TEST_F(PauseTest, TheProgramsEndInClassicPlaySavesTheGameAndTheNextStartResumesI
   choice.mode = 1;
   ASSERT_TRUE(StartGame(next.engine(), store, choice));
   next.RunFrames(3, kFrame);
-  EXPECT_EQ(store.stage_ShuffleData, history);
-  EXPECT_EQ(store.stage_CurrentMoveCount, 2);
-  EXPECT_EQ(store.Simul_Sec * 100 + store.Simul_Tick, hundredths);
+  const GameInPlay& resumedGame = CurrentGame(next.engine());
+  EXPECT_EQ(resumedGame.shuffle, history);
+  EXPECT_EQ(resumedGame.moveCount, 2);
+  EXPECT_EQ(resumedGame.elapsed.sec * 100 + resumedGame.elapsed.tick, hundredths);
   auto* resumed = next.engine().Find(native_objects::kPlayController)->GetComponent<GameManager>();
   EXPECT_FALSE(resumed->rig->isShuffling);
   EXPECT_FALSE(resumed->rig->Mission_One_SuccessCheck());
@@ -235,13 +236,13 @@ TEST_F(PauseTest, TheProgramsEndDuringTheSuccessEffectRecordsTheSolveInsteadOfSa
   StartClassic(1);
   RunUntilIdle();
   ASSERT_TRUE(Store().IsSimulDataExist(3, 0));
-  Store().SimulationBestHour[1][0] = kEmptyBestHour;
+  Progress().SimulationBestHour[1][0] = kEmptyBestHour;
   rig->RestoreHomeState();  // as if the player had solved it
   manager->SuccessCheck(true);
   ASSERT_TRUE(Shown(manager->SuccessShine));
   engine.ApplicationQuit();
   EXPECT_FALSE(Store().IsSimulDataExist(3, 0));
-  EXPECT_NE(Store().SimulationBestHour[1][0], kEmptyBestHour);
+  EXPECT_NE(Store().progress().SimulationBestHour[1][0], kEmptyBestHour);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The result screen's rules: stars by moves left, the review prompt's
-// thresholds, best times and the classic leaderboards.
+// thresholds, times in milliseconds and the classic leaderboards.
 
 #include "screens/result_rules.h"
 
@@ -88,13 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainReviewAfterLeavingTest,
                                            LeavingCase{"NoClassicGameCounted", 0, 0, false}),
                          ::testing::PrintToStringParamName());
 
-TEST(BestTimeTest, AnEqualTimeIsNoNewBestAndAnyTimeBeatsAnEmptySlot) {
-  const std::int64_t best = TimeMillis(0, 1, 5, 50);
-  EXPECT_EQ(best, 65500);
-  EXPECT_FALSE(IsNewBest(best, 0, best));
-  EXPECT_TRUE(IsNewBest(best - 10, 0, best));
-  EXPECT_FALSE(IsNewBest(best + 10, 0, best));
-  EXPECT_TRUE(IsNewBest(TimeMillis(5, 0, 0, 0), 99999, TimeMillis(99999, 0, 0, 0)));
+TEST(TimeMillisTest, CountsTicksAsHundredthsAndHoldsAnHourLongTime) {
+  EXPECT_EQ(TimeMillis(0, 1, 5, 50), 65500);
+  EXPECT_EQ(TimeMillis(99999, 0, 0, 0), std::int64_t{99999} * 3600000);
 }
 
 TEST(ClassicLeaderboardTest, WholeCubesOfEverySizeAndThe3x3x3MissionsHaveBoards) {

@@ -2,58 +2,83 @@
 // the review prompt, the continue offer and its decline, the buttons past
 // either end of the table.
 
+#include <climits>
+#include <filesystem>
+
+#include "platform/headless/headless_game.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace game::testing {
 namespace {
 
-TEST_F(ScreensTest, AFrontierClearWithThreeStarsPaysOneGoldAndUnlocksTheNextStage) {
-  Store().iNextStage[1] = 1;
-  Store().iGold = 10;
+TEST_F(ScreensTest, AFrontierClearWithThreeStarsPaysOneGoldAndUnlocksTheNextStageInOneSave) {
+  Progress().iNextStage[1] = 1;
+  Progress().iGold = 10;
+  const std::filesystem::path save = game.dataDir() / "basicData.xml";
+  Store().SaveData();
+  for (int copy = 1; copy <= hDataManager::kKeptSaves; ++copy) platform::RemoveFile(platform::KeptCopyPath(save, copy));
   StartStage(2, 20, 10, 18);  // two moves leave 18: exactly the three-star mark
   SolveInTwoMoves();
   ASSERT_TRUE(Shown(popups->ResultPopup));
-  EXPECT_EQ(Store().iGold, 11);
-  EXPECT_EQ(Store().iNextStage[1], 2);
+  EXPECT_EQ(Store().progress().iGold, 11);
+  EXPECT_EQ(Store().progress().iNextStage[1], 2);
   EXPECT_EQ(StoredStars(3, 2), 3);
   EXPECT_TRUE(Shown(Object("OneStar")) && Shown(Object("TwoStar")) && Shown(Object("ThreeStar")));
   EXPECT_TRUE(Shown(Object("ResultGoldText")));
   EXPECT_TRUE(Sent("301|2|0"));  // the stage leaderboard: cleared stages of every size
   EXPECT_EQ(Heard("sound/09"), 3);
 
-  // The save file holds the clear.
-  const std::string saved = platform::ReadTextFile(game.dataDir() / "basicData.xml").value_or("");
-  EXPECT_NE(saved.find("11"), std::string::npos);
+  // One save holds the whole clear: each save keeps the file it replaces as the newest copy.
+  EXPECT_TRUE(std::filesystem::exists(platform::KeptCopyPath(save, 1)));
+  EXPECT_FALSE(std::filesystem::exists(platform::KeptCopyPath(save, 2)));
+  platform::headless::HeadlessGame next(game.dataDir());
+  const hDataManager& reread = hDataManager::getInstance(next.engine());
+  next.RunFrames(1);
+  EXPECT_EQ(reread.progress().iGold, 11);
+  EXPECT_EQ(reread.progress().iNextStage[1], 2);
+  EXPECT_EQ(reread.progress().StarsOf(3, 2), 3);
+  EXPECT_NE(reread.progress().stageBestHour[1][2], kEmptyBestHour);
+}
+
+TEST_F(ScreensTest, AFrontierClearAtTheLargestGoldKeepsItAndStillShowsTheReward) {
+  Progress().iNextStage[1] = 1;
+  Progress().iGold = INT_MAX;
+  StartStage(2, 20, 1, 2);
+  SolveInTwoMoves();
+  ASSERT_TRUE(Shown(popups->ResultPopup));
+  EXPECT_EQ(Store().progress().iGold, INT_MAX);
+  EXPECT_EQ(Store().progress().iNextStage[1], 2);
+  EXPECT_TRUE(Shown(Object("ResultGoldText")));
 }
 
 TEST_F(ScreensTest, AReplayPaysNoGoldAndNeverLowersTheStoredStarsOrBestTime) {
-  Store().iNextStage[1] = 5;
-  Store().iGold = 10;
-  StoredStars(3, 2) = 3;
-  Store().stageBestHour[1][2] = 0;
-  Store().stageBestMin[1][2] = 0;
-  Store().stageBestSec[1][2] = 0;
-  Store().stageBestTick[1][2] = 1;  // a best no game can beat
-  StartStage(2, 20, 19, 19);        // one star this time
+  Progress().iNextStage[1] = 5;
+  Progress().iGold = 10;
+  Progress().iStageStars[1][2] = 3;
+  Progress().stageBestHour[1][2] = 0;
+  Progress().stageBestMin[1][2] = 0;
+  Progress().stageBestSec[1][2] = 0;
+  Progress().stageBestTick[1][2] = 1;  // a best no game can beat
+  StartStage(2, 20, 19, 19);           // one star this time
   SolveInTwoMoves();
   ASSERT_TRUE(Shown(popups->ResultPopup));
-  EXPECT_EQ(Store().iGold, 10);
-  EXPECT_EQ(Store().iNextStage[1], 5);
+  EXPECT_EQ(Store().progress().iGold, 10);
+  EXPECT_EQ(Store().progress().iNextStage[1], 5);
   EXPECT_EQ(StoredStars(3, 2), 3);
   EXPECT_TRUE(Shown(Object("OneStar")));
   EXPECT_FALSE(Shown(Object("TwoStar")));
   EXPECT_FALSE(Shown(Object("ResultGoldText")));
-  EXPECT_EQ(Store().stageBestTick[1][2], 1);
-  EXPECT_EQ(Store().stageBestSec[1][2], 0);
+  EXPECT_EQ(Store().progress().stageBestTick[1][2], 1);
+  EXPECT_EQ(Store().progress().stageBestSec[1][2], 0);
 }
 
 TEST_F(ScreensTest, AFirstClearKeepsItsTimeAsTheStagesBest) {
-  Store().stageBestHour[1][2] = kEmptyBestHour;
+  Progress().stageBestHour[1][2] = kEmptyBestHour;
   StartStage(2, 20, 1, 2);
   SolveInTwoMoves();
-  EXPECT_EQ(Store().stageBestHour[1][2], 0);
-  EXPECT_EQ(Store().stageBestMin[1][2], 0);
-  EXPECT_GT(Store().stageBestSec[1][2] * 100 + Store().stageBestTick[1][2], 0);
+  EXPECT_EQ(Store().progress().stageBestHour[1][2], 0);
+  EXPECT_EQ(Store().progress().stageBestMin[1][2], 0);
+  EXPECT_GT(Store().progress().stageBestSec[1][2] * 100 + Store().progress().stageBestTick[1][2], 0);
 }
 
 TEST_F(ScreensTest, ASolveOnTheLastMoveGivesOneStar) {
@@ -75,19 +100,19 @@ TEST_F(ScreensTest, RunningOutUnsolvedOffersTheContinueAndHoldsTheCube) {
   EXPECT_FALSE(Shown(popups->ResultPopup));
   EXPECT_EQ(StoredStars(3, 2), 0);
   TurnOnce();  // the offer holds the cube: no third move
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 0);
+  EXPECT_EQ(Game().moveCount, 0);
   EXPECT_EQ(rig->moveList.size(), 2u);
 }
 
 TEST_F(ScreensTest, ABoughtContinueKeepsTheMovesBelowUnlimitedAndALaterSolveGivesOneStar) {
-  Store().iGold = 450;
+  Progress().iGold = 450;
   StartStage(2, 1, 1, 2);
   TurnOnce();
   RunFrames(2);
   ASSERT_TRUE(Shown(popups->ContinuePopup));
   Object("ContinueBt")->GetComponent<platform::Button>()->Click();
-  EXPECT_EQ(Store().iGold, 50);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, ResultObject::kBoughtMoves);
+  EXPECT_EQ(Store().progress().iGold, 50);
+  EXPECT_EQ(Game().moveCount, ResultObject::kBoughtMoves);
   EXPECT_FALSE(Shown(popups->ResultObject));
   EXPECT_TRUE(Shown(Object("InfinityImg")));
   EXPECT_TRUE(Shown(Object("Star1")));  // the star display's one star is back
@@ -95,21 +120,21 @@ TEST_F(ScreensTest, ABoughtContinueKeepsTheMovesBelowUnlimitedAndALaterSolveGive
   TurnOnce();
   TurnBack();
   TurnBack();  // back to solved: the first turn and this one cancel
-  EXPECT_LT(Store().stage_CurrentMoveCount, kUnlimitedMovesBelow);
+  EXPECT_LT(Game().moveCount, kUnlimitedMovesBelow);
   game.RunSeconds(kPastHandOver, kFrame);
   ASSERT_TRUE(Shown(popups->ResultPopup));
   EXPECT_EQ(StoredStars(3, 2), 1);
 }
 
 TEST_F(ScreensTest, TooLittleGoldForAContinueShowsTheGoldLackPairAndChangesNothing) {
-  Store().iGold = 399;
+  Progress().iGold = 399;
   StartStage(2, 1, 1, 2);
   TurnOnce();
   RunFrames(2);
   Object("ContinueBt")->GetComponent<platform::Button>()->Click();
   EXPECT_TRUE(Shown(Object("GoldLackObject")));
-  EXPECT_EQ(Store().iGold, 399);
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 0);
+  EXPECT_EQ(Store().progress().iGold, 399);
+  EXPECT_EQ(Game().moveCount, 0);
   game.TapKey(platform::Key::Escape);  // the back key closes the pair first
   EXPECT_FALSE(Shown(Object("GoldLackObject")));
   EXPECT_TRUE(Shown(popups->ContinuePopup));
@@ -121,14 +146,14 @@ TEST_F(ScreensTest, NextStartsTheFollowingStageWithItsOwnRecordOncePerScreen) {
   platform::Button* next = Object("NextStageBt")->GetComponent<platform::Button>();
   next->Click();
   next->Click();
-  EXPECT_EQ(Store().stage_stage, 3);
+  EXPECT_EQ(Game().stage, 3);
   const std::optional<StageRecord> three = ParseStageRecord(Store().GetStageData(2, 2));
   ASSERT_TRUE(three.has_value());
-  EXPECT_EQ(Store().stage_MoveCount, three->moveCount);
-  EXPECT_EQ(Store().stage_ShuffleData, three->shuffleData);
+  EXPECT_EQ(Game().moveAllowance, three->moveCount);
+  EXPECT_EQ(Game().shuffle, three->shuffleData);
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
-  EXPECT_EQ(Store().stage_stage, 3);  // not 4: the second press was ignored
+  EXPECT_EQ(Game().stage, 3);  // not 4: the second press was ignored
 }
 
 struct ReviewCase {
@@ -143,8 +168,8 @@ class ReviewPromptTest : public ScreensTest, public ::testing::WithParamInterfac
 
 TEST_P(ReviewPromptTest, ShowsWhenTheFifthOrTenthStageIsFirstCleared) {
   const ReviewCase& c = GetParam();
-  Store().iNextStage[1] = c.nextStageBefore;
-  Store().iReviewCount = c.reviewCount;
+  Progress().iNextStage[1] = c.nextStageBefore;
+  Progress().iReviewCount = c.reviewCount;
   StartStage(c.nextStageBefore + 1, 20, 1, 2);
   SolveInTwoMoves();
   EXPECT_EQ(Shown(popups->_ReviewObject), c.shown);
@@ -163,7 +188,7 @@ TEST_F(ScreensTest, TheLastStageOffersNoNextAndTheFirstReplayOffersNoPrevious) {
   SolveInTwoMoves();
   EXPECT_FALSE(Shown(Object("NextStageBt")));
   EXPECT_TRUE(Shown(Object("beforeStageBt")));
-  EXPECT_EQ(StoredStars(3, 0), 3);  // stage 500 keeps its cell in column 0
+  EXPECT_EQ(Store().progress().iStageStars[1][0], 3);  // stage 500 keeps its cell in column 0
 }
 
 TEST_F(ScreensTest, DecliningTheContinueShowsTheFailedStageButtonsAndRetryRestartsTheStage) {
@@ -175,7 +200,7 @@ TEST_F(ScreensTest, DecliningTheContinueShowsTheFailedStageButtonsAndRetryRestar
   EXPECT_FALSE(Shown(Object("StageSuccessBts")));
   EXPECT_FALSE(Shown(Object("OneStar")));
   Object("StageFailBt")->Find("RetryBt")->GetComponent<platform::Button>()->Click();
-  EXPECT_EQ(Store().stage_CurrentMoveCount, 1);
+  EXPECT_EQ(Game().moveCount, 1);
   game.RunSeconds(0.3, kFrame);
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
   EXPECT_FALSE(Shown(engine.FindIncludingInactive("ResultObject")));

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
+#include "data/session.h"
 #include "data/stage_tables.h"
 #include "platform/files.h"
 #include "platform/game_object.h"
@@ -20,10 +24,14 @@ class ScreensTest : public PlayTest {
  protected:
   static constexpr double kPastHandOver = 3.0;  // the success effect's 2.35 s and the star pop-ins
 
+  GameInPlay& Game() { return CurrentGame(engine); }
+  // The saved progress a case sets up directly; expectations read Store().progress().
+  SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
+
   void StartStage(int stage, int moves, int twoStar, int threeStar, int size = 3) {
     PrepareStage(size, stage, "", moves);
-    Store().stage_TwoStar = twoStar;
-    Store().stage_ThreeStar = threeStar;
+    Game().twoStarMoves = twoStar;
+    Game().threeStarMoves = threeStar;
     StartScene();
     game.RunSeconds(0.25, kFrame);
     manager->SkipBt();
@@ -49,9 +57,7 @@ class ScreensTest : public PlayTest {
     const std::vector<std::string> heard = game.audio().Heard();
     return std::count(heard.begin(), heard.end(), clip);
   }
-  int& StoredStars(int size, int stage) {
-    return Store().iStageStars[static_cast<std::size_t>(size - 2)][static_cast<std::size_t>(stage)];
-  }
+  int StoredStars(int size, int stage) { return Store().progress().StarsOf(size, stage); }
 };
 
 }  // namespace game::testing

@@ -36,7 +36,7 @@ TEST_P(StarLossTest, LosesOneStarPerCheckBelowItsThreshold) {
   long sounds = 0;
   for (const StarStep& step : c.steps) {
     const int before = StarsShown();
-    Store().stage_CurrentMoveCount = step.movesLeft;
+    Game().moveCount = step.movesLeft;
     engine.SendMessage("StageImg", screen_methods::kStarCheck, "");
     game.RunSeconds(0.3, kFrame);  // the shrink runs out
     EXPECT_EQ(StarsShown(), step.starsLeft) << "at " << step.movesLeft << " moves left";
@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScreensTest, UnlimitedMovesBringTheOneStarBackAtFullSize) {
   StartStage(2, 20, 5, 10);
   for (int check = 0; check < 3; ++check) {
-    Store().stage_CurrentMoveCount = 0;
+    Game().moveCount = 0;
     engine.SendMessage("StageImg", screen_methods::kStarCheck, "");
     game.RunSeconds(0.3, kFrame);
   }
   platform::GameObject* one = manager->StageImg->Find("Star1");
   ASSERT_FALSE(Shown(one));
-  Store().stage_CurrentMoveCount = -200;
+  Game().moveCount = -200;
   engine.SendMessage("StageImg", screen_methods::kStarCheck, "");
   EXPECT_TRUE(Shown(one));
   EXPECT_FLOAT_EQ(one->localScale().x, 1.0f);

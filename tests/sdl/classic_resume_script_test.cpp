@@ -7,7 +7,8 @@
 
 #include <filesystem>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "mode_select/save_file_check.h"
 #include "scenes/play_launcher.h"
 #include "tests/sdl/scripted_window.h"
@@ -23,14 +24,13 @@ class ClassicResumeScriptTest : public platform::sdl::testing::ScriptedWindowTes
 
   void RunTo(double seconds) { RunScriptTo(static_cast<int>(seconds * 40.0), true); }
   platform::Engine& engine() { return game->engine(); }
-  game::hDataManager& Store() { return game::hDataManager::getInstance(engine()); }
 };
 
 TEST_F(ClassicResumeScriptTest, AGameLeftThroughThePauseScreenShowsItsSavedMarkerAndResumes) {
   RunTo(4.0);
   ASSERT_EQ(engine().activeScene(), game::eSCENE_INGAME);
-  EXPECT_EQ(Store().stage_cubeSize, 2);
-  EXPECT_EQ(Store().gameStyle, game::eGameStyle_Simul_1);
+  EXPECT_EQ(game::CurrentGame(engine()).cubeSize, 2);
+  EXPECT_EQ(game::CurrentGame(engine()).style, game::eGameStyle_Simul_1);
 
   RunTo(12.0);
   ASSERT_EQ(engine().activeScene(), game::eSCENE_MAIN);

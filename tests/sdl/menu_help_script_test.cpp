@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "help/help_manager.h"
 #include "help/help_object.h"
 #include "menus/option_slide_bt.h"
@@ -46,7 +47,7 @@ TEST_F(MenuHelpScriptTest, OptionsInAndOutThenTheHelpOfAClassicGameLinkedZoomedA
 
   RunTo(4.5);
   ASSERT_EQ(engine().activeScene(), game::eSCENE_INGAME);
-  EXPECT_EQ(game::hDataManager::getInstance(engine()).stage_cubeSize, 4);
+  EXPECT_EQ(game::CurrentGame(engine()).cubeSize, 4);
   RunTo(5.5);
   ASSERT_NE(Help(), nullptr);
   ASSERT_EQ(Help()->ListCount(), 1);

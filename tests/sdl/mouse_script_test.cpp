@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/picture.h"
@@ -66,7 +67,7 @@ class MouseScriptTest : public platform::sdl::testing::ScriptedWindowTest {
     EXPECT_NE(view, nullptr);
     if (rig == nullptr || view == nullptr || !shot) return {};
     Moment moment;
-    moment.movesLeft = game::hDataManager::getInstance(engine).stage_CurrentMoveCount;
+    moment.movesLeft = game::CurrentGame(engine).moveCount;
     moment.fieldOfView = view->mainCamera->fieldOfView;
     moment.cubeRotation = rig->CubeBlock->rotation();
     for (const game::CubeData& cubie : rig->cubes) {

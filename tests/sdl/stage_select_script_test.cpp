@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "data/h_data_manager.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/stage_button.h"
 #include "mode_select/stage_row.h"
@@ -74,19 +76,19 @@ TEST_F(StageSelectScriptTest, DragAndWheelReachStageFortyAndTheWayBackStartsStag
   EXPECT_EQ(List()->offset(), 0.0f);
 
   RunTo(kAfterTap);
-  const game::hDataManager& store = game::hDataManager::getInstance(game->engine());
+  const game::GameInPlay& play = game::CurrentGame(game->engine());
   EXPECT_EQ(game->engine().activeScene(), game::eSCENE_INGAME);
-  EXPECT_EQ(store.gameStyle, game::eGameStyle_Stage);
-  EXPECT_EQ(store.stage_cubeSize, 3);
-  EXPECT_EQ(store.stage_stage, 1);
+  EXPECT_EQ(play.style, game::eGameStyle_Stage);
+  EXPECT_EQ(play.cubeSize, 3);
+  EXPECT_EQ(play.stage, 1);
 }
 
 TEST_F(StageSelectScriptTest, ClearingStageOneMovesTheMarkerToStageTwo) {
   RunTo(kCleared);
-  const game::hDataManager& store = game::hDataManager::getInstance(game->engine());
+  const game::SavedProgress& progress = game::ProgressOf(game->engine());
   ASSERT_EQ(game->engine().activeScene(), game::eSCENE_INGAME);
-  EXPECT_EQ(store.iNextStage[1], 1) << "stage 1 of the 3x3x3 is cleared";
-  EXPECT_GT(store.iStageStars[1][1], 0);
+  EXPECT_EQ(progress.iNextStage[1], 1) << "stage 1 of the 3x3x3 is cleared";
+  EXPECT_GT(progress.iStageStars[1][1], 0);
 
   RunTo(kBackOnList);
   ASSERT_EQ(game->engine().activeScene(), game::eSCENE_STAGESELECT);

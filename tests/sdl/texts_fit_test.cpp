@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "consent/gdpr_popup.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "help/help_manager.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/text_cache.h"
@@ -121,7 +122,7 @@ TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
   std::set<TextKey> seen;
   for (int language = 0; language < kLanguageCount; ++language) {
     platform::headless::HeadlessGame game;
-    hDataManager::getInstance(game.engine()).iLanguageCode = language;
+    CurrentSession(game.engine()).languageCode = language;
     if (GetParam().choice) {
       LaunchGame(game.engine(), *GetParam().choice);
       game.RunSeconds(GetParam().seconds);
@@ -129,7 +130,7 @@ TEST_P(TextsFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
       LaunchMenu(game.engine());
       game.RunSeconds(1.6);
     }
-    hDataManager::getInstance(game.engine()).iLanguageCode = language;  // the start-up may have read another
+    CurrentSession(game.engine()).languageCode = language;  // the start-up may have read another
     platform::sdl::FontTextMeasure fonts(*rasterizer);
     if (GetParam().helpPages) {
       game.engine().SetTextMeasure(&fonts);

@@ -13,7 +13,8 @@
 #include <string>
 
 #include "core/cube_rig.h"
-#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/saved_progress.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_game.h"
@@ -93,7 +94,7 @@ TEST_F(TutorialMouseTest, TheMouseAloneTakesTheFirstClassicGameThroughTheTutoria
   EXPECT_EQ(rig->moveList.size(), 1u) << "the drag across the cube turned a layer";
   EXPECT_FLOAT_EQ(Zoom(), kStartZoom);
   EXPECT_FALSE(ResetLit());
-  EXPECT_TRUE(game::hDataManager::getInstance(game->engine()).bIsTutorial);
+  EXPECT_TRUE(game::ProgressOf(game->engine()).bIsTutorial);
 }
 
 }  // namespace

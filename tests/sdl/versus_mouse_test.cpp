@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/picture.h"
 
@@ -57,10 +59,10 @@ TEST_F(VersusMouseTest, ARaceAgainstTheAiEndsInALossRecordedAndTheMenuButtonLead
   platform::headless::HeadlessGame next(folder / "data");
   const game::hDataManager& saved = game::hDataManager::getInstance(next.engine());
   next.RunFrames(1);
-  EXPECT_EQ(saved.iMultiPlayCount, 1);
-  EXPECT_EQ(saved.iMultiPlayLoseCount, 1);
-  EXPECT_EQ(saved.iMultiPlayWinCount, 0);
-  EXPECT_FALSE(saved.bIsAI) << "leaving by the menu forgets the AI";
+  EXPECT_EQ(saved.progress().iMultiPlayCount, 1);
+  EXPECT_EQ(saved.progress().iMultiPlayLoseCount, 1);
+  EXPECT_EQ(saved.progress().iMultiPlayWinCount, 0);
+  EXPECT_FALSE(game::CurrentGame(next.engine()).againstAI) << "leaving by the menu forgets the AI";
 }
 
 }  // namespace

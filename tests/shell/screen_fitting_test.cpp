@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
 #include "menus/device_labels.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
@@ -124,8 +126,8 @@ TEST_F(ScreenFittingTest, TheFrameLabelShowsTheRateEveryHalfSecond) {
 TEST_F(ScreenFittingTest, VersionAndShortIdentifierAreWrittenWhenTheScreenStarts) {
   hDataManager& store = hDataManager::getInstance(engine);
   game.RunFrames(2);  // the store's start-up, which reads the (absent) save
-  store.versionCode = "1.4.2";
-  store.uuid = "5f0c3b2a-9d1e-4c7a-8b6f-0123456789ab";
+  game::CurrentSession(engine).versionCode = "1.4.2";
+  store.SetDeviceIdentifier("5f0c3b2a-9d1e-4c7a-8b6f-0123456789ab");
   struct Labels {
     platform::Label* version;
     platform::Label* uuid;
@@ -145,7 +147,7 @@ TEST_F(ScreenFittingTest, VersionAndShortIdentifierAreWrittenWhenTheScreenStarts
   game.RunFrames(1);
   EXPECT_EQ(labels.version->text(), "v 1.4.2");
   EXPECT_EQ(labels.uuid->text(), "0123456789ab");
-  store.uuid = "x";
+  store.SetDeviceIdentifier("x");
   labels = make();
   game.RunFrames(1);
   EXPECT_EQ(labels.uuid->text(), "unchanged");

@@ -11,6 +11,14 @@ namespace game {
 
 using BestTime = std::array<int, 4>;
 
+// A time as a play clock and a classic record hold it.
+struct ClassicTime {
+  int hour = 0;
+  int min = 0;
+  int sec = 0;
+  int tick = 0;  // hundredths
+};
+
 inline std::int64_t Milliseconds(const BestTime& time) {
   return std::int64_t{time[0]} * 3600000 + std::int64_t{time[1]} * 60000 + std::int64_t{time[2]} * 1000 +
          std::int64_t{time[3]} * 10;

@@ -5,17 +5,10 @@
 
 #include <string>
 
+#include "data/best_time.h"
 #include "data/game_kinds.h"
 
 namespace game {
-
-// A classic game's time so far, as its record and the best times hold it.
-struct ClassicTime {
-  int hour = 0;
-  int min = 0;
-  int sec = 0;
-  int tick = 0;  // hundredths
-};
 
 struct GameInPlay {
   int style = eGameStyle_Stage;  // e_GameStyle

@@ -1,7 +1,10 @@
 #include "data/h_data_manager.h"
 
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "data/save_file.h"
+#include "data/session.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
 
@@ -18,16 +21,17 @@ void hDataManager::Awake() {
   platform::Engine& host = engine();
   host.system().SetKeepScreenOn(true);
   host.screen().keepScreenOn = true;
-  _fullPath = (host.paths().dataDir / "basicData.xml").string();
-  _fullPath_native = (host.paths().dataDir / "basicData_native.xml").string();
+  savePath_ = (host.paths().dataDir / "basicData.xml").string();
+  cloudCopyPath_ = (host.paths().dataDir / "basicData_native.xml").string();
   host.DontDestroyOnLoad(gameObject());
   host.screen().targetFrameRate = kTargetFrameRate;
   // The game being played as the store has it, for the debug overlay.
   debugLines_ = host.debug().Register("store", [this](platform::DebugWriter& out) {
-    out.Line("gameStyle", game_.style);
-    out.Line("stage_cubeSize", game_.cubeSize);
-    out.Line("stage_stageNum", game_.stage);
-    out.Line("stage_CurrentMoveCount", game_.moveCount);
+    const GameInPlay& game = CurrentGame(engine());
+    out.Line("gameStyle", game.style);
+    out.Line("stage_cubeSize", game.cubeSize);
+    out.Line("stage_stageNum", game.stage);
+    out.Line("stage_CurrentMoveCount", game.moveCount);
     out.Line("iGold", progress_.iGold);
     out.Line("iHintItem", progress_.iHintItem);
   });
@@ -58,14 +62,14 @@ void hDataManager::Start() {
 
 void hDataManager::ResetStartValues() {
   progress_ = SavedProgress{};
-  session_.youtubeNext = engine().random().Range(1, 3) == 1;
+  CurrentSession(engine()).youtubeNext = engine().random().Range(1, 3) == 1;
 }
 
-void hDataManager::SetVersionCode(const std::string& data) { session_.versionCode = data; }
+void hDataManager::SetVersionCode(const std::string& data) { CurrentSession(engine()).versionCode = data; }
 
 void hDataManager::GetStageDataKind(const std::string& kind) {
   const std::optional<int> row = ParseInt(kind);
-  if (row && *row >= 0 && *row < kVersusRowCount) game_.versusRow = *row;
+  if (row && *row >= 0 && *row < kVersusRowCount) CurrentGame(engine()).versusRow = *row;
 }
 
 }  // namespace game

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "data/best_time.h"
 #include "data/classic_records.h"
 #include "data/cloud_upload_gate.h"
 #include "data/device_identifier.h"
-#include "data/game_in_play.h"
 #include "data/game_kinds.h"
 #include "data/saved_progress.h"
-#include "data/session.h"
 #include "platform/component.h"
 #include "platform/debug_info.h"
 #include "platform/system_services.h"
@@ -61,7 +60,8 @@ class hDataManager : public platform::Component {
   // writing them would wipe the player's progress. A save file that no longer
   // reads is kept beside first; one that cannot be kept stops every save of
   // the run. A failed write is logged, fails a headless run and is told once.
-  void SaveData();
+  // True when the progress is on disk now.
+  bool SaveData();
   // Merges the native copy into the fields, keeping the better record cell by
   // cell. Before start-up has read the file it waits for it likewise.
   void CompareData();
@@ -107,7 +107,7 @@ class hDataManager : public platform::Component {
   const std::string& shortIdentifier() const { return shortIdentifier_; }
   // The stage-select tab the player chose last ("stageSelect.xml"), as a cube size.
   int stageSelectKind() const { return stageSelectKind_; }
-  const std::string& saveFilePath() const { return _fullPath; }
+  const std::string& saveFilePath() const { return savePath_; }
 
   // --- Verbs: each says what happened, keeps the bounds and saves once ---
   // Gold and counters stop at the largest int; MaxGold follows the gold up.
@@ -159,98 +159,21 @@ class hDataManager : public platform::Component {
 
  private:
   SavedProgress progress_;
-  GameInPlay game_;
-  Session session_;
   bool firstUse_ = false;
   int skinInUse_ = 0;
   std::string shortIdentifier_;
   int stageSelectKind_ = 3;
   DeviceIdentifierSource* deviceIdentifierSource_ = nullptr;
   std::array<std::array<std::string, kStageCount>, kCubeSizeCount> stageLines_;
-  std::array<std::string, kVersusRowCount> multiData;
-  std::string _fullPath;
-  std::string _fullPath_native;
-  std::string _simullDataPath;
-
- public:
-  // TRANSITION: the old field names, until every caller uses the verbs above.
-  int& iGold = progress_.iGold;
-  int& iMaxGold = progress_.iMaxGold;
-  int& iHintItem = progress_.iHintItem;
-  int& iMultiPlayWinCount = progress_.iMultiPlayWinCount;
-  int& iMultiPlayLoseCount = progress_.iMultiPlayLoseCount;
-  int& iMultiPlayCount = progress_.iMultiPlayCount;
-  std::array<int, kCubeSizeCount>& iNextStage = progress_.iNextStage;
-  IntTable<kCubeSizeCount, kStageCount>& iStageStars = progress_.iStageStars;
-  IntTable<kCubeSizeCount, kStageCount>& stageBestHour = progress_.stageBestHour;
-  IntTable<kCubeSizeCount, kStageCount>& stageBestMin = progress_.stageBestMin;
-  IntTable<kCubeSizeCount, kStageCount>& stageBestSec = progress_.stageBestSec;
-  IntTable<kCubeSizeCount, kStageCount>& stageBestTick = progress_.stageBestTick;
-  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestHour = progress_.SimulationBestHour;
-  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestMin = progress_.SimulationBestMin;
-  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestSec = progress_.SimulationBestSec;
-  IntTable<kCubeSizeCount, kMissionCount>& SimulationBestTick = progress_.SimulationBestTick;
-  int& i2x2ClearTime = progress_.i2x2ClearTime;
-  int& i3x3ClearTime = progress_.i3x3ClearTime;
-  int& i4x4ClearTime = progress_.i4x4ClearTime;
-  int& i5x5ClearTime = progress_.i5x5ClearTime;
-  int& i6x6ClearTime = progress_.i6x6ClearTime;
-  int& i7x7ClearTime = progress_.i7x7ClearTime;
-  int& i8x8ClearTime = progress_.i8x8ClearTime;
-  std::array<int, kSkinCount>& iCubeTexture = progress_.iCubeTexture;
-  bool& bIsTutorial = progress_.bIsTutorial;
-  bool& bIsSound = progress_.bIsSound;
-  int& iReviewCount = progress_.iReviewCount;
-  int& iSaveCount = progress_.iSaveCount;
-  int& mainOtherCubeKind = progress_.mainOtherCubeKind;
-  int& iRecentJoinYear = progress_.iRecentJoinYear;
-  int& iRecentJoinMonth = progress_.iRecentJoinMonth;
-  int& iRecentJoinDay = progress_.iRecentJoinDay;
-  std::string& uuid = progress_.uuid;
-  bool& bIsAgree = progress_.bIsAgree;
-  int& iCurrentCubeType = skinInUse_;
-  int& gameStyle = game_.style;
-  int& stage_cubeSize = game_.cubeSize;
-  int& stage_stage = game_.stage;
-  int& stage_shuffleCount = game_.shuffleTurns;
-  int& stage_MoveCount = game_.moveAllowance;
-  int& stage_CurrentMoveCount = game_.moveCount;
-  int& stage_TwoStar = game_.twoStarMoves;
-  int& stage_ThreeStar = game_.threeStarMoves;
-  int& stage_fileName = game_.fileName;
-  std::string& stage_ShuffleData = game_.shuffle;
-  int& stage_warningNum = game_.warningMoves;
-  int& Simul_Hour = game_.elapsed.hour;
-  int& Simul_Min = game_.elapsed.min;
-  int& Simul_Sec = game_.elapsed.sec;
-  int& Simul_Tick = game_.elapsed.tick;
-  int& iMultiDataKind = game_.versusRow;
-  std::string& versionCode = session_.versionCode;
-  std::string& shortUUID = shortIdentifier_;
-  std::string& sNation = session_.nation;
-  int& iLanguageCode = session_.languageCode;
-  std::string& sMyName = session_.playerName;
-  std::string& sOppName = game_.opponentName;
-  std::string& sOppNation = game_.opponentNation;
-  bool& bMultiIsFirst = game_.playsFirst;
-  bool& bIsOppNationRecv = game_.opponentNationKnown;
-  bool& bIsAI = game_.againstAI;
-  bool& bIsGoogleSign = session_.signedIn;
-  bool& bIsRewardADLoad = session_.rewardAdLoaded;
-  std::vector<int>& unsetLinks = session_.unsetLinks;
-  std::vector<std::string>& sInappList = session_.goldPackPrices;
-  bool& IsYoutube = session_.youtubeNext;
-  int& nextSceneCount = session_.nextSceneCount;
-  bool& bIsMainReviewPopup = session_.mainReviewDue;
-  DeviceIdentifierSource*& deviceIdentifierSource = deviceIdentifierSource_;
+  std::array<std::string, kVersusRowCount> versusRows_;
+  std::string savePath_;
+  std::string cloudCopyPath_;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  friend GameInPlay& CurrentGame(platform::Engine& engine);
-  friend Session& CurrentSession(platform::Engine& engine);
   friend struct StoreTestAccess;
 
   // Adds gold without saving: the verb that calls it saves.

@@ -22,14 +22,14 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
   // The newest good kept save first, then what the damaged file still holds over it.
   std::optional<std::filesystem::path> base;
   for (int number = 1; number <= kKeptSaves && !base; ++number) {
-    const std::filesystem::path kept = platform::KeptCopyPath(_fullPath, number);
+    const std::filesystem::path kept = platform::KeptCopyPath(savePath_, number);
     const platform::FileRead copy = platform::ReadFileChecked(kept, platform::file_caps::kSave);
     if (copy.state == platform::FileState::kRead && ReadWholeSaveFileText(copy.text, progress_)) base = kept;
   }
   SaveFileReading reading;
   if (file.state == platform::FileState::kRead) reading = ReadSaveFileText(file.text, progress_);
   const int values = reading.values;
-  std::string what = platform::DescribeFailedRead(_fullPath, file);
+  std::string what = platform::DescribeFailedRead(savePath_, file);
   if (!reading.unread.empty()) what += " (values that do not read: " + JoinNames(reading.unread) + ")";
   what += "; " + std::to_string(values) + " values read from it over " +
           (base ? base->filename().string() : "the start values");
@@ -45,7 +45,7 @@ void hDataManager::RecoverSave(const platform::FileRead& file) {
 
 std::optional<std::filesystem::path> hDataManager::KeepDamagedSave() {
   std::optional<std::filesystem::path> kept =
-      platform::SetAsideDamaged(_fullPath, engine().log(), kLogArea, platform::SetAside::kLinkUntilReplaced);
+      platform::SetAsideDamaged(savePath_, engine().log(), kLogArea, platform::SetAside::kLinkUntilReplaced);
   damagedSaveKept_ = kept.has_value();
   return kept;
 }
@@ -53,11 +53,11 @@ std::optional<std::filesystem::path> hDataManager::KeepDamagedSave() {
 bool hDataManager::SetAsideSave() {
   const std::optional<std::filesystem::path> kept = KeepDamagedSave();
   if (!kept) {
-    BlockSaves(_fullPath + " no longer reads");
+    BlockSaves(savePath_ + " no longer reads");
     return false;
   }
   engine().log().Warning(kLogArea,
-                         _fullPath + " no longer reads; the fields are saved whole" + platform::DescribeKept(kept));
+                         savePath_ + " no longer reads; the fields are saved whole" + platform::DescribeKept(kept));
   return true;
 }
 
@@ -69,7 +69,7 @@ void hDataManager::BlockSaves(const std::string& what) {
 }
 
 void hDataManager::ReportFailedSave() {
-  engine().log().Warning(kLogArea, "cannot write " + _fullPath);
+  engine().log().Warning(kLogArea, "cannot write " + savePath_);
   engine().ReportSaveFailure();
   if (saveFailureTold_) return;
   saveFailureTold_ = true;

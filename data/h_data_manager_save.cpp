@@ -4,7 +4,9 @@
 #include "data/cloud_merge.h"
 #include "data/device_identifier.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "data/save_file.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 
@@ -18,7 +20,7 @@ void WarnCopyIsNoSave(platform::Engine& engine, const std::string& path) {
 }  // namespace
 
 void hDataManager::LoadData() {
-  const platform::FileRead file = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  const platform::FileRead file = platform::ReadFileChecked(savePath_, platform::file_caps::kSave);
   if (file.state == platform::FileState::kAbsent) {
     firstUse_ = true;
     return;
@@ -28,16 +30,16 @@ void hDataManager::LoadData() {
   if (!progress_.uuid.empty() && progress_.uuid.front() != '-') shortIdentifier_ = ShortIdentifier(progress_.uuid);
 }
 
-void hDataManager::SaveData() {
+bool hDataManager::SaveData() {
   if (!saveFileRead_) {
     savePending_ = true;
-    return;
+    return false;
   }
-  if (saveBlocked_) return;
-  const platform::FileRead existing = platform::ReadFileChecked(_fullPath, platform::file_caps::kSave);
+  if (saveBlocked_) return false;
+  const platform::FileRead existing = platform::ReadFileChecked(savePath_, platform::file_caps::kSave);
   const DataElements elements = ReadDataElements(existing.text);
   const bool absent = existing.state == platform::FileState::kAbsent;
-  if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return;
+  if (!absent && !elements.whole && !damagedSaveKept_ && !SetAsideSave()) return false;
   std::string text;
   if (absent) {
     text = NewSaveFileText(progress_);
@@ -47,18 +49,19 @@ void hDataManager::SaveData() {
   }
   // A damaged file just kept aside does not become a kept good save.
   const bool goodExisting = elements.whole && !damagedSaveKept_;
-  if (platform::WriteFileKeepingCopies(_fullPath, text, goodExisting ? kKeptSaves : 0)) {
+  if (platform::WriteFileKeepingCopies(savePath_, text, goodExisting ? kKeptSaves : 0)) {
     damagedSaveKept_ = false;
     // Only the bytes just written go up: after a failed write the file holds an older save.
-    if (session_.signedIn) GooSavedGame();
-  } else {
-    ReportFailedSave();
+    if (CurrentSession(engine()).signedIn) GooSavedGame();
+    return true;
   }
+  ReportFailedSave();
+  return false;
 }
 
 void hDataManager::GooSavedGame() {
   if (!cloudUploads_.MayUpload(engine().log())) return;
-  if (const std::optional<std::string> text = platform::ReadFileIfPresent(_fullPath, engine().log(), kLogArea)) {
+  if (const std::optional<std::string> text = platform::ReadFileIfPresent(savePath_, engine().log(), kLogArea)) {
     engine().native().mySavedGameSave(*text);
   }
 }
@@ -68,12 +71,12 @@ void hDataManager::CompareData() {
     mergePending_ = true;
     return;
   }
-  const std::optional<std::string> copy = platform::ReadFileIfPresent(_fullPath_native, engine().log(), kLogArea);
-  if (copy && !MergeCloudCopy(*copy, progress_)) WarnCopyIsNoSave(engine(), _fullPath_native);
+  const std::optional<std::string> copy = platform::ReadFileIfPresent(cloudCopyPath_, engine().log(), kLogArea);
+  if (copy && !MergeCloudCopy(*copy, progress_)) WarnCopyIsNoSave(engine(), cloudCopyPath_);
 }
 
 void hDataManager::NativeLoadData(const std::string& data) {
-  if (!data.empty()) platform::WriteFileOrWarn(_fullPath_native, data, engine().log(), kLogArea);
+  if (!data.empty()) platform::WriteFileOrWarn(cloudCopyPath_, data, engine().log(), kLogArea);
   // Merged from the text itself: after a failed write the native copy is an older one.
   if (saveFileRead_) {
     MergeCloudCopyOfRun(data);
@@ -85,7 +88,7 @@ void hDataManager::NativeLoadData(const std::string& data) {
 
 void hDataManager::MergeCloudCopyOfRun(const std::string& copy) {
   if (copy.empty() || MergeCloudCopy(copy, progress_)) return cloudUploads_.Open();
-  WarnCopyIsNoSave(engine(), _fullPath_native);
+  WarnCopyIsNoSave(engine(), cloudCopyPath_);
   cloudUploads_.KeepDamagedCopy(engine().log());
 }
 

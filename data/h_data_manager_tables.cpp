@@ -1,6 +1,8 @@
 // The store's stage and versus tables and the steps that start a game from them.
 
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "data/shipped_data.h"
 #include "data/stage_tables.h"
 #include "platform/engine.h"
@@ -31,14 +33,14 @@ void hDataManager::StageDataLoadFromFile() {
 }
 
 void hDataManager::MultiDataLoadFromFile() {
-  ReadTableLines(engine().LoadTextResource(kVersusTableName).value_or(""), multiData);
+  ReadTableLines(engine().LoadTextResource(kVersusTableName).value_or(""), versusRows_);
 }
 
 const std::string& hDataManager::GetStageData(int cubeSize, int stageNum) const {
   return EntryOrEmpty(stageLines_[StageTableIndex(cubeSize)], stageNum);
 }
 
-const std::string& hDataManager::GetMultiData(int multiNum) const { return EntryOrEmpty(multiData, multiNum); }
+const std::string& hDataManager::GetMultiData(int multiNum) const { return EntryOrEmpty(versusRows_, multiNum); }
 
 bool hDataManager::StartStage(int cubeSize, int stageNum) {
   if (!LoadStageRecord(cubeSize, stageNum)) return false;
@@ -55,32 +57,34 @@ bool hDataManager::LoadStageRecord(int cubeSize, int stageNum) {
                                          "-cube table does not read; the stage does not start");
     return false;
   }
-  game_.stage = stageNum;
-  game_.cubeSize = record->cubeSize;
-  game_.shuffleTurns = record->shuffleCount;
-  game_.moveAllowance = record->moveCount;
-  game_.moveCount = record->moveCount;
-  game_.twoStarMoves = record->twoStar;
-  game_.threeStarMoves = record->threeStar;
-  game_.fileName = record->fileName;
-  game_.shuffle = record->shuffleData;
-  game_.warningMoves = record->warningNum;
-  game_.style = eGameStyle_Stage;
+  GameInPlay& game = CurrentGame(engine());
+  game.stage = stageNum;
+  game.cubeSize = record->cubeSize;
+  game.shuffleTurns = record->shuffleCount;
+  game.moveAllowance = record->moveCount;
+  game.moveCount = record->moveCount;
+  game.twoStarMoves = record->twoStar;
+  game.threeStarMoves = record->threeStar;
+  game.fileName = record->fileName;
+  game.shuffle = record->shuffleData;
+  game.warningMoves = record->warningNum;
+  game.style = eGameStyle_Stage;
   return true;
 }
 
 void hDataManager::SetUpVersusGame() {
-  const std::optional<VersusRecord> row = ParseVersusRow(GetMultiData(game_.versusRow));
+  GameInPlay& game = CurrentGame(engine());
+  const std::optional<VersusRecord> row = ParseVersusRow(GetMultiData(game.versusRow));
   if (!row) {
     engine().log().Warning(
-        kLogArea, "versus row " + std::to_string(game_.versusRow) + " does not read; the game starts unshuffled");
+        kLogArea, "versus row " + std::to_string(game.versusRow) + " does not read; the game starts unshuffled");
   }
   const VersusRecord record = row.value_or(VersusRecord{});
-  game_.cubeSize = kVersusCubeSize;
-  game_.stage = 0;
-  game_.shuffleTurns = record.shuffleCount;
-  game_.shuffle = record.shuffleData;
-  game_.moveCount = game_.moveAllowance;
+  game.cubeSize = kVersusCubeSize;
+  game.stage = 0;
+  game.shuffleTurns = record.shuffleCount;
+  game.shuffle = record.shuffleData;
+  game.moveCount = game.moveAllowance;
 }
 
 }  // namespace game

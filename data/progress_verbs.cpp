@@ -145,8 +145,11 @@ hDataManager::ClassicOutcome hDataManager::FinishClassicGame(int cubeSize, int m
   }
   outcome.best = TimeOf(slot);
   GainGold(1);
-  SaveData();
-  DestroySimulationFile(cubeSize, missionNum);
+  if (SaveData()) {
+    DestroySimulationFile(cubeSize, missionNum);
+  } else {
+    engine().log().Warning(kLogArea, "the solve could not be saved; the unfinished classic game is kept to resume");
+  }
   return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/h_network_message.h"
 #include "core/cube_rig.h"
 #include "core/shuffle_string.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/engine.h"

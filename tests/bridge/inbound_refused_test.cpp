@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/session.h"
 #include "tests/bridge/inbound_fixture.h"
 
 namespace game::testing {

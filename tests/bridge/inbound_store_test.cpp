@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "data/game_in_play.h"
+#include "data/session.h"
 #include "tests/bridge/inbound_fixture.h"
 
 namespace game::testing {

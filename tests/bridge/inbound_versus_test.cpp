@@ -1,3 +1,4 @@
+#include "data/game_in_play.h"
 #include "tests/bridge/inbound_fixture.h"
 
 namespace game::testing {

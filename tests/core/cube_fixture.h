@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cube_rig.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/headless/headless_game.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/shuffle_string.h"
+#include "data/game_in_play.h"
 #include "platform/engine.h"
 #include "tests/bridge/scripted_random.h"
 #include "tests/core/cube_fixture.h"

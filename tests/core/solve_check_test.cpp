@@ -6,6 +6,7 @@
 #include <bit>
 #include <string>
 
+#include "data/game_in_play.h"
 #include "platform/engine.h"
 #include "play/timer_text.h"
 #include "tests/core/cube_fixture.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/game_in_play.h"
 #include "platform/engine.h"
 #include "tests/core/cube_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "data/game_in_play.h"
 #include "platform/engine.h"
 #include "play/shown.h"
 #include "tests/core/cube_fixture.h"

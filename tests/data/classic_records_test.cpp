@@ -36,6 +36,20 @@ TEST_F(StoreTest, AClassicRecordIsSavedLoadedFoundAndDeleted) {
   EXPECT_FALSE(none.shuffle.has_value());
 }
 
+TEST_F(StoreTest, AFinishedClassicGameLeavesItsRecordOnlyOnceTheSolveIsSaved) {
+  hDataManager& store = StartedStore();
+  store.SaveSimulationTime(0, 1, 2, 3, 4, "|12|40", 2, 0);
+  // A save that cannot be written: the game to resume is all the player has.
+  std::filesystem::create_directories(DataFile("basicData.xml.tmp") / "in the way");
+  store.FinishClassicGame(4, 0, {0, 1, 2, 3});
+  EXPECT_TRUE(store.IsSimulDataExist(4, 0));
+
+  std::filesystem::remove_all(DataFile("basicData.xml.tmp"));
+  store.FinishClassicGame(4, 0, {0, 1, 2, 3});
+  EXPECT_FALSE(store.IsSimulDataExist(4, 0));
+  EXPECT_NE(FileText("basicData.xml").find("<SimulBestTimeMin40>1</SimulBestTimeMin40>"), std::string::npos);
+}
+
 TEST_F(StoreTest, PairsOutsideTheSizesAndMissionsNameNoFile) {
   hDataManager& store = StartedStore();
   for (const auto& [size, mission] : {std::pair{1, 0}, std::pair{9, 0}, std::pair{3, -1}, std::pair{3, 8}}) {

@@ -11,6 +11,7 @@
 
 #include "bridge/native_protocol.h"
 #include "data/run_values.h"
+#include "data/session.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/save_file.h"
+#include "data/session.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "tests/data/store_access.h"
 #include "tests/data/store_fixture.h"

@@ -15,8 +15,8 @@ struct StoreTestAccess {
   static std::array<std::string, kStageCount>& StageLines(hDataManager& store, int cubeSize) {
     return store.stageLines_[cubeSize >= 3 && cubeSize <= 8 ? static_cast<std::size_t>(cubeSize - 2) : 0];
   }
-  static std::array<std::string, kVersusRowCount>& VersusRows(hDataManager& store) { return store.multiData; }
-  static const std::string& CloudCopyPath(const hDataManager& store) { return store._fullPath_native; }
+  static std::array<std::string, kVersusRowCount>& VersusRows(hDataManager& store) { return store.versusRows_; }
+  static const std::string& CloudCopyPath(const hDataManager& store) { return store.cloudCopyPath_; }
 };
 
 }  // namespace game

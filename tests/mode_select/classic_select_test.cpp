@@ -9,6 +9,7 @@
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/saved_progress.h"
+#include "data/session.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/mission_start.h"
 #include "mode_select/save_file_check.h"

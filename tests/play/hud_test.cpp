@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/session.h"
 #include "platform/ui.h"
 #include "play/clock_text.h"
 #include "play/move_count_text.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
 #include "play/play_input.h"
 #include "play/shown.h"
 #include "play/timer_text.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cube_rig.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/headless/headless_game.h"

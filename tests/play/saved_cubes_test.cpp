@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shuffle_string.h"
+#include "data/game_in_play.h"
 #include "platform/engine.h"
 #include "tests/core/cube_fixture.h"
 

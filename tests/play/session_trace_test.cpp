@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/cube_data.h"
+#include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/files.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/game_in_play.h"
 #include "platform/ui.h"
 #include "play/tutorial_hands.h"
 #include "tests/play/play_fixture.h"

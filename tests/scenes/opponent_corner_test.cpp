@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cube_builder.h"
+#include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "tests/play/play_fixture.h"
 #include "versus/cube_ai_move.h"

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/game_in_play.h"
 #include "tests/bridge/scripted_random.h"
 #include "tests/play/play_fixture.h"
 #include "versus/cube_ai_move.h"

@@ -12,6 +12,8 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/game_in_play.h"
+#include "data/session.h"
 #include "platform/ui.h"
 #include "play/shown.h"
 #include "tests/versus/versus_fixture.h"

@@ -56,7 +56,8 @@ void StartVersus(platform::Engine& engine, hDataManager& store) {
 
 }  // namespace
 
-bool StartGame(platform::Engine& engine, hDataManager& store, const PlayChoice& choice) {
+bool StartGame(platform::Engine& engine, const PlayChoice& choice) {
+  hDataManager& store = hDataManager::getInstance(engine);
   switch (choice.kind) {
     case PlayChoice::Kind::Stage: return store.StartStage(choice.cubeSize, choice.stage);
     case PlayChoice::Kind::Classic: return StartClassic(engine, store, choice.cubeSize, choice.mode);

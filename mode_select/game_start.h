@@ -1,7 +1,7 @@
 #pragma once
 // The one way a game starts, whoever asks: the stage list, the classic popups,
 // the size switch in a classic game and the command line (--play). It writes
-// the chosen game into the store as its menu would and loads the scene.
+// the chosen game into the game in play as its menu would and loads the scene.
 
 #include "shell/app_options.h"
 
@@ -11,10 +11,8 @@ class Engine;
 
 namespace game {
 
-class hDataManager;
-
 // False when the choice cannot start (a stage record that does not read, a
 // classic size or mission out of range); nothing is changed then.
-bool StartGame(platform::Engine& engine, hDataManager& store, const PlayChoice& choice);
+bool StartGame(platform::Engine& engine, const PlayChoice& choice);
 
 }  // namespace game

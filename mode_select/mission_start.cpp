@@ -1,6 +1,5 @@
 #include "mode_select/mission_start.h"
 
-#include "data/h_data_manager.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
 
@@ -11,7 +10,7 @@ void StartMission(platform::Engine& engine, int size, int kind) {
   choice.kind = PlayChoice::Kind::Classic;
   choice.cubeSize = size;
   choice.mode = kind + 1;
-  StartGame(engine, hDataManager::getInstance(engine), choice);
+  StartGame(engine, choice);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/saved_progress.h"
 #include "mode_select/game_start.h"
@@ -80,7 +79,7 @@ void ButtonManager::startGame(int cubeSize) {
   choice.kind = PlayChoice::Kind::Stage;
   choice.cubeSize = cubeSize;
   choice.stage = _number;
-  if (!StartGame(engine(), hDataManager::getInstance(engine()), choice)) {
+  if (!StartGame(engine(), choice)) {
     engine().log().Warning(kLogArea, "stage " + std::to_string(_number) + " does not start; the list stays");
   }
 }

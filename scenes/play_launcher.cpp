@@ -37,7 +37,7 @@ void PlayLauncher::Start() {
     engine().DontDestroyOnLoad(turner);
     turner->AddComponent<ContinuousTurns>();
   }
-  if (!StartGame(engine(), store, choice)) {
+  if (!StartGame(engine(), choice)) {
     engine().log().Warning("launcher", "the chosen game cannot start; the screen stays as it is");
   }
 }

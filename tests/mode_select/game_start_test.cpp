@@ -45,7 +45,7 @@ TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
   play.versusRow = 7;
   play.opponentName = "Ana";
 
-  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Classic, c.size, 1, c.mode}));
+  ASSERT_TRUE(StartGame(game.engine(), PlayChoice{PlayChoice::Kind::Classic, c.size, 1, c.mode}));
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
   EXPECT_EQ(play.style, c.mode);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Classics, ClassicStartTest, ::testing::ValuesIn(kClassi
                          ::testing::PrintToStringParamName());
 
 TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
-  hDataManager& store = StartedStore();
+  StartedStore();
   GameInPlay& play = CurrentGame(game.engine());
   play.style = eGameStyle_Stage;
   play.cubeSize = 3;
@@ -82,7 +82,7 @@ TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
        {PlayChoice{PlayChoice::Kind::Classic, 9, 1, 1}, PlayChoice{PlayChoice::Kind::Classic, 3, 1, 0},
         PlayChoice{PlayChoice::Kind::Classic, 3, 1, 9}}) {
     game.log().Clear();
-    EXPECT_FALSE(StartGame(game.engine(), store, choice));
+    EXPECT_FALSE(StartGame(game.engine(), choice));
     EXPECT_EQ(play.style, eGameStyle_Stage);
     EXPECT_EQ(play.cubeSize, 3);
     EXPECT_EQ(game.log().lines().size(), 1u);
@@ -90,18 +90,18 @@ TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
 }
 
 TEST_F(StoreTest, AStageChoiceFillsTheStageRecordAndTheStageSelectChoiceOpensIt) {
-  hDataManager& store = StartedStore();
+  StartedStore();
   const GameInPlay& play = CurrentGame(game.engine());
   game.engine().RegisterScene(eSCENE_INGAME, [](platform::Engine&) {});
   game.engine().RegisterScene(eSCENE_STAGESELECT, [](platform::Engine&) {});
-  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::Stage, 6, 40, 1}));
+  ASSERT_TRUE(StartGame(game.engine(), PlayChoice{PlayChoice::Kind::Stage, 6, 40, 1}));
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_INGAME);
   EXPECT_EQ(play.style, eGameStyle_Stage);
   EXPECT_EQ(play.stage, 40);
   EXPECT_EQ(play.cubeSize, 6);
 
-  ASSERT_TRUE(StartGame(game.engine(), store, PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}));
+  ASSERT_TRUE(StartGame(game.engine(), PlayChoice{PlayChoice::Kind::StageSelect, 3, 1, 1}));
   game.RunFrames(1);
   EXPECT_EQ(game.engine().activeScene(), eSCENE_STAGESELECT);
 }

@@ -34,7 +34,7 @@ class PauseTest : public ScreensTest {
     choice.kind = PlayChoice::Kind::Classic;
     choice.cubeSize = 3;
     choice.mode = mode;
-    ASSERT_TRUE(StartGame(engine, Store(), choice));
+    ASSERT_TRUE(StartGame(engine, choice));
     game.RunFrames(1, kFrame);  // the scene loads
     manager = engine.Find(native_objects::kPlayController)->GetComponent<GameManager>();
     rig = manager->rig;
@@ -215,13 +215,13 @@ TEST_F(PauseTest, TheProgramsEndInClassicPlaySavesTheGameAndTheNextStartResumesI
 
   platform::headless::HeadlessGame next(game.dataDir());
   RegisterInGameScene(next.engine());
-  hDataManager& store = hDataManager::getInstance(next.engine());
+  hDataManager::getInstance(next.engine());
   next.RunFrames(1);
   PlayChoice choice;
   choice.kind = PlayChoice::Kind::Classic;
   choice.cubeSize = 3;
   choice.mode = 1;
-  ASSERT_TRUE(StartGame(next.engine(), store, choice));
+  ASSERT_TRUE(StartGame(next.engine(), choice));
   next.RunFrames(3, kFrame);
   const GameInPlay& resumedGame = CurrentGame(next.engine());
   EXPECT_EQ(resumedGame.shuffle, history);

@@ -1,7 +1,7 @@
 #pragma once
 // Two small labels written once when their screen starts: the app version
-// ("v " and the store's versionCode) and the short device identifier (the
-// fifth "-"-separated group of the store's uuid; a uuid of one character or
+// ("v " and the session's versionCode) and the short device identifier (the
+// fifth "-"-separated group of the saved uuid; a uuid of one character or
 // none leaves the label as it is).
 
 #include <string>

@@ -119,6 +119,7 @@ void Engine::LoadPendingScene() {
   }
   FlushDestroyed();
   activeScene_ = index;
+  popups_.ClearScreenBack();
   Build([&] { it->second(*this); });
 }
 
@@ -186,6 +187,9 @@ void Engine::RunFrame(double realDeltaSeconds) {
   services_.native.DeliverInbound(*this);
   http_->Poll();
   ui_.Process(input_.touches());
+  // The keys that answer a popup before any screen sees them.
+  if (input_.GetKeyUp(Key::Escape)) popups_.Back();
+  if (input_.GetKeyUp(Key::Return)) popups_.Enter();
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];

@@ -30,6 +30,7 @@
 #include "platform/native_layer.h"
 #include "platform/physics.h"
 #include "platform/player_notices.h"
+#include "platform/popup_stack.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/settings.h"
@@ -149,6 +150,9 @@ class Engine : public InboundSink {
   const Screen& screen() const { return screen_; }
   EventSystem& ui() { return ui_; }
   const EventSystem& ui() const { return ui_; }
+  // The popups over the screen and the back and Enter keys (platform/popup_stack.h).
+  PopupStack& popups() { return popups_; }
+  const PopupStack& popups() const { return popups_; }
   MaterialLibrary& materials() { return materials_; }
   // The debug overlay's lines and marks; DebugInfo::kToggleKey shows and hides it.
   DebugInfo& debug() { return debug_; }
@@ -222,6 +226,7 @@ class Engine : public InboundSink {
   Input input_;
   Screen screen_;
   EventSystem ui_;
+  PopupStack popups_;
   MaterialLibrary materials_;
   DebugInfo debug_;
   DebugRegistration engineLines_;

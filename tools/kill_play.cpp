@@ -115,6 +115,7 @@ pid_t Start(const std::vector<std::string>& arguments, const fs::path& output) {
   std::FILE* file = std::freopen(output.c_str(), "w", stdout);
   if (file == nullptr || ::dup2(::fileno(stdout), STDERR_FILENO) < 0) std::_Exit(126);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   ::execv(argv[0], argv.data());

@@ -25,8 +25,9 @@ std::optional<game::NotationMove> KeyMoveFor(int moveCode, const game::ViewAxes&
 
 std::optional<std::vector<int>> UndoingCodes(const std::vector<int>& history) {
   std::vector<int> codes;
-  for (auto code = history.rbegin(); code != history.rend(); ++code) {
-    const std::optional<int> inverse = game::InverseMoveCode(*code);
+  codes.reserve(history.size());
+  for (std::size_t i = history.size(); i-- > 0;) {
+    const std::optional<int> inverse = game::InverseMoveCode(history[i]);
     if (!inverse) return std::nullopt;
     codes.push_back(*inverse);
   }

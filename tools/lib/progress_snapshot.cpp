@@ -88,7 +88,7 @@ void OtherLosses(const SavedProgress& before, const SavedProgress& after, std::v
   if (after.iMaxGold < before.iMaxGold) {
     losses.push_back("MaxGold " + std::to_string(before.iMaxGold) + " -> " + std::to_string(after.iMaxGold));
   }
-  if (before.bIsTutorial && !after.bIsTutorial) losses.push_back("bIsTutorial True -> False");
+  if (before.bIsTutorial && !after.bIsTutorial) losses.emplace_back("bIsTutorial True -> False");
 }
 
 bool SolveAdded(const ProgressSnapshot& before, const ProgressSnapshot& after, int size, int mission) {
@@ -133,12 +133,12 @@ ProgressSnapshot ReadProgressSnapshot(const std::filesystem::path& dataDir) {
 
 std::vector<std::string> LostProgress(const ProgressSnapshot& before, const ProgressSnapshot& after) {
   std::vector<std::string> losses;
-  if (after.saveTorn) losses.push_back("basicData.xml does not read whole");
+  if (after.saveTorn) losses.emplace_back("basicData.xml does not read whole");
   for (const std::string& file : after.tornClassicGames) losses.push_back(file + " does not read whole");
   for (const std::string& problem : after.statsProblems) {
     losses.push_back(std::string(game::kClassicStatsFileName) + ": " + problem);
   }
-  if (before.save && !after.save && !after.saveTorn) losses.push_back("basicData.xml is gone");
+  if (before.save && !after.save && !after.saveTorn) losses.emplace_back("basicData.xml is gone");
   if (before.save && after.save) {
     StageLosses(*before.save, *after.save, losses);
     ClassicLosses(*before.save, *after.save, losses);

@@ -3,8 +3,8 @@
 // the cube, sets up the mode and its opening shuffle, and decides what a
 // finished turn, shuffle or solve means in each mode. The work itself is done
 // by the components the scene builder wires to it: the cube rig, the gestures
-// and the camera view (fed by PlayInput), the popups' table, the tutorial, the
-// hint item, the saved cubes and the map tool.
+// and the camera view (fed by PlayInput), the popups it shows, the tutorial,
+// the hint item, the saved cubes and the map tool.
 
 #include <functional>
 #include <string>

@@ -11,9 +11,6 @@
 namespace game {
 
 void PlayInput::Update() {
-  const platform::Input& input = engine().input();
-  if (input.GetKeyUp(platform::Key::Escape)) popups->HandleBackKey();
-
   if (rig->isTurnning || rig->isShuffling) return;
   const InputHold hold = popups->Hold();
   if (hold == InputHold::Hold) return;
@@ -21,7 +18,7 @@ void PlayInput::Update() {
     highlight->RestoreBodies();
     return;
   }
-  const int touches = input.touchCount();
+  const int touches = engine().input().touchCount();
   if (touches < 2) {
     swipes->OneFingerHandling();
   } else if (touches == 2) {

@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's frame: the back key first, then the gestures, unless a
-// turn, a shuffle, a popup or the success effect holds them.
+// The play screen's frame: the gestures, unless a turn, a shuffle, a popup or
+// the success effect holds them.
 
 #include "platform/component.h"
 

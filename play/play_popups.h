@@ -1,6 +1,7 @@
 #pragma once
-// The popups over the play screen in one ordered table: the back key closes
-// the first one that shows, and while any shows the gestures hold still.
+// What the play screen knows of the popups over it. The back key and Enter go
+// through the engine's popup stack (each popup's entry is made where the
+// scene builds it); from that stack comes whether the gestures wait.
 
 #include "platform/component.h"
 #include "play/play_screen_actions.h"
@@ -19,8 +20,10 @@ enum class InputHold {
 
 class PlayPopups : public platform::Component {
  public:
-  // The back key: closes the first popup of the table that shows, or pauses.
-  void HandleBackKey();
+  // The back key with no popup shown: pause, except in a race.
+  void ScreenBack();
+  // Any popup shown holds the gestures, but the key map, read while playing;
+  // the result and the popups on it also let the lit layers go.
   InputHold Hold() const;
 
   platform::GameObject* PauseObject = nullptr;
@@ -36,9 +39,10 @@ class PlayPopups : public platform::Component {
   platform::GameObject* _ReviewObject = nullptr;
   platform::GameObject* ContinuePopup = nullptr;
   platform::GameObject* GoldLackObject = nullptr;  // over the continue offer
-  platform::GameObject* _helpManager = nullptr;    // a help popup shows while a child of it is active
+  platform::GameObject* _helpManager = nullptr;    // the help pages are its children
   platform::GameObject* _SimulCubeTypeObject = nullptr;
-  platform::GameObject* noticePopup = nullptr;  // no store or adverts in this version: over everything
+  platform::GameObject* noticePopup = nullptr;
+  platform::GameObject* keyMap = nullptr;
   PlayScreenActions screens;
 };
 

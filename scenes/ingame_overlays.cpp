@@ -1,5 +1,5 @@
 // The in-game scene's overlays: tutorial hands, the hint effect, the help
-// pages' manager, the shop, and the hidden placeholder of the cube-size popup.
+// pages' manager, the shop, the key map, and the cube-size popup's layer.
 
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/key_map_panel.h"
 #include "scenes/play_screen.h"
+#include "scenes/popup_entry.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
@@ -110,41 +111,34 @@ platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* pare
   return layer;
 }
 
-// The placeholders' own close steps, standing in for the popups'
-// handlers (the back key and the pause button reach them through these).
-void WirePlaceholderScreens(PlayPopups& popups) {
-  PlayScreenActions& screens = popups.screens;
-  screens.PopupClose = [&popups] { SetShown(popups._SimulCubeTypeObject, false); };
-}
-
 }  // namespace
 
 void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   BuildHintEffect(engine, canvas, screen);
   BuildTutorial(engine, canvas, *screen.tutorial);
-  BuildKeyMapPanel(engine, canvas, *screen.keys);
+  screen.popups->keyMap = BuildKeyMapPanel(engine, canvas, *screen.keys);
 }
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
   InappListText* shop = BuildShopPopup(engine, canvas);
   popups.shopObject = shop->ShopObject;
-  popups.screens.ShopClose = [shop] { shop->ShopClose(); };
+  ui::JoinPopupStack(shop->ShopObject, [shop] { shop->ShopClose(); });
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
   ServiceNotice* notice = BuildServiceNotice(engine, canvas);
   popups.noticePopup = notice->popup;
-  popups.screens.NoticeClose = [notice] { notice->CloseBt(); };
+  ui::JoinPopupStack(
+      notice->popup, [notice] { notice->CloseBt(); },
+      notice->popup->Find("Panel/OKBt")->GetComponent<platform::Button>());
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
   auto* help = popups._helpManager->AddComponent<HelpManager>();
-  popups.screens.ErasePopup = [help] { help->ErasePopup(); };
   popups.screens.HelpBt = [help] { help->AddPopup(CurrentGame(help->engine()).cubeSize); };
 
-  // Its panel comes with the size switch (scenes/size_switch_panel.h).
+  // Its panel comes with the size switch (scenes/size_switch_panel.h); the back key hides it.
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
-
-  WirePlaceholderScreens(popups);
+  ui::JoinPopupStack(popups._SimulCubeTypeObject);
 }
 
 }  // namespace game

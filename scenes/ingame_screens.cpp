@@ -20,6 +20,7 @@
 #include "scenes/classic_stats_panel.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
+#include "scenes/popup_entry.h"
 #include "scenes/ui_builder.h"
 #include "screens/pause_bt.h"
 #include "screens/pause_object.h"
@@ -162,7 +163,11 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
 
   platform::GameObject* fail = ui::Fill(engine, "StageFailBt", popup);
   result.StageFailBt = fail;
-  Button(engine, fail, "RetryBt", Row(-270.0f), TextKey::RetryButton, true, [&result] { result.RetryBt(); });
+  platform::Button* retry =
+      Button(engine, fail, "RetryBt", Row(-270.0f), TextKey::RetryButton, true, [&result] { result.RetryBt(); });
+  // The failed stage is a state of its own, with its own main button.
+  ui::JoinPopupStack(
+      fail, [&result] { result.GoMainBt(); }, retry);
   Button(engine, fail, "StageSelectBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::Stages, false,
          [&result] { result.GoStageSelectSceneBt(); });
   Button(engine, fail, "GoMainBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::MenuButton, false,
@@ -196,8 +201,11 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
                                theme::kHeadingSize, theme::kGold, true);
   result.classicStats =
       BuildClassicStatsPanel(engine, popup, Place{kCentre, {0.0f, -70.0f}, {540.0f, 150.0f}}, TextKey::StatsChartTitle);
-  Button(engine, popup, "SimulRetry", Row(-250.0f), TextKey::NewCube, true, [&result] { result.SimulRetry(); });
+  platform::Button* retry =
+      Button(engine, popup, "SimulRetry", Row(-250.0f), TextKey::NewCube, true, [&result] { result.SimulRetry(); });
   Button(engine, popup, "GoMainBt", Row(-355.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
+  ui::JoinPopupStack(
+      popup, [&result] { result.GoMainBt(); }, retry);
 }
 
 void ContinueOffer(platform::Engine& engine, ResultObject& result) {
@@ -213,6 +221,8 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,
          [&result] { result.ContinuePopupClose(); });
+  ui::JoinPopupStack(
+      offer, [&result] { result.ContinuePopupClose(); }, buy);
 }
 
 platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
@@ -221,8 +231,10 @@ platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject*
   platform::GameObject* popup = Panel(engine, parent, name, title, 420.0f);
   Text(engine, "Body", popup, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, body, theme::kBodySize,
        theme::kPanelText);
-  Button(engine, popup, "YesBt", Row(-110.0f, 124.0f, kHalfButton), yes, true, std::move(onYes));
-  Button(engine, popup, "NoBt", Row(-110.0f, -124.0f, kHalfButton), no, false, std::move(onNo));
+  platform::Button* yesButton =
+      Button(engine, popup, "YesBt", Row(-110.0f, 124.0f, kHalfButton), yes, true, std::move(onYes));
+  Button(engine, popup, "NoBt", Row(-110.0f, -124.0f, kHalfButton), no, false, onNo);
+  ui::JoinPopupStack(popup, std::move(onNo), yesButton);
   return popup;
 }
 
@@ -231,25 +243,28 @@ void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& pop
   auto* prompt = review->AddComponent<ReviewPopup>();
   Text(engine, "Body", review, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, TextKey::Review, theme::kBodySize,
        theme::kPanelText);
-  Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), TextKey::RateIt, true,
-         [prompt] { prompt->ReviewYesBt(); });
+  platform::Button* rate = Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), TextKey::RateIt, true,
+                                  [prompt] { prompt->ReviewYesBt(); });
   Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), TextKey::NotNow, false,
          [prompt] { prompt->ReviewNoBt(); });
+  ui::JoinPopupStack(
+      review, [prompt] { prompt->ReviewNoBt(); }, rate);
   result.ReviewPopup = review;
   popups._ReviewObject = review;
-  popups.screens.ReviewNoBt = [prompt] { prompt->ReviewNoBt(); };
 
   // Over the continue offer: the gold-lack pair.
   result.GoldLackObject = YesNoPopup(
       engine, result.gameObject(), "GoldLackObject", TextKey::NotEnoughGold, TextKey::ContinueGoldLack, TextKey::Shop,
       TextKey::Close, [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
   popups.GoldLackObject = result.GoldLackObject;
-  popups.screens.GoldLackNoBt = [&result] { result.GoldLackNoBt(); };
 }
 
 ResultObject* BuildResult(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
   platform::GameObject* root = Veil(engine, canvas, "ResultObject");
+  // The result's entry comes before the result itself: the review it shows as
+  // it opens goes above it on the stack.
+  platform::Popup* entry = ui::JoinPopupStack(root);
   auto* result = root->AddComponent<ResultObject>();
   result->gameManager = screen.manager;
   result->shopObject = popups.shopObject;
@@ -262,12 +277,12 @@ ResultObject* BuildResult(platform::Engine& engine, platform::GameObject* canvas
   ClassicResult(engine, *result);
   ContinueOffer(engine, *result);
   SmallPopups(engine, *result, popups);
+  entry->onBack = [result] { result->GoMainBt(); };
+  entry->mainButton = result->nextStageButton->GetComponent<platform::Button>();
 
   popups.ResultObject = root;
   popups.ResultPopup = result->ResultPopup;
   popups.ContinuePopup = result->ContinueObject;
-  popups.screens.ContinuePopupClose = [result] { result->ContinuePopupClose(); };
-  popups.screens.GoMainBt = [result] { result->GoMainBt(); };
   return result;
 }
 
@@ -287,9 +302,11 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
   auto* sounds = layer->AddComponent<PauseObject>();
   platform::GameObject* popup = Panel(engine, layer, "PausePopup", TextKey::Paused, 640.0f);
   pause->PausePopup = popup;
-  sounds->continueBt = Button(engine, popup, "continueBt", Row(110.0f), TextKey::ContinueButton, true, [pause] {
-                         pause->ContinueBt();
-                       })->gameObject();
+  platform::Button* resume =
+      Button(engine, popup, "continueBt", Row(110.0f), TextKey::ContinueButton, true, [pause] { pause->ContinueBt(); });
+  sounds->continueBt = resume->gameObject();
+  ui::JoinPopupStack(
+      layer, [pause] { pause->ContinueBt(); }, resume);
   sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), TextKey::RetryButton, false, [pause] {
                       pause->RetryBt();
                     })->gameObject();
@@ -326,9 +343,6 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
   popups._RetryPopup = pause->RetryPopup;
   popups._ExitPopup = pause->ExitPopup;
   popups.screens.PauseBtClick = [pause] { pause->PauseBtClick(); };
-  popups.screens.ContinueBt = [pause] { pause->ContinueBt(); };
-  popups.screens.RetryPopupNo = [pause] { pause->RetryPopupNo(); };
-  popups.screens.ExitPopupNo = [pause] { pause->ExitPopupNo(); };
 }
 
 // --- Hint purchase ----------------------------------------------------------------------------
@@ -340,26 +354,28 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   ui::SetTextValue(Text(engine, "Body", item, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}}, TextKey::OneHintFor,
                         theme::kBodySize, theme::kPanelText),
                    std::to_string(GoldBuyPopup::kHintPrice));
-  Button(engine, item, "HintBuyBt", Row(-40.0f), TextKey::Buy, true, [buy] { buy->HintBuyBt(); });
+  platform::Button* hint =
+      Button(engine, item, "HintBuyBt", Row(-40.0f), TextKey::Buy, true, [buy] { buy->HintBuyBt(); });
   Button(engine, item, "CloseBt", Row(-150.0f), TextKey::Close, false, [buy] { buy->CloseBt(); });
+  ui::JoinPopupStack(
+      item, [buy] { buy->CloseBt(); }, hint);
   platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", TextKey::NotEnoughGold, 460.0f);
   // The store's price replaces the amount when it is known, so this label has no text component.
   const int language = CurrentSession(engine).languageCode;
   const std::string pack = "300";  // the gold of pack 0
   buy->priceText = Text(engine, "PriceText", gold, Place{kCentre, {0.0f, 60.0f}, {520.0f, 80.0f}},
                         TextWith(TextKey::GoldAmount, language, pack), theme::kBodySize, theme::kPanelText);
-  ui::SetTextValue(
-      Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); })
-          ->gameObject(),
-      pack);
+  platform::Button* goldPack =
+      Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); });
+  ui::SetTextValue(goldPack->gameObject(), pack);
   Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), TextKey::Back, false, [buy] { buy->goldBuyCloseBt(); });
+  ui::JoinPopupStack(
+      gold, [buy] { buy->goldBuyCloseBt(); }, goldPack);
   buy->itemBuyPopup = item;
   buy->goldBuyPopup = gold;
   popups.goldBuyObject = layer;
   popups._itemBuyPopup = item;
   popups._goldBuyPopup = gold;
-  popups.screens.CloseBt = [buy] { buy->CloseBt(); };
-  popups.screens.goldBuyCloseBt = [buy] { buy->goldBuyCloseBt(); };
 }
 
 // --- Versus result ---------------------------------------------------------------------------
@@ -391,6 +407,8 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->_RetryBt =
       Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
   Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
+  ui::JoinPopupStack(
+      panel, [&result] { result.GoMainBt(); }, multi->_RetryBt);
   const auto open = [multi](int code) { multi->SetResultPopup(code); };
   effect.SetResultPopup = open;
   popups.screens.SetResultPopup = open;

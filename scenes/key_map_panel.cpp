@@ -4,6 +4,7 @@
 
 #include "platform/theme.h"
 #include "play/key_turns.h"
+#include "scenes/popup_entry.h"
 #include "scenes/ui_builder.h"
 #include "text/key_map_texts.h"
 
@@ -20,7 +21,7 @@ constexpr float kTitleHeight = 50.0f;
 
 }  // namespace
 
-void BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, KeyTurns& keys) {
+platform::GameObject* BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, KeyTurns& keys) {
   const auto lines = static_cast<float>(kKeyMapLines.size());
   const float height = kPadding * 2.0f + kTitleHeight + lines * kLineHeight;
   // Over the cube's lower half, clear of the top band's counters and the bottom buttons.
@@ -40,7 +41,9 @@ void BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, Ke
     y -= kLineHeight;
   }
   panel->SetActive(false);
+  ui::JoinPopupStack(panel);  // the back key hides it
   keys.keyMap = panel;
+  return panel;
 }
 
 }  // namespace game

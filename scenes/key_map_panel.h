@@ -1,5 +1,6 @@
 #pragma once
-// The key map over the play screen: a quiet panel, hidden until F1.
+// The key map over the play screen: a quiet panel, hidden until F1; the back
+// key hides it too.
 
 namespace platform {
 class Engine;
@@ -10,6 +11,6 @@ namespace game {
 
 class KeyTurns;
 
-void BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, KeyTurns& keys);
+platform::GameObject* BuildKeyMapPanel(platform::Engine& engine, platform::GameObject* canvas, KeyTurns& keys);
 
 }  // namespace game

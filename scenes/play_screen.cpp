@@ -1,6 +1,7 @@
 #include "scenes/play_screen.h"
 
 #include "core/cube_rig.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
@@ -72,6 +73,7 @@ PlayScreen AddPlayScreen(platform::GameObject& controller) {
   s.debugLines->view = s.view;
   s.debugLines->record = &s.manager->record;
   s.rig->listener = s.manager;
+  controller.engine().popups().SetScreenBack([popups = s.popups] { popups->ScreenBack(); });
   return s;
 }
 

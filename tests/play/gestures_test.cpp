@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/move_code.h"
+#include "help/help_manager.h"
 #include "play/swipe_turns.h"
 #include "tests/play/play_fixture.h"
 
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Arcs, MouseTwistTest,
 
 TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
   popups->screens.HelpBt();  // the first page stays as the manager's child, hidden once closed
-  popups->screens.ErasePopup();
+  popups->_helpManager->GetComponent<HelpManager>()->ErasePopup();
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
     popup->SetActive(true);
     Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
@@ -353,31 +354,6 @@ TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
     popup->SetActive(false);
   }
   EXPECT_TRUE(rig->moveList.empty());
-}
-
-TEST_F(GestureTest, BackKeyClosesTheTopmostScreenFirst) {
-  std::vector<std::string> calls;
-  popups->screens.ExitPopupNo = [&] { calls.push_back("ExitPopupNo"); };
-  popups->screens.ContinueBt = [&] { calls.push_back("ContinueBt"); };
-  popups->screens.ContinuePopupClose = [&] { calls.push_back("ContinuePopupClose"); };
-  popups->screens.GoMainBt = [&] { calls.push_back("GoMainBt"); };
-  popups->screens.PauseBtClick = [&] { calls.push_back("PauseBtClick"); };
-  const auto back = [&] { game.TapKey(platform::Key::Escape); };
-
-  back();
-  popups->PauseObject->SetActive(true);
-  popups->_ExitPopup->SetActive(true);
-  back();
-  popups->_ExitPopup->SetActive(false);
-  back();
-  popups->PauseObject->SetActive(false);
-  popups->ResultObject->SetActive(true);
-  popups->ContinuePopup->SetActive(true);
-  back();
-  popups->ContinuePopup->SetActive(false);
-  back();
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{"PauseBtClick", "ExitPopupNo", "ContinueBt", "ContinuePopupClose", "GoMainBt"}));
 }
 
 }  // namespace

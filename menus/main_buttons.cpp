@@ -69,8 +69,6 @@ void MainButtons::ThreeSizeBtClick() {
   if (_threeSizePopup != nullptr) _threeSizePopup->SetActive(true);
 }
 
-void MainButtons::ThreeSizeBtClose() { Hide(_threeSizePopup); }
-
 void MainButtons::StageSelectBt() {
   SoundManager::Play(engine(), sounds::kClick);
   engine().LoadScene(eSCENE_STAGESELECT);

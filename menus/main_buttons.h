@@ -18,7 +18,6 @@ namespace game {
 class MainButtons : public platform::Component, public RewardResultScreen {
  public:
   void ThreeSizeBtClick();
-  void ThreeSizeBtClose();
   void StageSelectBt();
   void MultiLoadScene();
   void MoreGameCall();

@@ -34,8 +34,8 @@ platform::Routine AgreeScene::GoOnWhenBothTicked() {
   engine().LoadScene(GdprManager::Instance(engine()).isGdprPopOn ? eSCENE_GDPR : eSCENE_MAIN);
 }
 
-void AgreeScene::Update() {
-  if (!(_agreeUse && _agreeInfo) && engine().input().GetKeyUp(platform::Key::Escape)) engine().Quit();
+void AgreeScene::QuitUnlessAgreed() {
+  if (!(_agreeUse && _agreeInfo)) engine().Quit();
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class AgreeScene : public platform::Component {
 
   void agreeUse();
   void agreeInfo();
+  // The back key: quits while a box is unticked.
+  void QuitUnlessAgreed();
 
   bool _agreeUse = false;
   bool _agreeInfo = false;
@@ -25,7 +27,6 @@ class AgreeScene : public platform::Component {
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
   void Flip(bool& box, platform::GameObject* tick);

@@ -41,8 +41,4 @@ void GdprPopup::viewDetail() {
 
 void GdprPopup::closePopup() { gameObject()->SetActive(false); }
 
-void GdprPopup::Update() {
-  if (engine().input().GetKeyUp(platform::Key::Escape)) closePopup();
-}
-
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 // The consent popup, on the consent scene and on the main menu and stage
 // select: two pages of text, agree (kept), disagree (withdrawn, the app
-// quits so the next start asks again), the information page, close. The
-// back key closes it.
+// quits so the next start asks again), the information page, close.
 
 #include "platform/component.h"
 
@@ -25,7 +24,6 @@ class GdprPopup : public platform::Component {
 
  protected:
   void OnEnable() override;
-  void Update() override;
 };
 
 }  // namespace game

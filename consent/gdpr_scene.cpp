@@ -17,11 +17,14 @@ void GdprScene::Start() {
 }
 
 void GdprScene::Update() {
-  if (engine().input().GetKeyUp(platform::Key::Escape)) {
-    engine().Quit();
-    return;
-  }
+  // Not shown again once the back key has quit.
+  if (engine().quitRequested()) return;
   if (_gdprPopup != nullptr && GdprManager::Instance(engine()).isGdprPopOn) _gdprPopup->SetActive(true);
+}
+
+void GdprScene::QuitWithoutChoosing() {
+  if (_gdprPopup != nullptr) _gdprPopup->SetActive(false);
+  engine().Quit();
 }
 
 void GdprScene::setAgree() {

@@ -16,6 +16,8 @@ class GdprScene : public platform::Component {
   void setAgree();
   void setDisagree();
   void viewDetail();
+  // The back key: the popup closes and the game quits without storing anything.
+  void QuitWithoutChoosing();
 
   platform::GameObject* _gdprPopup = nullptr;
   platform::GameObject* _closeBt = nullptr;

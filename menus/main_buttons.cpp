@@ -1,30 +1,20 @@
 #include "menus/main_buttons.h"
 
-#include <array>
-
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/session.h"
-#include "menus/google_slide_bt.h"
-#include "menus/language_choice.h"
 #include "menus/menu_note.h"
-#include "menus/option_slide_bt.h"
-#include "menus/records_view.h"
 #include "platform/engine.h"
 #include "promo/more_manager.h"
 #include "shell/sound_manager.h"
 #include "shop/every_day_popup.h"
-#include "shop/review_popup.h"
 #include "shop/reward_popup.h"
-#include "shop/service_notice.h"
 #include "text/texts.h"
 
 namespace game {
 namespace {
-
-bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 void Hide(platform::GameObject* object) {
   if (object != nullptr) object->SetActive(false);
@@ -34,53 +24,6 @@ template <typename T>
 T* Part(platform::GameObject* object) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
-
-void CloseOr(const std::function<void()>& close, platform::GameObject* object) {
-  if (close) {
-    close();
-  } else {
-    Hide(object);
-  }
-}
-
-struct BackStep {
-  bool (*open)(const MainButtons&);
-  void (*close)(MainButtons&);
-};
-
-// In the back key's order: only the first open one closes.
-const std::array<BackStep, 15> kBackSteps{{
-    {[](const MainButtons& m) { return m._serviceNotice != nullptr && Shown(m._serviceNotice->popup); },
-     [](MainButtons& m) { m._serviceNotice->CloseBt(); }},
-    {[](const MainButtons& m) { return m._languageChoice != nullptr && m._languageChoice->shown(); },
-     [](MainButtons& m) { m._languageChoice->Close(); }},
-    {[](const MainButtons& m) { return Shown(m._nextVersionNote); },
-     [](MainButtons& m) { Part<MenuNote>(m._nextVersionNote)->Close(); }},
-    {[](const MainButtons& m) { return m._recordsView != nullptr && Shown(m._recordsView->_recordsPopup); },
-     [](MainButtons& m) { m._recordsView->Close(); }},
-    {[](const MainButtons& m) { return Shown(m.ExitObject); }, [](MainButtons& m) { m.ExitNoBt(); }},
-    {[](const MainButtons& m) { return Shown(m._ReviewPopup); },
-     [](MainButtons& m) {
-       if (auto* review = Part<ReviewPopup>(m._ReviewPopup)) review->ReviewNoBt();
-     }},
-    // Its one button collects the reward; the back key does what it does.
-    {[](const MainButtons& m) { return Shown(m._everyDayPopup); },
-     [](MainButtons& m) { Part<EveryDayPopup>(m._everyDayPopup)->OKBt(); }},
-    {[](const MainButtons& m) { return Shown(m._multiMatchingObject) && Shown(m._multiCancelBt); },
-     [](MainButtons& m) { CloseOr(m.MultiCancelBt, m._multiMatchingObject); }},
-    {[](const MainButtons& m) { return Shown(m._shopObject); },
-     [](MainButtons& m) { CloseOr(m.ShopClose, m._shopObject); }},
-    {[](const MainButtons& m) { return Shown(m._threeSizePopup); }, [](MainButtons& m) { m.ThreeSizeBtClose(); }},
-    {[](const MainButtons& m) { return Shown(m._otherSizePopup); },
-     [](MainButtons& m) { CloseOr(m.SimulationClose, m._otherSizePopup); }},
-    {[](const MainButtons& m) { return Shown(m._RewardObject); },
-     [](MainButtons& m) { Part<RewardPopup>(m._RewardObject)->Close(); }},
-    {[](const MainButtons& m) { return Shown(m.optionObject); },
-     [](MainButtons& m) { Part<game::OptionSlideBt>(m.optionObject)->Close(); }},
-    {[](const MainButtons& m) { return Shown(m.googleObject); },
-     [](MainButtons& m) { Part<game::GoogleSlideBt>(m.googleObject)->Close(); }},
-    {[](const MainButtons&) { return true; }, [](MainButtons& m) { m.CloseAppBt(); }},
-}};
 
 }  // namespace
 
@@ -93,13 +36,8 @@ void MainButtons::Awake() {
   CurrentGame(engine()).style = eGameStyle_Stage;
   Send(MSG_HIDEMIDAD);
   Send(MSG_SHOWBANDAD);
-  Session& session = CurrentSession(engine());
-  if (!session.rewardAdLoaded) {
+  if (!CurrentSession(engine()).rewardAdLoaded) {
     if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
-  }
-  if (session.mainReviewDue && _ReviewPopup != nullptr) {
-    _ReviewPopup->SetActive(true);
-    session.mainReviewDue = false;
   }
   SoundManager::PlayMusic(engine(), sounds::kMenuMusic);
 }
@@ -112,19 +50,10 @@ void MainButtons::Start() {
   if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
   session.youtubeNext = !youtube;
   if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
-}
-
-void MainButtons::Update() {
-  if (engine().input().GetKeyUp(platform::Key::Escape)) HandleBackKey();
-}
-
-void MainButtons::HandleBackKey() {
-  if (Shown(GdprPopup)) return;
-  for (const BackStep& step : kBackSteps) {
-    if (step.open(*this)) {
-      step.close(*this);
-      return;
-    }
+  // After the daily reward, so the review prompt drawn over it is also the one the back key answers first.
+  if (session.mainReviewDue && _ReviewPopup != nullptr) {
+    _ReviewPopup->SetActive(true);
+    session.mainReviewDue = false;
   }
 }
 
@@ -139,8 +68,6 @@ void MainButtons::ThreeSizeBtClick() {
   SoundManager::Play(engine(), sounds::kClick);
   if (_threeSizePopup != nullptr) _threeSizePopup->SetActive(true);
 }
-
-void MainButtons::ThreeSizeBtClose() { Hide(_threeSizePopup); }
 
 void MainButtons::StageSelectBt() {
   SoundManager::Play(engine(), sounds::kClick);

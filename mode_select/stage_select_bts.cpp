@@ -6,17 +6,13 @@
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/session.h"
-#include "menus/language_choice.h"
-#include "menus/option_slide_bt.h"
 #include "platform/engine.h"
 #include "shell/sound_manager.h"
-#include "shop/inapp_list_text.h"
 #include "shop/reward_popup.h"
 
 namespace game {
 namespace {
 
-bool Shown(const platform::GameObject* object) { return object != nullptr && object->activeSelf(); }
 void Show(platform::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
@@ -139,21 +135,6 @@ void StageSelectBts::GdprBt() {
 void StageSelectBts::BackBt() {
   SoundManager::Play(engine(), sounds::kClick);
   engine().LoadScene(eSCENE_MAIN);
-}
-
-// One step per key press, in this order: the shop, the language list, the options, leaving.
-// The consent popup closes itself on the key, so it is left to the popup.
-void StageSelectBts::Update() {
-  if (!engine().input().GetKeyUp(platform::Key::Escape) || Shown(GdprPopup)) return;
-  if (auto* shop = Part<InappListText>(ShopObject); shop != nullptr && Shown(ShopObject)) {
-    shop->ShopClose();
-  } else if (_languageChoice != nullptr && _languageChoice->shown()) {
-    _languageChoice->Close();
-  } else if (auto* options = Part<OptionSlideBt>(OptionObject); options != nullptr && Shown(OptionObject)) {
-    options->Close();
-  } else {
-    BackBt();
-  }
 }
 
 }  // namespace game

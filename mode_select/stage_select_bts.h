@@ -1,6 +1,7 @@
 #pragma once
 // The stage-select screen's own buttons: the seven size tabs, the small
-// buttons it shares with the main menu, the back button and the back key.
+// buttons it shares with the main menu and the back button, which the back
+// key presses when no popup shows.
 // The options panel, the shop and the reward popup are the ones the main menu
 // holds too; the consent popup is a stand-in until consent exists.
 
@@ -13,8 +14,6 @@
 
 namespace game {
 
-class LanguageChoice;
-
 inline constexpr int kStageTabCount = 7;  // sizes 2..8
 
 // The tab that stageSelectKind opens: 3 .. 8 give tabs 1 .. 6, anything else tab 0.
@@ -23,7 +22,6 @@ int StageTabForKind(int stageSelectKind);
 class StageSelectBts : public platform::Component, public RewardResultScreen {
  public:
   platform::GameObject* OptionObject = nullptr;
-  LanguageChoice* _languageChoice = nullptr;  // over the options panel
   platform::GameObject* ShopObject = nullptr;
   platform::GameObject* GdprPopup = nullptr;
   platform::Image* _BGMBt = nullptr;
@@ -54,7 +52,6 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void Update() override;
   void OnDisable() override;
 
  private:

@@ -95,6 +95,13 @@ GameObject* Engine::Instantiate(const std::string& path, GameObject* parent) {
 
 void Engine::RegisterScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
 
+std::vector<int> Engine::registeredScenes() const {
+  std::vector<int> indexes;
+  indexes.reserve(scenes_.size());
+  for (const auto& [index, builder] : scenes_) indexes.push_back(index);
+  return indexes;
+}
+
 void Engine::LoadScene(int index) { pendingScene_ = index; }
 
 void Engine::EndBuild() {

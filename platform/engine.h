@@ -110,6 +110,8 @@ class Engine : public InboundSink {
   // --- Scenes ---------------------------------------------------------------
   using SceneBuilder = std::function<void(Engine&)>;
   void RegisterScene(int index, SceneBuilder builder);
+  // The indexes of the registered scenes, in order.
+  std::vector<int> registeredScenes() const;
   // Loads at the end of the current frame; the old scene's objects go first.
   void LoadScene(int index);
   int activeScene() const { return activeScene_; }

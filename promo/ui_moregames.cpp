@@ -5,7 +5,6 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
-#include "data/game_kinds.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/picture_size.h"
@@ -79,10 +78,6 @@ void UIMoregames::LayOut(const std::array<IconInfo, kShownGames>& icons, const s
       if (button->_imgGotIt != nullptr) button->_imgGotIt->gameObject()->SetActive(installed);
     }
   }
-}
-
-void UIMoregames::Update() {
-  if (engine().input().GetKeyUp(platform::Key::Escape)) engine().LoadScene(eSCENE_MAIN);
 }
 
 }  // namespace game

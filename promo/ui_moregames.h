@@ -2,7 +2,6 @@
 // The cross-promotion screen: twelve games in random order on their plates
 // (2 rows of 6 in the row layout, 4 rows of 3 in the column layout), the
 // background, close, more-games and start pictures, each at its native size.
-// The back key returns to the main menu.
 
 #include <array>
 #include <string>
@@ -33,7 +32,6 @@ class UIMoregames : public platform::Component {
 
  protected:
   void OnEnable() override;
-  void Update() override;
 
  private:
   void LayOut(const std::array<IconInfo, kShownGames>& icons, const std::string& plate);

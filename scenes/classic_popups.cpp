@@ -104,6 +104,7 @@ ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* can
   platform::GameObject* root = ui::Fill(engine, "SimulationObj", canvas);
   auto* popup = root->AddComponent<ClasicPopup>();
   popup->_cubeSkinShopObj = shop;
+  ui::AddPopup(root, [popup] { popup->CloseBt(); });
   platform::GameObject* panel = PopupFrame(
       engine, root, TextKey::Classic, [popup] { popup->CloseBt(); }, [popup] { popup->CubeSkinClick(); });
 
@@ -146,6 +147,7 @@ ThreeSizeCubeObject* ThreeSizePopup(platform::Engine& engine, platform::GameObje
   platform::GameObject* root = ui::Fill(engine, "ThreeSizeCubeObject", canvas);
   auto* popup = root->AddComponent<ThreeSizeCubeObject>();
   popup->_cubeSkinShopObj = shop;
+  ui::AddPopup(root);
   platform::GameObject* panel = PopupFrame(
       engine, root, TextKey::MenuThreeSizeMissions, [root] { root->SetActive(false); },
       [popup] { popup->CubeSkinShopBtClick(); });

@@ -50,6 +50,7 @@ void BuildAgreeScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   Title(engine, canvas);
   auto* scene = canvas->AddComponent<AgreeScene>();
+  engine.popups().SetScreenBack([scene] { scene->QuitUnlessAgreed(); });
   platform::GameObject* panel =
       ui::TitledPanel(engine, canvas, "AgreePanel", TextKey::AgreementTitle, {640.0f, 560.0f});
   ui::AddLabel(ui::Node(engine, "Intro", panel, Place{kCentre, {0.0f, 130.0f}, {560.0f, 80.0f}}),
@@ -82,6 +83,9 @@ void BuildGdprScene(platform::Engine& engine) {
       {[scene] { scene->setAgree(); }, [scene] { scene->setDisagree(); }, [scene] { scene->viewDetail(); }});
   scene->_gdprPopup = popup->gameObject();
   scene->_closeBt = popup->gameObject()->Find("Panel")->Find("CloseBt");
+  // Here the back key quits, over the popup or not.
+  popup->gameObject()->GetComponent<platform::Popup>()->onBack = [scene] { scene->QuitWithoutChoosing(); };
+  engine.popups().SetScreenBack([scene] { scene->QuitWithoutChoosing(); });
 }
 
 }  // namespace
@@ -99,7 +103,10 @@ GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent
                  std::string(theme::sprites::kIcons[14]))
       ->AddOnClick([popup] { popup->closePopup(); });
   popup->_firstPage = Page(engine, panel, "FirstPage", TextKey::ConsentBody);
-  ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), TextKey::ConsentAgree, true, actions.agree);
+  platform::Button* agree =
+      ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), TextKey::ConsentAgree, true, actions.agree);
+  // Enter agrees on the first page; the second page's agree is a button of its own.
+  ui::AddPopup(veil, agree, [popup] { popup->closePopup(); });
   ui::Button(engine, popup->_firstPage, "MoreBt", Row(-270.0f), TextKey::ConsentMore, false,
              [popup] { popup->viewSeconePage(); });
   popup->_secondPage = Page(engine, panel, "SecondPage", TextKey::ConsentSecondPage);

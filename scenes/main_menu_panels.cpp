@@ -26,15 +26,14 @@ using ui::Place;
 constexpr Vec2 kCentre{0.5f};
 
 void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  const OptionsPanel panel = BuildOptionsPanel(engine, canvas,
-                                               OptionLinks{.review = [&m] { m.ReviewBt(); },
-                                                           .share = [&m] { m.ShareBt(); },
-                                                           .help = [&m] { m.HelpBt(); },
-                                                           .youtube = [&m] { m.YoutubeBt(); },
-                                                           .facebook = [&m] { m.FaceBookBt(); },
-                                                           .gdpr = [&m] { m.GDPRBt(); }});
-  m.optionObject = panel.options->gameObject();
-  m._languageChoice = panel.languages;
+  m.optionObject = BuildOptionsPanel(engine, canvas,
+                                     OptionLinks{.review = [&m] { m.ReviewBt(); },
+                                                 .share = [&m] { m.ShareBt(); },
+                                                 .help = [&m] { m.HelpBt(); },
+                                                 .youtube = [&m] { m.YoutubeBt(); },
+                                                 .facebook = [&m] { m.FaceBookBt(); },
+                                                 .gdpr = [&m] { m.GDPRBt(); }})
+                       ->gameObject();
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
@@ -42,6 +41,7 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   m.googleObject = SidePanel(engine, canvas, "GoogleObject", TextKey::MenuAccount, picture);
   auto* panel = m.googleObject->AddComponent<GoogleSlideBt>();
   panel->googleSlide = picture;
+  ui::AddPopup(m.googleObject, [panel] { panel->Close(); });
   SidePanelCloseButton(engine, picture, *panel);
   // The sign button's words change with the sign-in, so its panel writes them, not a text component.
   panel->googleSignBt = ui::Button(engine, picture, "googleSignBt", SidePanelRow(-200.0f), "", false, [&m] {
@@ -68,7 +68,6 @@ void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, Mai
 void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, platform::GameObject* popups,
                           MainButtons& buttons) {
   const ClassicPopups classic = BuildClassicPopups(engine, popups);
-  buttons._otherSizePopup = classic.otherSizes->gameObject();
   buttons._threeSizePopup = classic.threeSize->gameObject();
   platform::Button* button =
       ui::TextButton(engine, "SimulationBt", menu, Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, TextKey::Classic,
@@ -76,7 +75,10 @@ void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, 
   auto* simulation = button->gameObject()->AddComponent<SimulationBt>();
   simulation->SimulationObj = classic.otherSizes;
   button->AddOnClick([simulation] { simulation->SimulationbtClick(); });
-  buttons.SimulationClose = [simulation] { simulation->SimulationClose(); };
+  // The back key steps back with a click, as the menu's own close does.
+  classic.otherSizes->gameObject()->GetComponent<platform::Popup>()->onBack = [simulation] {
+    simulation->SimulationClose();
+  };
 }
 
 }  // namespace game

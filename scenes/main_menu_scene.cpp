@@ -92,7 +92,9 @@ platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canva
   auto* note = veil->AddComponent<MenuNote>();
   note->message = ui::AddLabel(ui::Node(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {520.0f, 150.0f}}), "",
                                theme::kBodySize, theme::kPanelText);
-  ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), TextKey::Ok, true, [note] { note->Close(); });
+  platform::Button* ok =
+      ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), TextKey::Ok, true, [note] { note->Close(); });
+  ui::AddPopup(veil, ok, [note] { note->Close(); });
   return veil;
 }
 
@@ -104,7 +106,10 @@ void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, M
                theme::kBodySize, theme::kPanelText);
   ui::Button(engine, panel, "ExitYesBt", Row(-110.0f, -134.0f, 232.0f), TextKey::MenuQuit, false,
              [&m] { m.ExitYesBt(); });
-  ui::Button(engine, panel, "ExitNoBt", Row(-110.0f, 134.0f, 232.0f), TextKey::MenuStay, true, [&m] { m.ExitNoBt(); });
+  platform::Button* stay = ui::Button(engine, panel, "ExitNoBt", Row(-110.0f, 134.0f, 232.0f), TextKey::MenuStay, true,
+                                      [&m] { m.ExitNoBt(); });
+  // Enter takes the highlighted answer, staying, as the back key does.
+  ui::AddPopup(m.ExitObject, stay, [&m] { m.ExitNoBt(); });
 }
 
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
@@ -116,12 +121,13 @@ void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, M
                theme::kBodySize, theme::kSecondaryText);
   ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), TextKey::NotNow, false,
              [review] { review->ReviewNoBt(); });
-  ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), TextKey::RateIt, true,
-             [review] { review->ReviewYesBt(); });
+  platform::Button* yes = ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), TextKey::RateIt, true,
+                                     [review] { review->ReviewYesBt(); });
+  ui::AddPopup(m._ReviewPopup, yes, [review] { review->ReviewNoBt(); });
 }
 
 // The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
-void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
   platform::GameObject* holder = ui::Fill(engine, native_objects::kRecordsView, canvas);
   auto* view = holder->AddComponent<RecordsView>();
   view->_recordsPopup = ui::Veil(engine, holder, "RecordsPopup");
@@ -131,23 +137,19 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas, MainBu
       ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
   view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
   view->list->alignment = platform::TextAnchor::UpperLeft;
-  ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close, true,
-             [view] { view->Close(); });
-  m._recordsView = view;
+  platform::Button* close = ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}},
+                                       TextKey::Close, true, [view] { view->Close(); });
+  ui::AddPopup(view->_recordsPopup, close, [view] { view->Close(); });
 }
 
-void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups, MainButtons& m) {
+void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
   InappListText* shop = BuildShopPopup(engine, popups);
-  m._shopObject = shop->ShopObject;
-  m.ShopClose = [shop] { shop->ShopClose(); };
+  AddToPopupStack(*shop);
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
 }
 
 void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, MainButtons& m) {
-  MultiWaitingObject* wait = BuildMatchmakingPanel(engine, popups);
-  m._multiMatchingObject = wait->BlackPanel;
-  m._multiCancelBt = wait->cancelBt;
-  m.MultiCancelBt = [wait] { wait->MultiCancelBt(); };
+  BuildMatchmakingPanel(engine, popups);
   m.StartMatchmaking = [&engine] { StartVersusMatchmaking(engine); };
 }
 
@@ -178,18 +180,20 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildDiagnostics(engine, canvas);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildClassicChoosers(engine, canvas, popups, *buttons);
-  BuildShop(engine, canvas, popups, *buttons);
+  BuildShop(engine, canvas, popups);
   BuildMatchmaking(engine, popups, *buttons);
   BuildMenuPanels(engine, popups, *buttons);
   buttons->_RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   buttons->_everyDayPopup = BuildEveryDayPopup(engine, popups)->gameObject();
   BuildReviewPrompt(engine, popups, *buttons);
-  BuildRecords(engine, popups, *buttons);
+  BuildRecords(engine, popups);
   BuildExitQuestion(engine, popups, *buttons);
   buttons->GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
   // Over everything: a shop purchase or a panel's link can ask for it.
-  buttons->_serviceNotice = BuildServiceNotice(engine, popups);
+  AddToPopupStack(*BuildServiceNotice(engine, popups));
+  // With no popup shown, the back key asks whether to quit.
+  engine.popups().SetScreenBack([buttons] { buttons->CloseAppBt(); });
 }
 
 }  // namespace

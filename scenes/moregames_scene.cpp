@@ -38,6 +38,8 @@ void BuildMoreGames(platform::Engine& engine) {
       platform::theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   auto* screen = canvas->AddComponent<UIMoregames>();
+  // The back key returns to the main menu.
+  engine.popups().SetScreenBack([&engine] { engine.LoadScene(eSCENE_MAIN); });
   screen->_imgBg = Picture(engine, canvas, "BgImg", Place{Vec2{0.5f}, {0.0f, 0.0f}, {720.0f, 1280.0f}});
   platform::GameObject* grid = ui::Node(engine, "Games", canvas, Place{Vec2{0.5f}, {0.0f, 60.0f}, {700.0f, 800.0f}});
   for (std::size_t i = 0; i < screen->_moreBtns.size(); ++i) {

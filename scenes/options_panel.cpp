@@ -17,11 +17,11 @@ namespace {
 using ui::Place;
 
 // Over the options panel: the sixteen languages, each under its own name, in two columns.
-LanguageChoice* BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas,
-                                    platform::GameObject* picture) {
+void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* picture) {
   platform::GameObject* popup = ui::Veil(engine, canvas, "LanguagePopup");
   auto* choice = popup->AddComponent<LanguageChoice>();
   choice->popup = popup;
+  ui::AddPopup(popup, [choice] { choice->Close(); });
   constexpr float kRow = 100.0f;
   constexpr int kRows = (kLanguageCount + 1) / 2;
   platform::GameObject* panel =
@@ -39,16 +39,16 @@ LanguageChoice* BuildLanguageChoice(platform::Engine& engine, platform::GameObje
              [choice] { choice->Close(); });
   ui::Button(engine, picture, "LanguageBt", SidePanelRow(-1050.0f), TextKey::Language, false,
              [choice] { choice->Open(); });
-  return choice;
 }
 
 }  // namespace
 
-OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links) {
+OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links) {
   platform::GameObject* picture = nullptr;
   platform::GameObject* holder = SidePanel(engine, canvas, "OptionObject", TextKey::Options, picture);
   auto* options = holder->AddComponent<OptionSlideBt>();
   options->optionSlide = picture;
+  ui::AddPopup(holder, [options] { options->Close(); });
   SidePanelCloseButton(engine, picture, *options);
   options->_BGMBt =
       ui::IconButton(engine, "BGMBt", picture, Place{{0.5f, 1.0f}, {-80.0f, -200.0f}}, "icon/music_on")->gameObject();
@@ -86,7 +86,8 @@ OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* c
                              {options->youtubeBt, PictureSets(TextKey::YouTube)},
                              {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   holder->SetActive(false);
-  return {options, BuildLanguageChoice(engine, canvas, picture)};
+  BuildLanguageChoice(engine, canvas, picture);
+  return options;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The options panel (OptionSlideBt), built hidden at the right edge of the
 // main menu and the stage select, with its list of languages over it; each
-// screen gives the handlers of its links.
+// screen gives the handlers of its links. Both are on the popup stack.
 
 #include <functional>
 
@@ -9,7 +9,6 @@
 
 namespace game {
 
-class LanguageChoice;
 class OptionSlideBt;
 
 struct OptionLinks {
@@ -21,11 +20,6 @@ struct OptionLinks {
   std::function<void()> gdpr;
 };
 
-struct OptionsPanel {
-  OptionSlideBt* options = nullptr;
-  LanguageChoice* languages = nullptr;  // the back key closes it before the panel
-};
-
-OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
+OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
 
 }  // namespace game

@@ -53,9 +53,11 @@ EveryDayPopup* BuildEveryDayPopup(platform::Engine& engine, GameObject* canvas) 
   ui::AddImage(coin, theme::sprites::kCoin, platform::Vec4{1.0f})->raycastTarget = false;
   Text(engine, "Amount", panel, {0.0f, -110.0f}, std::string("+") + std::to_string(EveryDayPopup::kRewardGold),
        theme::kHeadingSize, theme::kGold);
-  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Collect,
-                 ui::ButtonLook::Primary)
-      ->AddOnClick([popup] { popup->OKBt(); });
+  platform::Button* collect = ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}},
+                                             TextKey::Collect, ui::ButtonLook::Primary);
+  collect->AddOnClick([popup] { popup->OKBt(); });
+  // Its one button collects, so the back key collects too.
+  ui::AddPopup(layer, collect, [popup] { popup->OKBt(); });
   return popup;
 }
 
@@ -70,6 +72,8 @@ RewardPopup* BuildRewardPopup(platform::Engine& engine, GameObject* canvas) {
     ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close)
         ->AddOnClick([popup] { popup->Close(); });
   }
+  // A close on each of its two layers: no one main button.
+  ui::AddPopup(layer, [popup] { popup->Close(); });
   popup->RewardSuccessPopup = success;
   popup->RewardFailPopup = fail;
   return popup;

@@ -28,6 +28,7 @@ constexpr std::array<int, 6> kPackGold{300, 500, 1100, 3600, 6500, 15000};
 constexpr int kSkinColumns = 4;
 constexpr Vec2 kSkinCell{156.0f, 150.0f};
 constexpr Vec2 kCardSize{300.0f, 200.0f};
+constexpr const char* kNoticeOk = "OKBt";
 
 // A text of the table with its value filled in.
 struct Words {
@@ -189,12 +190,21 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
        theme::kHeadingSize, theme::kPanelText, true);
   notice->messageText = Text(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {540.0f, 180.0f}},
                              TextKey::PurchasesUnavailable, theme::kBodySize, theme::kPanelText);
-  ui::TextButton(engine, "OKBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, TextKey::Ok,
+  ui::TextButton(engine, kNoticeOk, panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, TextKey::Ok,
                  ui::ButtonLook::Primary)
       ->AddOnClick([notice] { notice->CloseBt(); });
   layer->SetActive(false);
   notice->popup = layer;
   return notice;
+}
+
+void AddToPopupStack(InappListText& shop) {
+  ui::AddPopup(shop.ShopObject, [&shop] { shop.ShopClose(); });
+}
+
+void AddToPopupStack(ServiceNotice& notice) {
+  platform::GameObject* ok = notice.popup->Find(std::string("Panel/") + kNoticeOk);
+  ui::AddPopup(notice.popup, ok->GetComponent<platform::Button>(), [&notice] { notice.CloseBt(); });
 }
 
 ShopBt* AddShopBt(platform::Button* button, const InappListText& shop) {

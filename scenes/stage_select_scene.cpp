@@ -201,19 +201,22 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   BuildSmallButtons(engine, canvas, bts);
 
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  const OptionsPanel options = BuildOptionsPanel(engine, popups,
-                                                 OptionLinks{.review = [&bts] { bts.ReviewBt(); },
-                                                             .share = [&bts] { bts.ShareBt(); },
-                                                             .help = [&bts] { bts.Helpbt(); },
-                                                             .youtube = [&bts] { bts.YoutubeBt(); },
-                                                             .facebook = [&bts] { bts.FacebookBt(); },
-                                                             .gdpr = [&bts] { bts.GdprBt(); }});
-  bts.OptionObject = options.options->gameObject();
-  bts._languageChoice = options.languages;
-  bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
-  BuildServiceNotice(engine, popups);
+  bts.OptionObject = BuildOptionsPanel(engine, popups,
+                                       OptionLinks{.review = [&bts] { bts.ReviewBt(); },
+                                                   .share = [&bts] { bts.ShareBt(); },
+                                                   .help = [&bts] { bts.Helpbt(); },
+                                                   .youtube = [&bts] { bts.YoutubeBt(); },
+                                                   .facebook = [&bts] { bts.FacebookBt(); },
+                                                   .gdpr = [&bts] { bts.GdprBt(); }})
+                         ->gameObject();
+  InappListText* shop = BuildShopPopup(engine, popups);
+  AddToPopupStack(*shop);
+  bts.ShopObject = shop->ShopObject;
+  AddToPopupStack(*BuildServiceNotice(engine, popups));
   bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   bts.GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
+  // With no popup shown, the back key leaves for the main menu.
+  engine.popups().SetScreenBack([&bts] { bts.BackBt(); });
   return screen;
 }
 

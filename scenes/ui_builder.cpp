@@ -104,6 +104,7 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
   platform::GameObject* layer = Fill(engine, name, parent);
   AddImage(layer, theme::sprites::kRounded, theme::kVeil);
   layer->AddComponent<platform::Button>()->AddOnClick([layer] { layer->SetActive(false); });
+  AddPopup(layer);
   platform::GameObject* panel =
       Node(engine, "Panel", layer, Place{platform::Vec2{0.5f}, platform::Vec2{0.0f}, {560.0f, 420.0f}});
   AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
@@ -111,6 +112,17 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
            theme::kHeadingSize, theme::kPanelText, true);
   layer->SetActive(false);
   return layer;
+}
+
+platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back) {
+  return AddPopup(root, nullptr, std::move(back));
+}
+
+platform::Popup* AddPopup(platform::GameObject* root, platform::Button* main, std::function<void()> back) {
+  auto* popup = root->AddComponent<platform::Popup>();
+  popup->onBack = std::move(back);
+  popup->mainButton = main;
+  return popup;
 }
 
 LocalizedText* Localize(platform::Label* label, TextKey key) { return AddTextComponent(*label, key); }

@@ -49,6 +49,10 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
                          const Place& place, const std::string& text, bool primary, std::function<void()> click);
 platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                                    const std::string& title);
+// Puts a popup's root on the screen's popup stack: the back key runs `back`
+// (as its close or "no" button does; unset, it hides) and Enter presses `main`.
+platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back = {});
+platform::Popup* AddPopup(platform::GameObject* root, platform::Button* main, std::function<void()> back);
 
 // The same with a text of the table: the label starts in English and shows
 // the player's language from its first frame on, relabelled when it changes.

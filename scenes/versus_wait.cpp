@@ -63,6 +63,10 @@ MultiWaitingObject* BuildMatchmakingPanel(platform::Engine& engine, platform::Ga
       ui::TextButton(engine, "MultiCancelBt", panel, Place{kCentre, {0.0f, -190.0f}, {360.0f, 0.0f}}, TextKey::Cancel);
   cancel->AddOnClick([wait] { wait->MultiCancelBt(); });
   wait->cancelBt = cancel->gameObject();
+  // Once an opponent is found the cancel goes and the back key waits for the game.
+  ui::AddPopup(veil, [wait] {
+    if (wait->cancelBt->activeSelf()) wait->MultiCancelBt();
+  });
   wait->LoadingPopup = ui::Node(engine, "LoadingPopup", veil, Place{kCentre, {0.0f, 0.0f}, {400.0f, 120.0f}});
   ui::AddLabel(wait->LoadingPopup, TextKey::Loading, theme::kHeadingSize, theme::kPanelText, true);
   wait->LoadingPopup->SetActive(false);

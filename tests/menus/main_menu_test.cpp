@@ -1,7 +1,7 @@
-// The main menu: the back key closes the first open popup of its order and
-// only it, asks whether to quit when nothing is open, and does nothing over
-// the consent popup; entering the menu sets the adverts, the social button
-// and the star reports; buttons whose screens come later show a note.
+// The main menu: the back key closes the newest open popup and only it, and
+// asks whether to quit when nothing is open; entering the menu sets the
+// adverts, the social button and the star reports; buttons whose screens
+// come later show a note.
 
 #include <ostream>
 
@@ -14,22 +14,22 @@
 namespace game::testing {
 namespace {
 
-// The popups in the back key's order.
+// Popups that can be open at once, each opened over the ones after it.
 const std::vector<std::string> kBackOrder{"NoticePopup",   "NextVersionNote",     "ExitObject",    "ReviewPopup",
                                           "EveryDayPopup", "ThreeSizeCubeObject", "SimulationObj", "RewardPopup",
                                           "OptionObject",  "GoogleObject"};
 
 struct BackCase {
   std::string name;
-  std::size_t first;  // this popup and every one after it in the order are open
+  std::size_t first;  // this popup is opened last, over every one after it in the list
 };
 
 void PrintTo(const BackCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuBackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase> {};
 
-TEST_P(MenuBackKeyTest, ClosesOnlyTheFirstOpenPopupOfTheOrder) {
-  for (std::size_t i = GetParam().first; i < kBackOrder.size(); ++i) Object(kBackOrder[i])->SetActive(true);
+TEST_P(MenuBackKeyTest, ClosesOnlyTheNewestOpenPopup) {
+  for (std::size_t i = kBackOrder.size(); i-- > GetParam().first;) Object(kBackOrder[i])->SetActive(true);
   game.RunSeconds(0.5);  // the panels have slid in
   Back();
   game.RunSeconds(0.5);  // a panel has slid out
@@ -63,14 +63,43 @@ TEST_F(MenuTest, BackKeyWithNothingOpenAsksToQuitAndAgainHidesTheQuestion) {
   EXPECT_EQ(game.system().quitCalls, 1);
 }
 
-TEST_F(MenuTest, BackKeyDoesNothingOverTheConsentPopup) {
-  platform::GameObject* consent = engine.CreateObject("GdprPopup");
-  menu->GdprPopup = consent;
-  Object("OptionObject")->SetActive(true);
+TEST_F(MenuTest, BackKeyOverTheConsentPopupClosesOnlyIt) {
+  Click("OptionBt");
+  Click("GdprBt");
+  ASSERT_TRUE(Shown(Object("GdprPopup")));
   Back();
   game.RunSeconds(0.5);
+  EXPECT_FALSE(Shown(Object("GdprPopup")));
   EXPECT_TRUE(Shown(Object("OptionObject")));
   EXPECT_FALSE(Shown(Object("ExitObject")));
+}
+
+// Entry on a new day with a review due shows both; the review prompt is drawn
+// over the reward, and Enter answers it first with its main button.
+TEST_F(MenuTest, EnterPressesTheMainButtonOfTheDialogOnTop) {
+  game.system().today = {2026, 6, 16};
+  RunSession().mainReviewDue = true;
+  const int gold = Store().progress().iGold;
+  Enter();
+  ASSERT_TRUE(Shown(Object("EveryDayPopup")) && Shown(Object("ReviewPopup")));
+  game.native().messages.clear();
+  game.TapKey(platform::Key::Return);
+  EXPECT_FALSE(Shown(Object("ReviewPopup")));
+  EXPECT_TRUE(Sent("106|0|0")) << "rated";
+  ASSERT_TRUE(Shown(Object("EveryDayPopup")));
+  game.TapKey(platform::Key::Return);
+  EXPECT_FALSE(Shown(Object("EveryDayPopup")));
+  EXPECT_EQ(Store().progress().iGold, gold + 30);
+  game.TapKey(platform::Key::Return);
+  EXPECT_FALSE(Shown(Object("ExitObject"))) << "with no dialog, Enter does nothing";
+}
+
+TEST_F(MenuTest, EnterOnTheExitQuestionStays) {
+  Back();
+  ASSERT_TRUE(Shown(Object("ExitObject")));
+  game.TapKey(platform::Key::Return);
+  EXPECT_FALSE(Shown(Object("ExitObject")));
+  EXPECT_EQ(game.system().quitCalls, 0);
 }
 
 TEST_F(MenuTest, EnteringSetsTheAdvertsResetsTheClassicClockAndAlternatesTheSocialButton) {
@@ -136,7 +165,7 @@ TEST_F(MenuTest, TheRecordsViewsAskTheNativeLayerAndItsAnswerListsTheRecords) {
   EXPECT_FALSE(Shown(Object("NextVersionNote")));
   engine.SendMessage(native_objects::kRecordsView, native_methods::kShowRecords, "a,2,60,1;b,306,61230");
   ASSERT_TRUE(Shown(Object("RecordsPopup")));
-  const std::string& list = menu->_recordsView->list->text();
+  const std::string& list = Object(native_objects::kRecordsView)->GetComponent<RecordsView>()->list->text();
   EXPECT_NE(list.find("50 stars: unlocked"), std::string::npos) << list;
   EXPECT_NE(list.find("3×3×3 time: 1:01.23"), std::string::npos) << list;
   Back();

@@ -163,8 +163,8 @@ TEST_F(StageSelectTest, PickingTheEightTabIsRememberedInTheStageSelectFile) {
 
 TEST_F(StageSelectTest, TheBackKeyClosesOneThingAtATime) {
   OpenScreen();
-  screen.buttons->ShopObject->SetActive(true);
   screen.buttons->OptionObject->SetActive(true);
+  screen.buttons->ShopObject->SetActive(true);  // its button shows beside the panel
   game.TapKey(platform::Key::Escape);
   EXPECT_FALSE(screen.buttons->ShopObject->activeSelf());
   EXPECT_TRUE(screen.buttons->OptionObject->activeSelf());
@@ -176,6 +176,39 @@ TEST_F(StageSelectTest, TheBackKeyClosesOneThingAtATime) {
   game.TapKey(platform::Key::Escape);
   EXPECT_EQ(engine.activeScene(), eSCENE_MAIN);
 }
+
+// The native layer's answers show over the options panel: the back key closes
+// the answer only, not the panel and not the screen.
+struct AnswerCase {
+  std::string name;
+  const char* method;
+  const char* text;
+  const char* popup;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+class StageSelectAnswerTest : public StageSelectTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(StageSelectAnswerTest, TheBackKeyClosesTheAnswerOnly) {
+  OpenScreen();
+  engine.FindIncludingInactive("OptionBt")->GetComponent<platform::Button>()->Click();
+  game.RunSeconds(0.5);
+  engine.SendMessage(native_objects::kBridge, GetParam().method, GetParam().text);
+  game.RunFrames(1);
+  platform::GameObject* answer = engine.FindIncludingInactive(GetParam().popup);
+  ASSERT_TRUE(answer->activeInHierarchy());
+  game.TapKey(platform::Key::Escape);
+  game.RunSeconds(0.5);
+  EXPECT_FALSE(answer->activeInHierarchy());
+  EXPECT_TRUE(screen.buttons->OptionObject->activeSelf());
+  EXPECT_EQ(engine.activeScene(), eSCENE_STAGESELECT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StageSelectAnswerTest,
+                         ::testing::Values(AnswerCase{"FreeGold", native_methods::kNativeRewardResult, "40",
+                                                      "RewardPopup"},
+                                           AnswerCase{"NoStoreNotice", native_methods::kNativeServiceUnavailable,
+                                                      native_methods::kNoStore, "NoticePopup"}),
+                         ::testing::PrintToStringParamName());
 
 // The screen holds the same shop, options panel and reward popup as the main menu.
 TEST_F(StageSelectTest, TheShopOptionsAndFreeGoldAreTheMenusOwn) {

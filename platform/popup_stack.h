@@ -21,6 +21,9 @@ class Popup : public Component {
   std::function<void()> onBack;
   // The button Enter presses; none, Enter does nothing while it is on top.
   Button* mainButton = nullptr;
+  // Its back moves the screen on rather than only closing it: a game's result
+  // leaves for the menu, a declined offer shows the result.
+  bool movesOn = false;
 
   void Back();
   void PressMain();

@@ -106,7 +106,8 @@ GdprPopup* BuildGdprPopup(platform::Engine& engine, platform::GameObject* parent
   platform::Button* agree =
       ui::Button(engine, popup->_firstPage, "AgreeBt", Row(-150.0f), TextKey::ConsentAgree, true, actions.agree);
   // Enter agrees on the first page; the second page's agree is a button of its own.
-  ui::AddPopup(veil, agree, [popup] { popup->closePopup(); });
+  ui::AddPopup(
+      veil, [popup] { popup->closePopup(); }, agree);
   ui::Button(engine, popup->_firstPage, "MoreBt", Row(-270.0f), TextKey::ConsentMore, false,
              [popup] { popup->viewSeconePage(); });
   popup->_secondPage = Page(engine, panel, "SecondPage", TextKey::ConsentSecondPage);

@@ -12,7 +12,6 @@
 #include "help/help_texts.h"
 #include "platform/theme.h"
 #include "scenes/cube_skins.h"
-#include "scenes/popup_entry.h"
 #include "scenes/ui_builder.h"
 #include "text/languages.h"
 
@@ -167,7 +166,7 @@ platform::GameObject* BuildPopup(platform::Engine& engine) {
   ui::TextButton(engine, "PlusBt", popup, bar(220.0f), "+")->AddOnClick([page] { page->PlusBtClick(); });
   ui::IconButton(engine, "CloseBt", popup, Place{{1.0f, 1.0f}, {-90.0f, -kBarHeight / 2.0f}}, "icon/close")
       ->AddOnClick([page] { page->CloseBtClick(); });
-  ui::JoinPopupStack(popup, [page] { page->CloseBtClick(); });
+  ui::AddPopup(popup, [page] { page->CloseBtClick(); });
   return popup;
 }
 

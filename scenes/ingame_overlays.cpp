@@ -18,7 +18,6 @@
 #include "scenes/ingame_parts.h"
 #include "scenes/key_map_panel.h"
 #include "scenes/play_screen.h"
-#include "scenes/popup_entry.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
@@ -123,13 +122,9 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
   PlayPopups& popups = *screen.popups;
   InappListText* shop = BuildShopPopup(engine, canvas);
   popups.shopObject = shop->ShopObject;
-  ui::JoinPopupStack(shop->ShopObject, [shop] { shop->ShopClose(); });
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
   ServiceNotice* notice = BuildServiceNotice(engine, canvas);
   popups.noticePopup = notice->popup;
-  ui::JoinPopupStack(
-      notice->popup, [notice] { notice->CloseBt(); },
-      notice->popup->Find("Panel/OKBt")->GetComponent<platform::Button>());
 
   // Help pages stack as children of the manager's object; the object itself stays shown.
   popups._helpManager = ui::Fill(engine, "HelpManager", canvas);
@@ -138,7 +133,7 @@ void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, c
 
   // Its panel comes with the size switch (scenes/size_switch_panel.h); the back key hides it.
   popups._SimulCubeTypeObject = Layer(engine, canvas, "SimulCubeTypeObject");
-  ui::JoinPopupStack(popups._SimulCubeTypeObject);
+  ui::AddPopup(popups._SimulCubeTypeObject);
 }
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "scenes/classic_stats_panel.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
-#include "scenes/popup_entry.h"
 #include "scenes/ui_builder.h"
 #include "screens/pause_bt.h"
 #include "screens/pause_object.h"
@@ -166,8 +165,9 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   platform::Button* retry =
       Button(engine, fail, "RetryBt", Row(-270.0f), TextKey::RetryButton, true, [&result] { result.RetryBt(); });
   // The failed stage is a state of its own, with its own main button.
-  ui::JoinPopupStack(
-      fail, [&result] { result.GoMainBt(); }, retry);
+  ui::AddPopup(
+      fail, [&result] { result.GoMainBt(); }, retry)
+      ->movesOn = true;
   Button(engine, fail, "StageSelectBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::Stages, false,
          [&result] { result.GoStageSelectSceneBt(); });
   Button(engine, fail, "GoMainBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::MenuButton, false,
@@ -204,8 +204,9 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   platform::Button* retry =
       Button(engine, popup, "SimulRetry", Row(-250.0f), TextKey::NewCube, true, [&result] { result.SimulRetry(); });
   Button(engine, popup, "GoMainBt", Row(-355.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
-  ui::JoinPopupStack(
-      popup, [&result] { result.GoMainBt(); }, retry);
+  ui::AddPopup(
+      popup, [&result] { result.GoMainBt(); }, retry)
+      ->movesOn = true;
 }
 
 void ContinueOffer(platform::Engine& engine, ResultObject& result) {
@@ -221,8 +222,8 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,
          [&result] { result.ContinuePopupClose(); });
-  ui::JoinPopupStack(
-      offer, [&result] { result.ContinuePopupClose(); }, buy);
+  // No main button: Enter never spends gold.
+  ui::AddPopup(offer, [&result] { result.ContinuePopupClose(); })->movesOn = true;
 }
 
 platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
@@ -234,7 +235,7 @@ platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject*
   platform::Button* yesButton =
       Button(engine, popup, "YesBt", Row(-110.0f, 124.0f, kHalfButton), yes, true, std::move(onYes));
   Button(engine, popup, "NoBt", Row(-110.0f, -124.0f, kHalfButton), no, false, onNo);
-  ui::JoinPopupStack(popup, std::move(onNo), yesButton);
+  ui::AddPopup(popup, std::move(onNo), yesButton);
   return popup;
 }
 
@@ -247,7 +248,7 @@ void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& pop
                                   [prompt] { prompt->ReviewYesBt(); });
   Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), TextKey::NotNow, false,
          [prompt] { prompt->ReviewNoBt(); });
-  ui::JoinPopupStack(
+  ui::AddPopup(
       review, [prompt] { prompt->ReviewNoBt(); }, rate);
   result.ReviewPopup = review;
   popups._ReviewObject = review;
@@ -264,7 +265,7 @@ ResultObject* BuildResult(platform::Engine& engine, platform::GameObject* canvas
   platform::GameObject* root = Veil(engine, canvas, "ResultObject");
   // The result's entry comes before the result itself: the review it shows as
   // it opens goes above it on the stack.
-  platform::Popup* entry = ui::JoinPopupStack(root);
+  platform::Popup* entry = ui::AddPopup(root);
   auto* result = root->AddComponent<ResultObject>();
   result->gameManager = screen.manager;
   result->shopObject = popups.shopObject;
@@ -278,6 +279,7 @@ ResultObject* BuildResult(platform::Engine& engine, platform::GameObject* canvas
   ContinueOffer(engine, *result);
   SmallPopups(engine, *result, popups);
   entry->onBack = [result] { result->GoMainBt(); };
+  entry->movesOn = true;
   entry->mainButton = result->nextStageButton->GetComponent<platform::Button>();
 
   popups.ResultObject = root;
@@ -305,7 +307,7 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
   platform::Button* resume =
       Button(engine, popup, "continueBt", Row(110.0f), TextKey::ContinueButton, true, [pause] { pause->ContinueBt(); });
   sounds->continueBt = resume->gameObject();
-  ui::JoinPopupStack(
+  ui::AddPopup(
       layer, [pause] { pause->ContinueBt(); }, resume);
   sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), TextKey::RetryButton, false, [pause] {
                       pause->RetryBt();
@@ -357,7 +359,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
   platform::Button* hint =
       Button(engine, item, "HintBuyBt", Row(-40.0f), TextKey::Buy, true, [buy] { buy->HintBuyBt(); });
   Button(engine, item, "CloseBt", Row(-150.0f), TextKey::Close, false, [buy] { buy->CloseBt(); });
-  ui::JoinPopupStack(
+  ui::AddPopup(
       item, [buy] { buy->CloseBt(); }, hint);
   platform::GameObject* gold = Panel(engine, layer, "GoldBuyPopup", TextKey::NotEnoughGold, 460.0f);
   // The store's price replaces the amount when it is known, so this label has no text component.
@@ -369,7 +371,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
       Button(engine, gold, "Buy300GoldBt", Row(-40.0f), TextKey::BuyGold, true, [buy] { buy->Buy300GoldBt(); });
   ui::SetTextValue(goldPack->gameObject(), pack);
   Button(engine, gold, "goldBuyCloseBt", Row(-150.0f), TextKey::Back, false, [buy] { buy->goldBuyCloseBt(); });
-  ui::JoinPopupStack(
+  ui::AddPopup(
       gold, [buy] { buy->goldBuyCloseBt(); }, goldPack);
   buy->itemBuyPopup = item;
   buy->goldBuyPopup = gold;
@@ -407,8 +409,9 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->_RetryBt =
       Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
   Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
-  ui::JoinPopupStack(
-      panel, [&result] { result.GoMainBt(); }, multi->_RetryBt);
+  ui::AddPopup(
+      panel, [&result] { result.GoMainBt(); }, multi->_RetryBt)
+      ->movesOn = true;
   const auto open = [multi](int code) { multi->SetResultPopup(code); };
   effect.SetResultPopup = open;
   popups.screens.SetResultPopup = open;

@@ -4,7 +4,6 @@
 
 #include "platform/theme.h"
 #include "play/key_turns.h"
-#include "scenes/popup_entry.h"
 #include "scenes/ui_builder.h"
 #include "text/key_map_texts.h"
 
@@ -41,7 +40,7 @@ platform::GameObject* BuildKeyMapPanel(platform::Engine& engine, platform::GameO
     y -= kLineHeight;
   }
   panel->SetActive(false);
-  ui::JoinPopupStack(panel);  // the back key hides it
+  ui::AddPopup(panel);  // the back key hides it
   keys.keyMap = panel;
   return panel;
 }

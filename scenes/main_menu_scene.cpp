@@ -94,7 +94,8 @@ platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canva
                                theme::kBodySize, theme::kPanelText);
   platform::Button* ok =
       ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), TextKey::Ok, true, [note] { note->Close(); });
-  ui::AddPopup(veil, ok, [note] { note->Close(); });
+  ui::AddPopup(
+      veil, [note] { note->Close(); }, ok);
   return veil;
 }
 
@@ -109,7 +110,8 @@ void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, M
   platform::Button* stay = ui::Button(engine, panel, "ExitNoBt", Row(-110.0f, 134.0f, 232.0f), TextKey::MenuStay, true,
                                       [&m] { m.ExitNoBt(); });
   // Enter takes the highlighted answer, staying, as the back key does.
-  ui::AddPopup(m.ExitObject, stay, [&m] { m.ExitNoBt(); });
+  ui::AddPopup(
+      m.ExitObject, [&m] { m.ExitNoBt(); }, stay);
 }
 
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
@@ -123,7 +125,8 @@ void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, M
              [review] { review->ReviewNoBt(); });
   platform::Button* yes = ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), TextKey::RateIt, true,
                                      [review] { review->ReviewYesBt(); });
-  ui::AddPopup(m._ReviewPopup, yes, [review] { review->ReviewNoBt(); });
+  ui::AddPopup(
+      m._ReviewPopup, [review] { review->ReviewNoBt(); }, yes);
 }
 
 // The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
@@ -139,12 +142,12 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
   view->list->alignment = platform::TextAnchor::UpperLeft;
   platform::Button* close = ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}},
                                        TextKey::Close, true, [view] { view->Close(); });
-  ui::AddPopup(view->_recordsPopup, close, [view] { view->Close(); });
+  ui::AddPopup(
+      view->_recordsPopup, [view] { view->Close(); }, close);
 }
 
 void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
   InappListText* shop = BuildShopPopup(engine, popups);
-  AddToPopupStack(*shop);
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
 }
 
@@ -191,7 +194,7 @@ void BuildMainMenu(platform::Engine& engine) {
   buttons->GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   buttons->_nextVersionNote = Note(engine, popups, "NextVersionNote");
   // Over everything: a shop purchase or a panel's link can ask for it.
-  AddToPopupStack(*BuildServiceNotice(engine, popups));
+  BuildServiceNotice(engine, popups);
   // With no popup shown, the back key asks whether to quit.
   engine.popups().SetScreenBack([buttons] { buttons->CloseAppBt(); });
 }

@@ -57,7 +57,8 @@ EveryDayPopup* BuildEveryDayPopup(platform::Engine& engine, GameObject* canvas) 
                                              TextKey::Collect, ui::ButtonLook::Primary);
   collect->AddOnClick([popup] { popup->OKBt(); });
   // Its one button collects, so the back key collects too.
-  ui::AddPopup(layer, collect, [popup] { popup->OKBt(); });
+  ui::AddPopup(
+      layer, [popup] { popup->OKBt(); }, collect);
   return popup;
 }
 

@@ -176,6 +176,7 @@ InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
   AddSkinCubeViews(engine, *shop);
   ui::TextButton(engine, "CloseBt", panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}}, TextKey::Close)
       ->AddOnClick([shop] { shop->ShopClose(); });
+  ui::AddPopup(shop->ShopObject, [shop] { shop->ShopClose(); });
   return shop;
 }
 
@@ -190,21 +191,14 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
        theme::kHeadingSize, theme::kPanelText, true);
   notice->messageText = Text(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {540.0f, 180.0f}},
                              TextKey::PurchasesUnavailable, theme::kBodySize, theme::kPanelText);
-  ui::TextButton(engine, kNoticeOk, panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}}, TextKey::Ok,
-                 ui::ButtonLook::Primary)
-      ->AddOnClick([notice] { notice->CloseBt(); });
+  platform::Button* ok = ui::TextButton(engine, kNoticeOk, panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}},
+                                        TextKey::Ok, ui::ButtonLook::Primary);
+  ok->AddOnClick([notice] { notice->CloseBt(); });
+  ui::AddPopup(
+      layer, [notice] { notice->CloseBt(); }, ok);
   layer->SetActive(false);
   notice->popup = layer;
   return notice;
-}
-
-void AddToPopupStack(InappListText& shop) {
-  ui::AddPopup(shop.ShopObject, [&shop] { shop.ShopClose(); });
-}
-
-void AddToPopupStack(ServiceNotice& notice) {
-  platform::GameObject* ok = notice.popup->Find(std::string("Panel/") + kNoticeOk);
-  ui::AddPopup(notice.popup, ok->GetComponent<platform::Button>(), [&notice] { notice.CloseBt(); });
 }
 
 ShopBt* AddShopBt(platform::Button* button, const InappListText& shop) {

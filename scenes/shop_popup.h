@@ -15,11 +15,6 @@ InappListText* BuildShopPopup(platform::Engine& engine, platform::GameObject* ca
 // The notice a purchase or advert request gets from a layer without a store
 // or adverts; over what `canvas` already holds.
 ServiceNotice* BuildServiceNotice(platform::Engine& engine, platform::GameObject* canvas);
-// Puts the shop (the back key closes it) or the notice (the back key and
-// Enter close it) on the popup stack of a menu screen; the play screen closes
-// them by its own back key.
-void AddToPopupStack(InappListText& shop);
-void AddToPopupStack(ServiceNotice& notice);
 // Makes `button` a ShopBt that opens `shop` on its gold tab.
 ShopBt* AddShopBt(platform::Button* button, const InappListText& shop);
 

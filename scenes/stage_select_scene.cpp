@@ -210,9 +210,8 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
                                                    .gdpr = [&bts] { bts.GdprBt(); }})
                          ->gameObject();
   InappListText* shop = BuildShopPopup(engine, popups);
-  AddToPopupStack(*shop);
   bts.ShopObject = shop->ShopObject;
-  AddToPopupStack(*BuildServiceNotice(engine, popups));
+  BuildServiceNotice(engine, popups);
   bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   bts.GdprPopup = BuildGdprPopup(engine, popups)->gameObject();
   // With no popup shown, the back key leaves for the main menu.

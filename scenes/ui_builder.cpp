@@ -114,12 +114,9 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
   return layer;
 }
 
-platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back) {
-  return AddPopup(root, nullptr, std::move(back));
-}
-
-platform::Popup* AddPopup(platform::GameObject* root, platform::Button* main, std::function<void()> back) {
-  auto* popup = root->AddComponent<platform::Popup>();
+platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back, platform::Button* main) {
+  auto* popup = root->GetComponent<platform::Popup>();
+  if (popup == nullptr) popup = root->AddComponent<platform::Popup>();
   popup->onBack = std::move(back);
   popup->mainButton = main;
   return popup;

@@ -51,8 +51,10 @@ platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObjec
                                    const std::string& title);
 // Puts a popup's root on the screen's popup stack: the back key runs `back`
 // (as its close or "no" button does; unset, it hides) and Enter presses `main`.
-platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back = {});
-platform::Popup* AddPopup(platform::GameObject* root, platform::Button* main, std::function<void()> back);
+// A root that has its entry already keeps that one, so a screen that reuses a
+// shared popup sets its own back action on the same entry.
+platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back = {},
+                          platform::Button* main = nullptr);
 
 // The same with a text of the table: the label starts in English and shows
 // the player's language from its first frame on, relabelled when it changes.

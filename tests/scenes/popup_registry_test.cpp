@@ -79,18 +79,22 @@ class SceneOnItsOwn {
   bool built() { return engine().activeScene() == scene_; }
 
   // Shows the popup as the game does: its object and every object above it.
-  void Show(Popup* popup) {
-    std::vector<GameObject*> chain;
-    for (GameObject* object = popup->gameObject(); object != nullptr; object = object->parent()) {
-      chain.push_back(object);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SetActive(true);
-    game_.RunSeconds(kSettleSeconds);
-  }
+  void Show(Popup* popup) { ShowUpTo(popup->gameObject()); }
+  // Shows the popup with its main button, which its screen shows only in some states.
+  void ShowWithMainButton(Popup* popup) { ShowUpTo(popup->mainButton->gameObject()); }
 
   // Long enough for a side panel to slide in or out.
   static constexpr double kSettleSeconds = 0.5;
 
+ private:
+  void ShowUpTo(GameObject* last) {
+    std::vector<GameObject*> chain;
+    for (GameObject* object = last; object != nullptr; object = object->parent()) chain.push_back(object);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SetActive(true);
+    game_.RunSeconds(kSettleSeconds);
+  }
+
+ public:
  private:
   platform::headless::HeadlessGame game_;
   int scene_;
@@ -179,9 +183,14 @@ TEST_F(PopupRegistryTest, TheBackKeyClosesEachPopupAndNothingElse) {
     std::vector<bool> before;
     for (const Popup* each : popups) before.push_back(Shown(each));
 
+    const bool movesOn = popup->movesOn;  // read now: a result's popup goes with its screen
     run.game().TapKey(platform::Key::Escape);
     run.game().RunSeconds(SceneOnItsOwn::kSettleSeconds);
 
+    if (movesOn) {
+      EXPECT_FALSE(run.built() && StillThere(run.engine(), object) && Shown(popup)) << "its back moves on";
+      continue;
+    }
     ASSERT_TRUE(run.built() && StillThere(run.engine(), object)) << "the back key left the screen";
     EXPECT_FALSE(Shown(popup));
     for (std::size_t i = 0; i < popups.size(); ++i) {
@@ -203,7 +212,7 @@ TEST_F(PopupRegistryTest, EnterPressesEachPopupsMainButton) {
       inside = inside || up == popup->gameObject();
     }
     EXPECT_TRUE(inside) << "the main button " << PathOf(main->gameObject()) << " is another popup's";
-    run.Show(popup);
+    run.ShowWithMainButton(popup);
     bool pressed = false;
     main->AddOnClick([&pressed] { pressed = true; });
     run.game().TapKey(platform::Key::Return);

@@ -18,6 +18,7 @@
 #include "platform/folder_lock.h"
 #include "platform/headless/headless_game.h"
 #include "platform/input_script.h"
+#include "platform/object_tree.h"
 #include "platform/program_log.h"
 #include "platform/recording_log.h"
 #include "scenes/play_launcher.h"
@@ -39,8 +40,10 @@ constexpr const char* kMultisamplesKey = "multisamples";
 volatile std::sig_atomic_t gTerminated = 0;
 extern "C" void OnTerminate(int /*signal*/) { gTerminated = 1; }
 
-// For tools and CI that check what a run left: the debug overlay's lines, once.
+// For tools and CI that check what a run left: the debug overlay's state page, whole, once.
 void PrintState(platform::Engine& engine) {
+  engine.debug().SetPage(0);
+  engine.debug().SetLineRoom(platform::DebugInfo::kNoLimit);
   engine.debug().Collect();
   for (const platform::DebugLine& line : engine.debug().lines()) {
     if (line.heading) {
@@ -49,6 +52,22 @@ void PrintState(platform::Engine& engine) {
       std::printf("%s: %s\n", line.key.c_str(), line.value.c_str());
     }
   }
+}
+
+// The scene's objects as the overlay's objects page shows them, whole.
+void PrintTree(platform::Engine& engine) {
+  std::printf("[objects: %.*s]\n", static_cast<int>(platform::ObjectTree::kLegend.size()),
+              platform::ObjectTree::kLegend.data());
+  platform::ObjectTree tree;
+  tree.Write(engine, [](std::string_view name, std::string_view state) {
+    std::printf("%.*s  %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(state.size()),
+                state.data());
+  });
+}
+
+void PrintAfterRun(platform::Engine& engine, const game::AppOptions& options) {
+  if (options.printState) PrintState(engine);
+  if (options.printTree) PrintTree(engine);
 }
 
 platform::AssetFolderSearch FindShippedData(platform::Log& log) {
@@ -114,7 +133,7 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
   game.engine().ApplicationQuit();
   std::printf("brindleton: ran %ld frames (%.2f s) headless\n", game.engine().time().frameCount(),
               game.engine().time().realtimeSinceStartup());
-  if (options.printState) PrintState(game.engine());
+  PrintAfterRun(game.engine(), options);
   return game.engine().saveFailed() ? 1 : 0;
 }
 
@@ -146,7 +165,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
   run.script = script;
   const platform::sdl::RunReport report = game->Run(run);
   game->engine().ApplicationQuit();
-  if (options.printState) PrintState(game->engine());
+  PrintAfterRun(game->engine(), options);
   if (options.frames > 0) {
     const double fps =
         report.frames > 1 && report.drawingSeconds > 0.0 ? (report.frames - 1) / report.drawingSeconds : 0.0;

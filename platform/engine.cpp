@@ -20,6 +20,10 @@ Engine::Engine(Paths paths, EngineServices services)
     out.Line("scene", activeScene_);
     out.Line("objects", objects_.size());
   });
+  objectPage_ = debug_.AddPage("objects", [this](DebugWriter& out) {
+    out.Line("object", ObjectTree::kLegend);
+    objectTree_.Write(*this, [&out](std::string_view name, std::string_view state) { out.Line(name, state); });
+  });
 }
 
 Engine::~Engine() {
@@ -187,6 +191,11 @@ void Engine::RunStarts() {
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
   if (input_.GetKeyDown(DebugInfo::kToggleKey)) debug_.SetShown(!debug_.shown());
+  if (debug_.shown()) {
+    if (input_.GetKeyDown(DebugInfo::kPageKey)) debug_.NextPage();
+    if (input_.GetKeyDown(DebugInfo::kScrollUpKey)) debug_.Scroll(-1);
+    if (input_.GetKeyDown(DebugInfo::kScrollDownKey)) debug_.Scroll(1);
+  }
   RunStarts();
   // After Start, so a store that reads its file at start-up has done so before
   // a purchase or reward that arrives in its first frame changes and saves it.

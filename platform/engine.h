@@ -12,7 +12,7 @@
 //   5. routines whose wait is over resume
 //   6. LateUpdate
 //   7. destroyed objects go (OnDisable, OnDestroy), then a requested scene loads
-//   8. while the debug overlay is shown, its providers write their lines
+//   8. while the debug overlay is shown, its shown page's providers write their lines
 
 #include <functional>
 #include <map>
@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/native_layer.h"
+#include "platform/object_tree.h"
 #include "platform/physics.h"
 #include "platform/player_notices.h"
 #include "platform/popup_stack.h"
@@ -156,7 +157,8 @@ class Engine : public InboundSink {
   PopupStack& popups() { return popups_; }
   const PopupStack& popups() const { return popups_; }
   MaterialLibrary& materials() { return materials_; }
-  // The debug overlay's lines and marks; DebugInfo::kToggleKey shows and hides it.
+  // The debug overlay's lines and marks; DebugInfo::kToggleKey shows and hides it,
+  // and DebugInfo::kPageKey turns from the state to the object tree.
   DebugInfo& debug() { return debug_; }
   const DebugInfo& debug() const { return debug_; }
   Settings& settings() { return settings_; }
@@ -232,6 +234,8 @@ class Engine : public InboundSink {
   MaterialLibrary materials_;
   DebugInfo debug_;
   DebugRegistration engineLines_;
+  ObjectTree objectTree_;
+  DebugRegistration objectPage_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; Update order

@@ -55,6 +55,8 @@ enum class Key : std::uint8_t {
   Digit6,
   Digit7,
   Digit8,
+  PageUp,
+  PageDown,
   Shift,
   Ctrl,
   Count

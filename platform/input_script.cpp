@@ -9,15 +9,24 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 34> kKeyNames{{
-    {"Escape", Key::Escape}, {"Return", Key::Return}, {"Space", Key::Space}, {"Backspace", Key::Backspace},
-    {"Tab", Key::Tab},       {"F1", Key::F1},         {"F2", Key::F2},       {"F3", Key::F3},
-    {"F4", Key::F4},         {"F5", Key::F5},         {"F12", Key::F12},     {"A", Key::A},
-    {"S", Key::S},           {"R", Key::R},           {"L", Key::L},         {"U", Key::U},
-    {"D", Key::D},           {"F", Key::F},           {"B", Key::B},         {"M", Key::M},
-    {"E", Key::E},           {"W", Key::W},           {"X", Key::X},         {"Y", Key::Y},
-    {"Z", Key::Z},           {"2", Key::Digit2},      {"3", Key::Digit3},    {"4", Key::Digit4},
-    {"5", Key::Digit5},      {"6", Key::Digit6},      {"7", Key::Digit7},    {"8", Key::Digit8},
+constexpr std::array<std::pair<std::string_view, Key>, 36> kKeyNames{{
+    {"Escape", Key::Escape}, {"Return", Key::Return},
+    {"Space", Key::Space},   {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},       {"F1", Key::F1},
+    {"F2", Key::F2},         {"F3", Key::F3},
+    {"F4", Key::F4},         {"F5", Key::F5},
+    {"F12", Key::F12},       {"A", Key::A},
+    {"S", Key::S},           {"R", Key::R},
+    {"L", Key::L},           {"U", Key::U},
+    {"D", Key::D},           {"F", Key::F},
+    {"B", Key::B},           {"M", Key::M},
+    {"E", Key::E},           {"W", Key::W},
+    {"X", Key::X},           {"Y", Key::Y},
+    {"Z", Key::Z},           {"2", Key::Digit2},
+    {"3", Key::Digit3},      {"4", Key::Digit4},
+    {"5", Key::Digit5},      {"6", Key::Digit6},
+    {"7", Key::Digit7},      {"8", Key::Digit8},
+    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
     {"Shift", Key::Shift},   {"Ctrl", Key::Ctrl},
 }};
 

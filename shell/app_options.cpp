@@ -102,6 +102,10 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
       options.printState = true;
       continue;
     }
+    if (flag == "--print-tree") {
+      options.printTree = true;
+      continue;
+    }
     const bool takesValue = flag == "--data-dir" || flag == "--play" || flag == "--frames" || flag == "--screenshot" ||
                             flag == "--script" || flag == "--seed";
     if (!takesValue) {

@@ -8,6 +8,7 @@
 //   --seed N              the random source
 //   --headless            the same program on the headless backend
 //   --print-state         after the run, print the debug overlay's lines
+//   --print-tree          after the run, print the scene's object tree
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,7 @@ struct AppOptions {
   bool seeded = false;  // false: seed from the clock
   bool headless = false;
   bool printState = false;
+  bool printTree = false;
   bool help = false;
 };
 
@@ -46,7 +48,9 @@ inline constexpr const char* kUsage =
     "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect\n"
     "                  |turning:SIZE]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless] [--print-state]\n"
-    "keys: Escape goes back, F3 shows or hides the debug overlay, A and S open the 2x2x2 and 3x3x3 help in play";
+    "                  [--print-tree]\n"
+    "keys: Escape goes back, F3 shows or hides the debug overlay, F4 turns its pages (the state, the object\n"
+    "tree) and PageUp and PageDown scroll a long one, A and S open the 2x2x2 and 3x3x3 help in play";
 
 // A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
 // for measurements at a fixed size.

@@ -25,10 +25,25 @@ int PixelSizeFor(int width, int height) {
   return std::max(10, static_cast<int>(std::lround(t::kDebugTextSize * scale)));
 }
 
+// The panel's padding and line pitch at a text size, in pixels.
+float PadFor(int pixelSize) { return std::round(static_cast<float>(pixelSize) * 0.6f); }
+float PitchFor(int pixelSize) { return std::round(static_cast<float>(pixelSize) * 1.3f); }
+
+constexpr std::size_t kHintCells = 2;  // the page hint's row, laid out as a key and an empty value
+
 }  // namespace
 
 DebugOverlay::DebugOverlay(const GlApi& gl, TextRasterizer* text) : gl_(gl), rasterizer_(text), quads_(gl) {
   points_.reserve(64);
+}
+
+std::size_t DebugOverlay::LineRoom(int width, int height, std::size_t headings) const {
+  const int pixelSize = PixelSizeFor(width, height);
+  const float pad = PadFor(pixelSize);
+  const float pitch = pixelSize == pixelSize_ ? std::max(pitch_, PitchFor(pixelSize)) : PitchFor(pixelSize);
+  // The panel and its margin, the hint's row and a half-pad gap above each heading.
+  const float room = static_cast<float>(height) - 4.0f * pad - pitch - static_cast<float>(headings) * pad * 0.5f;
+  return room <= 0.0f ? 0 : static_cast<std::size_t>(room / pitch);
 }
 
 void DebugOverlay::Draw(const DebugInfo& info, double realSeconds, int width, int height) {
@@ -41,13 +56,14 @@ void DebugOverlay::Draw(const DebugInfo& info, double realSeconds, int width, in
   quads_.Begin(width, height);
   quads_.Use(sheetTexture_->id());
   DrawMarks(info, width);
-  DrawPanel(height);
+  DrawPanel(width, height);
   quads_.End();
 }
 
 bool DebugOverlay::Stale(const DebugInfo& info, double realSeconds, int pixelSize) const {
   return lastRefresh_ < 0.0 || realSeconds - lastRefresh_ >= kRefreshSeconds || pixelSize != pixelSize_ ||
-         info.lines().size() * 2 != lineCells_ || info.marks().size() != cells_.size() - lineCells_;
+         info.page() != page_ || kHintCells + info.lines().size() * 2 != lineCells_ ||
+         info.marks().size() != cells_.size() - lineCells_;
 }
 
 // --- Text sheet --------------------------------------------------------------------
@@ -58,7 +74,10 @@ void DebugOverlay::Refresh(const DebugInfo& info, int pixelSize) {
   if (changed) {
     for (Cell& cell : cells_) cell.pixelSize = 0;  // every text again at the new size
   }
+  page_ = info.page();
   std::size_t index = 0;
+  changed |= SetCell(index++, info.pageHint(), false);
+  changed |= SetCell(index++, std::string_view(), false);
   for (const DebugLine& line : info.lines()) {
     changed |= SetCell(index++, line.key, line.heading);
     changed |= SetCell(index++, line.heading ? std::string_view() : std::string_view(line.value), false);
@@ -142,14 +161,14 @@ Vec2 DebugOverlay::CellSize(std::size_t cell) const {
 }
 
 void DebugOverlay::LayOutPanel() {
-  const auto size = static_cast<float>(pixelSize_);
-  pad_ = std::round(size * 0.6f);
-  pitch_ = std::round(size * 1.3f);
+  pad_ = PadFor(pixelSize_);
+  pitch_ = PitchFor(pixelSize_);
   keyColumn_ = 0.0f;
   float valueColumn = 0.0f;
-  float headingWidth = 0.0f;
+  float headingWidth = CellSize(0).x;  // the hint spans the panel like a heading
+  pitch_ = std::max(pitch_, CellSize(0).y);
   int headings = 0;
-  for (std::size_t i = 0; i < lineCells_; i += 2) {
+  for (std::size_t i = kHintCells; i < lineCells_; i += 2) {
     pitch_ = std::max(pitch_, CellSize(i).y);
     if (cells_[i].heading) {
       headingWidth = std::max(headingWidth, CellSize(i).x);
@@ -159,10 +178,10 @@ void DebugOverlay::LayOutPanel() {
       valueColumn = std::max(valueColumn, CellSize(i + 1).x);
     }
   }
-  const std::size_t lineCount = lineCells_ / 2;  // a key cell and a value cell each
-  const auto rows = static_cast<float>(lineCount);
+  const std::size_t rowCount = lineCells_ / 2;  // a key cell and a value cell each, the hint's row too
+  const auto rows = static_cast<float>(rowCount);
   panelSize_.x = 2.0f * pad_ + std::max(headingWidth, keyColumn_ + pad_ + valueColumn);
-  panelSize_.y = 2.0f * pad_ + rows * pitch_ + static_cast<float>(std::max(headings - 1, 0)) * pad_ * 0.5f;
+  panelSize_.y = 2.0f * pad_ + rows * pitch_ + static_cast<float>(headings) * pad_ * 0.5f;
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -185,10 +204,11 @@ void DebugOverlay::Outline(const Rect& area, float thickness, Vec4 color) {
   Fill(Rect{Vec2{hi.x - thickness, lo.y + thickness}, Vec2{hi.x, hi.y - thickness}}, color);
 }
 
-void DebugOverlay::Text(std::size_t cell, Vec2 topLeft, Vec4 color) {
-  const Vec2 size = CellSize(cell);
-  if (size.x <= 0.0f || size.y <= 0.0f) return;
+void DebugOverlay::Text(std::size_t cell, Vec2 topLeft, Vec4 color, float right) {
   const Vec2 corner = glm::round(topLeft);
+  Vec2 size = CellSize(cell);
+  size.x = std::min(size.x, std::floor(right) - corner.x);
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
   const Vec2 sheetSize{static_cast<float>(sheet_.width), static_cast<float>(sheet_.height)};
   SpriteFrame frame;
   frame.uvMin = cells_[cell].sheetMin / sheetSize;
@@ -207,17 +227,19 @@ void DebugOverlay::Label(std::size_t cell, Vec2 topLeft) {
   Text(cell, topLeft, t::kDebugMark);
 }
 
-void DebugOverlay::DrawPanel(int height) {
+void DebugOverlay::DrawPanel(int width, int height) {
   const Vec2 topLeft{pad_, static_cast<float>(height) - pad_};
-  const Rect panel{Vec2{topLeft.x, topLeft.y - panelSize_.y}, Vec2{topLeft.x + panelSize_.x, topLeft.y}};
+  const float panelWidth = std::min(panelSize_.x, static_cast<float>(width) - 2.0f * pad_);
+  const Rect panel{Vec2{topLeft.x, topLeft.y - panelSize_.y}, Vec2{topLeft.x + panelWidth, topLeft.y}};
   Fill(panel, t::kDebugPanel);
   Outline(panel, 1.0f, t::kDebugPanelBorder);
+  const float right = panel.max.x - pad_ * 0.5f;
   float y = topLeft.y - pad_;
   for (std::size_t i = 0; i < lineCells_; i += 2) {
     const bool heading = cells_[i].heading;
-    if (heading && i > 0) y -= pad_ * 0.5f;
-    Text(i, Vec2{topLeft.x + pad_, y}, heading ? t::kDebugHeading : t::kDebugKey);
-    if (!heading) Text(i + 1, Vec2{topLeft.x + 2.0f * pad_ + keyColumn_, y}, t::kDebugValue);
+    if (heading) y -= pad_ * 0.5f;
+    Text(i, Vec2{topLeft.x + pad_, y}, heading ? t::kDebugHeading : t::kDebugKey, right);
+    if (!heading) Text(i + 1, Vec2{topLeft.x + 2.0f * pad_ + keyColumn_, y}, t::kDebugValue, right);
     y -= pitch_;
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Draws the debug overlay over the finished frame: a dark panel in the
-// top-left corner with the providers' lines (headings, keys, values in
-// columns) and their marks with labels. All its text sits in one texture,
+// top-left corner with the page's name and key on its first row, then the
+// providers' lines (headings, keys, values in columns) and their marks with
+// labels. All its text sits in one texture,
 // remade only when a text changed and at most a few times a second, so a
 // shown overlay costs one draw call and no allocation between remakes.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ class DebugOverlay {
   const std::string& error() const { return quads_.error(); }
   // `realSeconds` paces the text remakes.
   void Draw(const DebugInfo& info, double realSeconds, int width, int height);
+  // The lines that fit the window's height under the first row, for
+  // DebugInfo::SetLineRoom: at the pitch of the last text drawn at this size.
+  std::size_t LineRoom(int width, int height, std::size_t headings) const;
   int rasterisations() const { return rasterisations_; }
 
  private:
@@ -44,19 +49,23 @@ class DebugOverlay {
   void Fill(const Rect& area, Vec4 color);
   void Outline(const Rect& area, float thickness, Vec4 color);
   Vec2 CellSize(std::size_t cell) const;
-  // The cell's text with its top-left corner at `topLeft`, on whole pixels.
-  void Text(std::size_t cell, Vec2 topLeft, Vec4 color);
+  // The cell's text with its top-left corner at `topLeft`, on whole pixels,
+  // cut off at `right`.
+  void Text(std::size_t cell, Vec2 topLeft, Vec4 color, float right = std::numeric_limits<float>::max());
   // A mark's label on a dark backing, so it reads over any part of the game.
   void Label(std::size_t cell, Vec2 topLeft);
-  void DrawPanel(int height);
+  // The panel keeps inside the window; a longer line is cut at its edge.
+  void DrawPanel(int width, int height);
   void DrawMarks(const DebugInfo& info, int width);
 
   const GlApi& gl_;
   TextRasterizer* rasterizer_;
   QuadBatch quads_;
-  // Lines' keys and values in line order (a heading has an empty value), then the marks' labels.
+  // The page hint, the lines' keys and values in line order (a heading has an
+  // empty value), then the marks' labels.
   std::vector<Cell> cells_;
-  std::size_t lineCells_ = 0;
+  std::size_t lineCells_ = 0;  // the hint's cell and the lines'
+  int page_ = 0;
   Picture sheet_;
   std::unique_ptr<GlTexture> sheetTexture_;
   std::vector<UiPoint> points_;

@@ -59,6 +59,8 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     case SDLK_6: return Key::Digit6;
     case SDLK_7: return Key::Digit7;
     case SDLK_8: return Key::Digit8;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return Key::Shift;
     case SDLK_LCTRL:
@@ -326,7 +328,9 @@ void SdlGame::DrawFrame() {
   if (multisampled) multisample_->Resolve();
   ui_->Draw(*engine_, screen.width, screen.height, false);
   scene_->Draw(screen.width, screen.height, true);
-  const DebugInfo& debug = engine_->debug();
+  DebugInfo& debug = engine_->debug();
+  // For the next frame's lines: a long page ends where the window does.
+  debug.SetLineRoom(overlay_->LineRoom(screen.width, screen.height, debug.pageHeadings()));
   if (debug.shown()) overlay_->Draw(debug, engine_->time().realtimeSinceStartup(), screen.width, screen.height);
 }
 

@@ -1,6 +1,7 @@
 // The real program and its shipped data: without it, or with it damaged, a
 // run fails at once with one line naming the folder tried; --help says which
-// folder it found; a stage started from the command line has its shuffle.
+// folder it found and lists the flags; a stage started from the command line
+// has its shuffle; --print-tree prints the objects the run left.
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct ProgramRun {
   int status = -1;
@@ -73,6 +75,7 @@ TEST_F(ShippedDataProgramTest, HelpNamesTheDataItFoundTheDataFolderTheLogTheLock
   EXPECT_THAT(run.output, HasSubstr(data + "/brindleton.lock"));
   EXPECT_THAT(run.output, HasSubstr(data + "/settings.json"));
   EXPECT_THAT(run.output, HasSubstr(data + "/native.json"));
+  EXPECT_THAT(run.output, HasSubstr("[--print-tree]"));
   EXPECT_FALSE(std::filesystem::exists(Scratch() / "data")) << "--help writes nothing";
 }
 
@@ -83,6 +86,18 @@ TEST_F(ShippedDataProgramTest, AStageFromTheCommandLineStartsWithItsShuffle) {
   // Stage 5 of the 3-cube table shuffles with two turns; both have played.
   EXPECT_THAT(run.output, HasSubstr("[play]\nsize: 3\nstage: 5\n"));
   EXPECT_THAT(run.output, HasSubstr("isShuffling: false\nshuffle turns: 2\nsolved: false\n"));
+}
+
+TEST_F(ShippedDataProgramTest, PrintTreeListsTheIntrosObjectsWithTheirFlagsAndComponents) {
+  const ProgramRun run = Program("", "--headless --frames 5 --seed 1 --print-tree", Scratch());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_THAT(run.output,
+              HasSubstr("[objects: active self/in hierarchy, components]\nhDataManager  on/on  hDataManager\n"));
+  // A child under its parent, indented.
+  EXPECT_THAT(run.output, HasSubstr("\nCanvas  on/on  RectTransform, CanvasScaler, Canvas, UISafearea, IntroScene\n"
+                                    "  Title  on/on  RectTransform, Label, LocalizedText\n"));
+  EXPECT_THAT(run.output, Not(HasSubstr("[engine]"))) << "the state is --print-state's";
 }
 
 }  // namespace

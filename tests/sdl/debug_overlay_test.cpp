@@ -1,7 +1,8 @@
 // The debug overlay in a real (offscreen) window: the F3 key of an input
 // script shows it over the in-game scene and hides it again; shown, its panel
 // with the providers' lines sits in the top-left corner and a provider's line
-// mark crosses the screen at the top band. The play screen reports its state
+// mark crosses the screen at the top band. F4 turns to the object tree, which
+// is cut to the window with a count of the lines left out. The play screen reports its state
 // and marks the swipe band and the touch tiles. Its text is remade only when it
 // changes, and then at most a few times a second.
 
@@ -38,6 +39,13 @@ constexpr const char* kToggleScript =
 constexpr int kHiddenFrame = 3;
 constexpr int kShownFrame = 14;
 constexpr int kHiddenAgainFrame = 30;
+// F3, then the page key: the object tree, far longer than the window.
+constexpr const char* kTreePageScript =
+    "0.10 keydown F3\n"
+    "0.15 keyup F3\n"
+    "0.25 keydown F4\n"
+    "0.30 keyup F4\n";
+constexpr int kTreePageFrame = 20;
 
 bool Near(std::uint32_t pixel, Vec4 color, int tolerance) {
   const int rgb[3] = {static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xFF),
@@ -137,6 +145,30 @@ TEST_F(DebugOverlayTest, TheKeyShowsThePanelAndTheMarksOverTheGameAndHidesThem) 
   EXPECT_EQ(TopBandRow(hiddenAgain), 0);
 }
 
+TEST_F(DebugOverlayTest, TheObjectTreePageEndsWithItsCountOfMoreInsideTheWindow) {
+  platform::Engine& engine = game->engine();
+  game::LaunchGame(engine, game::PlayChoice{game::PlayChoice::Kind::Stage, 3, 2, 1});
+  std::string error;
+  auto events = platform::ParseInputScript(kTreePageScript, error);
+  ASSERT_TRUE(events) << error;
+  platform::ScriptPlayer script(std::move(*events));
+
+  const Picture shot = RunTo(kTreePageFrame, script);
+  ASSERT_GT(shot.width, 0);
+  const auto lines = engine.debug().lines();
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines.front().key, "objects");
+  EXPECT_TRUE(lines.back().key.starts_with("+") && lines.back().key.ends_with(" more, PageDown")) << lines.back().key;
+  // The panel runs down the window's left side and stops above its bottom edge.
+  const int column = shot.width / 50 + 2;
+  int bottom = shot.height / 100 + 2;
+  while (bottom + 1 < shot.height && Near(shot.PixelAt(column, bottom + 1), platform::theme::kDebugPanel, 24)) {
+    ++bottom;
+  }
+  EXPECT_GT(bottom, shot.height * 9 / 10);
+  EXPECT_LT(bottom, shot.height - shot.height / 200);
+}
+
 TEST_F(DebugOverlayTest, TextIsRemadeOnlyWhenItChangesAndAtMostFourTimesASecond) {
   const platform::sdl::DriverAllocations drawing;  // as the window's own frames do
   auto rasterizer = platform::sdl::CreateTextRasterizer();
@@ -159,12 +191,12 @@ TEST_F(DebugOverlayTest, TextIsRemadeOnlyWhenItChangesAndAtMostFourTimesASecond)
   };
   info.SetShown(true);
   drawSecond();
-  // Heading, two keys, two values, the label: each once.
-  EXPECT_EQ(overlay.rasterisations(), 6);
+  // The page hint, heading, two keys, two values, the label: each once.
+  EXPECT_EQ(overlay.rasterisations(), 7);
   counting = true;
   drawSecond();
-  EXPECT_GE(overlay.rasterisations(), 6 + 3);
-  EXPECT_LE(overlay.rasterisations(), 6 + 5);  // only the changing value, four times a second
+  EXPECT_GE(overlay.rasterisations(), 7 + 3);
+  EXPECT_LE(overlay.rasterisations(), 7 + 5);  // only the changing value, four times a second
 }
 
 }  // namespace

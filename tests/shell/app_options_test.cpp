@@ -50,8 +50,9 @@ TEST(AppOptionsTest, PlayChoicesOutOfRangeOrMalformedAreRefused) {
 }
 
 TEST(AppOptionsTest, EveryFlagTogether) {
-  const auto options = Parse({"--data-dir", "/tmp/d", "--play", "stage:4:12", "--frames", "30", "--screenshot",
-                              "shot.png", "--script", "in.txt", "--seed", "4294967295", "--print-state"});
+  const auto options =
+      Parse({"--data-dir", "/tmp/d", "--play", "stage:4:12", "--frames", "30", "--screenshot", "shot.png", "--script",
+             "in.txt", "--seed", "4294967295", "--print-state", "--print-tree"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->dataDir, "/tmp/d");
   EXPECT_EQ(options->play, (PlayChoice{PlayChoice::Kind::Stage, 4, 12, 1}));
@@ -62,6 +63,7 @@ TEST(AppOptionsTest, EveryFlagTogether) {
   EXPECT_TRUE(options->seeded);
   EXPECT_FALSE(options->headless);
   EXPECT_TRUE(options->printState);
+  EXPECT_TRUE(options->printTree);
 }
 
 TEST(AppOptionsTest, NoFlagsOpenTheMainMenuUntilQuit) {

@@ -13,6 +13,7 @@
 #include "menus/option_slide_bt.h"
 #include "menus/records_view.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "promo/more_manager.h"
 #include "shell/sound_manager.h"
 #include "shop/every_day_popup.h"
@@ -98,7 +99,7 @@ void MainButtons::Awake() {
     if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
   }
   if (session.mainReviewDue && _ReviewPopup != nullptr) {
-    _ReviewPopup->SetActive(true);
+    platform::SetShown(_ReviewPopup, true);
     session.mainReviewDue = false;
   }
   SoundManager::PlayMusic(engine(), sounds::kMenuMusic);
@@ -108,8 +109,8 @@ void MainButtons::Start() {
   CurrentGame(engine()).elapsed = ClassicTime{};
   Session& session = CurrentSession(engine());
   const bool youtube = session.youtubeNext;
-  if (youtubeBt != nullptr) youtubeBt->SetActive(youtube);
-  if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
+  platform::SetShown(youtubeBt, youtube);
+  platform::SetShown(facebookBt, !youtube);
   session.youtubeNext = !youtube;
   if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
 }
@@ -137,10 +138,10 @@ void MainButtons::ShowNextVersionNote(TextKey what) {
 
 void MainButtons::ThreeSizeBtClick() {
   SoundManager::Play(engine(), sounds::kClick);
-  if (_threeSizePopup != nullptr) _threeSizePopup->SetActive(true);
+  platform::SetShown(_threeSizePopup, true);
 }
 
-void MainButtons::ThreeSizeBtClose() { Hide(_threeSizePopup); }
+void MainButtons::ThreeSizeBtClose() { platform::SetShown(_threeSizePopup, false); }
 
 void MainButtons::StageSelectBt() {
   SoundManager::Play(engine(), sounds::kClick);
@@ -164,13 +165,9 @@ void MainButtons::MoreGameCall() {
   }
 }
 
-void MainButtons::GoogleSlideBt() {
-  if (googleObject != nullptr) googleObject->SetActive(true);
-}
+void MainButtons::GoogleSlideBt() { platform::SetShown(googleObject, true); }
 
-void MainButtons::OptionSlideBt() {
-  if (optionObject != nullptr) optionObject->SetActive(true);
-}
+void MainButtons::OptionSlideBt() { platform::SetShown(optionObject, true); }
 
 void MainButtons::GooSignBt() {
   SoundManager::Play(engine(), sounds::kClick);
@@ -199,31 +196,6 @@ void MainButtons::RewardBt() {
   Send(MSG_REWARD);
 }
 
-void MainButtons::YoutubeBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_YOUTUBE_LINK);
-}
-
-void MainButtons::FaceBookBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_FACEBOOK_LINK);
-}
-
-void MainButtons::ReviewBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_REVIEW);
-}
-
-void MainButtons::ShareBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_SHARE_LINK);
-}
-
-void MainButtons::HelpBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_HELP_LINK, CurrentSession(engine()).languageCode);
-}
-
 void MainButtons::GDPRBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (GdprPopup != nullptr) {
@@ -237,7 +209,7 @@ void MainButtons::CloseAppBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEBANDAD);
   Send(MSG_SHOWMIDAD);
-  if (ExitObject != nullptr) ExitObject->SetActive(true);
+  platform::SetShown(ExitObject, true);
 }
 
 void MainButtons::ExitYesBt() {
@@ -249,7 +221,7 @@ void MainButtons::ExitNoBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
   Send(MSG_SHOWBANDAD);
-  Hide(ExitObject);
+  platform::SetShown(ExitObject, false);
 }
 
 void MainButtons::SetRewardObject(bool isSuccess, int value) {

@@ -1,7 +1,8 @@
 #pragma once
-// The main menu's handlers: the ways into play, the side panels, the links
-// and the adverts, the star total's neighbours, and the back key, which
-// closes the first open popup of its order or asks whether to quit.
+// The main menu's handlers: the ways into play, the side panels, the
+// adverts, the star total's neighbours, and the back key, which closes the
+// first open popup of its order or asks whether to quit. Its link buttons
+// are the shared ones (bridge/link_button.h).
 
 #include <functional>
 
@@ -37,11 +38,6 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void LeaderBoardViewBt();
   void RewardADShow();
   void RewardBt();
-  void YoutubeBt();
-  void FaceBookBt();
-  void ReviewBt();
-  void ShareBt();
-  void HelpBt();
   void GDPRBt();
   void CloseAppBt();
   void ExitYesBt();

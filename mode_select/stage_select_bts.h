@@ -1,11 +1,11 @@
 #pragma once
-// The stage-select screen's own buttons: the seven size tabs, the small
-// buttons it shares with the main menu, the back button and the back key.
+// The stage-select screen's own buttons: the seven size tabs, the shop,
+// free-gold and privacy buttons, the back button and the back key (its link
+// buttons and sound switches are the shared ones).
 // The options panel, the shop and the reward popup are the ones the main menu
 // holds too; the consent popup is a stand-in until consent exists.
 
 #include <array>
-#include <string>
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
@@ -26,10 +26,7 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
   LanguageChoice* _languageChoice = nullptr;  // over the options panel
   platform::GameObject* ShopObject = nullptr;
   platform::GameObject* GdprPopup = nullptr;
-  platform::Image* _BGMBt = nullptr;
-  platform::Image* _EffectBt = nullptr;
   platform::GameObject* _RewardObject = nullptr;
-  std::string BGMOnSprite, BGMOffSprite, EffectOnSprite, EffectOffSprite;
   std::array<platform::GameObject*, kStageTabCount> sizeObjects{};
   platform::GameObject* stageSelectedRect = nullptr;
   std::array<platform::GameObject*, kStageTabCount> stageSelctBts{};
@@ -39,14 +36,7 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
 
   void OptionBt();
   void GoldWindowBt();
-  void BGMBt();
-  void EffectBt();
   void RewardBt();
-  void YoutubeBt();
-  void FacebookBt();
-  void ReviewBt();
-  void ShareBt();
-  void Helpbt();
   void GdprBt();
   void BackBt();
 

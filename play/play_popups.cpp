@@ -6,7 +6,7 @@
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "platform/game_object.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The options panel (OptionSlideBt), built hidden at the right edge of the
 // main menu and the stage select, with its list of languages over it; each
-// screen gives the handlers of its links.
+// screen gives what its privacy button does.
 
 #include <functional>
 
@@ -12,20 +12,11 @@ namespace game {
 class LanguageChoice;
 class OptionSlideBt;
 
-struct OptionLinks {
-  std::function<void()> review;
-  std::function<void()> share;
-  std::function<void()> help;
-  std::function<void()> youtube;
-  std::function<void()> facebook;
-  std::function<void()> gdpr;
-};
-
 struct OptionsPanel {
   OptionSlideBt* options = nullptr;
   LanguageChoice* languages = nullptr;  // the back key closes it before the panel
 };
 
-OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
+OptionsPanel BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/move_code.h"
+#include "platform/popup_stack.h"
 #include "play/swipe_turns.h"
 #include "tests/play/play_fixture.h"
 
@@ -357,7 +358,8 @@ TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
 
 TEST_F(GestureTest, BackKeyClosesTheTopmostScreenFirst) {
   std::vector<std::string> calls;
-  popups->screens.ExitPopupNo = [&] { calls.push_back("ExitPopupNo"); };
+  // The exit question's own "no" answers the key, through the popup stack.
+  popups->_ExitPopup->GetComponent<platform::Popup>()->onBack = [&] { calls.push_back("ExitPopupNo"); };
   popups->screens.ContinueBt = [&] { calls.push_back("ContinueBt"); };
   popups->screens.ContinuePopupClose = [&] { calls.push_back("ContinuePopupClose"); };
   popups->screens.GoMainBt = [&] { calls.push_back("GoMainBt"); };

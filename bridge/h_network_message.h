@@ -45,7 +45,7 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
       "Josha",  "Kylie",  "Eli",    "Mila",   "Claire", "David",  "Samuel", "Evan",   "Lucas",  "Gavin"};
   static constexpr std::array<const char*, 10> kAINations{"kr", "jp", "br", "pa", "pe", "pf", "zm", "zw", "as", "gr"};
 
-  // Gold of the six packs, by purchase index.
+  // Gold of the six packs, by purchase index: what a purchase grants and what the shop shows.
   static constexpr std::array<int, 6> kGoldPacks{300, 500, 1100, 3600, 6500, 15000};
   static constexpr int kRewardAdGold = 30;
 

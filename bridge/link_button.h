@@ -1,9 +1,15 @@
 #pragma once
-// A button that asks the native layer to open a link. When the layer has no
-// address for it, the button looks disabled but still answers a tap: the
-// layer's answer tells the player why nothing opens.
+// The link buttons that the main menu, the options panel and the stage select
+// show (review, share, help, YouTube, Facebook): a tap clicks and asks the
+// native layer to open the link, the help page in the player's language. When
+// the layer has no address for a link, its button looks disabled but still
+// answers a tap: the layer's answer tells the player why nothing opens.
 
 #include "platform/component.h"
+
+namespace platform {
+class Engine;
+}
 
 namespace game {
 
@@ -15,7 +21,10 @@ class LinkButton : public platform::Component {
   void OnEnable() override;
 };
 
-// Marks `button` as the button of link request `kind`.
+// The request of link `kind`, with the click.
+void OpenLink(platform::Engine& engine, int kind);
+
+// Makes `button` the button of link request `kind`: its look and its tap.
 void AddLinkButton(platform::GameObject* button, int kind);
 
 }  // namespace game

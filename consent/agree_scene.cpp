@@ -3,14 +3,15 @@
 #include "consent/gdpr_manager.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "promo/more_manager.h"
 #include "shell/sound_manager.h"
 
 namespace game {
 
 void AgreeScene::Start() {
-  if (_imgAgreeUse != nullptr) _imgAgreeUse->SetActive(_agreeUse);
-  if (_imgAgreeInfo != nullptr) _imgAgreeInfo->SetActive(_agreeInfo);
+  SetShown(_imgAgreeUse, _agreeUse);
+  SetShown(_imgAgreeInfo, _agreeInfo);
 }
 
 void AgreeScene::agreeUse() { Flip(_agreeUse, _imgAgreeUse); }
@@ -20,7 +21,7 @@ void AgreeScene::agreeInfo() { Flip(_agreeInfo, _imgAgreeInfo); }
 void AgreeScene::Flip(bool& box, platform::GameObject* tick) {
   SoundManager::Play(engine(), sounds::kClick);
   box = !box;
-  if (tick != nullptr) tick->SetActive(box);
+  SetShown(tick, box);
   StopAllRoutines();
   StartRoutine(GoOnWhenBothTicked());
 }

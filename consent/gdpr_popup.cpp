@@ -4,6 +4,7 @@
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {
@@ -12,14 +13,14 @@ void GdprPopup::OnEnable() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   bridge.JniMessage(MSG_HIDEBANDAD, 0, 0);
   bridge.JniMessage(MSG_HIDEMIDAD, 0, 0);
-  if (_firstPage != nullptr) _firstPage->SetActive(true);
-  if (_secondPage != nullptr) _secondPage->SetActive(false);
+  SetShown(_firstPage, true);
+  SetShown(_secondPage, false);
 }
 
 void GdprPopup::viewSeconePage() {
   SoundManager::Play(engine(), sounds::kClick);
-  if (_firstPage != nullptr) _firstPage->SetActive(false);
-  if (_secondPage != nullptr) _secondPage->SetActive(true);
+  SetShown(_firstPage, false);
+  SetShown(_secondPage, true);
 }
 
 void GdprPopup::setAgree() {

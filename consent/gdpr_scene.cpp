@@ -3,14 +3,15 @@
 #include "consent/gdpr_manager.h"
 #include "consent/start_up_routing.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {
 
 void GdprScene::Start() {
-  if (_closeBt != nullptr) _closeBt->SetActive(true);
+  SetShown(_closeBt, true);
   if (GdprManager::Instance(engine()).isGdprPopOn) {
-    if (_gdprPopup != nullptr) _gdprPopup->SetActive(true);
+    SetShown(_gdprPopup, true);
   } else {
     engine().LoadScene(OnwardScene(engine()));
   }

@@ -2,6 +2,7 @@
 
 #include "data/run_values.h"
 #include "data/session.h"
+#include "platform/button_picture.h"
 #include "platform/engine.h"
 #include "text/texts.h"
 
@@ -34,7 +35,7 @@ void GoogleSlideBt::SignBtCheck() {
     ChoosePictures(language);
   }
   const bool signedIn = CurrentSession(engine()).signedIn;
-  ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
+  platform::ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
   if (signNote != nullptr) {
     const int language = CurrentSession(engine()).languageCode;
     signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string(), language));

@@ -5,6 +5,7 @@
 #include "data/run_values.h"
 #include "data/session.h"
 #include "platform/game_object.h"
+#include "platform/shown.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
 #include "shell/sound_manager.h"
@@ -36,12 +37,10 @@ void LanguageChoice::Open() {
   for (std::size_t code = 0; code < languageBts.size(); ++code) {
     Mark(languageBts[code], static_cast<int>(code) == current);
   }
-  if (popup != nullptr) popup->SetActive(true);
+  SetShown(popup, true);
 }
 
-void LanguageChoice::Close() {
-  if (popup != nullptr) popup->SetActive(false);
-}
+void LanguageChoice::Close() { SetShown(popup, false); }
 
 void LanguageChoice::Choose(int languageCode) {
   SoundManager::Play(engine(), sounds::kClick);

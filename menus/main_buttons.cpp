@@ -7,6 +7,7 @@
 #include "data/session.h"
 #include "menus/menu_note.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "promo/more_manager.h"
 #include "shell/sound_manager.h"
 #include "shop/every_day_popup.h"
@@ -15,10 +16,6 @@
 
 namespace game {
 namespace {
-
-void Hide(platform::GameObject* object) {
-  if (object != nullptr) object->SetActive(false);
-}
 
 template <typename T>
 T* Part(platform::GameObject* object) {
@@ -46,8 +43,8 @@ void MainButtons::Start() {
   CurrentGame(engine()).elapsed = ClassicTime{};
   Session& session = CurrentSession(engine());
   const bool youtube = session.youtubeNext;
-  if (youtubeBt != nullptr) youtubeBt->SetActive(youtube);
-  if (facebookBt != nullptr) facebookBt->SetActive(!youtube);
+  platform::SetShown(youtubeBt, youtube);
+  platform::SetShown(facebookBt, !youtube);
   session.youtubeNext = !youtube;
   if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
   // After the daily reward, so the review prompt drawn over it is also the one the back key answers first.
@@ -66,7 +63,7 @@ void MainButtons::ShowNextVersionNote(TextKey what) {
 
 void MainButtons::ThreeSizeBtClick() {
   SoundManager::Play(engine(), sounds::kClick);
-  if (_threeSizePopup != nullptr) _threeSizePopup->SetActive(true);
+  platform::SetShown(_threeSizePopup, true);
 }
 
 void MainButtons::StageSelectBt() {
@@ -91,13 +88,9 @@ void MainButtons::MoreGameCall() {
   }
 }
 
-void MainButtons::GoogleSlideBt() {
-  if (googleObject != nullptr) googleObject->SetActive(true);
-}
+void MainButtons::GoogleSlideBt() { platform::SetShown(googleObject, true); }
 
-void MainButtons::OptionSlideBt() {
-  if (optionObject != nullptr) optionObject->SetActive(true);
-}
+void MainButtons::OptionSlideBt() { platform::SetShown(optionObject, true); }
 
 void MainButtons::GooSignBt() {
   SoundManager::Play(engine(), sounds::kClick);
@@ -126,31 +119,6 @@ void MainButtons::RewardBt() {
   Send(MSG_REWARD);
 }
 
-void MainButtons::YoutubeBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_YOUTUBE_LINK);
-}
-
-void MainButtons::FaceBookBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_FACEBOOK_LINK);
-}
-
-void MainButtons::ReviewBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_REVIEW);
-}
-
-void MainButtons::ShareBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_SHARE_LINK);
-}
-
-void MainButtons::HelpBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_HELP_LINK, CurrentSession(engine()).languageCode);
-}
-
 void MainButtons::GDPRBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (GdprPopup != nullptr) {
@@ -164,7 +132,7 @@ void MainButtons::CloseAppBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEBANDAD);
   Send(MSG_SHOWMIDAD);
-  if (ExitObject != nullptr) ExitObject->SetActive(true);
+  platform::SetShown(ExitObject, true);
 }
 
 void MainButtons::ExitYesBt() {
@@ -176,7 +144,7 @@ void MainButtons::ExitNoBt() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
   Send(MSG_SHOWBANDAD);
-  Hide(ExitObject);
+  platform::SetShown(ExitObject, false);
 }
 
 void MainButtons::SetRewardObject(bool isSuccess, int value) {

@@ -1,7 +1,8 @@
 #pragma once
-// The main menu's handlers: the ways into play, the side panels, the links
-// and the adverts, the star total's neighbours, and the exit question, which
-// the back key asks when no popup shows.
+// The main menu's handlers: the ways into play, the side panels, the
+// adverts, the star total's neighbours, and the exit question, which the back
+// key asks when no popup shows. Its link buttons are the shared ones
+// (bridge/link_button.h).
 
 #include <functional>
 
@@ -28,11 +29,6 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void LeaderBoardViewBt();
   void RewardADShow();
   void RewardBt();
-  void YoutubeBt();
-  void FaceBookBt();
-  void ReviewBt();
-  void ShareBt();
-  void HelpBt();
   void GDPRBt();
   void CloseAppBt();
   void ExitYesBt();

@@ -1,7 +1,7 @@
 #pragma once
 // The menu buttons' per-language pictures: Korean (1) and Japanese (2) have
-// their own set, every other language uses the first. A picture is the text
-// of the button's label where it has one, else its image's sprite.
+// their own set, every other language uses the first (a picture as
+// platform::ShowPicture shows it).
 
 #include <array>
 #include <string>
@@ -24,7 +24,6 @@ using PerLanguage = std::array<std::string, kPictureSets>;
 PerLanguage PictureSets(TextKey key, int firstSetLanguage = kEnglish);
 
 std::size_t PictureSet(int languageCode);
-void ShowPicture(platform::GameObject* button, const std::string& picture);
 
 struct LanguagePicture {
   platform::GameObject* button = nullptr;

@@ -9,6 +9,7 @@
 #include "data/run_values.h"
 #include "data/session.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "platform/text.h"
 #include "shell/sound_manager.h"
 #include "text/texts.h"
@@ -113,12 +114,12 @@ void RecordsView::Awake() {
 
 void RecordsView::ShowRecords(const std::string& records) {
   if (list != nullptr) list->SetText(RecordsListText(records, CurrentSession(engine()).languageCode));
-  if (_recordsPopup != nullptr) _recordsPopup->SetActive(true);
+  SetShown(_recordsPopup, true);
 }
 
 void RecordsView::Close() {
   SoundManager::Play(engine(), sounds::kClick);
-  if (_recordsPopup != nullptr) _recordsPopup->SetActive(false);
+  SetShown(_recordsPopup, false);
 }
 
 }  // namespace game

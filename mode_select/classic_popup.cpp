@@ -6,6 +6,7 @@
 #include "data/session.h"
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 #include "text/localized_text.h"
 #include "text/texts.h"
@@ -14,10 +15,6 @@ namespace game {
 namespace {
 
 constexpr std::array<int, kClassicSizeTabs> kTabSizes{2, 4, 5, 6, 7, 8};
-
-void Show(platform::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 // In the player's language (English for an unknown code); a label with a text
 // component keeps following the language from then on.
@@ -36,7 +33,7 @@ void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
 }
 
 // The skin shop opens on its skin tab when the shop exists (until then its stand-in shows).
-void OpenSkinShop(platform::GameObject* shop) { Show(shop, true); }
+void OpenSkinShop(platform::GameObject* shop) { SetShown(shop, true); }
 
 }  // namespace
 
@@ -45,8 +42,8 @@ int ClassicTabSize(int tab) {
 }
 
 void ClasicPopup::OnEnable() {
-  Show(_cubeTypePopup, true);
-  Show(_missionTypePopup, false);
+  SetShown(_cubeTypePopup, true);
+  SetShown(_missionTypePopup, false);
 }
 
 void ClasicPopup::Start() {
@@ -54,8 +51,8 @@ void ClasicPopup::Start() {
 }
 
 void ClasicPopup::CubeTypeBtClick(int size) {
-  Show(_cubeTypePopup, false);
-  Show(_missionTypePopup, true);
+  SetShown(_cubeTypePopup, false);
+  SetShown(_missionTypePopup, true);
   SetCubeSizeTap(size);
 }
 
@@ -65,8 +62,8 @@ void ClasicPopup::SetCubeSizeTap(int size) {
     return;
   }
   const auto tab = static_cast<std::size_t>(size);
-  for (platform::GameObject* page : cubeTapObj) Show(page, false);
-  Show(cubeTapObj[tab], true);
+  for (platform::GameObject* page : cubeTapObj) SetShown(page, false);
+  SetShown(cubeTapObj[tab], true);
   // Unchanged, it is not saved again: each save moves the kept copies on.
   if (ProgressOf(engine()).mainOtherCubeKind != size) hDataManager::getInstance(engine()).ChooseMainCube(size);
   if (cubeSizeName != nullptr) cubeSizeName->sprite = SizeNameSprite[tab];
@@ -89,8 +86,8 @@ void ClasicPopup::CloseBt() {
     gameObject()->SetActive(false);
     return;
   }
-  Show(_missionTypePopup, false);
-  Show(_cubeTypePopup, true);
+  SetShown(_missionTypePopup, false);
+  SetShown(_cubeTypePopup, true);
 }
 
 void ThreeSizeCubeObject::Start() { FillMissionLabels(engine(), _missionTexts); }

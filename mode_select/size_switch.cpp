@@ -5,6 +5,7 @@
 #include "data/run_values.h"
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {
@@ -19,9 +20,7 @@ void SimulImg::Start() {
   if (sizeImg != nullptr && IsCubeSize(size)) sizeImg->sprite = sizeImgSprite[static_cast<std::size_t>(size - 2)];
 }
 
-void SimulImg::typeChangeBt() {
-  if (typeChangeObject != nullptr) typeChangeObject->SetActive(true);
-}
+void SimulImg::typeChangeBt() { SetShown(typeChangeObject, true); }
 
 void SimulImg::HelpBtClick() {
   if (AddHelpPopup) AddHelpPopup(CurrentGame(engine()).cubeSize);

@@ -6,6 +6,7 @@
 #include "data/saved_progress.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void ButtonManager::setButton(int number, int maxStage, bool isRevsrse, int cube
       SetFace(_buttonImage, _spriteLock, _faceSize);
       SetLabel(_stageNumber, greyColor);
     }
-    if (_nextStage != nullptr) _nextStage->SetActive(false);
+    SetShown(_nextStage, false);
     return;
   }
   if (!_isBonus) {
@@ -65,7 +66,7 @@ void ButtonManager::setButton(int number, int maxStage, bool isRevsrse, int cube
     SetFace(_buttonImage, _spriteOpen[static_cast<std::size_t>(stars)], _faceSize);
     SetLabel(_stageNumber, whiteColor);
   }
-  if (_nextStage != nullptr) _nextStage->SetActive(number == cleared + 1);
+  SetShown(_nextStage, number == cleared + 1);
 }
 
 void ButtonManager::setGuideLine(platform::Vec2 position) {

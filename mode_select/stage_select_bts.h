@@ -1,12 +1,12 @@
 #pragma once
-// The stage-select screen's own buttons: the seven size tabs, the small
-// buttons it shares with the main menu and the back button, which the back
-// key presses when no popup shows.
+// The stage-select screen's own buttons: the seven size tabs, the shop,
+// free-gold and privacy buttons and the back button, which the back key
+// presses when no popup shows (its link buttons and sound switches are the
+// shared ones).
 // The options panel, the shop and the reward popup are the ones the main menu
 // holds too; the consent popup is a stand-in until consent exists.
 
 #include <array>
-#include <string>
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
@@ -24,10 +24,7 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
   platform::GameObject* OptionObject = nullptr;
   platform::GameObject* ShopObject = nullptr;
   platform::GameObject* GdprPopup = nullptr;
-  platform::Image* _BGMBt = nullptr;
-  platform::Image* _EffectBt = nullptr;
   platform::GameObject* _RewardObject = nullptr;
-  std::string BGMOnSprite, BGMOffSprite, EffectOnSprite, EffectOffSprite;
   std::array<platform::GameObject*, kStageTabCount> sizeObjects{};
   platform::GameObject* stageSelectedRect = nullptr;
   std::array<platform::GameObject*, kStageTabCount> stageSelctBts{};
@@ -37,14 +34,7 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
 
   void OptionBt();
   void GoldWindowBt();
-  void BGMBt();
-  void EffectBt();
   void RewardBt();
-  void YoutubeBt();
-  void FacebookBt();
-  void ReviewBt();
-  void ShareBt();
-  void Helpbt();
   void GdprBt();
   void BackBt();
 

@@ -203,8 +203,9 @@ void Engine::RunFrame(double realDeltaSeconds) {
   services_.native.DeliverInbound(*this);
   http_->Poll();
   ui_.Process(input_.touches());
-  // The keys that answer a popup before any screen sees them.
-  if (input_.GetKeyUp(Key::Escape)) popups_.Back();
+  // The keys that answer a popup before any screen sees them; a back key
+  // answered here is not seen again by a screen that still reads it.
+  if (input_.GetKeyUp(Key::Escape) && popups_.Back()) input_.ConsumeKeyUp(Key::Escape);
   if (input_.GetKeyUp(Key::Return)) popups_.Enter();
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -72,6 +72,8 @@ class Input {
   bool GetKeyDown(Key key) const { return down_[Index(key)]; }
   bool GetKeyUp(Key key) const { return up_[Index(key)]; }
   bool GetKey(Key key) const { return held_[Index(key)]; }
+  // This frame's release has been answered; later readers do not see it.
+  void ConsumeKeyUp(Key key) { up_[Index(key)] = false; }
 
   // Mouse-wheel steps of this frame, positive away from the player.
   int wheelSteps() const { return wheelSteps_; }

@@ -26,12 +26,15 @@ void Popup::OnDisable() { engine().popups().Remove(this); }
 
 void Popup::OnDestroy() { engine().popups().Remove(this); }
 
-void PopupStack::Back() {
+bool PopupStack::Back() {
   if (Popup* popup = top()) {
     popup->Back();
   } else if (screenBack_) {
     screenBack_();
+  } else {
+    return false;
   }
+  return true;
 }
 
 void PopupStack::Enter() {

@@ -45,8 +45,9 @@ class PopupStack {
   void SetScreenBack(std::function<void()> action) { screenBack_ = std::move(action); }
   void ClearScreenBack() { screenBack_ = nullptr; }
 
-  // The back key: the top popup's back, else the screen's.
-  void Back();
+  // The back key: the top popup's back, else the screen's; false when
+  // neither was there to answer it.
+  bool Back();
   // Enter: the top popup's main button.
   void Enter();
 

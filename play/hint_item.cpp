@@ -7,9 +7,9 @@
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
-#include "play/shown.h"
 #include "play/ui_loop_animation.h"
 #include "shell/sound_manager.h"
 

@@ -6,6 +6,7 @@
 #include "data/run_values.h"
 #include "data/saved_progress.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "play/play_mode.h"
 
 namespace game {
@@ -23,8 +24,8 @@ void StageText::Start() { SetValue(std::to_string(CurrentGame(engine()).stage));
 
 void MoveTextSelect::Start() {
   if (CurrentGame(engine()).stage != 1) return;
-  if (MoveText != nullptr) MoveText->SetActive(false);
-  if (InfinityImg != nullptr) InfinityImg->SetActive(true);
+  SetShown(MoveText, false);
+  SetShown(InfinityImg, true);
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 
 #include "core/cube_rig.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "play/camera_view.h"
 #include "play/play_input.h"
 #include "play/play_tutorial.h"
 #include "play/player_turn.h"
-#include "play/shown.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/cube_rig.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "play/camera_view.h"
 #include "play/layer_highlight.h"
 #include "play/play_popups.h"
-#include "play/shown.h"
 #include "play/swipe_gestures.h"
 
 namespace game {

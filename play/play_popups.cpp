@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/popup_stack.h"
+#include "platform/shown.h"
 
 namespace game {
 namespace {

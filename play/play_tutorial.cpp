@@ -1,8 +1,8 @@
 #include "play/play_tutorial.h"
 
 #include "core/cube_rig.h"
+#include "platform/shown.h"
 #include "play/camera_view.h"
-#include "play/shown.h"
 
 namespace game {
 namespace {

@@ -12,12 +12,13 @@
 #include "core/cube_rig.h"
 #include "data/run_values.h"
 #include "data/session.h"
+#include "platform/shown.h"
 #include "platform/theme.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
-#include "play/shown.h"
 #include "scenes/classic_stats_panel.h"
+#include "scenes/dialog_popups.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
@@ -27,8 +28,10 @@
 #include "screens/result_texts.h"
 #include "screens/shine_script.h"
 #include "screens/stage_star_img_check.h"
+#include "shell/sound_manager.h"
 #include "shop/gold_buy_popup.h"
 #include "shop/review_popup.h"
+#include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
 
 namespace game {
@@ -229,27 +232,15 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
 platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                                  TextKey title, TextKey body, TextKey yes, TextKey no, std::function<void()> onYes,
                                  std::function<void()> onNo) {
-  platform::GameObject* popup = Panel(engine, parent, name, title, 420.0f);
-  Text(engine, "Body", popup, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, body, theme::kBodySize,
-       theme::kPanelText);
-  platform::Button* yesButton =
-      Button(engine, popup, "YesBt", Row(-110.0f, 124.0f, kHalfButton), yes, true, std::move(onYes));
-  Button(engine, popup, "NoBt", Row(-110.0f, -124.0f, kHalfButton), no, false, onNo);
-  ui::AddPopup(popup, std::move(onNo), yesButton);
-  return popup;
+  // Over the veil of the screen it belongs to.
+  return QuestionPopup(engine, parent, name, {title, body, yes, no}, onYes, onNo, {.veil = false}).root;
 }
 
 void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
-  platform::GameObject* review = Panel(engine, result.gameObject(), "ReviewObject", TextKey::RateTheGame, 420.0f);
-  auto* prompt = review->AddComponent<ReviewPopup>();
-  Text(engine, "Body", review, Place{kCentre, {0.0f, 40.0f}, {520.0f, 80.0f}}, TextKey::Review, theme::kBodySize,
-       theme::kPanelText);
-  platform::Button* rate = Button(engine, review, "YesBt", Row(-110.0f, 124.0f, kHalfButton), TextKey::RateIt, true,
-                                  [prompt] { prompt->ReviewYesBt(); });
-  Button(engine, review, "NoBt", Row(-110.0f, -124.0f, kHalfButton), TextKey::NotNow, false,
-         [prompt] { prompt->ReviewNoBt(); });
-  ui::AddPopup(
-      review, [prompt] { prompt->ReviewNoBt(); }, rate);
+  auto* prompt = QuestionPopupOf<ReviewPopup>(engine, result.gameObject(), "ReviewObject",
+                                              {TextKey::RateTheGame, TextKey::Review, TextKey::RateIt, TextKey::NotNow},
+                                              &ReviewPopup::ReviewYesBt, &ReviewPopup::ReviewNoBt, {.veil = false});
+  platform::GameObject* review = prompt->gameObject();
   result.ReviewPopup = review;
   popups._ReviewObject = review;
 
@@ -301,38 +292,31 @@ void BuildPause(platform::Engine& engine, platform::GameObject* canvas, const Pl
 
   platform::GameObject* layer = Veil(engine, canvas, "PauseObject");
   pause->PauseObject = layer;
-  auto* sounds = layer->AddComponent<PauseObject>();
+  auto* labels = layer->AddComponent<PauseObject>();
   platform::GameObject* popup = Panel(engine, layer, "PausePopup", TextKey::Paused, 640.0f);
   pause->PausePopup = popup;
   platform::Button* resume =
       Button(engine, popup, "continueBt", Row(110.0f), TextKey::ContinueButton, true, [pause] { pause->ContinueBt(); });
-  sounds->continueBt = resume->gameObject();
+  labels->continueBt = resume->gameObject();
   ui::AddPopup(
       layer, [pause] { pause->ContinueBt(); }, resume);
-  sounds->retryBt = Button(engine, popup, "retryBt", Row(0.0f), TextKey::RetryButton, false, [pause] {
+  labels->retryBt = Button(engine, popup, "retryBt", Row(0.0f), TextKey::RetryButton, false, [pause] {
                       pause->RetryBt();
                     })->gameObject();
-  sounds->exitBt = Button(engine, popup, "exitBt", Row(-110.0f), TextKey::ExitButton, false, [pause] {
+  labels->exitBt = Button(engine, popup, "exitBt", Row(-110.0f), TextKey::ExitButton, false, [pause] {
                      pause->ExitBt();
                    })->gameObject();
   platform::Button* music = ui::IconButton(engine, "BGMBt", popup, Place{kCentre, {-80.0f, -225.0f}}, "icon/music_on");
-  music->AddOnClick([sounds] { sounds->BGMBtClick(); });
-  sounds->BGMBt = music->gameObject();
   platform::Button* effects =
       ui::IconButton(engine, "EffectBt", popup, Place{kCentre, {80.0f, -225.0f}}, "icon/sound_on");
-  effects->AddOnClick([sounds] { sounds->EffectBtClick(); });
-  sounds->EffectBt = effects->gameObject();
+  AddSoundToggles(layer, music, effects, sounds::kGameMusic);
   // The Korean and Japanese picture sets; the labels then show every language.
   for (std::size_t set = 0; set < PauseObject::kLanguageSets; ++set) {
     const int language = static_cast<int>(set);
-    sounds->continueBtSprite[set] = std::string(game::Text(TextKey::ContinueButton, language));
-    sounds->retryBtSprite[set] = std::string(game::Text(TextKey::RetryButton, language));
-    sounds->exitBtSprite[set] = std::string(game::Text(TextKey::ExitButton, language));
+    labels->continueBtSprite[set] = std::string(game::Text(TextKey::ContinueButton, language));
+    labels->retryBtSprite[set] = std::string(game::Text(TextKey::RetryButton, language));
+    labels->exitBtSprite[set] = std::string(game::Text(TextKey::ExitButton, language));
   }
-  sounds->OnBGMBtSprite.fill("icon/music_on");
-  sounds->OffBGMBtSprite.fill("icon/music_off");
-  sounds->OnEffectBtSprite.fill("icon/sound_on");
-  sounds->OffEffectBtSprite.fill("icon/sound_off");
 
   pause->RetryPopup = YesNoPopup(
       engine, layer, "RetryPopup", TextKey::RetryTitle, TextKey::Retry, TextKey::RetryButton, TextKey::Back,

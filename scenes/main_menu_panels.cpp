@@ -26,14 +26,7 @@ using ui::Place;
 constexpr Vec2 kCentre{0.5f};
 
 void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m.optionObject = BuildOptionsPanel(engine, canvas,
-                                     OptionLinks{.review = [&m] { m.ReviewBt(); },
-                                                 .share = [&m] { m.ShareBt(); },
-                                                 .help = [&m] { m.HelpBt(); },
-                                                 .youtube = [&m] { m.YoutubeBt(); },
-                                                 .facebook = [&m] { m.FaceBookBt(); },
-                                                 .gdpr = [&m] { m.GDPRBt(); }})
-                       ->gameObject();
+  m.optionObject = BuildOptionsPanel(engine, canvas, [&m] { m.GDPRBt(); })->gameObject();
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {

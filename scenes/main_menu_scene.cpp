@@ -13,6 +13,7 @@
 #include "platform/theme.h"
 #include "promo/more_manager.h"
 #include "scenes/consent_scenes.h"
+#include "scenes/dialog_popups.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/reward_popups.h"
@@ -77,56 +78,36 @@ void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, Main
       ->gameObject()
       ->SetActive(MoreManager::Instance(engine).configured());
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
-  m.youtubeBt =
-      Button(engine, canvas, "youtubeBt", social, TextKey::YouTube, false, [&m] { m.YoutubeBt(); })->gameObject();
-  m.facebookBt =
-      Button(engine, canvas, "facebookBt", social, TextKey::Facebook, false, [&m] { m.FaceBookBt(); })->gameObject();
+  m.youtubeBt = Button(engine, canvas, "youtubeBt", social, TextKey::YouTube, false, {})->gameObject();
+  m.facebookBt = Button(engine, canvas, "facebookBt", social, TextKey::Facebook, false, {})->gameObject();
   AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK);
   AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK);
 }
 
 // A note with its message and an OK button, over a veil.
 platform::GameObject* Note(platform::Engine& engine, platform::GameObject* canvas, const std::string& name) {
-  platform::GameObject* veil = ui::Veil(engine, canvas, name);
-  platform::GameObject* panel = ui::TitledPanel(engine, veil, "NotePanel", TextKey::GameTitle, {600.0f, 420.0f});
-  auto* note = veil->AddComponent<MenuNote>();
-  note->message = ui::AddLabel(ui::Node(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {520.0f, 150.0f}}), "",
-                               theme::kBodySize, theme::kPanelText);
-  platform::Button* ok =
-      ui::Button(engine, panel, "OkBt", Row(-130.0f, 0.0f, 300.0f), TextKey::Ok, true, [note] { note->Close(); });
-  ui::AddPopup(
-      veil, [note] { note->Close(); }, ok);
-  return veil;
+  const Dialog dialog = BuildMessage(engine, canvas, name, {TextKey::GameTitle, std::nullopt, TextKey::Ok});
+  auto* note = dialog.root->AddComponent<MenuNote>();
+  note->message = dialog.body;
+  const auto close = [note] { note->Close(); };
+  Answer(dialog, close, close);
+  return dialog.root;
 }
 
 void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m.ExitObject = ui::Veil(engine, canvas, "ExitObject");
-  platform::GameObject* panel =
-      ui::TitledPanel(engine, m.ExitObject, "ExitPopup", TextKey::GameTitle, {600.0f, 400.0f});
-  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 40.0f}, {520.0f, 120.0f}}), TextKey::AppExit,
-               theme::kBodySize, theme::kPanelText);
-  ui::Button(engine, panel, "ExitYesBt", Row(-110.0f, -134.0f, 232.0f), TextKey::MenuQuit, false,
-             [&m] { m.ExitYesBt(); });
-  platform::Button* stay = ui::Button(engine, panel, "ExitNoBt", Row(-110.0f, 134.0f, 232.0f), TextKey::MenuStay, true,
-                                      [&m] { m.ExitNoBt(); });
-  // Enter takes the highlighted answer, staying, as the back key does.
-  ui::AddPopup(
-      m.ExitObject, [&m] { m.ExitNoBt(); }, stay);
+  m.ExitObject =
+      QuestionPopup(
+          engine, canvas, "ExitObject", {TextKey::GameTitle, TextKey::AppExit, TextKey::MenuQuit, TextKey::MenuStay},
+          [&m] { m.ExitYesBt(); }, [&m] { m.ExitNoBt(); }, {.height = 400.0f, .goldNo = true})
+          .root;
 }
 
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m._ReviewPopup = ui::Veil(engine, canvas, "ReviewPopup");
-  auto* review = m._ReviewPopup->AddComponent<ReviewPopup>();
-  platform::GameObject* panel =
-      ui::TitledPanel(engine, m._ReviewPopup, "ReviewPanel", TextKey::RateTheGame, {600.0f, 400.0f});
-  ui::AddLabel(ui::Node(engine, "Ask", panel, Place{kCentre, {0.0f, 30.0f}, {520.0f, 120.0f}}), TextKey::Review,
-               theme::kBodySize, theme::kSecondaryText);
-  ui::Button(engine, panel, "ReviewNoBt", Row(-110.0f, -134.0f, 232.0f), TextKey::NotNow, false,
-             [review] { review->ReviewNoBt(); });
-  platform::Button* yes = ui::Button(engine, panel, "ReviewYesBt", Row(-110.0f, 134.0f, 232.0f), TextKey::RateIt, true,
-                                     [review] { review->ReviewYesBt(); });
-  ui::AddPopup(
-      m._ReviewPopup, [review] { review->ReviewNoBt(); }, yes);
+  m._ReviewPopup =
+      QuestionPopupOf<ReviewPopup>(engine, canvas, "ReviewPopup",
+                                   {TextKey::RateTheGame, TextKey::Review, TextKey::RateIt, TextKey::NotNow},
+                                   &ReviewPopup::ReviewYesBt, &ReviewPopup::ReviewNoBt, {.height = 400.0f})
+          ->gameObject();
 }
 
 // The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.

@@ -1,7 +1,7 @@
 #pragma once
 // The options panel (OptionSlideBt), built hidden at the right edge of the
 // main menu and the stage select, with its list of languages over it; each
-// screen gives the handlers of its links. Both are on the popup stack.
+// screen gives what its privacy button does. Both are on the popup stack.
 
 #include <functional>
 
@@ -11,15 +11,6 @@ namespace game {
 
 class OptionSlideBt;
 
-struct OptionLinks {
-  std::function<void()> review;
-  std::function<void()> share;
-  std::function<void()> help;
-  std::function<void()> youtube;
-  std::function<void()> facebook;
-  std::function<void()> gdpr;
-};
-
-OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, const OptionLinks& links);
+OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr);
 
 }  // namespace game

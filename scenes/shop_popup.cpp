@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "bridge/h_network_message.h"
 #include "platform/theme.h"
 #include "scenes/cube_skins.h"
+#include "scenes/dialog_popups.h"
 #include "scenes/skin_cubes.h"
 #include "scenes/ui_builder.h"
 #include "shop/gold_text.h"
@@ -24,7 +26,6 @@ namespace sprites = theme::sprites;
 constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPanelSize{680.0f, 1140.0f};
 constexpr float kContentTop = 340.0f;  // from the panel's centre
-constexpr std::array<int, 6> kPackGold{300, 500, 1100, 3600, 6500, 15000};
 constexpr int kSkinColumns = 4;
 constexpr Vec2 kSkinCell{156.0f, 150.0f};
 constexpr Vec2 kCardSize{300.0f, 200.0f};
@@ -82,11 +83,11 @@ GameObject* Card(platform::Engine& engine, GameObject* parent, const std::string
 
 void BuildGoldTab(platform::Engine& engine, GameObject* panel, InappListText& shop) {
   shop.Goldtap = ui::Fill(engine, "Goldtap", panel);
-  std::array<GameObject**, 6> prices{&shop.Buy30Text,  &shop.Buy50Text,  &shop.Buy110Text,
-                                     &shop.Buy360Text, &shop.Buy650Text, &shop.Buy1500Text};
+  const std::array<GameObject**, hNetworkMessage::kGoldPacks.size()> prices{
+      &shop.Buy30Text, &shop.Buy50Text, &shop.Buy110Text, &shop.Buy360Text, &shop.Buy650Text, &shop.Buy1500Text};
   for (std::size_t kind = 0; kind < prices.size(); ++kind) {
     GameObject* card = Card(engine, shop.Goldtap, "GoldPack" + std::to_string(kind), kind,
-                            std::to_string(kPackGold[kind]), std::string("\u2014"));
+                            std::to_string(hNetworkMessage::kGoldPacks[kind]), std::string("\u2014"));
     *prices[kind] = card->Find("Price");
     const int pack = static_cast<int>(kind);
     card->GetComponent<platform::Button>()->AddOnClick([&shop, pack] { shop.BuyInappBt(pack); });
@@ -183,21 +184,13 @@ InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
 ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) {
   GameObject* host = ui::Fill(engine, "ServiceNotice", canvas);
   auto* notice = host->AddComponent<ServiceNotice>();
-  GameObject* layer = ui::Fill(engine, "NoticePopup", host);
-  ui::AddImage(layer, sprites::kRounded, theme::kVeil);
-  GameObject* panel = ui::Node(engine, "Panel", layer, Place{kCentre, {0.0f, 0.0f}, {600.0f, 460.0f}});
-  ui::AddImage(panel, sprites::kPanel, platform::Vec4{1.0f});
-  Text(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -60.0f}, {540.0f, 70.0f}}, TextKey::NotAvailable,
-       theme::kHeadingSize, theme::kPanelText, true);
-  notice->messageText = Text(engine, "Message", panel, Place{kCentre, {0.0f, 20.0f}, {540.0f, 180.0f}},
-                             TextKey::PurchasesUnavailable, theme::kBodySize, theme::kPanelText);
-  platform::Button* ok = ui::TextButton(engine, kNoticeOk, panel, Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 0.0f}},
-                                        TextKey::Ok, ui::ButtonLook::Primary);
-  ok->AddOnClick([notice] { notice->CloseBt(); });
-  ui::AddPopup(
-      layer, [notice] { notice->CloseBt(); }, ok);
-  layer->SetActive(false);
-  notice->popup = layer;
+  const Dialog dialog =
+      BuildMessage(engine, host, "NoticePopup", {TextKey::NotAvailable, TextKey::PurchasesUnavailable, TextKey::Ok},
+                   {.height = 460.0f});
+  const auto close = [notice] { notice->CloseBt(); };
+  Answer(dialog, close, close);
+  notice->messageText = dialog.body->gameObject();
+  notice->popup = dialog.root;
   return notice;
 }
 

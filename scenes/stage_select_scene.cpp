@@ -20,8 +20,10 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
+#include "shell/sound_manager.h"
 #include "shop/inapp_list_text.h"
 #include "shop/reward_popup.h"
+#include "ui/sound_toggles.h"
 
 namespace game {
 namespace {
@@ -125,40 +127,33 @@ void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSele
 }
 
 void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, StageSelectBts& bts) {
-  const auto icon = [&](const char* name, float x, const char* sprite, void (StageSelectBts::*handler)()) {
-    platform::Button* button =
-        ui::IconButton(engine, name, canvas, Place{{x, 0.0f}, {0.0f, 178.0f}, {}, {0.5f, 0.5f}}, sprite);
-    button->AddOnClick([&bts, handler] { (bts.*handler)(); });
-    return button->gameObject()->GetComponent<platform::Image>();
+  const auto icon = [&](const char* name, float x, const char* sprite) {
+    return ui::IconButton(engine, name, canvas, Place{{x, 0.0f}, {0.0f, 178.0f}, {}, {0.5f, 0.5f}}, sprite);
   };
-  icon("GoldWindowBt", 0.14f, "icon/shop", &StageSelectBts::GoldWindowBt);
-  icon("RewardBt", 0.32f, "icon/coin", &StageSelectBts::RewardBt);
-  AddLinkButton(icon("HelpBt", 0.5f, "icon/help", &StageSelectBts::Helpbt)->gameObject(), MSG_HELP_LINK);
-  bts._BGMBt = icon("BGMBt", 0.68f, "icon/music_on", &StageSelectBts::BGMBt);
-  bts._EffectBt = icon("EffectBt", 0.86f, "icon/sound_on", &StageSelectBts::EffectBt);
-  bts.BGMOnSprite = "icon/music_on";
-  bts.BGMOffSprite = "icon/music_off";
-  bts.EffectOnSprite = "icon/sound_on";
-  bts.EffectOffSprite = "icon/sound_off";
+  icon("GoldWindowBt", 0.14f, "icon/shop")->AddOnClick([&bts] { bts.GoldWindowBt(); });
+  icon("RewardBt", 0.32f, "icon/coin")->AddOnClick([&bts] { bts.RewardBt(); });
+  AddLinkButton(icon("HelpBt", 0.5f, "icon/help")->gameObject(), MSG_HELP_LINK);
+  AddSoundToggles(canvas, icon("BGMBt", 0.68f, "icon/music_on"), icon("EffectBt", 0.86f, "icon/sound_on"),
+                  sounds::kMenuMusic);
 
   const struct {
     const char* name;
-    void (StageSelectBts::*handler)();
-    int link;  // the link request it sends, or 0
+    int link;  // the link request it sends, or 0 for the privacy button
     TextKey text;
-  } pills[] = {{"ReviewBt", &StageSelectBts::ReviewBt, MSG_REVIEW, TextKey::RateIt},
-               {"ShareBt", &StageSelectBts::ShareBt, MSG_SHARE_LINK, TextKey::Share},
-               {"YoutubeBt", &StageSelectBts::YoutubeBt, MSG_YOUTUBE_LINK, TextKey::YouTube},
-               {"FacebookBt", &StageSelectBts::FacebookBt, MSG_FACEBOOK_LINK, TextKey::Facebook},
-               {"GdprBt", &StageSelectBts::GdprBt, 0, TextKey::Privacy}};
+  } pills[] = {{"ReviewBt", MSG_REVIEW, TextKey::RateIt},
+               {"ShareBt", MSG_SHARE_LINK, TextKey::Share},
+               {"YoutubeBt", MSG_YOUTUBE_LINK, TextKey::YouTube},
+               {"FacebookBt", MSG_FACEBOOK_LINK, TextKey::Facebook},
+               {"GdprBt", 0, TextKey::Privacy}};
   float x = -2.0f;
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
     platform::Button* button =
         ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
-    button->AddOnClick([&bts, handler = pill.handler] { (bts.*handler)(); });
-    if (pill.link != 0) AddLinkButton(button->gameObject(), pill.link);
-    if (pill.handler == &StageSelectBts::GdprBt) {
+    if (pill.link != 0) {
+      AddLinkButton(button->gameObject(), pill.link);
+    } else {
+      button->AddOnClick([&bts] { bts.GdprBt(); });
       button->gameObject()->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
     }
     x += 1.0f;
@@ -201,16 +196,8 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
   BuildSmallButtons(engine, canvas, bts);
 
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  bts.OptionObject = BuildOptionsPanel(engine, popups,
-                                       OptionLinks{.review = [&bts] { bts.ReviewBt(); },
-                                                   .share = [&bts] { bts.ShareBt(); },
-                                                   .help = [&bts] { bts.Helpbt(); },
-                                                   .youtube = [&bts] { bts.YoutubeBt(); },
-                                                   .facebook = [&bts] { bts.FacebookBt(); },
-                                                   .gdpr = [&bts] { bts.GdprBt(); }})
-                         ->gameObject();
-  InappListText* shop = BuildShopPopup(engine, popups);
-  bts.ShopObject = shop->ShopObject;
+  bts.OptionObject = BuildOptionsPanel(engine, popups, [&bts] { bts.GdprBt(); })->gameObject();
+  bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
   BuildServiceNotice(engine, popups);
   bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   bts.GdprPopup = BuildGdprPopup(engine, popups)->gameObject();

@@ -94,7 +94,7 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
                          const Place& place, const std::string& text, bool primary, std::function<void()> click) {
   platform::Button* button =
       TextButton(engine, name, parent, place, text, primary ? ButtonLook::Primary : ButtonLook::Secondary);
-  button->AddOnClick(std::move(click));
+  if (click) button->AddOnClick(std::move(click));
   return button;
 }
 
@@ -161,7 +161,7 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
                          const Place& place, TextKey text, bool primary, std::function<void()> click) {
   platform::Button* button =
       TextButton(engine, name, parent, place, text, primary ? ButtonLook::Primary : ButtonLook::Secondary);
-  button->AddOnClick(std::move(click));
+  if (click) button->AddOnClick(std::move(click));
   return button;
 }
 

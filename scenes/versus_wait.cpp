@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/shown.h"
 #include "platform/theme.h"
-#include "play/shown.h"
 #include "scenes/ui_builder.h"
 #include "versus/multi_waiting_object.h"
 #include "versus/waiting_flag_move.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The pause popup's buttons: their labels in the player's language (Korean
-// and Japanese have their own, every other language shares the first set),
-// and the music and sound-effect switches with their on and off pictures.
+// and Japanese have their own, every other language shares the first set).
+// Its music and sound-effect switches are the shared SoundToggles.
 
 #include <array>
 #include <string>
@@ -22,26 +22,13 @@ class PauseObject : public platform::Component {
   static constexpr std::size_t kLanguageSets = 3;
   using PerLanguage = std::array<std::string, kLanguageSets>;
 
-  void BGMBtClick();
-  void EffectBtClick();
-
   platform::GameObject* continueBt = nullptr;
   platform::GameObject* exitBt = nullptr;
   platform::GameObject* retryBt = nullptr;
-  platform::GameObject* BGMBt = nullptr;
-  platform::GameObject* EffectBt = nullptr;
-  // The three text buttons' labels, and the switches' sprites, by picture set.
+  // The three text buttons' labels, by picture set.
   PerLanguage continueBtSprite;
   PerLanguage exitBtSprite;
   PerLanguage retryBtSprite;
-  PerLanguage OnBGMBtSprite;
-  PerLanguage OffBGMBtSprite;
-  PerLanguage OnEffectBtSprite;
-  PerLanguage OffEffectBtSprite;
-  std::string BGMOnSprite;
-  std::string BGMOffSprite;
-  std::string EffectOnSprite;
-  std::string EffectOffSprite;
 
  protected:
   void Start() override;

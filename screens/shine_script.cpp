@@ -3,8 +3,8 @@
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "play/play_mode.h"
-#include "play/shown.h"
 
 namespace game {
 namespace {

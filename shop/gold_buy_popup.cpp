@@ -9,14 +9,14 @@
 #include "data/run_values.h"
 #include "data/session.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
-#include "shop/shown_if_any.h"
 
 namespace game {
 
 void GoldBuyPopup::OnEnable() {
-  SetShownIfAny(itemBuyPopup, true);
-  SetShownIfAny(goldBuyPopup, false);
+  SetShown(itemBuyPopup, true);
+  SetShown(goldBuyPopup, false);
 }
 
 void GoldBuyPopup::Start() {
@@ -28,8 +28,8 @@ void GoldBuyPopup::Start() {
 void GoldBuyPopup::HintBuyBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (hDataManager::getInstance(engine()).BuyHints(kHintPrice, 1)) return;
-  SetShownIfAny(itemBuyPopup, false);
-  SetShownIfAny(goldBuyPopup, true);
+  SetShown(itemBuyPopup, false);
+  SetShown(goldBuyPopup, true);
 }
 
 void GoldBuyPopup::Buy300GoldBt() {
@@ -38,10 +38,10 @@ void GoldBuyPopup::Buy300GoldBt() {
 }
 
 void GoldBuyPopup::goldBuyCloseBt() {
-  SetShownIfAny(goldBuyPopup, false);
-  SetShownIfAny(itemBuyPopup, true);
+  SetShown(goldBuyPopup, false);
+  SetShown(itemBuyPopup, true);
 }
 
-void GoldBuyPopup::CloseBt() { SetShownIfAny(gameObject(), false); }
+void GoldBuyPopup::CloseBt() { SetShown(gameObject(), false); }
 
 }  // namespace game

@@ -11,8 +11,8 @@
 #include "data/saved_progress.h"
 #include "data/session.h"
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
-#include "shop/shown_if_any.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ void InappListText::OnEnable() {
   if (!InVersus()) return;
   // No money purchase can start during a match.
   ShopItemTapSet();
-  SetShownIfAny(GoldtapBt, false);
+  SetShown(GoldtapBt, false);
 }
 
 void InappListText::Start() {
@@ -76,7 +76,7 @@ void InappListText::ShopCubeTapSet() {
 void InappListText::ShopClose() {
   SoundManager::Play(engine(), sounds::kClick);
   if (!InVersus()) hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWBANDAD, 0);
-  SetShownIfAny(ShopObject, false);
+  SetShown(ShopObject, false);
 }
 
 void InappListText::BuyInappBt(int kind) {
@@ -109,7 +109,7 @@ void InappListText::RefreshSkinButtons() {
         image->sprite = state == kSkinInUse ? CubeBuyBt1 : state == kSkinOwned ? CubeBuyBt2 : CubeBuyBt3;
       }
     }
-    if (i < CubeButtonsText.size()) SetShownIfAny(CubeButtonsText[i], state == kSkinNotOwned);
+    if (i < CubeButtonsText.size()) SetShown(CubeButtonsText[i], state == kSkinNotOwned);
   }
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "shop/shown_if_any.h"
+#include "platform/shown.h"
 
 namespace game {
 
 void RewardPopup::OnEnable() {
-  SetShownIfAny(RewardSuccessPopup, false);
-  SetShownIfAny(RewardFailPopup, false);
+  SetShown(RewardSuccessPopup, false);
+  SetShown(RewardFailPopup, false);
 }
 
 void RewardPopup::Show(bool isSuccess, int value) {
@@ -22,15 +22,15 @@ void RewardPopup::Show(bool isSuccess, int value) {
 }
 
 void RewardPopup::SetRewardSuccessPopup(int value) {
-  SetShownIfAny(RewardFailPopup, false);
-  SetShownIfAny(RewardSuccessPopup, true);
+  SetShown(RewardFailPopup, false);
+  SetShown(RewardSuccessPopup, true);
   if (goldValueText == nullptr) return;
   if (auto* label = goldValueText->GetComponent<platform::Label>()) label->SetText(std::to_string(value));
 }
 
 void RewardPopup::SetRewardFailPopup() {
-  SetShownIfAny(RewardFailPopup, true);
-  SetShownIfAny(RewardSuccessPopup, false);
+  SetShown(RewardFailPopup, true);
+  SetShown(RewardSuccessPopup, false);
 }
 
 void RewardPopup::Close() { gameObject()->SetActive(false); }

@@ -1,8 +1,8 @@
 #include "shop/service_notice.h"
 
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
-#include "shop/shown_if_any.h"
 #include "text/localized_text.h"
 
 namespace game {
@@ -17,12 +17,12 @@ void ServiceNotice::ShowServiceUnavailable(MissingService service) {
       }
     }
   }
-  SetShownIfAny(popup, true);
+  SetShown(popup, true);
 }
 
 void ServiceNotice::CloseBt() {
   SoundManager::Play(engine(), sounds::kClick);
-  SetShownIfAny(popup, false);
+  SetShown(popup, false);
 }
 
 }  // namespace game

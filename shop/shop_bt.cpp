@@ -1,6 +1,7 @@
 #include "shop/shop_bt.h"
 
 #include "platform/engine.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {
@@ -8,11 +9,9 @@ namespace game {
 void ShopBt::ShopBtClick() {
   SoundManager::Play(engine(), sounds::kClick);
   ShopGoldTapSet();
-  if (ShopObject != nullptr) ShopObject->SetActive(true);
+  SetShown(ShopObject, true);
 }
 
-void ShopBt::ShopClose() {
-  if (ShopObject != nullptr) ShopObject->SetActive(false);
-}
+void ShopBt::ShopClose() { SetShown(ShopObject, false); }
 
 }  // namespace game

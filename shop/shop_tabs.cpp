@@ -1,15 +1,14 @@
 #include "shop/shop_tabs.h"
 
-#include "platform/game_object.h"
-#include "platform/ui.h"
+#include "platform/button_picture.h"
+#include "platform/shown.h"
 
 namespace game {
 namespace {
 
 void ShowOne(platform::GameObject* contents, platform::GameObject* button, const std::string& picture, bool shown) {
-  if (contents != nullptr) contents->SetActive(shown);
-  if (button == nullptr) return;
-  if (auto* image = button->GetComponent<platform::Image>()) image->sprite = picture;
+  platform::SetShown(contents, shown);
+  platform::SetSprite(button, picture);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "data/run_values.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "versus/ai_rules.h"
 #include "versus/multi_progress.h"
 

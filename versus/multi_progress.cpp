@@ -1,7 +1,7 @@
 #include "versus/multi_progress.h"
 
 #include "platform/engine.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 
 namespace game {

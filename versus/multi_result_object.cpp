@@ -8,7 +8,7 @@
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "platform/engine.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "shell/sound_manager.h"
 #include "versus/versus_texts.h"
 

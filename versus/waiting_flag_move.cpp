@@ -5,7 +5,7 @@
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "platform/engine.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "versus/flag_sprite.h"
 #include "versus/versus_texts.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/game_in_play.h"
 #include "platform/engine.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "tests/core/cube_fixture.h"
 
 namespace game::testing {

@@ -50,7 +50,9 @@ TEST_F(LanguageChoiceTest, TheWholeMenuRelabelsAndTheExitQuestionKeepsItsSceneTe
   EXPECT_EQ(LabelText("SimulationBt"), "클래식");
   Back();  // the exit question
   game.RunFrames(1);
-  const auto question = [this] { return Object("ExitPopup")->Find("Ask")->GetComponent<platform::Label>()->text(); };
+  const auto question = [this] {
+    return Object("ExitObjectPanel")->Find("Body")->GetComponent<platform::Label>()->text();
+  };
   EXPECT_EQ(question(), "게임을 종료 하시겠습니까?");
   RunSession().languageCode = 16;
   game.RunFrames(1);

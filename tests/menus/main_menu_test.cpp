@@ -10,6 +10,7 @@
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/ui/sound_toggle_checks.h"
 
 namespace game::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(MenuTest, BackKeyWithNothingOpenAsksToQuitAndAgainHidesTheQuestion) {
   Back();
   EXPECT_TRUE(Shown(Object("ExitObject"))) << "a second back key asks again";
   EXPECT_EQ(game.system().quitCalls, 0);
-  Click("ExitYesBt");
+  Object("ExitObject")->Find("ExitObjectPanel/YesBt")->GetComponent<platform::Button>()->Click();
   EXPECT_EQ(game.system().quitCalls, 1);
 }
 
@@ -209,6 +210,23 @@ TEST_F(MenuTest, FreeGoldAnswersShowTheRewardPopupWithTheLayerOfTheAnswer) {
   game.RunFrames(1);
   EXPECT_TRUE(Shown(Object("RewardFailPopup")));
   EXPECT_FALSE(Shown(Object("RewardSuccessPopup")));
+}
+
+TEST_F(MenuTest, TheOptionsSoundSwitchesSwitchAndAreKeptForTheNextRun) {
+  Click("OptionBt");
+  platform::GameObject* options = Object("OptionObject");
+  ExpectMusicToggles(game, options->Find("OptionObjectSlide/BGMBt"), "sound/00");
+  ExpectEffectToggles(game, options->Find("OptionObjectSlide/EffectBt"));
+}
+
+TEST_F(MenuTest, TheLinkButtonsAskForTheirLinksTheHelpPageInThePlayersLanguage) {
+  RunSession().languageCode = 2;
+  Click("OptionBt");
+  game.native().messages.clear();
+  Click("youtubeBt");
+  Click("facebookBt");
+  Object("OptionObject")->Find("OptionObjectSlide/HelpBt")->GetComponent<platform::Button>()->Click();
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"102|0|0", "101|0|0", "111|2|0"}));
 }
 
 TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {

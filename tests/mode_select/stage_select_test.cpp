@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "bridge/native_protocol.h"
+#include "data/session.h"
 #include "data/stage_tables.h"
 #include "platform/files.h"
 #include "platform/theme.h"
 #include "shop/inapp_list_text.h"
 #include "tests/mode_select/stage_select_fixture.h"
+#include "tests/ui/sound_toggle_checks.h"
 
 namespace game::testing {
 namespace {
@@ -264,16 +266,48 @@ TEST_F(StageSelectTest, TheOptionsPanelChoosesTheLanguageAndTheBackKeyClosesTheL
   EXPECT_EQ(engine.Find("Canvas")->Find("Title")->GetComponent<platform::Label>()->text(), "Level");
 }
 
-TEST_F(StageSelectTest, TheEffectSwitchClicksOnlyWhenEffectsAreNowOn) {
+TEST_F(StageSelectTest, TheToolbarsSoundSwitchesSwitchAndAreKeptForTheNextRun) {
   OpenScreen();
-  game.audio().ClearEvents();
-  screen.buttons->EffectBt();
-  EXPECT_TRUE(game.audio().Heard().empty());
-  EXPECT_EQ(screen.buttons->_EffectBt->sprite, screen.buttons->EffectOffSprite);
-  screen.buttons->EffectBt();
-  EXPECT_EQ(game.audio().Heard(), (std::vector<std::string>{"sound/02"}));
-  EXPECT_EQ(screen.buttons->_EffectBt->sprite, screen.buttons->EffectOnSprite);
+  platform::GameObject* toolbar = engine.Find("Canvas");
+  ExpectMusicToggles(game, toolbar->Find("BGMBt"), "sound/00");
+  ExpectEffectToggles(game, toolbar->Find("EffectBt"));
 }
+
+// The link buttons of the toolbar, the row below the list and the options panel.
+struct LinkCase {
+  std::string name;
+  const char* canvas;
+  const char* button;
+  const char* sent;  // with the player's language, 5
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+class StageSelectLinkTest : public StageSelectTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(StageSelectLinkTest, ClicksAndAsksForItsLink) {
+  const LinkCase& c = GetParam();
+  CurrentSession(engine).languageCode = 5;
+  OpenScreen();
+  platform::GameObject* button = engine.Find(c.canvas)->Find(c.button);
+  ASSERT_NE(button, nullptr) << c.button;
+  game.native().messages.clear();
+  game.audio().ClearEvents();
+  button->GetComponent<platform::Button>()->Click();
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{c.sent}));
+  EXPECT_EQ(game.audio().Heard(), (std::vector<std::string>{"sound/02"}));
+}
+
+const LinkCase kLinks[] = {
+    {"ToolbarHelp", "Canvas", "HelpBt", "111|5|0"},
+    {"Review", "Canvas", "ReviewBt", "106|0|0"},
+    {"Share", "Canvas", "ShareBt", "112|0|0"},
+    {"YouTube", "Canvas", "YoutubeBt", "102|0|0"},
+    {"Facebook", "Canvas", "FacebookBt", "101|0|0"},
+    {"OptionsHelp", "PopupCanvas", "OptionObject/OptionObjectSlide/HelpBt", "111|5|0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, StageSelectLinkTest, ::testing::ValuesIn(kLinks), ::testing::PrintToStringParamName());
 
 TEST_F(StageSelectTest, TheScreenStartsInStagePlayAndAsksForTheBanner) {
   Game().style = eGameStyle_Simul_3;

@@ -49,7 +49,7 @@ TEST_P(DesktopShopTest, AGoldPackOrAnAdvertPaysOrSaysItIsNotAvailable) {
   EXPECT_EQ(notice->popup->activeSelf(), c.notice != nullptr);
   if (c.notice != nullptr) {
     EXPECT_EQ(notice->messageText->GetComponent<platform::Label>()->text(), c.notice);
-    notice->popup->Find("Panel/OKBt")->GetComponent<platform::Button>()->Click();
+    notice->popup->Find("NoticePopupPanel/OkBt")->GetComponent<platform::Button>()->Click();
     EXPECT_FALSE(notice->popup->activeSelf());
   }
 }

@@ -8,8 +8,8 @@
 #include "core/cube_rig.h"
 #include "core/move_code.h"
 #include "core/shuffle_string.h"
+#include "platform/shown.h"
 #include "play/game_manager.h"
-#include "play/shown.h"
 #include "scenes/play_launcher.h"
 
 namespace game::testing {

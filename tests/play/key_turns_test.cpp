@@ -15,8 +15,8 @@
 
 #include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
+#include "platform/shown.h"
 #include "play/play_input.h"
-#include "play/shown.h"
 #include "play/timer_text.h"
 #include "shell/sound_manager.h"
 #include "tests/play/play_fixture.h"

@@ -13,6 +13,7 @@
 #include "scenes/play_launcher.h"
 #include "screens/pause_bt.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/ui/sound_toggle_checks.h"
 
 namespace game::testing {
 namespace {
@@ -131,6 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseLanguageCase{"German", 7, "Weiter", "Möchtest du aufgeben und das Spiel neustarten?"},
                       PauseLanguageCase{"Unknown", 16, "Continue", "Do you want to forfeit and restart the game?"}),
     ::testing::PrintToStringParamName());
+
+TEST_F(PauseTest, ThePauseMenusSoundSwitchesSwitchAndAreKeptForTheNextRun) {
+  StartStage(2, 20, 1, 2);
+  popups->screens.PauseBtClick();
+  RunFrames(1);
+  platform::GameObject* popup = Object("PausePopup");
+  ExpectMusicToggles(game, popup->Find("BGMBt"), "sound/01");
+  ExpectEffectToggles(game, popup->Find("EffectBt"));
+}
 
 TEST_F(PauseTest, ExitFromStagePlayGoesToTheStageSelect) {
   StartStage(2, 20, 1, 2);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/session.h"
@@ -166,6 +167,24 @@ TEST_F(ShopTest, GoldPacksAskTheNativeLayerAndChangeNothingHere) {
   EXPECT_EQ(CountSent("125|3|0"), 1);
   EXPECT_EQ(store.progress().iGold, 10);
 }
+
+// Each card shows the gold that the native layer's answer to its purchase grants.
+class GoldPackTest : public ShopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GoldPackTest, ShowsWhatItsPurchaseGrants) {
+  const int pack = GetParam();
+  Progress().iGold = 0;
+  Open();
+  platform::GameObject* card = shop->Goldtap->Find("GoldPack" + std::to_string(pack));
+  ASSERT_NE(card, nullptr);
+  card->GetComponent<platform::Button>()->Click();
+  game.engine().SendMessage(native_objects::kBridge, native_methods::kRecvInappPurchase, std::to_string(pack));
+  game.RunFrames(1);
+  EXPECT_EQ(card->Find("Gives")->GetComponent<platform::Label>()->text(), std::to_string(store.progress().iGold));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPack, GoldPackTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& pack) { return "Pack" + std::to_string(pack.param); });
 
 TEST_F(ShopTest, PriceLabelsTakeTheNativeListOnTheFirstShowing) {
   CurrentSession(game.engine()).goldPackPrices = {"$0.99", "$1.49", "$2.99", "$8.99", "$14.99", "$29.99"};

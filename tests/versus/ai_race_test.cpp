@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/move_code.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "tests/versus/versus_fixture.h"
 
 namespace game::testing {

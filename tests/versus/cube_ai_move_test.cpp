@@ -10,7 +10,7 @@
 
 #include "bridge/native_protocol.h"
 #include "core/move_code.h"
-#include "play/shown.h"
+#include "platform/shown.h"
 #include "tests/versus/versus_fixture.h"
 #include "versus/ai_rules.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "platform/shown.h"
 #include "platform/ui.h"
-#include "play/shown.h"
 #include "tests/versus/versus_fixture.h"
 
 namespace game::testing {

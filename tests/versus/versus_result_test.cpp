@@ -14,8 +14,8 @@
 #include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
 #include "data/session.h"
+#include "platform/shown.h"
 #include "platform/ui.h"
-#include "play/shown.h"
 #include "tests/versus/versus_fixture.h"
 #include "versus/multi_result_object.h"
 

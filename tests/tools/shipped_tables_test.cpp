@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "core/shuffle_string.h"
@@ -18,6 +19,7 @@
 #include "tools/lib/table_maker.h"
 #include "tools/lib/three_cube_solver.h"
 #include "tools/lib/two_cube_distances.h"
+#include "tools/lib/versus_simulation.h"
 
 namespace tools {
 namespace {
@@ -135,6 +137,8 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
   ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 101);
   const std::vector<int> chosen = VersusShuffleLengths();
   const std::vector<std::string> rows = Records(text, 100);
+  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
+  std::map<Cubies, int> positions;
   for (int row = 0; row < 100; ++row) {
     const std::optional<game::VersusRecord> record = game::ParseVersusRow(rows[row]);
     ASSERT_TRUE(record.has_value()) << row;
@@ -146,7 +150,20 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
     bool looksSolved = false;
     LayoutAfter(3, codes, looksSolved);
     EXPECT_FALSE(looksSolved) << row;
+    // No shorter way solves it, and no other row is it seen from another side.
+    const Cubies position = CubiesAfter(3, codes);
+    EXPECT_EQ(solver.Solve(position, record->shuffleCount, 50'000'000).lower, record->shuffleCount) << rows[row];
+    const auto [other, fresh] = positions.emplace(position, row);
+    EXPECT_TRUE(fresh) << "row " << row << " is row " << other->second;
   }
+}
+
+TEST(VersusSimulationTest, AWrongTurnThatSolvesTheCubeWinsTheRace) {
+  // One move from solved: a detour whose wrong turn is that move's undo
+  // solves it at once, so the opponent wins more often than by its list alone.
+  const FinishSummary summary = SummariseFinishes({{1}, {20}, {48}}, 20000, 7);
+  EXPECT_GT(summary.finishedShare, 0.59);
+  EXPECT_LT(summary.finishedShare, 0.64);
 }
 
 TEST(ShippedTablesTest, TheTableMakerReproducesTheVersusTableByteForByte) {

@@ -106,6 +106,15 @@ char CubeLayout::ColourAt(const std::array<int, 3>& layers, const std::array<int
   return StickerKey()[static_cast<std::size_t>(PlaceOf({centre, normal, ' '}))];
 }
 
+std::vector<int> CubeLayout::PlaceMoves(int code) const {
+  CubeLayout turned = *this;
+  turned.Turn(code);
+  std::vector<int> to(stickers_.size());
+  for (std::size_t i = 0; i < stickers_.size(); ++i)
+    to[static_cast<std::size_t>(PlaceOf(stickers_[i]))] = PlaceOf(turned.stickers_[i]);
+  return to;
+}
+
 bool CubeLayout::LooksSolved() const {
   const std::string key = StickerKey();
   const auto side = static_cast<std::size_t>(size_);

@@ -6,18 +6,18 @@
 //   make_tables [asset folder] [chart folder]   (default: the source tree's)
 //
 // The difficulty curve (tools/lib/stage_curve.cpp, tools/lib/stage_maker.cpp):
-// - Every stage is measured. The 2x2x2 by its exact distance (a table of all
-//   3,674,160 positions), the 3x3x3 by an optimal search (IDA*) where it
-//   finishes within its budget, else by its shuffle, which the search proves
-//   no shorter than its lower bound; the larger sizes by their shuffle length.
+// - Every stage is measured, on cube models that turn as the game's cube. The
+//   2x2x2 by its exact distance (a table of all 3,674,160 positions), the
+//   3x3x3 by its optimum, which an optimal search (IDA* with pattern databases
+//   kept in the cache folder) proves; the larger sizes by their shuffle length.
 //   A middle-layer turn counts as one move, as in the game.
 // - The recorded shuffle is as long as the difficulty: a shortest way to the
-//   position where one is known, else turns that each change axis, so no two
-//   merge. Difficulty never falls from one stage to the next.
-// - The aim: on the 2x2x2 the distance climbs evenly from 1 to 14 (a distance
-//   with no unused position left is passed over); on the others the shuffle
-//   grows by one move every 14 - N stages from 2 on, up to 55. Stage 1 is one
-//   move.
+//   position on the 2x2x2 and 3x3x3, else turns that each change axis, so no
+//   two merge. Difficulty never falls from one stage to the next.
+// - The aim: the distance climbs evenly from 1 to 14 on the 2x2x2 and from 1
+//   to 15 on the 3x3x3 (a distance with no unused position left is passed
+//   over); on the others the shuffle grows by one move every 14 - N stages
+//   from 2 on, up to 55. Stage 1 is one move.
 // - The allowance is the difficulty plus a slack that shrinks as the player
 //   advances: the difficulty again on stage 1, 40 % of it on stage 500, at
 //   least 2, and (N - 2) / 2 more on the larger cubes.
@@ -30,7 +30,8 @@
 // The versus rows (tools/lib/table_maker.cpp, VersusShuffleLengths): the
 // opponent of the versus game is simulated against the five-minute gauge; the
 // lengths at which it finishes in at least a sixth of games are used, each in
-// proportion to its length, in mixed order.
+// proportion to its length, in mixed order. Every row's shuffle is a shortest
+// way to its position, and no two rows are one position seen from two sides.
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ void PrintVersusLengths() {
   std::printf("length  rows  finished  10%%      25%%      50%%\n");
   const std::vector<int> lengths = tools::VersusShuffleLengths();
   for (int length = 1; length <= 6; ++length) {
-    const tools::FinishSummary summary = tools::SummariseFinishes(length, 20000, 1);
+    const tools::FinishSummary summary = tools::SummariseFinishes(tools::RaceShuffles(length), 20000, 1);
     const auto rows = std::count(lengths.begin(), lengths.end(), length);
     std::printf("%6d  %4ld  %7.1f%%", length, static_cast<long>(rows), 100.0 * summary.finishedShare);
     for (const double t : summary.finishQuantiles) {

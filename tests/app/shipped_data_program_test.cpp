@@ -80,11 +80,11 @@ TEST_F(ShippedDataProgramTest, HelpNamesTheDataItFoundTheDataFolderTheLogTheLock
 }
 
 TEST_F(ShippedDataProgramTest, AStageFromTheCommandLineStartsWithItsShuffle) {
-  const ProgramRun run = Program("", "--headless --play stage:3:5 --frames 100 --seed 1 --print-state", Scratch());
+  const ProgramRun run = Program("", "--headless --play stage:3:20 --frames 100 --seed 1 --print-state", Scratch());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
-  // Stage 5 of the 3-cube table shuffles with two turns; both have played.
-  EXPECT_THAT(run.output, HasSubstr("[play]\nsize: 3\nstage: 5\n"));
+  // Stage 20 of the 3-cube table shuffles with two turns; both have played.
+  EXPECT_THAT(run.output, HasSubstr("[play]\nsize: 3\nstage: 20\n"));
   EXPECT_THAT(run.output, HasSubstr("isShuffling: false\nshuffle turns: 2\nsolved: false\n"));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "core/shuffle_string.h"
@@ -18,6 +19,7 @@
 #include "tools/lib/table_maker.h"
 #include "tools/lib/three_cube_solver.h"
 #include "tools/lib/two_cube_distances.h"
+#include "tools/lib/versus_simulation.h"
 
 namespace tools {
 namespace {
@@ -82,16 +84,20 @@ TEST_P(ShippedStageTableTest, EveryStageKeepsTheRulesOfTheCurve) {
   EXPECT_EQ(first->shuffleCount, 1);
   const std::optional<game::StageRecord> last = game::ParseStageRecord(records[499]);
   ASSERT_TRUE(last.has_value());
-  EXPECT_GT(last->shuffleCount, size == 2 ? 12 : 40);
+  const int deepest = size == 2 ? kTwoCubeDiameter : size == 3 ? kThreeCubeDeepest : kLongestShuffle;
+  EXPECT_GE(last->shuffleCount, size > 3 ? 40 : deepest);
+  EXPECT_LE(last->shuffleCount, deepest);
   if (size != 3) return;
-  // The short 3x3x3 stages are as long as their distance.
-  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
-  for (int stage = 0; stage < 60; ++stage) {
-    const std::optional<game::StageRecord> record = game::ParseStageRecord(records[stage]);
+  // Every 3x3x3 stage up to 11 moves is proven as long as its optimum here
+  // (the deeper ones take the search minutes: .ci/run makes them again).
+  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kStrong);
+  for (const std::string& line : records) {
+    const std::optional<game::StageRecord> record = game::ParseStageRecord(line);
     ASSERT_TRUE(record.has_value());
+    if (record->shuffleCount > 11) break;
     const std::vector<int> codes = game::ShuffleMoves(record->shuffleCount, record->shuffleData);
-    const ThreeCubeBounds bounds = solver.Solve(CubiesAfter(3, codes), record->shuffleCount, 20'000'000);
-    EXPECT_EQ(bounds.lower, record->shuffleCount) << records[stage];
+    const ThreeCubeBounds bounds = solver.Solve(CubiesAfter(3, codes), record->shuffleCount, 50'000'000);
+    EXPECT_EQ(bounds.lower, record->shuffleCount) << line;
   }
 }
 
@@ -131,6 +137,8 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
   ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 101);
   const std::vector<int> chosen = VersusShuffleLengths();
   const std::vector<std::string> rows = Records(text, 100);
+  const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kQuick);
+  std::map<Cubies, int> positions;
   for (int row = 0; row < 100; ++row) {
     const std::optional<game::VersusRecord> record = game::ParseVersusRow(rows[row]);
     ASSERT_TRUE(record.has_value()) << row;
@@ -142,7 +150,20 @@ TEST(ShippedTablesTest, EveryVersusRowIsAShortThreeCubeRace) {
     bool looksSolved = false;
     LayoutAfter(3, codes, looksSolved);
     EXPECT_FALSE(looksSolved) << row;
+    // No shorter way solves it, and no other row is it seen from another side.
+    const Cubies position = CubiesAfter(3, codes);
+    EXPECT_EQ(solver.Solve(position, record->shuffleCount, 50'000'000).lower, record->shuffleCount) << rows[row];
+    const auto [other, fresh] = positions.emplace(position, row);
+    EXPECT_TRUE(fresh) << "row " << row << " is row " << other->second;
   }
+}
+
+TEST(VersusSimulationTest, AWrongTurnThatSolvesTheCubeWinsTheRace) {
+  // One move from solved: a detour whose wrong turn is that move's undo
+  // solves it at once, so the opponent wins more often than by its list alone.
+  const FinishSummary summary = SummariseFinishes({{1}, {20}, {48}}, 20000, 7);
+  EXPECT_GT(summary.finishedShare, 0.59);
+  EXPECT_LT(summary.finishedShare, 0.64);
 }
 
 TEST(ShippedTablesTest, TheTableMakerReproducesTheVersusTableByteForByte) {
@@ -196,7 +217,7 @@ TEST(CubeLayoutTest, TheOrientationFreeKeyIsTheSameFromEverySide) {
   }
 }
 
-// A record that breaks one rule of the curve, put in place of stage 10 of the
+// A record that breaks one rule of the curve, put in place of the last of the
 // shipped 3x3x3 table's first 20 stages.
 struct BrokenRecord {
   const char* name;
@@ -212,8 +233,8 @@ std::string RecordLine(int stage, int size, const std::vector<int>& codes, const
          std::to_string(stage) + "," + game::FormatShuffleString(codes) + "," + std::to_string(t.warningNum);
 }
 
-std::string Stage10(const std::vector<int>& codes) {
-  return RecordLine(10, 3, codes, TermsFor(3, 10, static_cast<int>(codes.size())));
+std::string Stage20(const std::vector<int>& codes) {
+  return RecordLine(20, 3, codes, TermsFor(3, 20, static_cast<int>(codes.size())));
 }
 
 class StageRulesTest : public testing::TestWithParam<BrokenRecord> {};
@@ -221,13 +242,13 @@ class StageRulesTest : public testing::TestWithParam<BrokenRecord> {};
 TEST_P(StageRulesTest, CatchesARecordThatBreaksIt) {
   std::vector<std::string> records = Records(StageResource(3), 20);
   ASSERT_TRUE(StageTableBreaks(3, records, nullptr).empty());
-  const std::optional<game::StageRecord> stage10 = game::ParseStageRecord(records[9]);
-  ASSERT_TRUE(stage10.has_value());
-  const std::vector<int> codes = game::ShuffleMoves(stage10->shuffleCount, stage10->shuffleData);
-  records[9] = GetParam().line(codes, TermsFor(3, 10, stage10->shuffleCount));
+  const std::optional<game::StageRecord> stage20 = game::ParseStageRecord(records[19]);
+  ASSERT_TRUE(stage20.has_value());
+  const std::vector<int> codes = game::ShuffleMoves(stage20->shuffleCount, stage20->shuffleData);
+  records[19] = GetParam().line(codes, TermsFor(3, 20, stage20->shuffleCount));
   const std::vector<std::string> breaks = StageTableBreaks(3, records, nullptr);
   EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const std::string& b) {
-    return b.starts_with(std::string(GetParam().rule) + " 10:");
+    return b.starts_with(std::string(GetParam().rule) + " 20:");
   })) << Join(breaks);
 }
 
@@ -236,62 +257,63 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenRecord{"CountAndShuffleDisagree", "unreadable",
                      [](const std::vector<int>& codes, const StageTerms& terms) {
-                       return RecordLine(10, 3, codes, terms).replace(5, 1, std::to_string(codes.size() + 1));
+                       return RecordLine(20, 3, codes, terms).replace(5, 1, std::to_string(codes.size() + 1));
                      }},
         BrokenRecord{"LayerTheSizeLacks", "code",
                      [](const std::vector<int>&, const StageTerms&) {
-                       return Stage10({1, 23, 40});
+                       return Stage20({1, 23, 40});
                      }},
         BrokenRecord{"SameAxisTurnsMerge", "merges",
                      [](const std::vector<int>&, const StageTerms&) {
-                       return Stage10({1, 10, 19, 37});
+                       return Stage20({1, 10, 19, 37});
                      }},
         BrokenRecord{"EasierThanTheStageBefore", "falls",
-                     [](const std::vector<int>&, const StageTerms&) { return Stage10({21}); }},
+                     [](const std::vector<int>&, const StageTerms&) { return Stage20({21}); }},
         BrokenRecord{
             "MoreMovesThanTheCurveGives", "terms",
             [](const std::vector<int>& codes, const StageTerms& terms) {
-              return RecordLine(10, 3, codes, {terms.moveCount + 1, terms.twoStar, terms.threeStar, terms.warningNum});
+              return RecordLine(20, 3, codes, {terms.moveCount + 1, terms.twoStar, terms.threeStar, terms.warningNum});
             }},
         BrokenRecord{"TwoStarsForEveryClear", "two-star",
                      [](const std::vector<int>& codes, const StageTerms& terms) {
-                       return RecordLine(10, 3, codes, {terms.moveCount, 0, terms.threeStar, terms.warningNum});
+                       return RecordLine(20, 3, codes, {terms.moveCount, 0, terms.threeStar, terms.warningNum});
                      }},
         BrokenRecord{
             "ThreeStarsNoHarderThanTwo", "stars",
             [](const std::vector<int>& codes, const StageTerms& terms) {
-              return RecordLine(10, 3, codes, {terms.moveCount, terms.twoStar, terms.twoStar, terms.warningNum});
+              return RecordLine(20, 3, codes, {terms.moveCount, terms.twoStar, terms.twoStar, terms.warningNum});
             }},
         BrokenRecord{
             "WarningFromTheStart", "warning",
             [](const std::vector<int>& codes, const StageTerms& terms) {
-              return RecordLine(10, 3, codes, {terms.moveCount, terms.twoStar, terms.threeStar, terms.moveCount});
+              return RecordLine(20, 3, codes, {terms.moveCount, terms.twoStar, terms.threeStar, terms.moveCount});
             }},
         BrokenRecord{"WholeCubeTurnsOnly", "solved",
                      [](const std::vector<int>&, const StageTerms&) {
-                       return Stage10({1, 2, 3});
+                       return Stage20({1, 2, 3});
                      }},
-        // Stage 9's layout with the whole cube turned after it.
+        // Stage 19's layout with the whole cube turned after it.
         BrokenRecord{"StageBeforeSeenFromAnotherSide", "repeat",
                      [](const std::vector<int>&, const StageTerms&) {
-                       const std::optional<game::StageRecord> stage9 =
-                           game::ParseStageRecord(Records(StageResource(3), 9)[8]);
-                       std::vector<int> codes = game::ShuffleMoves(stage9->shuffleCount, stage9->shuffleData);
+                       const std::optional<game::StageRecord> stage19 =
+                           game::ParseStageRecord(Records(StageResource(3), 19)[18]);
+                       std::vector<int> codes = game::ShuffleMoves(stage19->shuffleCount, stage19->shuffleData);
                        codes.insert(codes.end(), {19, 20, 21});
-                       return Stage10(codes);
+                       return Stage20(codes);
                      }}),
     testing::PrintToStringParamName());
 
-TEST(StageRulesTest, CatchesATwoCubeShuffleLongerThanItsDistance) {
+TEST(StageRulesTest, CatchesATwoCubeShuffleMadeWithTheYTurnReversed) {
   const TwoCubeDistances distances;
   std::vector<std::string> records = Records(StageResource(2), 20);
   ASSERT_TRUE(StageTableBreaks(2, records, &distances).empty());
-  // R U R' U' three times: no turn merges, but it is far shorter.
-  const std::vector<int> codes{1, 19, 10, 28, 1, 19, 10, 28, 1, 19, 10, 28};
-  records[19] = RecordLine(20, 2, codes, TermsFor(2, 20, 12));
+  // A record of a maker whose cube turned Y the other way: to it these seven
+  // turns were a shortest way; the game's cube is 3 turns from solved after them.
+  const std::vector<int> codes{19, 1, 28, 37, 1, 37, 19};
+  records[19] = RecordLine(20, 2, codes, TermsFor(2, 20, 7));
   const std::vector<std::string> breaks = StageTableBreaks(2, records, &distances);
   EXPECT_TRUE(std::any_of(breaks.begin(), breaks.end(), [](const std::string& b) {
-    return b.starts_with("distance 20:");
+    return b.starts_with("distance 20: 7 turns reach distance 3");
   })) << Join(breaks);
 }
 

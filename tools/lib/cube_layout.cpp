@@ -100,6 +100,21 @@ std::string CubeLayout::StickerKey() const {
   return key;
 }
 
+char CubeLayout::ColourAt(const std::array<int, 3>& layers, const std::array<int, 3>& normal) const {
+  std::array<int, 3> centre{};
+  for (int axis = 0; axis < 3; ++axis) centre[static_cast<std::size_t>(axis)] = 2 * layers[axis] - 1 - size_;
+  return StickerKey()[static_cast<std::size_t>(PlaceOf({centre, normal, ' '}))];
+}
+
+std::vector<int> CubeLayout::PlaceMoves(int code) const {
+  CubeLayout turned = *this;
+  turned.Turn(code);
+  std::vector<int> to(stickers_.size());
+  for (std::size_t i = 0; i < stickers_.size(); ++i)
+    to[static_cast<std::size_t>(PlaceOf(stickers_[i]))] = PlaceOf(turned.stickers_[i]);
+  return to;
+}
+
 bool CubeLayout::LooksSolved() const {
   const std::string key = StickerKey();
   const auto side = static_cast<std::size_t>(size_);

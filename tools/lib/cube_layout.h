@@ -21,6 +21,11 @@ class CubeLayout {
   // The least StickerKey over the 24 orientations of the whole cube: equal
   // keys are one layout seen from two sides.
   std::string OrientationFreeKey() const;
+  // The colour ('A' + 2 x axis + 1 for the positive side) of the sticker on
+  // the cubie at layers `layers` (1..size) that faces `normal` (one axis, +-1).
+  char ColourAt(const std::array<int, 3>& layers, const std::array<int, 3>& normal) const;
+  // Where each sticker place (an index into StickerKey) goes when `code` turns.
+  std::vector<int> PlaceMoves(int code) const;
   // Every face shows one colour (as after turning every layer of one axis).
   bool LooksSolved() const;
 

@@ -4,8 +4,18 @@
 
 namespace tools {
 
+namespace {
+
+// Climbs evenly from 1 on stage 1 to `top` on the last stage.
+int EvenClimb(int top, int stageNum) {
+  return 1 + ((top - 1) * (stageNum - 1) + (kStageCount - 1) / 2) / (kStageCount - 1);
+}
+
+}  // namespace
+
 int AimedDifficulty(int cubeSize, int stageNum) {
-  if (cubeSize == 2) return 1 + ((kTwoCubeDiameter - 1) * (stageNum - 1) + (kStageCount - 1) / 2) / (kStageCount - 1);
+  if (cubeSize == 2) return EvenClimb(kTwoCubeDiameter, stageNum);
+  if (cubeSize == 3) return EvenClimb(kThreeCubeDeepest, stageNum);
   if (stageNum == 1) return 1;
   return std::min(kLongestShuffle, 2 + (stageNum - 2) / (14 - cubeSize));
 }

@@ -8,6 +8,8 @@ namespace tools {
 inline constexpr int kStageCount = 500;
 inline constexpr int kLongestShuffle = 55;   // the map tool's longest shuffle
 inline constexpr int kTwoCubeDiameter = 14;  // the farthest 2x2x2 position
+// The deepest 3x3x3 stage: an optimum the search proves in seconds.
+inline constexpr int kThreeCubeDeepest = 15;
 
 struct StageTerms {
   int moveCount;
@@ -17,7 +19,7 @@ struct StageTerms {
 };
 
 // The difficulty stage `stageNum` (1..500) of the size aims at: a distance
-// on the 2x2x2, a shuffle length on the others.
+// on the 2x2x2 and the 3x3x3, a shuffle length on the others.
 int AimedDifficulty(int cubeSize, int stageNum);
 
 // The terms of a stage whose difficulty (distance, or merged shuffle length

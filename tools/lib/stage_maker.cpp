@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "core/shuffle_string.h"
 #include "tools/lib/cube_layout.h"
@@ -14,13 +18,13 @@ namespace tools {
 namespace {
 
 constexpr std::uint32_t kStageSeed = 20240601;
-// Positions the 3x3x3 search may visit per candidate (about 0.7 s): enough to
-// finish 11 to 12 moves deep. Stages that aim deeper only prove a lower
-// bound, with a tenth of it.
-constexpr int kThreeCubeReach = 12;
-constexpr std::int64_t kThreeCubeBudget = 3'000'000;
-constexpr std::int64_t kThreeCubeBoundBudget = 300'000;
-// Draws at one length before the shuffle grows by a move.
+// Positions the 3x3x3 search may visit to prove one candidate's optimum (a
+// few seconds); a candidate it cannot prove is passed over for the next.
+constexpr std::int64_t kThreeCubeBudget = 400'000'000;
+// Candidates of one distance before it is taken as used up.
+constexpr int kThreeCubeCandidates = 20000;
+constexpr unsigned kMostThreads = 8;
+// Draws at one length before a larger cube's shuffle grows by a move.
 constexpr int kDrawsPerLength = 40;
 
 MeasuredStage Measured(int cubeSize, int stageNum, std::vector<int> shuffle, int lower, int upper) {
@@ -48,27 +52,68 @@ std::vector<MeasuredStage> TwoCubeStages(Draws& draws) {
   return stages;
 }
 
-std::vector<MeasuredStage> ThreeCubeStages(Draws& draws) {
+// The 3x3x3 candidates of one stage, each drawn from the stage's own seed:
+// turns that change axis every turn, as many as the distance aimed at.
+class ThreeCubeCandidates {
+ public:
+  // Stage 1 draws from the size's own seed, as every size does.
+  ThreeCubeCandidates(const ThreeCubeSolver& solver, int stage)
+      : solver_(solver), draws_(kStageSeed + 3u + 1000u * static_cast<std::uint32_t>(stage - 1)) {}
+
+  // The next candidate whose optimum is proven to be `distance`, after at most
+  // `tries` draws; its shuffle is one of its shortest ways.
+  std::optional<std::vector<int>> Next(int distance, int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      std::vector<int> codes = DrawAxisChangingShuffle(3, distance, draws_);
+      const ThreeCubeBounds bounds = solver_.Solve(CubiesAfter(3, codes), distance, kThreeCubeBudget);
+      if (bounds.lower == distance) return codes;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const ThreeCubeSolver& solver_;
+  Draws draws_;
+};
+
+std::vector<MeasuredStage> ThreeCubeStages() {
   const ThreeCubeSolver solver(ThreeCubeSolver::Tables::kStrong);
+  // Each stage's first proven candidate, found on several threads at once;
+  // the stages are then taken in order, drawing on where one repeats another.
+  std::vector<ThreeCubeCandidates> candidates;
+  std::vector<std::optional<std::vector<int>>> first(kStageCount);
+  for (int stage = 1; stage <= kStageCount; ++stage) candidates.emplace_back(solver, stage);
+  std::atomic<int> nextStage{0};
+  const auto work = [&] {
+    for (int i = nextStage++; i < kStageCount; i = nextStage++)
+      first[static_cast<std::size_t>(i)] =
+          candidates[static_cast<std::size_t>(i)].Next(AimedDifficulty(3, i + 1), kThreeCubeCandidates);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency())); ++t)
+    pool.emplace_back(work);
+  for (std::thread& thread : pool) thread.join();
+
   std::set<Cubies> seen;
   std::vector<MeasuredStage> stages;
   int previous = 1;
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    const int least = std::max(previous, AimedDifficulty(3, stage));
-    for (int attempt = 0;; ++attempt) {
-      std::vector<int> codes = DrawAxisChangingShuffle(3, least + attempt / kDrawsPerLength, draws);
-      const Cubies position = CubiesAfter(3, codes);
-      if (position == SolvedCubies() || seen.contains(position)) continue;
-      const std::int64_t budget = least <= kThreeCubeReach ? kThreeCubeBudget : kThreeCubeBoundBudget;
-      ThreeCubeBounds bounds = solver.Solve(position, static_cast<int>(codes.size()), budget);
-      // A shuffle that folds up below the aim is drawn again.
-      if (bounds.upper < least) continue;
-      seen.insert(position);
-      if (!bounds.shortestShuffle.empty()) codes = std::move(bounds.shortestShuffle);
-      stages.push_back(Measured(3, stage, std::move(codes), bounds.lower, bounds.upper));
-      previous = stages.back().difficulty;
-      break;
+    int distance = std::max(previous, AimedDifficulty(3, stage));
+    std::optional<std::vector<int>> codes =
+        distance == AimedDifficulty(3, stage)
+            ? first[static_cast<std::size_t>(stage - 1)]
+            : candidates[static_cast<std::size_t>(stage - 1)].Next(distance, kThreeCubeCandidates);
+    for (int tries = 0; !codes || seen.contains(CubiesAfter(3, *codes)); ++tries) {
+      if (tries >= kThreeCubeCandidates) {
+        std::fprintf(stderr, "3x3x3 stage %d: no unused position at distance %d; one further\n", stage, distance);
+        ++distance;
+        tries = 0;
+      }
+      codes = candidates[static_cast<std::size_t>(stage - 1)].Next(distance, 1);
     }
+    seen.insert(CubiesAfter(3, *codes));
+    stages.push_back(Measured(3, stage, std::move(*codes), distance, distance));
+    previous = distance;
   }
   return stages;
 }
@@ -110,7 +155,7 @@ std::vector<int> DrawAxisChangingShuffle(int cubeSize, int length, Draws& draws)
 std::vector<MeasuredStage> MakeStages(int cubeSize) {
   Draws draws(kStageSeed + static_cast<std::uint32_t>(cubeSize));
   if (cubeSize == 2) return TwoCubeStages(draws);
-  if (cubeSize == 3) return ThreeCubeStages(draws);
+  if (cubeSize == 3) return ThreeCubeStages();
   return LargeCubeStages(cubeSize, draws);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 500 stages of one size, each measured: the 2x2x2 by its exact distance,
-// the 3x3x3 by an optimal search where it finishes in its budget, the larger
-// sizes by their merged shuffle length. Made reproducibly from a fixed seed.
+// the 3x3x3 by its optimum, proven by the search, the larger sizes by their
+// merged shuffle length. Made reproducibly from fixed seeds.
 
 #include <string>
 #include <vector>
@@ -15,8 +15,8 @@ struct MeasuredStage {
   std::vector<int> shuffle;
   // The length of the shuffle, and what the terms follow from.
   int difficulty = 0;
-  // Proven distance bounds from solved; equal where it is exact. No solver
-  // measures the larger sizes: there the lower bound is 0.
+  // Proven distance bounds from solved; equal on the 2x2x2 and 3x3x3. No
+  // solver measures the larger sizes: there the lower bound is 0.
   int lowerBound = 0;
   int upperBound = 0;
   StageTerms terms{};

@@ -17,6 +17,9 @@ std::vector<int> DrawShuffle(int cubeSize, int length, Draws& draws);
 // The whole text of the resource: a header line and one line per row.
 std::string VersusTableText();
 
+// Shortest shuffles of the length for the simulated races, from a fixed seed.
+std::vector<std::vector<int>> RaceShuffles(int length);
+
 // Shuffle lengths of the versus rows, from the simulated opponent.
 std::vector<int> VersusShuffleLengths();
 

@@ -5,11 +5,13 @@
 // turn is both outer layers of its axis turned together, so the search has 18
 // moves: 12 outer quarter turns and 6 such pairs.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "tools/lib/cubies.h"
+#include "tools/lib/three_cube_coordinates.h"
 
 namespace tools {
 
@@ -23,8 +25,8 @@ struct ThreeCubeBounds {
 
 class ThreeCubeSolver {
  public:
-  // kQuick builds in a blink (for tests); kStrong bounds tighter and takes a
-  // second or two.
+  // kQuick builds in a blink (for tests); kStrong bounds far tighter: 173 MB
+  // of tables, made once (seconds) and then read from the cache folder.
   enum class Tables { kQuick, kStrong };
   explicit ThreeCubeSolver(Tables tables);
 
@@ -35,14 +37,19 @@ class ThreeCubeSolver {
   int LowerBound(const Cubies& position) const;
 
  private:
-  struct Pattern {
-    int (*index)(const Cubies&);
-    std::vector<std::uint8_t> distance;
-  };
-  bool Search(const Cubies& position, int depth, int bound, int last, int beforeLast, std::vector<int>& path,
-              std::int64_t& nodesLeft, int& nextBound) const;
+  int Estimate(const ThreeCubeCoordinates& position) const;
+  bool Search(const ThreeCubeCoordinates& position, int depth, int bound, int last, bool runOfTwo,
+              std::vector<int>& path, std::int64_t& nodesLeft, int& nextBound) const;
 
-  std::vector<Pattern> patterns_;
+  Tables tables_;
+  ThreeCubeCoordinates solved_;
+  std::array<std::array<bool, 6>, 6> twoMoveRuns_;
+  // kStrong: every corner state, and each half of the edges with its flips.
+  // kQuick: the corners' order (twists apart) and each half's slots alone.
+  std::vector<std::uint8_t> corners_;
+  std::vector<std::uint8_t> twists_;
+  std::vector<std::uint8_t> lowEdges_;
+  std::vector<std::uint8_t> highEdges_;
 };
 
 // The search's 18 moves as positions reached from solved, and as move codes

@@ -1,7 +1,10 @@
 #include "tools/lib/pattern_cache.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "platform/files.h"
@@ -30,7 +33,8 @@ std::vector<std::uint8_t> CachedTable(const std::string& name, std::uint64_t sig
   std::fprintf(stderr, "making the pattern table %s (kept in %s)\n", name.c_str(), folder.c_str());
   table = make();
   std::filesystem::create_directories(folder, error);
-  const std::filesystem::path part = folder / (name + ".part");
+  // A name of this process's own: tests running side by side may make the same table at once.
+  const std::filesystem::path part = folder / (name + ".part." + std::to_string(::getpid()));
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&signature), sizeof signature);

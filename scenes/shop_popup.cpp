@@ -29,7 +29,6 @@ constexpr float kContentTop = 340.0f;  // from the panel's centre
 constexpr int kSkinColumns = 4;
 constexpr Vec2 kSkinCell{156.0f, 150.0f};
 constexpr Vec2 kCardSize{300.0f, 200.0f};
-constexpr const char* kNoticeOk = "OKBt";
 
 // A text of the table with its value filled in.
 struct Words {

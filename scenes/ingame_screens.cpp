@@ -230,8 +230,8 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
 }
 
 platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                 TextKey title, TextKey body, TextKey yes, TextKey no, std::function<void()> onYes,
-                                 std::function<void()> onNo) {
+                                 TextKey title, TextKey body, TextKey yes, TextKey no,
+                                 const std::function<void()>& onYes, const std::function<void()>& onNo) {
   // Over the veil of the screen it belongs to.
   return QuestionPopup(engine, parent, name, {title, body, yes, no}, onYes, onNo, {.veil = false}).root;
 }

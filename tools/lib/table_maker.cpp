@@ -70,6 +70,7 @@ std::vector<int> DrawShuffle(int cubeSize, int length, Draws& draws) {
 std::vector<std::vector<int>> RaceShuffles(int length) {
   Draws draws(kSimulationSeed + static_cast<std::uint32_t>(length));
   std::vector<std::vector<int>> shuffles;
+  shuffles.reserve(kRaceShuffles);
   for (int i = 0; i < kRaceShuffles; ++i) shuffles.push_back(DrawShortestShuffle(length, draws));
   return shuffles;
 }

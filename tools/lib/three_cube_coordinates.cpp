@@ -115,10 +115,10 @@ ThreeCubeMoveTables::ThreeCubeMoveTables()
   for (int move = 0; move < kSearchMoves; ++move) {
     const Cubies& turn = moves[static_cast<std::size_t>(move)];
     for (int order = 0; order < kCornerOrders; ++order)
-      order_[static_cast<std::size_t>(order * kSearchMoves + move)] =
+      order_[static_cast<std::size_t>(order) * kSearchMoves + static_cast<std::size_t>(move)] =
           static_cast<std::uint16_t>(CornerOrderOf(Then(FromCornerOrder(order), turn)));
     for (int twist = 0; twist < kCornerTwists; ++twist)
-      twist_[static_cast<std::size_t>(twist * kSearchMoves + move)] =
+      twist_[static_cast<std::size_t>(twist) * kSearchMoves + static_cast<std::size_t>(move)] =
           static_cast<std::uint16_t>(CornerTwistOf(Then(FromCornerTwist(twist), turn)));
     for (int arrangement = 0; arrangement < kEdgeArrangements; ++arrangement)
       edges_[static_cast<std::size_t>(arrangement) * kSearchMoves + static_cast<std::size_t>(move)] =

@@ -35,8 +35,12 @@ class ThreeCubeMoveTables {
  public:
   static const ThreeCubeMoveTables& Get();
 
-  int CornerOrder(int order, int move) const { return order_[static_cast<std::size_t>(order * kSearchMoves + move)]; }
-  int CornerTwist(int twist, int move) const { return twist_[static_cast<std::size_t>(twist * kSearchMoves + move)]; }
+  int CornerOrder(int order, int move) const {
+    return order_[static_cast<std::size_t>(order) * kSearchMoves + static_cast<std::size_t>(move)];
+  }
+  int CornerTwist(int twist, int move) const {
+    return twist_[static_cast<std::size_t>(twist) * kSearchMoves + static_cast<std::size_t>(move)];
+  }
   // An entry keeps the new arrangement and, in its low six bits, the flips the move adds.
   std::uint32_t HalfEdges(std::uint32_t state, int move) const {
     const std::uint32_t entry =

@@ -37,7 +37,7 @@ std::array<std::array<bool, 6>, 6> TwoMoveRuns() {
   oneMove[0] = true;
   for (int move = 0; move < 6; ++move) {
     const auto [a, b] = AxisAmounts(move);
-    oneMove[static_cast<std::size_t>(a * 4 + b)] = true;
+    oneMove[static_cast<std::size_t>(a) * 4 + static_cast<std::size_t>(b)] = true;
   }
   std::array<bool, 16> taken = oneMove;
   for (int first = 0; first < 6; ++first) {

@@ -14,7 +14,8 @@ constexpr double kOpponentStartSeconds = 5.0;
 constexpr double kGaugeStart = 30.0;
 constexpr double kGaugePerSecond = 0.1;
 constexpr int kRaceSize = 3;
-constexpr std::size_t kPlaces = 6 * kRaceSize * kRaceSize;
+constexpr std::size_t kFacePlaces = static_cast<std::size_t>(kRaceSize) * kRaceSize;
+constexpr std::size_t kPlaces = 6 * kFacePlaces;
 
 // The opponent's cube, as colours by sticker place: a turn is one lookup table.
 class RaceCube {
@@ -39,7 +40,7 @@ class RaceCube {
   }
   bool LooksSolved() const {
     for (std::size_t place = 0; place < kPlaces; ++place) {
-      if (colours_[place] != colours_[place - place % (kRaceSize * kRaceSize)]) return false;
+      if (colours_[place] != colours_[place - place % kFacePlaces]) return false;
     }
     return true;
   }

@@ -8,7 +8,7 @@
 #include "data/session.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "promo/more_manager.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "consent/start_up_routing.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/shown.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "promo/more_manager.h"
-#include "shell/sound_manager.h"
 #include "shop/every_day_popup.h"
 #include "shop/reward_popup.h"
+#include "sound/sound_manager.h"
 #include "text/texts.h"
 
 namespace game {

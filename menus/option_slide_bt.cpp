@@ -6,7 +6,7 @@
 #include "data/run_values.h"
 #include "data/session.h"
 #include "platform/engine.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

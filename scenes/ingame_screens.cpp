@@ -28,9 +28,9 @@
 #include "screens/result_texts.h"
 #include "screens/shine_script.h"
 #include "screens/stage_star_img_check.h"
-#include "shell/sound_manager.h"
 #include "shop/gold_buy_popup.h"
 #include "shop/review_popup.h"
+#include "sound/sound_manager.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
 

@@ -14,7 +14,7 @@
 #include "scenes/options_panel.h"
 #include "scenes/play_launcher.h"
 #include "scenes/side_panel.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

@@ -19,11 +19,11 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
-#include "shell/frame_text.h"
 #include "shop/every_day_popup.h"
 #include "shop/inapp_list_text.h"
 #include "shop/review_popup.h"
 #include "shop/reward_popup.h"
+#include "ui/frame_text.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {

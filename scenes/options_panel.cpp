@@ -10,7 +10,7 @@
 #include "menus/option_slide_bt.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "ui/sound_toggles.h"
 
 namespace game {

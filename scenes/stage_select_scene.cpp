@@ -20,9 +20,9 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shell/sound_manager.h"
 #include "shop/inapp_list_text.h"
 #include "shop/reward_popup.h"
+#include "sound/sound_manager.h"
 #include "ui/sound_toggles.h"
 
 namespace game {

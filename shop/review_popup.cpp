@@ -4,7 +4,7 @@
 #include "bridge/native_protocol.h"
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

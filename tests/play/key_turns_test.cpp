@@ -18,7 +18,7 @@
 #include "platform/shown.h"
 #include "play/play_input.h"
 #include "play/timer_text.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {

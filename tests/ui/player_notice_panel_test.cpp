@@ -2,7 +2,7 @@
 // the play screen with what was kept, on screen and no obstacle to the cube,
 // for a while, and only once.
 
-#include "shell/player_notice_panel.h"
+#include "ui/player_notice_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ui_safearea.h"
+#include "ui/ui_safearea.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,8 +9,8 @@
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/ui_builder.h"
-#include "shell/frame_text.h"
-#include "shell/ui_safearea.h"
+#include "ui/frame_text.h"
+#include "ui/ui_safearea.h"
 
 namespace game {
 namespace {

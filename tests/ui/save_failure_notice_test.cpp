@@ -1,7 +1,7 @@
 // The in-game notice that progress is not being saved: there exactly when the
 // data folder cannot be written, readable, and no obstacle to the cube.
 
-#include "shell/save_failure_notice.h"
+#include "ui/save_failure_notice.h"
 
 #include <gtest/gtest.h>
 

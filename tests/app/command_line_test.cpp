@@ -1,4 +1,4 @@
-#include "shell/app_options.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

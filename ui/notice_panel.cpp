@@ -1,4 +1,4 @@
-#include "shell/notice_panel.h"
+#include "ui/notice_panel.h"
 
 #include "platform/theme.h"
 #include "platform/ui.h"

@@ -1,10 +1,10 @@
-#include "shell/player_notice_panel.h"
+#include "ui/player_notice_panel.h"
 
 #include <string>
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "shell/notice_panel.h"
+#include "ui/notice_panel.h"
 
 namespace game {
 namespace {

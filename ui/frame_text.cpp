@@ -1,4 +1,4 @@
-#include "shell/frame_text.h"
+#include "ui/frame_text.h"
 
 #include <cstdio>
 

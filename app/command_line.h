@@ -18,17 +18,9 @@
 #include <string_view>
 #include <utility>
 
-namespace game {
+#include "mode_select/play_choice.h"
 
-struct PlayChoice {
-  // Turning: a classic game whose cube turns on its own without pause, to measure drawing.
-  enum class Kind { Stage, Classic, Versus, StageSelect, Turning };
-  Kind kind = Kind::Classic;
-  int cubeSize = 3;  // 2 .. 8; versus is always 3
-  int stage = 1;     // stage play: 1 .. 500
-  int mode = 1;      // classic play: the play mode 1 .. 8
-  bool operator==(const PlayChoice&) const = default;
-};
+namespace game {
 
 struct AppOptions {
   std::filesystem::path dataDir;   // empty: the default folder

@@ -1,6 +1,6 @@
-#include "shell/save_failure_notice.h"
+#include "ui/save_failure_notice.h"
 
-#include "shell/notice_panel.h"
+#include "ui/notice_panel.h"
 
 namespace game {
 namespace {

@@ -5,14 +5,14 @@
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/session.h"
+#include "menus/every_day_popup.h"
 #include "menus/menu_note.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "promo/more_manager.h"
-#include "shop/every_day_popup.h"
-#include "shop/reward_popup.h"
 #include "sound/sound_manager.h"
 #include "text/texts.h"
+#include "ui/reward_popup.h"
 
 namespace game {
 namespace {

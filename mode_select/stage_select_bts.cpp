@@ -8,8 +8,8 @@
 #include "data/session.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shop/reward_popup.h"
 #include "sound/sound_manager.h"
+#include "ui/reward_popup.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
+#include "ui/service_notice.h"
 
 namespace game {
 namespace {

@@ -29,8 +29,8 @@
 #include "screens/shine_script.h"
 #include "screens/stage_star_img_check.h"
 #include "shop/gold_buy_popup.h"
-#include "shop/review_popup.h"
 #include "sound/sound_manager.h"
+#include "ui/review_popup.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
 

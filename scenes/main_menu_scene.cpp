@@ -1,11 +1,11 @@
 // The main menu: title and star total, the ways into play, the bottom row of
 // panels and links, and the exit question, review prompt and notes over it.
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_popup.h"
 #include "data/game_kinds.h"
 #include "menus/device_labels.h"
+#include "menus/every_day_popup.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
@@ -19,11 +19,11 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
-#include "shop/every_day_popup.h"
 #include "shop/inapp_list_text.h"
-#include "shop/review_popup.h"
-#include "shop/reward_popup.h"
 #include "ui/frame_text.h"
+#include "ui/link_button.h"
+#include "ui/review_popup.h"
+#include "ui/reward_popup.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
-#include "menus/language_choice.h"
-#include "menus/option_slide_bt.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
 #include "sound/sound_manager.h"
+#include "ui/language_choice.h"
+#include "ui/link_button.h"
+#include "ui/option_slide_bt.h"
 #include "ui/sound_toggles.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include "scenes/ui_builder.h"
 #include "shop/gold_text.h"
 #include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
 #include "shop/shop_bt.h"
+#include "ui/service_notice.h"
 
 namespace game {
 namespace {

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
 #include "consent/gdpr_popup.h"
 #include "core/cube_size_name.h"
 #include "data/game_kinds.h"
-#include "menus/option_slide_bt.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"
 #include "mode_select/stage_button.h"
@@ -21,8 +19,10 @@
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
-#include "shop/reward_popup.h"
 #include "sound/sound_manager.h"
+#include "ui/link_button.h"
+#include "ui/option_slide_bt.h"
+#include "ui/reward_popup.h"
 #include "ui/sound_toggles.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
 #include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
 #include "tests/native/desktop_game_fixture.h"
+#include "ui/service_notice.h"
 
 namespace game::testing {
 namespace {

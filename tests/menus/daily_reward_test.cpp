@@ -1,26 +1,22 @@
-// The daily reward (once per local day, across restarts, never twice with
-// the clock set back), the free-gold popup's layers and the review prompt's
-// answers.
+// The daily reward: once per local day, across restarts, never twice with the
+// clock set back; its popup shows only when due.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "data/h_data_manager.h"
+#include "menus/every_day_popup.h"
 #include "platform/headless/headless_game.h"
 #include "scenes/reward_popups.h"
 #include "scenes/ui_builder.h"
-#include "shop/every_day_popup.h"
-#include "shop/review_popup.h"
-#include "shop/reward_popup.h"
 #include "tests/data/store_access.h"
+#include "tests/ui/popup_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -88,20 +84,6 @@ TEST_F(DailyRewardTest, AClockSetBackNeverPaysTwice) {
   EXPECT_EQ(Day({2026, 6, 16}), std::make_pair(true, 60));
 }
 
-class PopupTest : public ::testing::Test {
- protected:
-  PopupTest() {
-    hDataManager::getInstance(game.engine());
-    game.RunFrames(1);
-  }
-  long CountSent(const std::string& message) {
-    const std::vector<std::string>& sent = game.native().messages;
-    return std::count(sent.begin(), sent.end(), message);
-  }
-  platform::headless::HeadlessGame game;
-  hDataManager& store = hDataManager::getInstance(game.engine());
-};
-
 struct DueCase {
   const char* name;
   CalendarDate today;
@@ -154,47 +136,6 @@ TEST_F(PopupTest, TheDailyShineTurnsOnlyWhileShown) {
   popup->OKBt();
   game.RunSeconds(0.5, platform::headless::HeadlessGame::kFrameSeconds);
   EXPECT_EQ(popup->shineImg->localRotation(), turned);
-}
-
-TEST_F(PopupTest, TheRewardPopupShowsOneLayer) {
-  RewardPopup* popup = BuildRewardPopup(game.engine(), ui::Canvas(game.engine(), "Canvas"));
-  popup->gameObject()->SetActive(true);
-  game.RunFrames(1);
-  EXPECT_FALSE(popup->RewardSuccessPopup->activeSelf() || popup->RewardFailPopup->activeSelf());
-  popup->SetRewardSuccessPopup(500);
-  EXPECT_TRUE(popup->RewardSuccessPopup->activeSelf());
-  EXPECT_FALSE(popup->RewardFailPopup->activeSelf());
-  EXPECT_EQ(popup->goldValueText->GetComponent<platform::Label>()->text(), "500");
-  popup->SetRewardFailPopup();
-  EXPECT_TRUE(popup->RewardFailPopup->activeSelf());
-  EXPECT_FALSE(popup->RewardSuccessPopup->activeSelf());
-  popup->Close();
-  EXPECT_FALSE(popup->gameObject()->activeSelf());
-  popup->gameObject()->SetActive(true);  // each showing starts with both layers hidden
-  EXPECT_FALSE(popup->RewardSuccessPopup->activeSelf() || popup->RewardFailPopup->activeSelf());
-}
-
-TEST_F(PopupTest, TheReviewAnswersMoveTheStateZeroToFifteenToTwentyThousand) {
-  ReviewPopup* prompt = game.engine().CreateObject("ReviewObject")->AddComponent<ReviewPopup>();
-  struct Step {
-    int before;
-    bool yes;
-    int after;
-  };
-  for (const Step step : {Step{0, false, 15000}, Step{15000, false, 20000}, Step{9999, false, 15000},
-                          Step{0, true, 25000}, Step{15000, true, 25000}}) {
-    StoreTestAccess::Progress(store).iReviewCount = step.before;
-    prompt->gameObject()->SetActive(true);
-    const long asked = CountSent("106|0|0");
-    if (step.yes) {
-      prompt->ReviewYesBt();
-    } else {
-      prompt->ReviewNoBt();
-    }
-    EXPECT_EQ(store.progress().iReviewCount, step.after) << step.before << (step.yes ? " yes" : " no");
-    EXPECT_EQ(CountSent("106|0|0") - asked, step.yes ? 1 : 0) << step.before;
-    EXPECT_FALSE(prompt->gameObject()->activeSelf());
-  }
 }
 
 }  // namespace

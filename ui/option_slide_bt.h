@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "menus/panel_pictures.h"
-#include "menus/slide_panel.h"
+#include "ui/panel_pictures.h"
+#include "ui/slide_panel.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "bridge/link_button.h"
+#include "ui/link_button.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menus/slide_panel.h"
+#include "ui/slide_panel.h"
 
 #include "platform/engine.h"
 #include "sound/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "menus/language_choice.h"
+#include "ui/language_choice.h"
 
 #include <gtest/gtest.h>
 

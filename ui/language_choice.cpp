@@ -1,4 +1,4 @@
-#include "menus/language_choice.h"
+#include "ui/language_choice.h"
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"

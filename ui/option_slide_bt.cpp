@@ -1,4 +1,4 @@
-#include "menus/option_slide_bt.h"
+#include "ui/option_slide_bt.h"
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"

@@ -1,4 +1,4 @@
-#include "shop/service_notice.h"
+#include "ui/service_notice.h"
 
 #include "platform/engine.h"
 #include "platform/shown.h"

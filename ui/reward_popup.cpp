@@ -1,4 +1,4 @@
-#include "shop/reward_popup.h"
+#include "ui/reward_popup.h"
 
 #include <string>
 

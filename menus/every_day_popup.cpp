@@ -1,4 +1,4 @@
-#include "shop/every_day_popup.h"
+#include "menus/every_day_popup.h"
 
 #include "data/h_data_manager.h"
 #include "platform/engine.h"

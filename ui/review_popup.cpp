@@ -1,4 +1,4 @@
-#include "shop/review_popup.h"
+#include "ui/review_popup.h"
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"

@@ -1,4 +1,4 @@
-#include "menus/panel_pictures.h"
+#include "ui/panel_pictures.h"
 
 #include "platform/button_picture.h"
 #include "text/texts.h"

@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "core/cube_size_name.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/save_file_check.h"
 #include "platform/theme.h"
 #include "scenes/classic_stats_panel.h"
 #include "scenes/ui_builder.h"
+#include "text/cube_size_name.h"
 
 namespace game {
 namespace {

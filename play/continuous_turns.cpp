@@ -1,4 +1,4 @@
-#include "scenes/continuous_turns.h"
+#include "play/continuous_turns.h"
 
 #include "core/cube_rig.h"
 #include "platform/engine.h"

@@ -13,7 +13,7 @@ void GdprScene::Start() {
   if (GdprManager::Instance(engine()).isGdprPopOn) {
     SetShown(_gdprPopup, true);
   } else {
-    engine().LoadScene(OnwardScene(engine()));
+    engine().LoadScene(OnwardScene(engine(), crossPromotionDue));
   }
 }
 
@@ -33,7 +33,7 @@ void GdprScene::setAgree() {
   GdprManager& gdpr = GdprManager::Instance(engine());
   gdpr.setAgree();
   gdpr.isGdprPopOn = false;
-  engine().LoadScene(OnwardScene(engine()));
+  engine().LoadScene(OnwardScene(engine(), crossPromotionDue));
 }
 
 void GdprScene::setDisagree() {

@@ -9,7 +9,6 @@
 #include "menus/menu_note.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "promo/more_manager.h"
 #include "sound/sound_manager.h"
 #include "text/texts.h"
 #include "ui/reward_popup.h"
@@ -81,7 +80,9 @@ void MainButtons::MultiLoadScene() {
 void MainButtons::MoreGameCall() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
-  if (MoreManager::Instance(engine()).isMoreViewOk()) {
+  if (!MoreGamesDue)
+    engine().log().Warning("menu", "no cross-promotion check in this scene; the button opens the list");
+  if (MoreGamesDue && MoreGamesDue()) {
     engine().LoadScene(eSCENE_MOREGAMES);
   } else {
     Send(MSG_GQUENLARLINK);

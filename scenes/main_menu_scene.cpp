@@ -16,6 +16,7 @@
 #include "scenes/dialog_popups.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/moregames_scene.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
@@ -158,6 +159,7 @@ void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   auto* buttons = canvas->AddComponent<MainButtons>();
+  buttons->MoreGamesDue = CrossPromotionDue(engine);
   BuildTitle(engine, canvas);
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);

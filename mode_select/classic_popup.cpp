@@ -32,7 +32,6 @@ void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
   }
 }
 
-// The skin shop opens on its skin tab when the shop exists (until then its stand-in shows).
 void OpenSkinShop(platform::GameObject* shop) { SetShown(shop, true); }
 
 }  // namespace

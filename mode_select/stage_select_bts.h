@@ -3,8 +3,8 @@
 // free-gold and privacy buttons and the back button, which the back key
 // presses when no popup shows (its link buttons and sound switches are the
 // shared ones).
-// The options panel, the shop and the reward popup are the ones the main menu
-// holds too; the consent popup is a stand-in until consent exists.
+// The options panel, the shop, the reward popup and the consent popup are the
+// ones the main menu holds too.
 
 #include <array>
 

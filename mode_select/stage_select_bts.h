@@ -27,9 +27,9 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
   platform::GameObject* _RewardObject = nullptr;
   std::array<platform::GameObject*, kStageTabCount> sizeObjects{};
   platform::GameObject* stageSelectedRect = nullptr;
-  std::array<platform::GameObject*, kStageTabCount> stageSelctBts{};
+  std::array<platform::GameObject*, kStageTabCount> sizeTabs{};
 
-  void sizeStageListBt(int sizenum);
+  void ShowSizeTab(int sizenum);
   void SetRewardObject(bool isSuccess, int amount) override;
 
   void OptionBt();

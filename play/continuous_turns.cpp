@@ -8,7 +8,7 @@ namespace game {
 
 void ContinuousTurns::Update() {
   auto* rig = engine().FindObjectOfType<CubeRig>();
-  if (rig == nullptr || rig->isTurnning) return;
+  if (rig == nullptr || rig->isTurning) return;
   if (rig->isShuffling) {
     if (auto* manager = engine().FindObjectOfType<GameManager>()) manager->SkipBt();
     return;

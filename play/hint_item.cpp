@@ -23,7 +23,7 @@ constexpr int kAchievementUseHintItems = 7;
 }  // namespace
 
 void HintItem::ItemBt() {
-  if (rig->isTurnning || rig->isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem ||
+  if (rig->isTurning || rig->isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem ||
       tutorial->Running()) {
     return;
   }

@@ -100,9 +100,9 @@ platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject*
   return panel;
 }
 
-ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* shop) {
+ClassicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* shop) {
   platform::GameObject* root = ui::Fill(engine, "SimulationObj", canvas);
-  auto* popup = root->AddComponent<ClasicPopup>();
+  auto* popup = root->AddComponent<ClassicPopup>();
   popup->_cubeSkinShopObj = shop;
   ui::AddPopup(root, [popup] { popup->CloseBt(); });
   platform::GameObject* panel = PopupFrame(

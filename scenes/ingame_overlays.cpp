@@ -20,7 +20,7 @@
 #include "scenes/play_screen.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "ui/service_notice.h"
 
 namespace game {
@@ -120,7 +120,7 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  InappListText* shop = BuildShopPopup(engine, canvas);
+  Shop* shop = BuildShopPopup(engine, canvas);
   popups.shopObject = shop->ShopObject;
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
   ServiceNotice* notice = BuildServiceNotice(engine, canvas);

@@ -20,8 +20,8 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
-#include "shop/inapp_list_text.h"
-#include "ui/frame_text.h"
+#include "shop/shop.h"
+#include "ui/frame_rate_label.h"
 #include "ui/link_button.h"
 #include "ui/review_popup.h"
 #include "ui/reward_popup.h"
@@ -129,7 +129,7 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
 }
 
 void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
-  InappListText* shop = BuildShopPopup(engine, popups);
+  Shop* shop = BuildShopPopup(engine, popups);
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
 }
 
@@ -148,9 +148,9 @@ void BuildDiagnostics(platform::Engine& engine, platform::GameObject* canvas) {
     return text;
   };
   platform::Label* version = label("VersionText", 0.0f, platform::TextAnchor::MiddleLeft);
-  version->gameObject()->AddComponent<Vesiontext>()->text = version;
+  version->gameObject()->AddComponent<VersionLabel>()->text = version;
   platform::Label* rate = label("FrameText", 0.5f, platform::TextAnchor::MiddleCenter);
-  rate->gameObject()->AddComponent<frameText>()->text = rate;
+  rate->gameObject()->AddComponent<FrameRateLabel>()->text = rate;
   platform::Label* uuid = label("UuidText", 1.0f, platform::TextAnchor::MiddleRight);
   uuid->gameObject()->AddComponent<UuidText>()->text = uuid;
 }

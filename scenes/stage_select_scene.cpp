@@ -17,7 +17,7 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "sound/sound_manager.h"
 #include "text/cube_size_name.h"
 #include "ui/link_button.h"
@@ -121,8 +121,8 @@ void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSele
     const Place place{kCentre, {static_cast<float>(tab - 3) * kTabSpacing, 0.0f}, kTabSize};
     platform::Button* button = ui::TextButton(engine, "SizeTab" + std::to_string(tab + 2), tabs, place,
                                               CubeSizeName(tab + 2), ui::ButtonLook::Secondary, theme::kSmallSize);
-    button->AddOnClick([&bts, tab] { bts.sizeStageListBt(tab); });
-    bts.stageSelctBts[static_cast<std::size_t>(tab)] = button->gameObject();
+    button->AddOnClick([&bts, tab] { bts.ShowSizeTab(tab); });
+    bts.sizeTabs[static_cast<std::size_t>(tab)] = button->gameObject();
   }
 }
 

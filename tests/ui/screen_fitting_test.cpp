@@ -9,7 +9,7 @@
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/ui_builder.h"
-#include "ui/frame_text.h"
+#include "ui/frame_rate_label.h"
 #include "ui/ui_safearea.h"
 
 namespace game {
@@ -106,7 +106,7 @@ TEST_F(ScreenFittingTest, TheFrameLabelShowsTheRateEveryHalfSecond) {
   platform::Label* label = engine.Build([&] {
     platform::GameObject* object = engine.CreateObject("FrameText");
     auto* text = object->AddComponent<platform::Label>();
-    object->AddComponent<frameText>()->text = text;
+    object->AddComponent<FrameRateLabel>()->text = text;
     return text;
   });
   game.RunFrames(29, 1.0 / 60.0);
@@ -138,7 +138,7 @@ TEST_F(ScreenFittingTest, VersionAndShortIdentifierAreWrittenWhenTheScreenStarts
       platform::GameObject* uuid = engine.CreateObject("UuidText");
       Labels labels{version->AddComponent<platform::Label>(), uuid->AddComponent<platform::Label>()};
       labels.uuid->SetText("unchanged");
-      version->AddComponent<Vesiontext>()->text = labels.version;
+      version->AddComponent<VersionLabel>()->text = labels.version;
       uuid->AddComponent<UuidText>()->text = labels.uuid;
       return labels;
     });

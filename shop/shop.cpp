@@ -1,4 +1,4 @@
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 
 #include <cstddef>
 #include <string>
@@ -21,16 +21,16 @@ constexpr std::array<int, 6> kItemHints{1, 3, 5, 11, 17, 35};
 
 }  // namespace
 
-int InappListText::HintsForPrice(int price) {
+int Shop::HintsForPrice(int price) {
   for (std::size_t i = 0; i < kItemPrices.size(); ++i) {
     if (kItemPrices[i] == price) return kItemHints[i];
   }
   return 1;
 }
 
-bool InappListText::InVersus() { return CurrentGame(engine()).style == eGameStyle_Multi; }
+bool Shop::InVersus() { return CurrentGame(engine()).style == eGameStyle_Multi; }
 
-void InappListText::OnEnable() {
+void Shop::OnEnable() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   bridge.JniMessage(MSG_HIDEBANDAD, 0);
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
@@ -41,7 +41,7 @@ void InappListText::OnEnable() {
   SetShown(GoldtapBt, false);
 }
 
-void InappListText::Start() {
+void Shop::Start() {
   const std::vector<std::string>& prices = CurrentSession(engine()).goldPackPrices;
   const std::array<platform::GameObject*, 6> labels{Buy30Text,  Buy50Text,  Buy110Text,
                                                     Buy360Text, Buy650Text, Buy1500Text};
@@ -51,12 +51,12 @@ void InappListText::Start() {
   }
 }
 
-void InappListText::ShopGoldTapSet() {
+void Shop::ShopGoldTapSet() {
   SoundManager::Play(engine(), sounds::kClick);
   ShowTab(Tab::Gold);
 }
 
-void InappListText::ShopItemTapSet() {
+void Shop::ShopItemTapSet() {
   SoundManager::Play(engine(), sounds::kClick);
   ShowTab(Tab::Item);
   if (!InVersus()) return;
@@ -67,24 +67,24 @@ void InappListText::ShopItemTapSet() {
   }
 }
 
-void InappListText::ShopCubeTapSet() {
+void Shop::ShopCubeTapSet() {
   SoundManager::Play(engine(), sounds::kClick);
   ShowTab(Tab::Cube);
   RefreshSkinButtons();
 }
 
-void InappListText::ShopClose() {
+void Shop::ShopClose() {
   SoundManager::Play(engine(), sounds::kClick);
   if (!InVersus()) hNetworkMessage::getInstance(engine()).JniMessage(MSG_SHOWBANDAD, 0);
   SetShown(ShopObject, false);
 }
 
-void InappListText::BuyInappBt(int kind) {
+void Shop::BuyInappBt(int kind) {
   SoundManager::Play(engine(), sounds::kClick);
   hNetworkMessage::getInstance(engine()).JniMessage(MSG_PURCHASE, kind);
 }
 
-void InappListText::BuyItem(int price) {
+void Shop::BuyItem(int price) {
   if (!hDataManager::getInstance(engine()).BuyHints(price, HintsForPrice(price))) {
     ShopGoldTapSet();
     return;
@@ -92,14 +92,14 @@ void InappListText::BuyItem(int price) {
   SoundManager::Play(engine(), sounds::kPurchase);
 }
 
-void InappListText::BuyCubesBt(int kind) {
+void Shop::BuyCubesBt(int kind) {
   const hDataManager::SkinChoice choice = hDataManager::getInstance(engine()).ChooseSkin(kind, kSkinPrice);
   if (choice == hDataManager::SkinChoice::kNoSuchSkin) return;
   if (choice == hDataManager::SkinChoice::kNotEnoughGold) ShopGoldTapSet();
   RefreshSkinButtons();
 }
 
-void InappListText::RefreshSkinButtons() {
+void Shop::RefreshSkinButtons() {
   const std::array<int, kSkinCount>& skins = ProgressOf(engine()).iCubeTexture;
   for (std::size_t i = 0; i < CubeButtons.size() && i < skins.size(); ++i) {
     const int state = skins[i];

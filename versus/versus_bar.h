@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MultiObjectSet : public platform::Component, public VersusPlayScreen {
+class VersusBar : public platform::Component, public VersusPlayScreen {
  public:
   void OppExit() override;
   void MyExit() override;

@@ -1,4 +1,4 @@
-#include "versus/multi_object_set.h"
+#include "versus/versus_bar.h"
 
 #include "data/game_in_play.h"
 #include "data/run_values.h"
@@ -9,7 +9,7 @@
 
 namespace game {
 
-void MultiObjectSet::OnEnable() {
+void VersusBar::OnEnable() {
   const GameInPlay& game = CurrentGame(engine());
   if (MyFlag != nullptr) MyFlag->sprite = FlagSprite(CurrentSession(engine()).nation);
   if (OppFlag != nullptr) OppFlag->sprite = FlagSprite(game.opponentNation);
@@ -17,11 +17,11 @@ void MultiObjectSet::OnEnable() {
   if (OppName != nullptr) OppName->SetText(game.opponentName);
 }
 
-void MultiObjectSet::OppExit() { Open(0); }
+void VersusBar::OppExit() { Open(0); }
 
-void MultiObjectSet::MyExit() { Open(1); }
+void VersusBar::MyExit() { Open(1); }
 
-void MultiObjectSet::Open(int result) {
+void VersusBar::Open(int result) {
   SetShown(ResultObject, true);
   if (SetResultPopup) SetResultPopup(result);
 }

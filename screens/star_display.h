@@ -12,7 +12,7 @@ class GameObject;
 
 namespace game {
 
-class StageStarImgCheck : public platform::Component {
+class StarDisplay : public platform::Component {
  public:
   // Runs on the named message "StarCheck"; at most one star goes per call.
   void StarCheck();

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class InappListText : public platform::Component, public ShopTabs {
+class Shop : public platform::Component, public ShopTabs {
  public:
   void BuyInappBt(int kind);
   void ShopGoldTapSet();

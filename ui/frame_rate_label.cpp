@@ -1,4 +1,4 @@
-#include "ui/frame_text.h"
+#include "ui/frame_rate_label.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void frameText::Update() {
+void FrameRateLabel::Update() {
   const platform::Time& time = engine().time();
   if (time.deltaTime() <= 0.0f) return;  // a paused frame says nothing about the rate
   timeleft -= time.deltaTime();

@@ -1,4 +1,4 @@
-#include "screens/stage_star_img_check.h"
+#include "screens/star_display.h"
 
 #include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
@@ -15,11 +15,11 @@ constexpr float kHiddenBelow = 0.5f;
 
 }  // namespace
 
-void StageStarImgCheck::Awake() {
+void StarDisplay::Awake() {
   RegisterMessage(screen_methods::kStarCheck, [this](const std::string&) { StarCheck(); });
 }
 
-void StageStarImgCheck::StarCheck() {
+void StarDisplay::StarCheck() {
   const GameInPlay& game = CurrentGame(engine());
   const int left = game.moveCount;
   if (left < kUnlimitedMovesBelow) {
@@ -38,13 +38,13 @@ void StageStarImgCheck::StarCheck() {
   }
 }
 
-void StageStarImgCheck::LoseStar(platform::GameObject* star, bool& lost) {
+void StarDisplay::LoseStar(platform::GameObject* star, bool& lost) {
   SoundManager::Play(engine(), sounds::kStarLost);
   lost = true;
   if (star != nullptr) StartRoutine(Shrink(star));
 }
 
-platform::Routine StageStarImgCheck::Shrink(platform::GameObject* star) {
+platform::Routine StarDisplay::Shrink(platform::GameObject* star) {
   for (;;) {
     const platform::Vec3 scale = star->localScale();
     star->SetLocalScale(platform::Vec3{scale.x - kShrinkStep, scale.y - kShrinkStep, scale.z});

@@ -10,7 +10,7 @@ class Label;
 
 namespace game {
 
-class frameText : public platform::Component {
+class FrameRateLabel : public platform::Component {
  public:
   platform::Label* text = nullptr;
   float updateInterval = 0.5f;

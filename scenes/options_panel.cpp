@@ -5,6 +5,7 @@
 
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
+#include "scenes/about_popup.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
 #include "sound/sound_manager.h"
@@ -83,6 +84,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
                              {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   holder->SetActive(false);
   BuildLanguageChoice(engine, canvas, picture);
+  BuildAboutPopup(engine, canvas, picture);
   return options;
 }
 

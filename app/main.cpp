@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/command_line.h"
 #include "data/shipped_data.h"
 #include "native/desktop_native_layer.h"
 #include "platform/asset_folder.h"
@@ -22,7 +23,6 @@
 #include "platform/program_log.h"
 #include "platform/recording_log.h"
 #include "scenes/play_launcher.h"
-#include "shell/app_options.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"

@@ -126,7 +126,7 @@ void BM_VersusTurnToMiniature(benchmark::State& state) {
       for (int frame = 0; frame < 4000 && two.stamps->received.size() < target; ++frame) {
         Frames(one, two, std::chrono::milliseconds(0));
       }
-      while (one.Rig().isTurnning) Frames(one, two, std::chrono::milliseconds(0));
+      while (one.Rig().isTurning) Frames(one, two, std::chrono::milliseconds(0));
       if (two.stamps->received.size() < target || one.stamps->sent.size() < target) {
         return state.SkipWithError("a turn never reached the other game");
       }

@@ -14,7 +14,7 @@
 #include "data/session.h"
 #include "data/text_values.h"
 #include "platform/engine.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "text/languages.h"
 
 namespace game {

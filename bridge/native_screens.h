@@ -15,7 +15,7 @@ class MatchmakingWaitScreen {
   virtual void AIMatching() = 0;
 };
 
-// The in-game versus bar (MultiObjectSet).
+// The in-game versus bar (VersusBar).
 class VersusPlayScreen {
  public:
   virtual ~VersusPlayScreen() = default;

@@ -4,8 +4,7 @@
 #include "data/h_data_manager.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "promo/more_manager.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 
@@ -30,8 +29,11 @@ platform::Routine AgreeScene::GoOnWhenBothTicked() {
   co_await platform::WaitSeconds{kWaitSeconds};
   if (!_agreeUse || !_agreeInfo) co_return;
   hDataManager::getInstance(engine()).AgreeToTerms();
-  // The view check's first call is spent here, as the routing would have.
-  MoreManager::Instance(engine()).isMoreViewOk();
+  if (crossPromotionDue) {
+    crossPromotionDue();
+  } else {
+    engine().log().Warning("routing", "no cross-promotion check wired; its first call is not spent");
+  }
   engine().LoadScene(GdprManager::Instance(engine()).isGdprPopOn ? eSCENE_GDPR : eSCENE_MAIN);
 }
 

@@ -3,6 +3,7 @@
 // information notice). A second after the last press, with both ticked, the
 // agreement is saved and the game goes on; until then the back key quits.
 
+#include "consent/start_up_routing.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ class AgreeScene : public platform::Component {
   bool _agreeInfo = false;
   platform::GameObject* _imgAgreeUse = nullptr;  // the ticks, shown while their box is ticked
   platform::GameObject* _imgAgreeInfo = nullptr;
+  CrossPromotionCheck crossPromotionDue;  // spent here, as the routing would have
 
  protected:
   void Start() override;

@@ -4,7 +4,7 @@
 #include "consent/start_up_routing.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void GdprScene::Start() {
   if (GdprManager::Instance(engine()).isGdprPopOn) {
     SetShown(_gdprPopup, true);
   } else {
-    engine().LoadScene(OnwardScene(engine()));
+    engine().LoadScene(OnwardScene(engine(), crossPromotionDue));
   }
 }
 
@@ -33,7 +33,7 @@ void GdprScene::setAgree() {
   GdprManager& gdpr = GdprManager::Instance(engine());
   gdpr.setAgree();
   gdpr.isGdprPopOn = false;
-  engine().LoadScene(OnwardScene(engine()));
+  engine().LoadScene(OnwardScene(engine(), crossPromotionDue));
 }
 
 void GdprScene::setDisagree() {

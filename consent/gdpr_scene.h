@@ -3,6 +3,7 @@
 // (closing it does not skip the choice), and goes onward once the player
 // agrees. Disagreeing, or the back key, quits without storing anything.
 
+#include "consent/start_up_routing.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ class GdprScene : public platform::Component {
 
   platform::GameObject* _gdprPopup = nullptr;
   platform::GameObject* _closeBt = nullptr;
+  CrossPromotionCheck crossPromotionDue;
 
  protected:
   void Start() override;

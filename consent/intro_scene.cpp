@@ -12,7 +12,7 @@ void IntroScene::Start() { StartRoutine(IntroFinish()); }
 
 platform::Routine IntroScene::IntroFinish() {
   co_await platform::WaitSeconds{kIntroSeconds};
-  engine().LoadScene(StartUpScene(engine()));
+  engine().LoadScene(StartUpScene(engine(), crossPromotionDue));
 }
 
 }  // namespace game

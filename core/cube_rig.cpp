@@ -134,7 +134,7 @@ platform::Routine CubeRig::RotateCube(LayerTurn turn, int count, int speed, int 
   // Membership is decided by the layer numbers from before the turn: they
   // change only in the finishing step.
   for (int left = count; left > 0; left -= speed) {
-    isTurnning = true;
+    isTurning = true;
     RotateLayer(turn, static_cast<float>(speed));
     co_await platform::WaitRealSeconds{kTurnStepSeconds};
     if (speed <= 0) break;  // a step that turns nothing would never finish
@@ -143,7 +143,7 @@ platform::Routine CubeRig::RotateCube(LayerTurn turn, int count, int speed, int 
   const int moveCode = EncodeMoveCode(turn);
   if (!isUndo) moveList.push_back(moveCode);
   FinishLayer(turn);
-  isTurnning = false;
+  isTurning = false;
   if (listener != nullptr) listener->OnTurnFinished(moveCode, isUndo);
   if (isShuffling) StartRoutine(ShuffleLater(listIdx + 1, speed));
 }
@@ -182,7 +182,7 @@ void CubeRig::ApplyMoveCodesInstantly(const std::vector<int>& codes) {
 }
 
 std::optional<int> CubeRig::UndoLastMove() {
-  if (isTurnning || isShuffling || moveList.empty()) return std::nullopt;
+  if (isTurning || isShuffling || moveList.empty()) return std::nullopt;
   const int last = moveList.back();
   moveList.pop_back();
   const std::optional<int> inverse = InverseMoveCode(last);
@@ -266,7 +266,7 @@ void CubeRig::SkipShuffle() {
   StopAllRoutines();
   RestoreHomeState();
   ApplyMoveCodesInstantly(shuffleList);
-  isTurnning = false;
+  isTurning = false;
   isShuffling = false;
 }
 

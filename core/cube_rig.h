@@ -81,7 +81,7 @@ class CubeRig : public platform::Component {
   std::optional<int> UndoLastMove();
 
   std::vector<std::int32_t> moveList;  // the player's turns, for undo
-  bool isTurnning = false;
+  bool isTurning = false;
 
   // --- Shuffle player -------------------------------------------------------------
   // Plays `codes` as animated turns, slow at first and faster as it goes.

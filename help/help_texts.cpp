@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cube_size_name.h"
+#include "text/cube_size_name.h"
 #include "text/key_map_texts.h"
 #include "text/texts.h"
 

@@ -18,7 +18,7 @@ std::string FifthGroup(const std::string& uuid) {
   return uuid.substr(from, uuid.find('-', from) - from);
 }
 
-void Vesiontext::Start() {
+void VersionLabel::Start() {
   if (text != nullptr) text->SetText("v " + CurrentSession(engine()).versionCode);
 }
 

@@ -14,7 +14,7 @@ class Label;
 
 namespace game {
 
-class Vesiontext : public platform::Component {
+class VersionLabel : public platform::Component {
  public:
   platform::Label* text = nullptr;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bridge/native_screens.h"
-#include "menus/panel_pictures.h"
-#include "menus/slide_panel.h"
+#include "ui/panel_pictures.h"
+#include "ui/slide_panel.h"
 
 namespace platform {
 class Label;

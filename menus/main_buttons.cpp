@@ -5,14 +5,13 @@
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/session.h"
+#include "menus/every_day_popup.h"
 #include "menus/menu_note.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "promo/more_manager.h"
-#include "shell/sound_manager.h"
-#include "shop/every_day_popup.h"
-#include "shop/reward_popup.h"
+#include "sound/sound_manager.h"
 #include "text/texts.h"
+#include "ui/reward_popup.h"
 
 namespace game {
 namespace {
@@ -81,7 +80,9 @@ void MainButtons::MultiLoadScene() {
 void MainButtons::MoreGameCall() {
   SoundManager::Play(engine(), sounds::kClick);
   Send(MSG_HIDEMIDAD);
-  if (MoreManager::Instance(engine()).isMoreViewOk()) {
+  if (!MoreGamesDue)
+    engine().log().Warning("menu", "no cross-promotion check in this scene; the button opens the list");
+  if (MoreGamesDue && MoreGamesDue()) {
     engine().LoadScene(eSCENE_MOREGAMES);
   } else {
     Send(MSG_GQUENLARLINK);

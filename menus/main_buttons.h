@@ -47,6 +47,7 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   platform::GameObject* _threeSizePopup = nullptr;
   platform::GameObject* _ReviewPopup = nullptr;
   platform::GameObject* _nextVersionNote = nullptr;  // a MenuNote over everything
+  std::function<bool()> MoreGamesDue;                // the cross-promotion's view check, wired by the builder
   std::function<void()> StartMatchmaking;            // the versus button: asks the native layer for a match
 
  protected:

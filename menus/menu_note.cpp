@@ -1,7 +1,7 @@
 #include "menus/menu_note.h"
 
 #include "platform/engine.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

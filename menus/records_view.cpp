@@ -11,7 +11,7 @@
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "platform/text.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "text/texts.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "text/localized_text.h"
 #include "text/texts.h"
 
@@ -32,7 +32,6 @@ void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
   }
 }
 
-// The skin shop opens on its skin tab when the shop exists (until then its stand-in shows).
 void OpenSkinShop(platform::GameObject* shop) { SetShown(shop, true); }
 
 }  // namespace
@@ -41,22 +40,22 @@ int ClassicTabSize(int tab) {
   return tab >= 0 && tab < kClassicSizeTabs ? kTabSizes[static_cast<std::size_t>(tab)] : 0;
 }
 
-void ClasicPopup::OnEnable() {
+void ClassicPopup::OnEnable() {
   SetShown(_cubeTypePopup, true);
   SetShown(_missionTypePopup, false);
 }
 
-void ClasicPopup::Start() {
+void ClassicPopup::Start() {
   for (const MissionLabels& labels : _missionTexts) FillMissionLabels(engine(), labels);
 }
 
-void ClasicPopup::CubeTypeBtClick(int size) {
+void ClassicPopup::CubeTypeBtClick(int size) {
   SetShown(_cubeTypePopup, false);
   SetShown(_missionTypePopup, true);
   SetCubeSizeTap(size);
 }
 
-void ClasicPopup::SetCubeSizeTap(int size) {
+void ClassicPopup::SetCubeSizeTap(int size) {
   if (size < 0 || size >= kClassicSizeTabs) {
     engine().log().Warning("classic select", "there is no size tab " + std::to_string(size));
     return;
@@ -74,14 +73,14 @@ void ClasicPopup::SetCubeSizeTap(int size) {
   }
 }
 
-void ClasicPopup::CubeSkinClick() { OpenSkinShop(_cubeSkinShopObj); }
+void ClassicPopup::CubeSkinClick() { OpenSkinShop(_cubeSkinShopObj); }
 
-void ClasicPopup::ModeStartBt(int tab, int kind) {
+void ClassicPopup::ModeStartBt(int tab, int kind) {
   SoundManager::Play(engine(), sounds::kClick);
   StartMission(engine(), ClassicTabSize(tab), kind);
 }
 
-void ClasicPopup::CloseBt() {
+void ClassicPopup::CloseBt() {
   if (_cubeTypePopup == nullptr || _cubeTypePopup->activeSelf()) {
     gameObject()->SetActive(false);
     return;

@@ -1,5 +1,5 @@
 #pragma once
-// The classic popups of the main menu: the other-sizes popup (ClasicPopup:
+// The classic popups of the main menu: the other-sizes popup (ClassicPopup:
 // a size, then a mission), the 3x3x3 popup (ThreeSizeCubeObject: a mission)
 // and the menu button that opens and closes the other-sizes popup (SimulationBt).
 
@@ -19,7 +19,7 @@ int ClassicTabSize(int tab);
 
 using MissionLabels = std::array<platform::Label*, kMissionCount>;
 
-class ClasicPopup : public platform::Component {
+class ClassicPopup : public platform::Component {
  public:
   std::array<platform::GameObject*, kClassicSizeTabs> cubeTapObj{};
   platform::Image* cubeSizeName = nullptr;
@@ -59,7 +59,7 @@ class ThreeSizeCubeObject : public platform::Component {
 
 class SimulationBt : public platform::Component {
  public:
-  ClasicPopup* SimulationObj = nullptr;
+  ClassicPopup* SimulationObj = nullptr;
 
   void SimulationbtClick();
   void SimulationClose();

@@ -3,7 +3,7 @@
 // the size switch in a classic game and the command line (--play). It writes
 // the chosen game into the game in play as its menu would and loads the scene.
 
-#include "shell/app_options.h"
+#include "mode_select/play_choice.h"
 
 namespace platform {
 class Engine;

@@ -6,7 +6,7 @@
 #include "mode_select/mission_start.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

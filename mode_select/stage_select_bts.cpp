@@ -8,8 +8,8 @@
 #include "data/session.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
-#include "shop/reward_popup.h"
+#include "sound/sound_manager.h"
+#include "ui/reward_popup.h"
 
 namespace game {
 namespace {
@@ -31,11 +31,11 @@ void StageSelectBts::OnEnable() { engine().input().wheelPinches = false; }
 void StageSelectBts::OnDisable() { engine().input().wheelPinches = true; }
 
 void StageSelectBts::Start() {
-  sizeStageListBt(StageTabForKind(hDataManager::getInstance(engine()).stageSelectKind()));
+  ShowSizeTab(StageTabForKind(hDataManager::getInstance(engine()).stageSelectKind()));
   Send(MSG_SHOWBANDAD);
 }
 
-void StageSelectBts::sizeStageListBt(int sizenum) {
+void StageSelectBts::ShowSizeTab(int sizenum) {
   if (sizenum < 0 || sizenum >= kStageTabCount) {
     engine().log().Warning("stage select", "there is no tab " + std::to_string(sizenum) + "; the tab stays");
     return;
@@ -43,9 +43,9 @@ void StageSelectBts::sizeStageListBt(int sizenum) {
   const auto tab = static_cast<std::size_t>(sizenum);
   for (platform::GameObject* list : sizeObjects) platform::SetShown(list, false);
   platform::SetShown(sizeObjects[tab], true);
-  if (stageSelectedRect != nullptr && stageSelctBts[tab] != nullptr) {
+  if (stageSelectedRect != nullptr && sizeTabs[tab] != nullptr) {
     auto* frame = stageSelectedRect->GetComponent<platform::RectTransform>();
-    frame->anchoredPosition = stageSelctBts[tab]->GetComponent<platform::RectTransform>()->anchoredPosition;
+    frame->anchoredPosition = sizeTabs[tab]->GetComponent<platform::RectTransform>()->anchoredPosition;
   }
   hDataManager::getInstance(engine()).RememberStageSelectKind(sizenum + 2);
 }

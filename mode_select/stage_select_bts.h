@@ -3,8 +3,8 @@
 // free-gold and privacy buttons and the back button, which the back key
 // presses when no popup shows (its link buttons and sound switches are the
 // shared ones).
-// The options panel, the shop and the reward popup are the ones the main menu
-// holds too; the consent popup is a stand-in until consent exists.
+// The options panel, the shop, the reward popup and the consent popup are the
+// ones the main menu holds too.
 
 #include <array>
 
@@ -27,9 +27,9 @@ class StageSelectBts : public platform::Component, public RewardResultScreen {
   platform::GameObject* _RewardObject = nullptr;
   std::array<platform::GameObject*, kStageTabCount> sizeObjects{};
   platform::GameObject* stageSelectedRect = nullptr;
-  std::array<platform::GameObject*, kStageTabCount> stageSelctBts{};
+  std::array<platform::GameObject*, kStageTabCount> sizeTabs{};
 
-  void sizeStageListBt(int sizenum);
+  void ShowSizeTab(int sizenum);
   void SetRewardObject(bool isSuccess, int amount) override;
 
   void OptionBt();

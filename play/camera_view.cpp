@@ -8,7 +8,7 @@
 #include "play/layer_highlight.h"
 #include "play/play_tutorial.h"
 #include "play/swipe_gestures.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

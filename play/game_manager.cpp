@@ -16,7 +16,7 @@
 #include "play/saved_cubes.h"
 #include "play/swipe_gestures.h"
 #include "play/timer_text.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "play/play_popups.h"
 #include "play/play_tutorial.h"
 #include "play/ui_loop_animation.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kAchievementUseHintItems = 7;
 }  // namespace
 
 void HintItem::ItemBt() {
-  if (rig->isTurnning || rig->isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem ||
+  if (rig->isTurning || rig->isShuffling || Showing(ItemShineImg) || Showing(SuccessShine) || isItem ||
       tutorial->Running()) {
     return;
   }

@@ -93,7 +93,7 @@ void KeyTurns::Wait(const NotationMove& move) {
 }
 
 void KeyTurns::PlayNext() {
-  if (rig->isTurnning || rotating_) return;
+  if (rig->isTurning || rotating_) return;
   if (played_ < playing_.count) {
     CountPlayerMove(engine());
     StartPlayerTurn(engine(), *rig, timer, playing_.turns[played_++]);

@@ -34,7 +34,7 @@ void PlayDebugLines::Write(platform::DebugWriter& out) const {
   out.Line("stage", record->stageNum);
   out.Line("roundMove", record->roundMove);
   out.Line("undo list", rig->moveList.size());
-  out.Line("isTurnning", rig->isTurnning);
+  out.Line("isTurning", rig->isTurning);
   out.Line("isShuffling", rig->isShuffling);
   out.Line("shuffle turns", rig->shuffleList.size());
   out.Line("solved", rig->Mission_One_SuccessCheck());

@@ -11,7 +11,7 @@
 namespace game {
 
 void PlayInput::Update() {
-  if (rig->isTurnning || rig->isShuffling) return;
+  if (rig->isTurning || rig->isShuffling) return;
   const InputHold hold = popups->Hold();
   if (hold == InputHold::Hold) return;
   if (hold == InputHold::HoldAndLetGo || Showing(SuccessShine)) {

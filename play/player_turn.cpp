@@ -5,7 +5,7 @@
 #include "data/run_values.h"
 #include "play/play_mode.h"
 #include "play/timer_text.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "bridge/native_protocol.h"
 #include "data/game_kinds.h"
 #include "platform/engine.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "core/cube_size_name.h"
 #include "mode_select/classic_popup.h"
 #include "mode_select/save_file_check.h"
 #include "platform/theme.h"
 #include "scenes/classic_stats_panel.h"
 #include "scenes/ui_builder.h"
+#include "text/cube_size_name.h"
 
 namespace game {
 namespace {
@@ -100,9 +100,9 @@ platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject*
   return panel;
 }
 
-ClasicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* shop) {
+ClassicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* shop) {
   platform::GameObject* root = ui::Fill(engine, "SimulationObj", canvas);
-  auto* popup = root->AddComponent<ClasicPopup>();
+  auto* popup = root->AddComponent<ClassicPopup>();
   popup->_cubeSkinShopObj = shop;
   ui::AddPopup(root, [popup] { popup->CloseBt(); });
   platform::GameObject* panel = PopupFrame(

@@ -8,11 +8,11 @@
 
 namespace game {
 
-class ClasicPopup;
+class ClassicPopup;
 class ThreeSizeCubeObject;
 
 struct ClassicPopups {
-  ClasicPopup* otherSizes = nullptr;
+  ClassicPopup* otherSizes = nullptr;
   ThreeSizeCubeObject* threeSize = nullptr;
 };
 

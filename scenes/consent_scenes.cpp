@@ -9,6 +9,7 @@
 #include "consent/gdpr_scene.h"
 #include "data/game_kinds.h"
 #include "platform/theme.h"
+#include "scenes/moregames_scene.h"
 #include "scenes/ui_builder.h"
 #include "text/text_key.h"
 
@@ -50,6 +51,7 @@ void BuildAgreeScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   Title(engine, canvas);
   auto* scene = canvas->AddComponent<AgreeScene>();
+  scene->crossPromotionDue = CrossPromotionDue(engine);
   engine.popups().SetScreenBack([scene] { scene->QuitUnlessAgreed(); });
   platform::GameObject* panel =
       ui::TitledPanel(engine, canvas, "AgreePanel", TextKey::AgreementTitle, {640.0f, 560.0f});
@@ -77,6 +79,7 @@ void BuildGdprScene(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   Title(engine, canvas);
   auto* scene = canvas->AddComponent<GdprScene>();
+  scene->crossPromotionDue = CrossPromotionDue(engine);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   GdprPopup* popup = BuildGdprPopup(
       engine, popups,

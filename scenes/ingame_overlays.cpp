@@ -20,8 +20,8 @@
 #include "scenes/play_screen.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
+#include "shop/shop.h"
+#include "ui/service_notice.h"
 
 namespace game {
 namespace {
@@ -120,7 +120,7 @@ void BuildInGameEffects(platform::Engine& engine, platform::GameObject* canvas, 
 
 void BuildInGamePopups(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen) {
   PlayPopups& popups = *screen.popups;
-  InappListText* shop = BuildShopPopup(engine, canvas);
+  Shop* shop = BuildShopPopup(engine, canvas);
   popups.shopObject = shop->ShopObject;
   popups.screens.ShopItemTapSet = [shop] { shop->ShopItemTapSet(); };
   ServiceNotice* notice = BuildServiceNotice(engine, canvas);

@@ -17,9 +17,9 @@
 #include "scenes/size_switch_panel.h"
 #include "scenes/skin_cubes.h"
 #include "scenes/ui_builder.h"
-#include "shell/player_notice_panel.h"
-#include "shell/save_failure_notice.h"
 #include "text/file_notice_texts.h"
+#include "ui/player_notice_panel.h"
+#include "ui/save_failure_notice.h"
 
 namespace game {
 namespace {

@@ -27,10 +27,10 @@
 #include "screens/result_object.h"
 #include "screens/result_texts.h"
 #include "screens/shine_script.h"
-#include "screens/stage_star_img_check.h"
-#include "shell/sound_manager.h"
+#include "screens/star_display.h"
 #include "shop/gold_buy_popup.h"
-#include "shop/review_popup.h"
+#include "sound/sound_manager.h"
+#include "ui/review_popup.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
 
@@ -112,9 +112,9 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", TextKey::StageWord, 860.0f);
   result.ResultPopup = popup;
   platform::GameObject* number =
-      Text(engine, "ReseltStageText", popup, Place{kTop, {0.0f, -100.0f}, {300.0f, 56.0f}, kTop}, "1",
+      Text(engine, "ResultStageText", popup, Place{kTop, {0.0f, -100.0f}, {300.0f, 56.0f}, kTop}, "1",
            theme::kHeadingSize, theme::kGold, true);
-  number->AddComponent<ReseltStageText>();
+  number->AddComponent<ResultStageText>();
 
   // The shine turns behind three empty slots, which the earned stars cover one by one.
   platform::GameObject* stars = ui::Node(engine, "Stars", popup, Place{kCentre, {0.0f, 170.0f}, {560.0f, 220.0f}});
@@ -416,7 +416,7 @@ void BuildInGameScreens(platform::Engine& engine, platform::GameObject* behind, 
   effect->ContinuePopup = result->ContinueObject;
   effect->Result_Multi = BuildVersusResult(engine, *result, *effect, *screen.popups);
 
-  auto* stars = screen.manager->StageImg->AddComponent<StageStarImgCheck>();
+  auto* stars = screen.manager->StageImg->AddComponent<StarDisplay>();
   stars->OneStar = screen.manager->StageImg->Find("Star1");
   stars->TwoStar = screen.manager->StageImg->Find("Star2");
   stars->ThreeStar = screen.manager->StageImg->Find("Star3");

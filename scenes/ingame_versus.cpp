@@ -14,10 +14,10 @@
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 #include "versus/cube_ai_move.h"
-#include "versus/multi_object_set.h"
 #include "versus/multi_progress.h"
 #include "versus/multi_result_object.h"
 #include "versus/multi_start_count.h"
+#include "versus/versus_bar.h"
 
 namespace game {
 namespace {
@@ -67,7 +67,7 @@ CubeAIMove* BuildOpponentCorner(platform::Engine& engine, GameManager& manager, 
   return opponent;
 }
 
-MultiObjectSet* BuildBar(platform::Engine& engine, platform::GameObject* canvas) {
+VersusBar* BuildBar(platform::Engine& engine, platform::GameObject* canvas) {
   platform::GameObject* bar = ui::Node(engine, "MultiObject", canvas, Place{});
   // From beside the pause button to the screen's edge, whatever the width.
   auto* rect = bar->GetComponent<platform::RectTransform>();
@@ -75,7 +75,7 @@ MultiObjectSet* BuildBar(platform::Engine& engine, platform::GameObject* canvas)
   rect->anchorMax = kTopRight;
   rect->SetOffsets({kEdge + theme::kIconButtonSize + kGap, -32.0f - 112.0f}, {-kEdge, -32.0f});
   ui::AddImage(bar, theme::sprites::kPanel, platform::Vec4{1.0f});
-  auto* names = bar->AddComponent<MultiObjectSet>();
+  auto* names = bar->AddComponent<VersusBar>();
   const auto side = [&](const std::string& name, float x, platform::Image*& flag, platform::Label*& label) {
     flag = ui::AddImage(ui::Node(engine, name + "Flag", bar, Place{{x, 0.5f}, {0.0f, 14.0f}, {66.0f, 44.0f}}),
                         "flag/none", platform::Vec4{1.0f});
@@ -112,7 +112,7 @@ void BuildCountdown(platform::Engine& engine, platform::GameObject* bar) {
 void BuildVersus(platform::Engine& engine, platform::GameObject* canvas, const PlayScreen& screen, Vec3 viewDirection) {
   GameManager& manager = *screen.manager;
   CubeAIMove* opponent = BuildOpponentCorner(engine, manager, viewDirection);
-  MultiObjectSet* names = BuildBar(engine, canvas);
+  VersusBar* names = BuildBar(engine, canvas);
   MultiProgress* progress = BuildGauge(engine, names->gameObject());
   BuildCountdown(engine, names->gameObject());
   manager.MultiObject = names->gameObject();

@@ -9,6 +9,7 @@
 #include "promo/json_loader.h"
 #include "promo/more_manager.h"
 #include "scenes/game_scenes.h"
+#include "scenes/moregames_scene.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/ui_builder.h"
 
@@ -24,7 +25,7 @@ void BuildIntro(platform::Engine& engine) {
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   ui::AddLabel(ui::Node(engine, "Title", canvas, ui::Place{platform::Vec2{0.5f}, {0.0f, 60.0f}, {640.0f, 120.0f}}),
                TextKey::GameTitle, theme::kTitleSize, theme::kGold, true);
-  canvas->AddComponent<IntroScene>();
+  canvas->AddComponent<IntroScene>()->crossPromotionDue = CrossPromotionDue(engine);
   engine.CreateObject(native_objects::kTopicList)->AddComponent<JSONLoader>();
 }
 

@@ -6,7 +6,6 @@
 
 #include "menus/google_slide_bt.h"
 #include "menus/main_buttons.h"
-#include "menus/option_slide_bt.h"
 #include "mode_select/classic_popup.h"
 #include "platform/theme.h"
 #include "scenes/classic_popups.h"
@@ -14,7 +13,8 @@
 #include "scenes/options_panel.h"
 #include "scenes/play_launcher.h"
 #include "scenes/side_panel.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
+#include "ui/option_slide_bt.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // The main menu: title and star total, the ways into play, the bottom row of
 // panels and links, and the exit question, review prompt and notes over it.
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_popup.h"
 #include "data/game_kinds.h"
 #include "menus/device_labels.h"
+#include "menus/every_day_popup.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
@@ -16,14 +16,15 @@
 #include "scenes/dialog_popups.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_menu_parts.h"
+#include "scenes/moregames_scene.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
-#include "shell/frame_text.h"
-#include "shop/every_day_popup.h"
-#include "shop/inapp_list_text.h"
-#include "shop/review_popup.h"
-#include "shop/reward_popup.h"
+#include "shop/shop.h"
+#include "ui/frame_rate_label.h"
+#include "ui/link_button.h"
+#include "ui/review_popup.h"
+#include "ui/reward_popup.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {
@@ -128,7 +129,7 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
 }
 
 void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
-  InappListText* shop = BuildShopPopup(engine, popups);
+  Shop* shop = BuildShopPopup(engine, popups);
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
 }
 
@@ -147,9 +148,9 @@ void BuildDiagnostics(platform::Engine& engine, platform::GameObject* canvas) {
     return text;
   };
   platform::Label* version = label("VersionText", 0.0f, platform::TextAnchor::MiddleLeft);
-  version->gameObject()->AddComponent<Vesiontext>()->text = version;
+  version->gameObject()->AddComponent<VersionLabel>()->text = version;
   platform::Label* rate = label("FrameText", 0.5f, platform::TextAnchor::MiddleCenter);
-  rate->gameObject()->AddComponent<frameText>()->text = rate;
+  rate->gameObject()->AddComponent<FrameRateLabel>()->text = rate;
   platform::Label* uuid = label("UuidText", 1.0f, platform::TextAnchor::MiddleRight);
   uuid->gameObject()->AddComponent<UuidText>()->text = uuid;
 }
@@ -158,6 +159,7 @@ void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
   auto* buttons = canvas->AddComponent<MainButtons>();
+  buttons->MoreGamesDue = CrossPromotionDue(engine);
   BuildTitle(engine, canvas);
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);

@@ -9,6 +9,7 @@
 #include "data/game_kinds.h"
 #include "platform/theme.h"
 #include "promo/more_button.h"
+#include "promo/more_manager.h"
 #include "promo/ui_moregames.h"
 #include "scenes/ui_builder.h"
 
@@ -63,6 +64,10 @@ void BuildMoreGames(platform::Engine& engine) {
 }
 
 }  // namespace
+
+std::function<bool()> CrossPromotionDue(platform::Engine& engine) {
+  return [&engine] { return MoreManager::Instance(engine).isMoreViewOk(); };
+}
 
 void RegisterMoreGamesScene(platform::Engine& engine) { engine.RegisterScene(eSCENE_MOREGAMES, BuildMoreGames); }
 

@@ -3,14 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
-#include "menus/language_choice.h"
-#include "menus/option_slide_bt.h"
+#include "scenes/about_popup.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
+#include "ui/language_choice.h"
+#include "ui/link_button.h"
+#include "ui/option_slide_bt.h"
 #include "ui/sound_toggles.h"
 
 namespace game {
@@ -83,6 +84,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
                              {options->faceBookBt, PictureSets(TextKey::Facebook)}};
   holder->SetActive(false);
   BuildLanguageChoice(engine, canvas, picture);
+  BuildAboutPopup(engine, canvas, picture);
   return options;
 }
 

@@ -3,7 +3,7 @@
 #include "data/h_data_manager.h"
 #include "mode_select/game_start.h"
 #include "platform/engine.h"
-#include "scenes/continuous_turns.h"
+#include "play/continuous_turns.h"
 #include "scenes/game_scenes.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/versus_wait.h"

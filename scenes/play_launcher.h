@@ -3,8 +3,8 @@
 // store has started, the launcher starts the chosen game, or opens the stage
 // select, through the one game start the menus use (mode_select/game_start.h).
 
+#include "mode_select/play_choice.h"
 #include "platform/component.h"
-#include "shell/app_options.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "menus/every_day_popup.h"
 #include "platform/theme.h"
 #include "scenes/ui_builder.h"
-#include "shop/every_day_popup.h"
-#include "shop/reward_popup.h"
+#include "ui/reward_popup.h"
 
 namespace game {
 namespace {

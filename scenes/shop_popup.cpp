@@ -10,9 +10,9 @@
 #include "scenes/skin_cubes.h"
 #include "scenes/ui_builder.h"
 #include "shop/gold_text.h"
-#include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
+#include "shop/shop.h"
 #include "shop/shop_bt.h"
+#include "ui/service_notice.h"
 
 namespace game {
 namespace {
@@ -80,7 +80,7 @@ GameObject* Card(platform::Engine& engine, GameObject* parent, const std::string
   return card;
 }
 
-void BuildGoldTab(platform::Engine& engine, GameObject* panel, InappListText& shop) {
+void BuildGoldTab(platform::Engine& engine, GameObject* panel, Shop& shop) {
   shop.Goldtap = ui::Fill(engine, "Goldtap", panel);
   const std::array<GameObject**, hNetworkMessage::kGoldPacks.size()> prices{
       &shop.Buy30Text, &shop.Buy50Text, &shop.Buy110Text, &shop.Buy360Text, &shop.Buy650Text, &shop.Buy1500Text};
@@ -93,11 +93,11 @@ void BuildGoldTab(platform::Engine& engine, GameObject* panel, InappListText& sh
   }
 }
 
-void BuildItemTab(platform::Engine& engine, GameObject* panel, InappListText& shop) {
+void BuildItemTab(platform::Engine& engine, GameObject* panel, Shop& shop) {
   shop.Itemtap = ui::Fill(engine, "Itemtap", panel);
-  for (std::size_t i = 0; i < InappListText::kItemPrices.size(); ++i) {
-    const int price = InappListText::kItemPrices[i];
-    const int hints = InappListText::HintsForPrice(price);
+  for (std::size_t i = 0; i < Shop::kItemPrices.size(); ++i) {
+    const int price = Shop::kItemPrices[i];
+    const int hints = Shop::HintsForPrice(price);
     GameObject* card = Card(engine, shop.Itemtap, "ItemPack" + std::to_string(i), i,
                             Words{hints == 1 ? TextKey::OneHint : TextKey::HintsCount, std::to_string(hints)},
                             Words{TextKey::GoldAmount, std::to_string(price)});
@@ -107,7 +107,7 @@ void BuildItemTab(platform::Engine& engine, GameObject* panel, InappListText& sh
   }
 }
 
-void BuildCubeTab(platform::Engine& engine, GameObject* panel, InappListText& shop) {
+void BuildCubeTab(platform::Engine& engine, GameObject* panel, Shop& shop) {
   shop.Cubetap = ui::Fill(engine, "Cubetap", panel);
   shop.CubeBuyBt1 = sprites::kPrimaryButton;
   shop.CubeBuyBt2 = sprites::kSecondaryButton;
@@ -122,13 +122,13 @@ void BuildCubeTab(platform::Engine& engine, GameObject* panel, InappListText& sh
     ui::AddImage(button, sprites::kPanel, platform::Vec4{1.0f});
     button->AddComponent<platform::Button>()->AddOnClick([&shop, skin] { shop.BuyCubesBt(skin); });
     GameObject* price = Text(engine, "Price", button, Place{{0.5f, 0.0f}, {0.0f, 20.0f}, {140.0f, 34.0f}},
-                             std::to_string(InappListText::kSkinPrice), theme::kSmallSize, theme::kGold, true);
+                             std::to_string(Shop::kSkinPrice), theme::kSmallSize, theme::kGold, true);
     shop.CubeButtons.push_back(button);
     shop.CubeButtonsText.push_back(price);
   }
 }
 
-void BuildTabButtons(platform::Engine& engine, GameObject* panel, InappListText& shop) {
+void BuildTabButtons(platform::Engine& engine, GameObject* panel, Shop& shop) {
   shop.goldTapBtOn = shop.itemTapBtOn = shop.cubeTapBtOn = sprites::kPrimaryButton;
   shop.goldTapBtOff = shop.itemTapBtOff = shop.cubeTapBtOff = sprites::kSecondaryButton;
   const std::array<const char*, 3> names{"GoldtapBt", "ItemtapBt", "CubetapBt"};
@@ -160,11 +160,11 @@ void BuildHeader(platform::Engine& engine, GameObject* panel) {
 
 }  // namespace
 
-InappListText* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
+Shop* BuildShopPopup(platform::Engine& engine, GameObject* canvas) {
   GameObject* layer = ui::Fill(engine, "ShopObject", canvas);
   layer->SetActive(false);  // before its shop exists, so that only a showing opens it
   ui::AddImage(layer, sprites::kRounded, theme::kVeil);
-  auto* shop = layer->AddComponent<InappListText>();
+  auto* shop = layer->AddComponent<Shop>();
   shop->ShopObject = layer;
   GameObject* panel = ui::Node(engine, "ShopPopup", layer, Place{kCentre, {0.0f, 0.0f}, kPanelSize});
   ui::AddImage(panel, sprites::kPanel, platform::Vec4{1.0f});
@@ -193,7 +193,7 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
   return notice;
 }
 
-ShopBt* AddShopBt(platform::Button* button, const InappListText& shop) {
+ShopBt* AddShopBt(platform::Button* button, const Shop& shop) {
   auto* opener = button->gameObject()->AddComponent<ShopBt>();
   static_cast<ShopTabs&>(*opener) = static_cast<const ShopTabs&>(shop);
   opener->ShopObject = shop.ShopObject;

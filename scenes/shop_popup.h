@@ -6,16 +6,16 @@
 
 namespace game {
 
-class InappListText;
+class Shop;
 class ServiceNotice;
 class ShopBt;
 
 // The hidden shop over everything else of `canvas`, its gold counter included.
-InappListText* BuildShopPopup(platform::Engine& engine, platform::GameObject* canvas);
+Shop* BuildShopPopup(platform::Engine& engine, platform::GameObject* canvas);
 // The notice a purchase or advert request gets from a layer without a store
 // or adverts; over what `canvas` already holds.
 ServiceNotice* BuildServiceNotice(platform::Engine& engine, platform::GameObject* canvas);
 // Makes `button` a ShopBt that opens `shop` on its gold tab.
-ShopBt* AddShopBt(platform::Button* button, const InappListText& shop);
+ShopBt* AddShopBt(platform::Button* button, const Shop& shop);
 
 }  // namespace game

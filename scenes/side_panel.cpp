@@ -1,8 +1,8 @@
 #include "scenes/side_panel.h"
 
-#include "menus/slide_panel.h"
 #include "platform/theme.h"
 #include "scenes/ui_builder.h"
+#include "ui/slide_panel.h"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "menus/panel_pictures.h"
 #include "platform/engine.h"
 #include "scenes/ui_builder.h"
 #include "text/texts.h"
+#include "ui/panel_pictures.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/cube_size_name.h"
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "mode_select/size_switch.h"
@@ -12,6 +11,7 @@
 #include "play/timer_text.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
+#include "text/cube_size_name.h"
 
 namespace game {
 namespace {

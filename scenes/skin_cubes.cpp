@@ -4,7 +4,7 @@
 
 #include "core/cube_builder.h"
 #include "platform/render.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "shop/skin_cube_view.h"
 
 namespace game {
@@ -47,7 +47,7 @@ platform::Camera* BuildCamera(platform::Engine& engine, int skin, Vec3 target) {
 
 }  // namespace
 
-void AddSkinCubeViews(platform::Engine& engine, const InappListText& shop) {
+void AddSkinCubeViews(platform::Engine& engine, const Shop& shop) {
   for (std::size_t skin = 0; skin < shop.CubeButtons.size(); ++skin) {
     const int index = static_cast<int>(skin);
     const Vec3 position = kFirstCube + Vec3{kCubeSpacing * static_cast<float>(skin), 0.0f, 0.0f};

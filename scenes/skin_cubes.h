@@ -7,10 +7,10 @@
 
 namespace game {
 
-class InappListText;
+class Shop;
 
 inline constexpr int kShopCubesLayer = 18;
 
-void AddSkinCubeViews(platform::Engine& engine, const InappListText& shop);
+void AddSkinCubeViews(platform::Engine& engine, const Shop& shop);
 
 }  // namespace game

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "bridge/link_button.h"
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
 #include "consent/gdpr_popup.h"
-#include "core/cube_size_name.h"
 #include "data/game_kinds.h"
-#include "menus/option_slide_bt.h"
 #include "mode_select/scroll_controller.h"
 #include "mode_select/scroll_position_bar.h"
 #include "mode_select/stage_button.h"
@@ -20,9 +17,12 @@
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shell/sound_manager.h"
-#include "shop/inapp_list_text.h"
-#include "shop/reward_popup.h"
+#include "shop/shop.h"
+#include "sound/sound_manager.h"
+#include "text/cube_size_name.h"
+#include "ui/link_button.h"
+#include "ui/option_slide_bt.h"
+#include "ui/reward_popup.h"
 #include "ui/sound_toggles.h"
 
 namespace game {
@@ -121,8 +121,8 @@ void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSele
     const Place place{kCentre, {static_cast<float>(tab - 3) * kTabSpacing, 0.0f}, kTabSize};
     platform::Button* button = ui::TextButton(engine, "SizeTab" + std::to_string(tab + 2), tabs, place,
                                               CubeSizeName(tab + 2), ui::ButtonLook::Secondary, theme::kSmallSize);
-    button->AddOnClick([&bts, tab] { bts.sizeStageListBt(tab); });
-    bts.stageSelctBts[static_cast<std::size_t>(tab)] = button->gameObject();
+    button->AddOnClick([&bts, tab] { bts.ShowSizeTab(tab); });
+    bts.sizeTabs[static_cast<std::size_t>(tab)] = button->gameObject();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The stage-select scene (eSCENE_STAGESELECT): the size tabs at the top, the
 // recycling stage list of each size in the middle, the small buttons below,
-// and stand-ins of the options, shop, consent and reward popups. Laid out for
-// a 720x1280 portrait canvas.
+// and the options panel, the shop, the consent and the reward popups that the
+// main menu shows too. Laid out for a 720x1280 portrait canvas.
 
 #include <array>
 

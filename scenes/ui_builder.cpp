@@ -1,7 +1,7 @@
 #include "scenes/ui_builder.h"
 
 #include "platform/theme.h"
-#include "shell/ui_safearea.h"
+#include "ui/ui_safearea.h"
 
 namespace game::ui {
 

@@ -13,7 +13,7 @@
 #include "play/play_mode.h"
 #include "play/timer_text.h"
 #include "screens/result_rules.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

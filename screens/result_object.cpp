@@ -14,7 +14,7 @@
 #include "play/play_mode.h"
 #include "screens/result_rules.h"
 #include "screens/result_texts.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
 

@@ -23,7 +23,7 @@ ClassicTime ClockTime(const TimerText& timer) {
   return {timer._hour, timer._min, timer._second, hundredths};
 }
 
-void ReseltStageText::Start() {
+void ResultStageText::Start() {
   if (auto* label = LabelOf(gameObject())) label->SetText(std::to_string(CurrentGame(engine()).stage));
 }
 

@@ -16,7 +16,7 @@ class TimerText;
 // The time on the play clock, as a stage's best time keeps it.
 ClassicTime ClockTime(const TimerText& timer);
 
-class ReseltStageText : public platform::Component {
+class ResultStageText : public platform::Component {
  protected:
   void Start() override;
 };

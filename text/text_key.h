@@ -65,6 +65,9 @@ enum class TextKey : std::uint8_t {
   SignOut,
   Language,
   LanguageTitle,
+  About,
+  AboutVersion,   // {0}: the version the native layer reported
+  AboutDevice,    // {0}: the short device identifier
   SignedInNote,   // {0}: the data folder
   SignedOutNote,  // {0}: the data folder
   // The desktop's records screen.

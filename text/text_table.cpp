@@ -962,6 +962,60 @@ const TextRow kTextTable[kTextKeyCount] = {
     "भाषा चुनें",  // hi
     "Dil seç",  // tr
   }},
+  {TextKey::About, {
+    "About",  // en
+    "정보",  // ko
+    "このゲームについて",  // ja
+    "關於",  // zh-hant
+    "Acerca de",  // es
+    "Об игре",  // ru
+    "Sobre",  // pt-br
+    "Über",  // de
+    "À propos",  // fr
+    "关于",  // zh-hans
+    "Informazioni",  // it
+    "เกี่ยวกับ",  // th
+    "Tentang",  // id
+    "Giới thiệu",  // vi
+    "परिचय",  // hi
+    "Hakkında",  // tr
+  }},
+  {TextKey::AboutVersion, {
+    "Version {0}",  // en
+    "버전 {0}",  // ko
+    "バージョン {0}",  // ja
+    "版本 {0}",  // zh-hant
+    "Versión {0}",  // es
+    "Версия {0}",  // ru
+    "Versão {0}",  // pt-br
+    "Version {0}",  // de
+    "Version {0}",  // fr
+    "版本 {0}",  // zh-hans
+    "Versione {0}",  // it
+    "เวอร์ชัน {0}",  // th
+    "Versi {0}",  // id
+    "Phiên bản {0}",  // vi
+    "संस्करण {0}",  // hi
+    "Sürüm {0}",  // tr
+  }},
+  {TextKey::AboutDevice, {
+    "Device {0}",  // en
+    "기기 {0}",  // ko
+    "端末 {0}",  // ja
+    "裝置 {0}",  // zh-hant
+    "Dispositivo {0}",  // es
+    "Устройство {0}",  // ru
+    "Dispositivo {0}",  // pt-br
+    "Gerät {0}",  // de
+    "Appareil {0}",  // fr
+    "设备 {0}",  // zh-hans
+    "Dispositivo {0}",  // it
+    "อุปกรณ์ {0}",  // th
+    "Perangkat {0}",  // id
+    "Thiết bị {0}",  // vi
+    "डिवाइस {0}",  // hi
+    "Cihaz {0}",  // tr
+  }},
   {TextKey::SignedInNote, {
     "Signed in. Signing in keeps a copy of your progress in a cloud folder: the folder named by \"cloudFolder\" in {0}/native.json. Sign out to stop copying.",  // en
     "로그인되었습니다. 로그인하면 진행 상황의 사본이 클라우드 폴더에 저장됩니다. 폴더는 {0}/native.json의 \"cloudFolder\"에 지정합니다. 복사를 멈추려면 로그아웃하세요.",  // ko

@@ -3,7 +3,7 @@
 #include "platform/button_picture.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 

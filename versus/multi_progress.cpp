@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "data/run_values.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "versus/versus_texts.h"
 
 namespace game {

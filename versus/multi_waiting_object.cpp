@@ -9,7 +9,7 @@
 #include "data/session.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "versus/flag_sprite.h"
 #include "versus/versus_texts.h"
 #include "versus/waiting_flag_move.h"

@@ -83,8 +83,8 @@ class CubeTest : public ::testing::Test {
   // shuffle player starts its first turn a frame late, so one frame always runs.
   void RunUntilIdle() {
     RunFrames(1);
-    for (int frame = 0; frame < 20000 && (rig->isTurnning || rig->isShuffling); ++frame) RunFrames(1);
-    ASSERT_FALSE(rig->isTurnning || rig->isShuffling) << "the cube never came to rest";
+    for (int frame = 0; frame < 20000 && (rig->isTurning || rig->isShuffling); ++frame) RunFrames(1);
+    ASSERT_FALSE(rig->isTurning || rig->isShuffling) << "the cube never came to rest";
   }
   void PlayTurn(platform::Routine routine) {
     rig->StartRoutine(std::move(routine));

@@ -178,7 +178,7 @@ TEST_F(ShuffleTest, PauseFreezesTheShuffleBetweenTurnsUntilTimeRunsAgain) {
   engine.time().SetTimeScale(0.0f);
   RunFrames(300);  // the turn under way finishes in real time, then nothing moves
   EXPECT_EQ(Count("sound/05"), 1);
-  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isTurning);
   EXPECT_TRUE(rig->isShuffling);
   ExpectSameCube(Snapshot(), CubeAfter({list[0]}), 1e-7f);
 
@@ -203,11 +203,11 @@ TEST_F(ShuffleTest, SkipMidTurnGivesExactlyTheCubeOfTheWholeAnimatedShuffle) {
   const std::vector<std::int32_t> list = rig->shuffleList;
   while (Count("sound/05") < 3) RunFrames(1);
   RunFrames(1);
-  ASSERT_TRUE(rig->isTurnning) << "skip must land in the middle of a turn";
+  ASSERT_TRUE(rig->isTurning) << "skip must land in the middle of a turn";
   manager->SkipBt();
   const auto skipped = Snapshot();
 
-  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isTurning);
   EXPECT_FALSE(rig->isShuffling);
   EXPECT_FALSE(skip->activeSelf());
   EXPECT_EQ(Game().shuffle, manager->record.shuffleData) << "the history becomes the whole shuffle";

@@ -76,11 +76,11 @@ TEST_F(TurnTest, StepsWaitTwoHundredthsOfRealTimeEvenWhilePaused) {
     for (std::size_t frame = 0; frame < row.anglesByFrame.size(); ++frame) {
       if (frame > 0) RunFrames(1);
       EXPECT_NEAR(TurnedAngle(rig->cubes[2]), row.anglesByFrame[frame], 0.01f) << "frame " << frame;
-      EXPECT_TRUE(rig->isTurnning);
+      EXPECT_TRUE(rig->isTurning);
       EXPECT_EQ(rig->cubes[2].lineY, 1) << "re-indexed only at the end";
     }
     RunFrames(2);
-    EXPECT_FALSE(rig->isTurnning);
+    EXPECT_FALSE(rig->isTurning);
     EXPECT_EQ(rig->cubes[2].lineZ, 1);
     EXPECT_EQ(rig->cubes[2].lineY, 3);
   }
@@ -129,7 +129,7 @@ TEST_F(TurnTest, InstantTurnsMatchAnimatedOnesAndTouchNoFlagsOrRecords) {
   rig->RotateZCube_MapTool(1, true);
   rig->RotateXCube_MapTool(3, false);
   const auto instant = Snapshot();
-  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isTurning);
   EXPECT_TRUE(rig->moveList.empty());
   EXPECT_TRUE(Game().shuffle.empty());
 

@@ -42,7 +42,7 @@ TEST_F(UndoTest, AnEmptyListOnlyPlaysTheSound) {
   Build(3);
   manager->UndoBt();
   EXPECT_EQ(game.audio().Heard(), std::vector<std::string>{"sound/02"});
-  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isTurning);
 }
 
 TEST_F(UndoTest, NothingIsUndoneWhileATurnOrShuffleRunsOrDuringTheTutorial) {
@@ -60,7 +60,7 @@ TEST_F(UndoTest, NothingIsUndoneWhileATurnOrShuffleRunsOrDuringTheTutorial) {
   tutorial->tutorialStep = 3;
   tryUndo("tutorial");
   tutorial->tutorialStep = 0;
-  rig->isTurnning = true;
+  rig->isTurning = true;
   tryUndo("turning");
   ExpectSameCube(Snapshot(), turned, 1e-7f);
 }

@@ -5,10 +5,10 @@
 
 #include "bridge/native_protocol.h"
 #include "menus/google_slide_bt.h"
-#include "menus/option_slide_bt.h"
-#include "menus/panel_pictures.h"
 #include "tests/menus/menu_fixture.h"
 #include "text/texts.h"
+#include "ui/option_slide_bt.h"
+#include "ui/panel_pictures.h"
 
 namespace game::testing {
 namespace {

@@ -98,7 +98,7 @@ TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
 
 TEST_F(ClassicSelectTest, TheBackStepGoesFromMissionsToSizesToClosed) {
   OpenPopups();
-  ClasicPopup& popup = *popups.otherSizes;
+  ClassicPopup& popup = *popups.otherSizes;
   popup.gameObject()->SetActive(true);
   EXPECT_TRUE(popup._cubeTypePopup->activeSelf());
   EXPECT_FALSE(popup._missionTypePopup->activeSelf());

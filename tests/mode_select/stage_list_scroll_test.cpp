@@ -88,9 +88,9 @@ TEST_F(StageListScrollTest, AHiddenTabComesBackWithoutSpeed) {
   game.TouchUp(0, end);
   game.RunFrames(1);
   ASSERT_NE(List3().speed(), 0.0f);
-  screen.buttons->sizeStageListBt(0);
+  screen.buttons->ShowSizeTab(0);
   game.RunFrames(1);
-  screen.buttons->sizeStageListBt(1);
+  screen.buttons->ShowSizeTab(1);
   EXPECT_EQ(List3().speed(), 0.0f);
 }
 

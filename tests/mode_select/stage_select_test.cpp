@@ -13,7 +13,7 @@
 #include "data/stage_tables.h"
 #include "platform/files.h"
 #include "platform/theme.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "tests/mode_select/stage_select_fixture.h"
 #include "tests/ui/sound_toggle_checks.h"
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageLockTest, ::testing::ValuesIn(kStages), ::
 TEST_F(StageSelectTest, ANewPlayerHasOneMarkerPerSizeOnStageOne) {
   OpenScreen();
   for (int size = 2; size <= 8; ++size) {
-    screen.buttons->sizeStageListBt(size - 2);
+    screen.buttons->ShowSizeTab(size - 2);
     game.RunFrames(1);
     int markers = 0;
     for (ButtonIndexManager* row : List(size)._indexManager) {
@@ -140,7 +140,7 @@ TEST_P(StageTabTest, OpensTheRememberedTab) {
     EXPECT_EQ(screen.buttons->sizeObjects[static_cast<std::size_t>(tab)]->activeSelf(), tab == c.tab) << tab;
   }
   EXPECT_EQ(screen.buttons->stageSelectedRect->GetComponent<platform::RectTransform>()->anchoredPosition,
-            screen.buttons->stageSelctBts[static_cast<std::size_t>(c.tab)]
+            screen.buttons->sizeTabs[static_cast<std::size_t>(c.tab)]
                 ->GetComponent<platform::RectTransform>()
                 ->anchoredPosition);
   EXPECT_EQ(Store().stageSelectKind(), c.tab + 2);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Tabs, StageTabTest, ::testing::ValuesIn(kTabs), ::testi
 
 TEST_F(StageSelectTest, PickingTheEightTabIsRememberedInTheStageSelectFile) {
   OpenScreen();
-  game.Tap(ScreenPoint(screen.buttons->stageSelctBts[6]));
+  game.Tap(ScreenPoint(screen.buttons->sizeTabs[6]));
   EXPECT_TRUE(screen.buttons->sizeObjects[6]->activeSelf());
   const auto text = platform::ReadTextFile(game.dataDir() / "stageSelect.xml");
   ASSERT_TRUE(text.has_value());
@@ -221,7 +221,7 @@ TEST_F(StageSelectTest, TheShopOptionsAndFreeGoldAreTheMenusOwn) {
   };
   click("GoldWindowBt");
   ASSERT_TRUE(screen.buttons->ShopObject->activeSelf());
-  EXPECT_NE(screen.buttons->ShopObject->GetComponent<InappListText>(), nullptr);
+  EXPECT_NE(screen.buttons->ShopObject->GetComponent<Shop>(), nullptr);
   EXPECT_TRUE(engine.FindIncludingInactive("Goldtap")->activeInHierarchy());
   game.TapKey(platform::Key::Escape);
   EXPECT_FALSE(screen.buttons->ShopObject->activeSelf());

@@ -9,9 +9,9 @@
 #include "platform/ui.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
-#include "shop/service_notice.h"
+#include "shop/shop.h"
 #include "tests/native/desktop_game_fixture.h"
+#include "ui/service_notice.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST_P(DesktopShopTest, AGoldPackOrAnAdvertPaysOrSaysItIsNotAvailable) {
   settings.SetInt(c.store ? desktop_settings::kSandboxStore : desktop_settings::kSandboxAdverts, c.sandbox ? 1 : 0);
   Start();
   platform::GameObject* canvas = ui::Canvas(*engine, "Canvas");
-  InappListText* shop = BuildShopPopup(*engine, canvas);
+  Shop* shop = BuildShopPopup(*engine, canvas);
   ServiceNotice* notice = BuildServiceNotice(*engine, canvas);
   shop->ShopObject->SetActive(true);
   RunFrames(1);

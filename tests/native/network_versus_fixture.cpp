@@ -82,7 +82,7 @@ CubeRig& Rig(NetworkPlayer& player) { return *player.engine().FindObjectOfType<G
 
 bool AtRest(NetworkPlayer& player) {
   const CubeRig& rig = Rig(player);
-  return !rig.isTurnning && !rig.isShuffling;
+  return !rig.isTurning && !rig.isShuffling;
 }
 
 std::vector<int> RowShuffle(NetworkPlayer& player) {

@@ -225,7 +225,7 @@ TEST_F(GestureTest, ASwipeInTheTopBandWaitsUntilTheFingerEntersTheMiddleBand) {
   RunFrames(1);
   game.TouchMove(0, ScreenOf(higher));
   RunFrames(3);
-  EXPECT_FALSE(rig->isTurnning);
+  EXPECT_FALSE(rig->isTurning);
   EXPECT_TRUE(rig->moveList.empty());
   const CubeData& inside = Tile("Front", 1, 1);
   ASSERT_LT(ScreenOf(inside).y, band);
@@ -350,7 +350,7 @@ TEST_F(GestureTest, NoInputReachesTheCubeWhilePausedOrWhileAHelpPageShows) {
   for (platform::GameObject* popup : {popups->PauseObject, popups->_helpManager->GetChild(0)}) {
     popup->SetActive(true);
     Swipe(Tile("Front", 1, 1), Tile("Front", 1, 2));
-    EXPECT_FALSE(rig->isTurnning) << popup->name();
+    EXPECT_FALSE(rig->isTurning) << popup->name();
     popup->SetActive(false);
   }
   EXPECT_TRUE(rig->moveList.empty());

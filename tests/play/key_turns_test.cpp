@@ -18,7 +18,7 @@
 #include "platform/shown.h"
 #include "play/play_input.h"
 #include "play/timer_text.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "tests/play/play_fixture.h"
 
 namespace game::testing {
@@ -150,8 +150,8 @@ class KeyTurnTest : public PlayTest {
   }
 
   void RunUntilKeysRest() {
-    for (int frame = 0; frame < 2000 && (rig->isTurnning || !Keys().Idle()); ++frame) RunFrames(1);
-    ASSERT_FALSE(rig->isTurnning || !Keys().Idle()) << "the key moves never finished";
+    for (int frame = 0; frame < 2000 && (rig->isTurning || !Keys().Idle()); ++frame) RunFrames(1);
+    ASSERT_FALSE(rig->isTurning || !Keys().Idle()) << "the key moves never finished";
   }
 
   Vec3 TilePoint(const CubeData& tile) const { return tile.cubeObject->GetChild(0)->position(); }

@@ -80,8 +80,8 @@ class PlayTest : public ::testing::Test {
 
   void RunFrames(int frames) { game.RunFrames(frames, kFrame); }
   void RunUntilIdle() {
-    for (int frame = 0; frame < 20000 && (rig->isTurnning || rig->isShuffling); ++frame) RunFrames(1);
-    ASSERT_FALSE(rig->isTurnning || rig->isShuffling) << "the cube never came to rest";
+    for (int frame = 0; frame < 20000 && (rig->isTurning || rig->isShuffling); ++frame) RunFrames(1);
+    ASSERT_FALSE(rig->isTurning || rig->isShuffling) << "the cube never came to rest";
   }
 
   // The tile of a face ("FrontTouch(Clone)" ...) whose two in-face layer numbers are `first`

@@ -132,9 +132,9 @@ TEST_F(SavedCubeTest, OnlyARunningClassicShuffleRewritesTheHistory) {
     EXPECT_EQ(Game().shuffle, "|5");
     RunFrames(10);
     // Without a shuffle the running turn goes on; with one everything stops.
-    EXPECT_EQ(rig->isTurnning, row.shuffling);
+    EXPECT_EQ(rig->isTurning, row.shuffling);
     manager->StopAllRoutines();
-    rig->isTurnning = false;
+    rig->isTurning = false;
     rig->isShuffling = false;
   }
 }

@@ -15,7 +15,7 @@
 #include "scenes/cube_templates.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "shop/skin_cube_view.h"
 
 namespace game::testing {
@@ -39,7 +39,7 @@ class SkinCubesTest : public ::testing::Test {
   }
 
   platform::headless::HeadlessGame game;
-  InappListText* shop = nullptr;
+  Shop* shop = nullptr;
 };
 
 TEST_F(SkinCubesTest, EachButtonShowsACubeOfItsSkin) {

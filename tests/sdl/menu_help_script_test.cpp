@@ -13,12 +13,12 @@
 #include "data/run_values.h"
 #include "help/help_manager.h"
 #include "help/help_object.h"
-#include "menus/option_slide_bt.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "platform/sdl/sdl_game.h"
 #include "scenes/play_launcher.h"
 #include "tests/sdl/scripted_window.h"
+#include "ui/option_slide_bt.h"
 
 namespace {
 

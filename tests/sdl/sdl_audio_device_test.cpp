@@ -11,7 +11,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/headless/headless_game.h"
 #include "scenes/shop_popup.h"
 #include "scenes/ui_builder.h"
-#include "shop/inapp_list_text.h"
+#include "shop/shop.h"
 #include "tests/data/store_access.h"
 
 namespace game::testing {
@@ -50,7 +50,7 @@ class ShopTest : public ::testing::Test {
 
   platform::headless::HeadlessGame game;
   hDataManager& store = hDataManager::getInstance(game.engine());
-  InappListText* shop = nullptr;
+  Shop* shop = nullptr;
 };
 
 }  // namespace game::testing

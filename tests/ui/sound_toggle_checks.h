@@ -11,7 +11,7 @@
 
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 
 namespace game::testing {
 

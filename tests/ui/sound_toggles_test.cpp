@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
-#include "shell/sound_manager.h"
+#include "sound/sound_manager.h"
 #include "tests/ui/sound_toggle_checks.h"
 
 namespace game::testing {

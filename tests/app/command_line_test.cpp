@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using game::PlayChoice;
+
+std::optional<game::AppOptions> Parse(std::vector<std::string_view> arguments, std::string* error = nullptr) {
+  std::string ignored;
+  return game::ParseAppOptions(arguments, error != nullptr ? *error : ignored);
+}
+
+TEST(AppOptionsTest, PlayChoicesOfEachKind) {
+  const struct {
+    const char* text;
+    PlayChoice expected;
+  } cases[] = {
+      {"stage:2:1", {PlayChoice::Kind::Stage, 2, 1, 1}},     {"stage:8:500", {PlayChoice::Kind::Stage, 8, 500, 1}},
+      {"classic:3:1", {PlayChoice::Kind::Classic, 3, 1, 1}}, {"classic:5:8", {PlayChoice::Kind::Classic, 5, 1, 8}},
+      {"versus", {PlayChoice::Kind::Versus, 3, 1, 1}},       {"stageselect", {PlayChoice::Kind::StageSelect, 3, 1, 1}},
+      {"turning:8", {PlayChoice::Kind::Turning, 8, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto choice = game::ParsePlayChoice(c.text, error);
+    ASSERT_TRUE(choice) << c.text << ": " << error;
+    EXPECT_EQ(*choice, c.expected) << c.text;
+  }
+}
+
+TEST(AppOptionsTest, PlayChoicesOutOfRangeOrMalformedAreRefused) {
+  for (const char* text : {"stage:1:1",   "stage:9:1",
+                           "stage:3:0",   "stage:3:501",
+                           "classic:3:0", "classic:3:9",
+                           "classic:3",   "classic:3:1:1",
+                           "stage:3:x",   "stage: 3:1",
+                           "stage:3:1 ",  "versus:3",
+                           "Versus",      "stageselect:3",
+                           "StageSelect", "",
+                           "stage:+3:1",  "classic:3:99999999999999999999",
+                           "turning",     "turning:9",
+                           "turning:3:1"}) {
+    std::string error;
+    EXPECT_FALSE(game::ParsePlayChoice(text, error)) << text;
+    EXPECT_NE(error.find("--play"), std::string::npos) << text;
+  }
+}
+
+TEST(AppOptionsTest, EveryFlagTogether) {
+  const auto options =
+      Parse({"--data-dir", "/tmp/d", "--play", "stage:4:12", "--frames", "30", "--screenshot", "shot.png", "--script",
+             "in.txt", "--seed", "4294967295", "--print-state", "--print-tree"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->dataDir, "/tmp/d");
+  EXPECT_EQ(options->play, (PlayChoice{PlayChoice::Kind::Stage, 4, 12, 1}));
+  EXPECT_EQ(options->frames, 30);
+  EXPECT_EQ(options->screenshot, "shot.png");
+  EXPECT_EQ(options->script, "in.txt");
+  EXPECT_EQ(options->seed, 4294967295u);
+  EXPECT_TRUE(options->seeded);
+  EXPECT_FALSE(options->headless);
+  EXPECT_TRUE(options->printState);
+  EXPECT_TRUE(options->printTree);
+}
+
+TEST(AppOptionsTest, NoFlagsOpenTheMainMenuUntilQuit) {
+  const auto options = Parse({});
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->play);
+  EXPECT_EQ(options->frames, 0);
+  EXPECT_FALSE(options->seeded);
+}
+
+TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAReason) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    const char* reason;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames wants"},
+      {{"--frames", "-5"}, "--frames wants"},
+      {{"--frames", "ten"}, "--frames wants"},
+      {{"--seed", "4294967296"}, "--seed wants"},
+      {{"--seed", "-1"}, "--seed wants"},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--fps"}, "unknown argument \"--fps\""},
+      {{"--play", "classic:3:1", "extra"}, "unknown argument \"extra\""},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.arguments, &error)) << c.reason;
+    EXPECT_TRUE(error.starts_with(c.reason)) << error;
+  }
+}
+
+TEST(AppOptionsTest, WindowSizes) {
+  EXPECT_EQ(game::ParseWindowSize("720x1280"), (std::pair<int, int>{720, 1280}));
+  EXPECT_EQ(game::ParseWindowSize("64x8192"), (std::pair<int, int>{64, 8192}));
+  for (const char* text : {"720", "720x", "x1280", "720x1280x1", "63x100", "100x9000", "720X1280", "-720x1280", ""}) {
+    EXPECT_FALSE(game::ParseWindowSize(text)) << text;
+  }
+}
+
+}  // namespace

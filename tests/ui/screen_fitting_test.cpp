@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+#include "data/h_data_manager.h"
+#include "data/run_values.h"
+#include "data/session.h"
+#include "menus/device_labels.h"
+#include "platform/headless/headless_game.h"
+#include "platform/ui.h"
+#include "scenes/ui_builder.h"
+#include "ui/frame_rate_label.h"
+#include "ui/ui_safearea.h"
+
+namespace game {
+namespace {
+
+using platform::Vec2;
+
+struct FitCase {
+  const char* name;
+  Vec2 screen;
+  Vec2 scaled;
+};
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
+class ScreenFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ScreenFit, KeepsTheShorterSideAndGainsRoomAlongTheLonger) {
+  const Vec2 scaled = ScaledResolution({720.0f, 1280.0f}, GetParam().screen, {1.0f, 1.0f});
+  EXPECT_FLOAT_EQ(scaled.x, GetParam().scaled.x);
+  EXPECT_FLOAT_EQ(scaled.y, GetParam().scaled.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
+                         ::testing::Values(FitCase{"tall_phone", {1080.0f, 2340.0f}, {720.0f, 1560.0f}},
+                                           FitCase{"tablet", {1536.0f, 2048.0f}, {960.0f, 1280.0f}},
+                                           FitCase{"same_shape", {540.0f, 960.0f}, {720.0f, 1280.0f}}),
+                         ::testing::PrintToStringParamName());
+
+class ScreenFittingTest : public ::testing::Test {
+ protected:
+  platform::GameObject* Canvas(const char* name) {
+    return engine.Build([&] { return ui::Canvas(engine, name); });
+  }
+  Vec2 Reference(platform::GameObject* canvas) {
+    return canvas->GetComponent<platform::CanvasScaler>()->referenceResolution;
+  }
+  platform::headless::HeadlessGame game;
+  platform::Engine& engine = game.engine();
+};
+
+TEST_F(ScreenFittingTest, TheFirstCanvasFixesTheReferenceForEveryLaterOne) {
+  engine.screen().width = 1080;
+  engine.screen().height = 2340;
+  platform::GameObject* first = Canvas("First");
+  EXPECT_EQ(Reference(first), Vec2(720.0f, 1560.0f));
+  engine.screen().width = 1536;
+  engine.screen().height = 2048;
+  EXPECT_EQ(Reference(Canvas("Later")), Vec2(720.0f, 1560.0f)) << "computed once per run";
+  game.RunFrames(1);
+  EXPECT_NEAR(first->GetComponent<platform::Canvas>()->size().y / first->GetComponent<platform::Canvas>()->size().x,
+              2048.0f / 1536.0f, 1e-3f);
+}
+
+TEST_F(ScreenFittingTest, WithoutACanvasScalerNothingChanges) {
+  platform::GameObject* panel = engine.Build([&] {
+    platform::GameObject* object = engine.CreateObject("Panel");
+    auto* rect = object->AddComponent<platform::RectTransform>();
+    rect->SetOffsets({10.0f, 10.0f}, {-10.0f, -10.0f});
+    object->AddComponent<UISafearea>()->_panel = rect;
+    return object;
+  });
+  EXPECT_EQ(panel->GetComponent<platform::RectTransform>()->offsetMin(), Vec2(10.0f, 10.0f));
+  EXPECT_EQ(UISafearea::scaledResolution(engine, nullptr), Vec2(0.0f));
+}
+
+TEST_F(ScreenFittingTest, ASafeAreaScaleInsetsThePanelAndPushesTheBackgroundOut) {
+  EXPECT_EQ(UISafearea::screenScale(engine), Vec2(1.0f, 1.0f)) << "\"1.0|1.0\": no inset";
+  UISafearea::setScreenScale(engine, {0.9f, 0.8f});
+  platform::RectTransform* panel = nullptr;
+  platform::RectTransform* bg = nullptr;
+  engine.Build([&] {
+    platform::GameObject* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<platform::RectTransform>();
+    canvas->AddComponent<platform::CanvasScaler>();
+    panel = engine.CreateObject("Panel", canvas)->AddComponent<platform::RectTransform>();
+    bg = engine.CreateObject("Bg", canvas)->AddComponent<platform::RectTransform>();
+    panel->Stretch();
+    bg->Stretch();
+    auto* fit = canvas->AddComponent<UISafearea>();
+    fit->_panel = panel;
+    fit->_bg = {bg};
+  });
+  // Scale 0.9 x 0.8 on a 720 x 1280 screen: s = 1.25 and the shape is the
+  // reference's, so the width grows to 900 and the shift is (45, 128).
+  const Vec2 shift{0.1f * 900.0f * 0.5f, 0.2f * 1280.0f * 0.5f};
+  EXPECT_NEAR(panel->offsetMin().x, shift.x, 1e-3f);
+  EXPECT_NEAR(panel->offsetMin().y, shift.y, 1e-3f);
+  EXPECT_NEAR(panel->offsetMax().y, -shift.y, 1e-3f);
+  EXPECT_NEAR(bg->offsetMin().x, -shift.x, 1e-3f);
+  EXPECT_NEAR(bg->offsetMax().x, shift.x, 1e-3f);
+}
+
+TEST_F(ScreenFittingTest, TheFrameLabelShowsTheRateEveryHalfSecond) {
+  platform::Label* label = engine.Build([&] {
+    platform::GameObject* object = engine.CreateObject("FrameText");
+    auto* text = object->AddComponent<platform::Label>();
+    object->AddComponent<FrameRateLabel>()->text = text;
+    return text;
+  });
+  game.RunFrames(29, 1.0 / 60.0);
+  EXPECT_EQ(label->text(), "");
+  game.RunFrames(2, 1.0 / 60.0);
+  EXPECT_EQ(label->text(), "60.00 FPS");
+  const unsigned shown = label->revision();
+  game.RunFrames(20, 1.0 / 60.0);
+  EXPECT_EQ(label->revision(), shown) << "not before the next half second";
+  engine.time().SetTimeScale(0.0f);
+  game.RunFrames(40, 1.0 / 60.0);  // paused frames count nothing and divide by nothing
+  engine.time().SetTimeScale(1.0f);
+  game.RunFrames(30, 1.0 / 30.0);
+  EXPECT_EQ(label->text(), "30.00 FPS");
+}
+
+TEST_F(ScreenFittingTest, VersionAndShortIdentifierAreWrittenWhenTheScreenStarts) {
+  hDataManager& store = hDataManager::getInstance(engine);
+  game.RunFrames(2);  // the store's start-up, which reads the (absent) save
+  game::CurrentSession(engine).versionCode = "1.4.2";
+  store.SetDeviceIdentifier("5f0c3b2a-9d1e-4c7a-8b6f-0123456789ab");
+  struct Labels {
+    platform::Label* version;
+    platform::Label* uuid;
+  };
+  const auto make = [&] {
+    return engine.Build([&] {
+      platform::GameObject* version = engine.CreateObject("VersionText");
+      platform::GameObject* uuid = engine.CreateObject("UuidText");
+      Labels labels{version->AddComponent<platform::Label>(), uuid->AddComponent<platform::Label>()};
+      labels.uuid->SetText("unchanged");
+      version->AddComponent<VersionLabel>()->text = labels.version;
+      uuid->AddComponent<UuidText>()->text = labels.uuid;
+      return labels;
+    });
+  };
+  Labels labels = make();
+  game.RunFrames(1);
+  EXPECT_EQ(labels.version->text(), "v 1.4.2");
+  EXPECT_EQ(labels.uuid->text(), "0123456789ab");
+  store.SetDeviceIdentifier("x");
+  labels = make();
+  game.RunFrames(1);
+  EXPECT_EQ(labels.uuid->text(), "unchanged");
+  EXPECT_EQ(FifthGroup("a-b-c"), "");
+}
+
+}  // namespace
+}  // namespace game

@@ -34,9 +34,9 @@ class hDataManager : public platform::Component {
   // Does nothing; calling it through getInstance makes sure the store exists.
   void Create() {}
 
-  // Puts the saved fields back to their start values (start-up step 1). The
-  // values of the run already hold theirs from construction and are left alone,
-  // so a native message that arrives before start-up is not undone.
+  // Puts the saved progress back to its start values (start-up step 1). The
+  // game in play and the session are left alone, so a native message that
+  // arrives before start-up is not undone.
   void ResetStartValues();
 
   // --- Inbound native messages (also registered by name) ---

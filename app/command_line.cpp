@@ -39,10 +39,12 @@ std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view ass
   entry("log", data + "brindleton.log (the one before as brindleton.log.1)");
   entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
   entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml");
-  entry("settings", data + "settings.json (sound, consent)");
+  entry("settings", data + "settings.json (sound, consent, the window's size and fullscreen)");
   entry("", data + "native.json (desktop services: cloudFolder)");
   return text;
 }
+
+std::string VersionLine() { return std::string("brindleton ") + BRINDLETON_VERSION; }
 
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
   const std::vector<std::string_view> parts = Split(text, 'x');
@@ -90,8 +92,12 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
   AppOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
-    if (flag == "--help") {
+    if (flag == "--help" || flag == "-h") {
       options.help = true;
+      continue;
+    }
+    if (flag == "--version") {
+      options.version = true;
       continue;
     }
     if (flag == "--headless") {

@@ -33,23 +33,29 @@ struct AppOptions {
   bool headless = false;
   bool printState = false;
   bool printTree = false;
-  bool help = false;
+  bool help = false;     // -h or --help
+  bool version = false;  // --version
 };
 
 inline constexpr const char* kUsage =
-    "usage: brindleton [--data-dir DIR] [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect\n"
-    "                  |turning:SIZE]\n"
+    "usage: brindleton [-h|--help] [--version] [--data-dir DIR]\n"
+    "                  [--play stage:SIZE:STAGE|classic:SIZE:MODE|versus|stageselect|turning:SIZE]\n"
     "                  [--frames N] [--screenshot FILE] [--script FILE] [--seed N] [--headless] [--print-state]\n"
     "                  [--print-tree]\n"
     "keys: Escape goes back, F3 shows or hides the debug overlay, F4 turns its pages (the state, the object\n"
-    "tree) and PageUp and PageDown scroll a long one, A and S open the 2x2x2 and 3x3x3 help in play";
+    "tree) and PageUp and PageDown scroll a long one, A and S open the 2x2x2 and 3x3x3 help in play;\n"
+    "F11 or Alt+Enter turns fullscreen on and off, kept with the window's size for the next start (unless\n"
+    "$BRINDLETON_WINDOW fixes the size)";
 
-// A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
-// for measurements at a fixed size.
 // The files part of --help: where the shipped data was found (or what went
 // wrong), the data folder, the log, the lock and the settings files.
 std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets);
 
+// What --version prints: "brindleton " and the version the game reports as its version code.
+std::string VersionLine();
+
+// A window size "WIDTHxHEIGHT" (each 64 .. 8192), as BRINDLETON_WINDOW gives it
+// for measurements at a fixed size.
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 std::optional<PlayChoice> ParsePlayChoice(std::string_view text, std::string& error);

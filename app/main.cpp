@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -22,11 +23,14 @@
 #include "platform/object_tree.h"
 #include "platform/program_log.h"
 #include "platform/recording_log.h"
+#include "platform/settings.h"
+#include "platform/window_memory.h"
 #include "scenes/play_launcher.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
 #include "platform/sdl/startup_error.h"
+#include "tools/icon/app_icon.h"
 #endif
 
 namespace {
@@ -34,6 +38,10 @@ namespace {
 constexpr double kHeadlessDefaultSeconds = 2.0;
 // Samples per pixel for smooth 3D edges: 0 off, 4 smooth; unset, the renderer's choice.
 constexpr const char* kMultisamplesKey = "multisamples";
+#if BRINDLETON_HAS_SDL
+// The window's icon, in window-system pixels; the system scales it for its task bar and switcher.
+constexpr int kWindowIconSide = 64;
+#endif
 
 // A terminated headless run ends its loop like a finished one, so the game is kept.
 // (In the window, SDL turns SIGTERM and SIGINT into a window close.)
@@ -141,12 +149,25 @@ int RunHeadless(const game::AppOptions& options, const platform::Paths& paths, p
 int RunWindow(const game::AppOptions& options, const platform::Paths& paths, platform::ScriptPlayer* script,
               platform::Log& log) {
   platform::sdl::WindowOptions window;
-  if (const char* size = std::getenv("BRINDLETON_WINDOW")) {
-    if (const auto parsed = game::ParseWindowSize(size)) {
-      std::tie(window.width, window.height) = *parsed;
-    } else {
-      log.Warning("window",
-                  std::string("BRINDLETON_WINDOW=") + size + " is no WIDTHxHEIGHT; the window keeps its size");
+  window.icon = tools::PaintAppIcon(kWindowIconSide);
+  const char* fixedSize = std::getenv("BRINDLETON_WINDOW");
+  const auto parsed = fixedSize != nullptr ? game::ParseWindowSize(fixedSize) : std::nullopt;
+  if (fixedSize != nullptr && !parsed) {
+    log.Warning("window", std::string("BRINDLETON_WINDOW=") + fixedSize +
+                              " is no WIDTHxHEIGHT; the window opens as the player left it");
+  }
+  if (parsed) {
+    // A measurement at a fixed size: neither fitted to the display nor kept for the player.
+    std::tie(window.width, window.height) = *parsed;
+  } else {
+    window.fitDisplay = true;
+    window.remember = true;
+    // Read before the engine keeps the file; only the engine writes it.
+    const platform::Settings kept(paths.dataDir / platform::kSettingsFileName, log);
+    if (const auto memory = platform::RecallWindow(kept, log)) {
+      window.width = memory->width;
+      window.height = memory->height;
+      window.fullscreen = memory->fullscreen;
     }
   }
   DesktopNative native(paths, log);
@@ -203,6 +224,10 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) {
     paths.dataDir = options.dataDir;
     paths.cacheDir = options.dataDir / "cache";
+  }
+  if (options.version) {
+    std::printf("%s\n", game::VersionLine().c_str());
+    return 0;
   }
   if (options.help) {
     platform::RecordingLog quiet;

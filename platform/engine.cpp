@@ -9,7 +9,7 @@ namespace platform {
 Engine::Engine(Paths paths, EngineServices services)
     : paths_(std::move(paths)),
       services_(services),
-      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / "settings.json", services.log) {
+      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / kSettingsFileName, services.log) {
   if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");

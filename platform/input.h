@@ -81,11 +81,17 @@ class Input {
   // elsewhere the wheel pinches (zooms) as well.
   bool wheelPinches = true;
 
+  // True only in the frame after the window lost the player's focus: the
+  // desktop's "the player turned away", short of the game going to the background.
+  bool focusLost() const { return focusLost_; }
+
   // --- Backend side ---
   void BeginFrame() {
     down_.fill(false);
     up_.fill(false);
+    focusLost_ = false;
   }
+  void LoseFocus() { focusLost_ = true; }
   std::vector<Touch>& mutableTouches() { return touches_; }
   void SetWheelSteps(int steps) { wheelSteps_ = steps; }
   void SetKey(Key key, bool pressed) {
@@ -100,6 +106,7 @@ class Input {
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
   std::vector<Touch> touches_;
   int wheelSteps_ = 0;
+  bool focusLost_ = false;
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> down_{};
   std::array<bool, kKeys> up_{};

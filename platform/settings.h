@@ -11,6 +11,9 @@ namespace platform {
 
 class Log;
 
+// The game's settings file in the data folder, which the engine keeps.
+inline constexpr const char* kSettingsFileName = "settings.json";
+
 class Settings {
  public:
   // An empty path keeps the settings in memory only. A file that does not

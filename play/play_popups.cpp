@@ -23,6 +23,16 @@ void PlayPopups::ScreenBack() {
   if (CurrentGame(engine()).style != eGameStyle_Multi && screens.PauseBtClick) screens.PauseBtClick();
 }
 
+void PlayPopups::FocusLost() {
+  if (CurrentGame(engine()).style == eGameStyle_Multi || !engine().popups().empty()) return;
+  if (!platform::Showing(_pauseBt) || !screens.PauseBtClick) return;
+  screens.PauseBtClick();
+}
+
+void PlayPopups::Update() {
+  if (engine().input().focusLost()) FocusLost();
+}
+
 InputHold PlayPopups::Hold() const {
   InputHold hold = InputHold::None;
   for (const platform::Popup* popup : engine().popups().popups()) {

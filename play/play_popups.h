@@ -44,6 +44,15 @@ class PlayPopups : public platform::Component {
   platform::GameObject* noticePopup = nullptr;
   platform::GameObject* keyMap = nullptr;
   PlayScreenActions screens;
+
+ protected:
+  void Update() override;
+
+ private:
+  // The window lost the player's focus: pause as the pause button does, when
+  // a game is under way (its pause button shows) with no popup over it; never
+  // in a race, which does not pause.
+  void FocusLost();
 };
 
 }  // namespace game

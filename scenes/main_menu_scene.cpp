@@ -4,7 +4,6 @@
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_popup.h"
 #include "data/game_kinds.h"
-#include "menus/device_labels.h"
 #include "menus/every_day_popup.h"
 #include "menus/main_buttons.h"
 #include "menus/menu_note.h"
@@ -21,7 +20,6 @@
 #include "scenes/shop_popup.h"
 #include "scenes/versus_wait.h"
 #include "shop/shop.h"
-#include "ui/frame_rate_label.h"
 #include "ui/link_button.h"
 #include "ui/review_popup.h"
 #include "ui/reward_popup.h"
@@ -138,23 +136,6 @@ void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, Ma
   m.StartMatchmaking = [&engine] { StartVersusMatchmaking(engine); };
 }
 
-// The diagnostic strip at the bottom edge: version, frame rate, short device identifier.
-void BuildDiagnostics(platform::Engine& engine, platform::GameObject* canvas) {
-  const auto label = [&](const char* name, float x, platform::TextAnchor alignment) {
-    platform::Label* text = ui::AddLabel(
-        ui::Node(engine, name, canvas, Place{{x, 0.0f}, {(0.5f - x) * 32.0f, 22.0f}, {220.0f, 32.0f}, {x, 0.5f}}), "",
-        theme::kSmallSize * 0.75f, theme::kSecondaryText);
-    text->alignment = alignment;
-    return text;
-  };
-  platform::Label* version = label("VersionText", 0.0f, platform::TextAnchor::MiddleLeft);
-  version->gameObject()->AddComponent<VersionLabel>()->text = version;
-  platform::Label* rate = label("FrameText", 0.5f, platform::TextAnchor::MiddleCenter);
-  rate->gameObject()->AddComponent<FrameRateLabel>()->text = rate;
-  platform::Label* uuid = label("UuidText", 1.0f, platform::TextAnchor::MiddleRight);
-  uuid->gameObject()->AddComponent<UuidText>()->text = uuid;
-}
-
 void BuildMainMenu(platform::Engine& engine) {
   engine.CreateObject("Main Camera")->AddComponent<platform::Camera>()->backgroundColor = theme::kBackgroundTop;
   platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
@@ -163,7 +144,6 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildTitle(engine, canvas);
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);
-  BuildDiagnostics(engine, canvas);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
   BuildClassicChoosers(engine, canvas, popups, *buttons);
   BuildShop(engine, canvas, popups);

@@ -48,6 +48,8 @@ void HeadlessGame::RunFrames(int frames, double frameSeconds) {
     input.BeginFrame();
     for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
     pendingKeys_.clear();
+    if (focusLost_) input.LoseFocus();
+    focusLost_ = false;
     const Screen& screen = engine_->screen();
     mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
     mouse_.SetWheelPinches(input.wheelPinches);

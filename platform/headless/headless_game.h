@@ -50,6 +50,8 @@ class HeadlessGame {
   void MouseMove(Vec2 screenPoint) { mouse_.Move(screenPoint); }
   void MouseUp(MouseButton button, Vec2 screenPoint) { mouse_.Release(button, screenPoint); }
   void MouseWheel(int steps) { mouse_.Wheel(steps); }
+  // The window loses focus: the game sees it in the next frame.
+  void LoseFocus() { focusLost_ = true; }
   // Down, one frame, up, one frame.
   void TapKey(Key key);
   // A tap at a screen point: press, one frame, release, one frame.
@@ -70,6 +72,7 @@ class HeadlessGame {
   TouchTracker touches_;
   MouseFingers mouse_{touches_};
   std::vector<KeyChange> pendingKeys_;
+  bool focusLost_ = false;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/ui_renderer.h"
+#include "platform/window_memory.h"
 
 namespace platform::sdl {
 namespace {
@@ -81,6 +82,11 @@ std::optional<WindowChange> WindowChangeFromSdl(Uint8 event) {
   }
 }
 
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  return key.keysym.sym == SDLK_F11 ||
+         ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 struct WindowPoint {
   Sint32 x;
   Sint32 y;
@@ -122,8 +128,10 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
   Log& gameLog = log != nullptr ? *log : game->log_;
   std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt, &gameLog);
-  game->window_ = SdlWindow::Open(window, error);
+  game->window_ = SdlWindow::Open(window, error, gameLog);
   if (game->window_ == nullptr) return nullptr;
+  game->rememberWindow_ = window.remember;
+  game->windowed_ = game->window_->WindowedSize().value_or(WindowSize{window.width, window.height});
   game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
   if (!game->scene_->valid()) {
     error = "3D shaders: " + game->scene_->error();
@@ -246,8 +254,10 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         pictureLost_ = true;
       }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepWindow();
       const std::optional<WindowChange> change = WindowChangeFromSdl(event.window.event);
       if (!change) break;
+      if (change == WindowChange::FocusLost) focusLost_ = true;
       if (change == WindowChange::FocusLost || change == WindowChange::Minimised || change == WindowChange::Hidden) {
         mouse_.Cancel();
       }
@@ -294,10 +304,36 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat != 0) break;
+      // The window's own keys: the game does not see them (Alt+Enter presses no button).
+      if (IsFullscreenKey(event.key)) {
+        if (event.type == SDL_KEYDOWN) ToggleFullscreen();
+        break;
+      }
       if (const auto key = KeyFromSdl(event.key.keysym.sym)) pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN});
       break;
     default: break;
   }
+}
+
+void SdlGame::ToggleFullscreen() {
+  const bool on = !window_->fullscreen();
+  // Read before the switch: while the window system changes it, the size is neither one.
+  if (const std::optional<WindowSize> size = window_->WindowedSize()) windowed_ = *size;
+  std::string error;
+  if (!window_->SetFullscreen(on, windowed_, error)) {
+    engine_->log().Warning("window", std::string(on ? "cannot go fullscreen (" : "cannot leave fullscreen (") + error +
+                                         "): the window stays as it is");
+    return;
+  }
+  pictureLost_ = true;
+  if (rememberWindow_) RememberWindow(engine_->settings(), WindowMemory{windowed_.width, windowed_.height, on});
+}
+
+void SdlGame::KeepWindow() {
+  const std::optional<WindowSize> size = window_->WindowedSize();
+  if (!size || *size == windowed_) return;
+  windowed_ = *size;
+  if (rememberWindow_) RememberWindow(engine_->settings(), WindowMemory{windowed_.width, windowed_.height, false});
 }
 
 void SdlGame::HandleEvents(bool& closed) {
@@ -353,7 +389,9 @@ bool SdlGame::PictureChanged() {
 }
 
 void SdlGame::ReportFrame(DebugWriter& out) const {
-  out.Line("fps", frameMeter_.framesPerSecond(), 1);
+  out.Line("frames drawn/s", frameMeter_.framesPerSecond(), 1);
+  out.Line("logic steps/s", engine_->screen().targetFrameRate);
+  out.Line("fullscreen", window_->fullscreen());
   out.Line("frame ms", frameMeter_.framesPerSecond() > 0.0 ? 1000.0 / frameMeter_.framesPerSecond() : 0.0, 1);
   out.Line("busy ms", frameMeter_.busyMilliseconds(), 1);
   out.Line("draw calls 3D", scene_->countsLastFrame().calls);
@@ -376,6 +414,8 @@ void SdlGame::Step(double stepSeconds) {
   input.BeginFrame();
   for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
   pendingKeys_.clear();
+  if (focusLost_) input.LoseFocus();
+  focusLost_ = false;
   mouse_.SetWheelPinches(input.wheelPinches);
   mouse_.BeginFrame();
   input.SetWheelSteps(mouse_.TakeWheelSteps());

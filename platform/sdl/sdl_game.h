@@ -79,6 +79,8 @@ class SdlGame {
   void MouseMove(Vec2 screenPoint);
   void MouseUp(MouseButton button, Vec2 screenPoint);
   void MouseWheel(int steps);
+  // F11 and Alt+Enter: the desktop's fullscreen and back, kept with the window's size when it remembers.
+  void ToggleFullscreen();
 
  private:
   struct KeyChange {
@@ -106,6 +108,8 @@ class SdlGame {
   // collects the 3D scene that DrawFrame then draws.
   bool PictureChanged();
   void ReportFrame(DebugWriter& out) const;
+  // After a resize: the new size as a window, kept in the game's settings when it remembers.
+  void KeepWindow();
 
   std::chrono::steady_clock::time_point created_;
   std::unique_ptr<SdlWindow> window_;
@@ -132,6 +136,9 @@ class SdlGame {
   MouseFingers mouse_{touches_};
   std::vector<TouchFinger> touchFingers_;
   std::vector<KeyChange> pendingKeys_;
+  bool focusLost_ = false;  // for the next step's input
+  bool rememberWindow_ = false;
+  WindowSize windowed_;  // the last size as a window, what leaving fullscreen returns to
   ForegroundTracker foreground_;
   std::unique_ptr<Engine> engine_;
   DebugRegistration frameLines_;

@@ -4,9 +4,40 @@
 
 #include <cstring>
 
-namespace platform::sdl {
+#include "platform/log.h"
+#include "platform/sdl/window_fit.h"
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+namespace platform::sdl {
+namespace {
+
+WindowRect Placement(const WindowOptions& options, Log& log) {
+  const WindowRect centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (!options.fitDisplay) return centred;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    log.Warning("window", std::string("the display's usable area is unknown (") + SDL_GetError() +
+                              "): the window opens centred at its size");
+    return centred;
+  }
+  return FitWindow(options.width, options.height, WindowRect{usable.x, usable.y, usable.w, usable.h});
+}
+
+void SetIcon(SDL_Window* window, const Picture& icon, Log& log) {
+  if (icon.rgba.empty()) return;
+  // SDL only reads the pixels while it copies them into the window's icon.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    log.Warning("window", std::string("no window icon (") + SDL_GetError() + "): the window system's shows");
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error, Log& log) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -14,13 +45,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  // The window's own size stays what leaving fullscreen returns to.
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const WindowRect place = Placement(options, log);
   std::unique_ptr<SdlWindow> window(new SdlWindow());
-  window->window_ = SDL_CreateWindow("Brindleton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                     options.height, flags);
+  window->window_ = SDL_CreateWindow("Brindleton", place.x, place.y, place.width, place.height, flags);
   if (window->window_ == nullptr) {
     error = std::string("window: ") + SDL_GetError();
     return nullptr;
   }
+  SetIcon(window->window_, options.icon, log);
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (window->context_ == nullptr) {
     error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
@@ -58,6 +92,30 @@ SwapSync SdlWindow::SetSync(bool wanted) {
   if (wanted && SDL_GL_SetSwapInterval(1) == 0) return SwapSync::EveryRefresh;
   SDL_GL_SetSwapInterval(0);
   return SwapSync::Off;
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool SdlWindow::SetFullscreen(bool on, WindowSize windowed, std::string& error) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (!on) SDL_SetWindowSize(window_, windowed.width, windowed.height);
+  return true;
+}
+
+std::optional<WindowSize> SdlWindow::WindowedSize() const {
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return std::nullopt;
+  WindowSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  // The whole display's size is fullscreen's on its way in or out, not a window's.
+  SDL_Rect display{};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0 && size.width == display.w && size.height == display.h) {
+    return std::nullopt;
+  }
+  return size;
 }
 
 int SdlWindow::RefreshHertz() const {

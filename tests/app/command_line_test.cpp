@@ -74,6 +74,21 @@ TEST(AppOptionsTest, NoFlagsOpenTheMainMenuUntilQuit) {
   EXPECT_FALSE(options->seeded);
 }
 
+TEST(AppOptionsTest, HelpHasAShortFormAndVersionAFlagOfItsOwn) {
+  for (const std::string_view flag : {"-h", "--help"}) {
+    const auto options = Parse({flag});
+    ASSERT_TRUE(options) << flag;
+    EXPECT_TRUE(options->help) << flag;
+    EXPECT_FALSE(options->version) << flag;
+  }
+  const auto version = Parse({"--version"});
+  ASSERT_TRUE(version);
+  EXPECT_TRUE(version->version);
+  EXPECT_FALSE(version->help);
+  EXPECT_EQ(game::VersionLine(), std::string("brindleton ") + BRINDLETON_TEST_VERSION);
+  EXPECT_NE(std::string(game::kUsage).find("[-h|--help] [--version]"), std::string::npos);
+}
+
 TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAReason) {
   const struct {
     std::vector<std::string_view> arguments;
@@ -87,6 +102,8 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {{"--seed", "-1"}, "--seed wants"},
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--fps"}, "unknown argument \"--fps\""},
+      {{"-v"}, "unknown argument \"-v\""},
+      {{"--version=1"}, "unknown argument \"--version=1\""},
       {{"--play", "classic:3:1", "extra"}, "unknown argument \"extra\""},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
   };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -54,6 +55,38 @@ pid_t StartLongRun(const std::filesystem::path& dataDir, const char* frames = "2
     _exit(127);
   }
   return child;
+}
+
+struct PrintedRun {
+  int status = -1;
+  std::string output;
+};
+
+// What `brindleton ARGUMENTS` prints on stdout, and its status.
+PrintedRun RunForOutput(const std::string& arguments, const std::filesystem::path& dataDir) {
+  const std::string command =
+      std::string(BRINDLETON_PROGRAM) + " " + arguments + " --data-dir '" + dataDir.string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  PrintedRun run;
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(ProgramTest, VersionAndShortHelpPrintAndEndWithoutStartingTheGame) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  const PrintedRun version = RunForOutput("--version", folder);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, std::string("brindleton ") + BRINDLETON_TEST_VERSION + "\n");
+  const PrintedRun help = RunForOutput("-h", folder);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.output.starts_with("usage: brindleton [-h|--help] [--version]")) << help.output;
+  EXPECT_NE(help.output.find("F11 or Alt+Enter"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "neither opens the data folder";
 }
 
 // The lock's line first: it is tried before anything else touches the folder.

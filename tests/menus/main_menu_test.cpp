@@ -275,5 +275,35 @@ TEST_F(MenuTest, ClassicPopupsStartAGameOfTheChosenSizeAndMission) {
   EXPECT_EQ(CurrentGame(engine).style, eGameStyle_Simul_1);
 }
 
+// The version, the frame rate and the device identifier are no part of the
+// menu; the version and the identifier are the About popup's.
+TEST_F(MenuTest, ShowsNoVersionFrameRateOrDeviceLabelsAndTheAboutPopupShowsTwo) {
+  RunSession().versionCode = "2.4.1";
+  Store().SetDeviceIdentifier("5f0c3b2a-9d1e-4c7a-8b6f-0123456789ab");
+  Enter();
+  game.RunSeconds(1.0);  // longer than any label's half-second refresh
+  const std::string shortIdentifier = Store().shortIdentifier();
+  ASSERT_FALSE(shortIdentifier.empty());
+  std::vector<std::string> shown;
+  for (const auto& object : engine.objects()) {
+    const auto* label = object->GetComponent<platform::Label>();
+    if (label != nullptr && object->activeInHierarchy() && !label->text().empty()) shown.push_back(label->text());
+  }
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& text : shown) {
+    EXPECT_EQ(text.find("FPS"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2.4.1"), std::string::npos) << text;
+    EXPECT_EQ(text.find(shortIdentifier), std::string::npos) << text;
+  }
+  Click("AboutBt");
+  game.RunFrames(1);
+  ASSERT_TRUE(Shown(Object("AboutPopup")));
+  EXPECT_NE(Object("AboutPopup")->Find("AboutPanel/Version")->GetComponent<platform::Label>()->text().find("2.4.1"),
+            std::string::npos);
+  EXPECT_NE(
+      Object("AboutPopup")->Find("AboutPanel/Device")->GetComponent<platform::Label>()->text().find(shortIdentifier),
+      std::string::npos);
+}
+
 }  // namespace
 }  // namespace game::testing

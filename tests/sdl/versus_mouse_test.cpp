@@ -37,9 +37,11 @@ class VersusMouseTest : public ::testing::Test {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
       command += "SDL_VIDEODRIVER=offscreen ";
     }
-    command += std::string(BRINDLETON_PROGRAM) + " --data-dir " + (folder / "data").string() + " --seed 7 --frames " +
-               std::to_string(frames) + " --play versus --script " + script.string() + " --screenshot " +
-               shot.string() + " > " + (folder / "log.txt").string() + " 2>&1";
+    // The size the pixels are measured at, not fitted to the test display.
+    command += "BRINDLETON_WINDOW=540x960 " + std::string(BRINDLETON_PROGRAM) + " --data-dir " +
+               (folder / "data").string() + " --seed 7 --frames " + std::to_string(frames) +
+               " --play versus --script " + script.string() + " --screenshot " + shot.string() + " > " +
+               (folder / "log.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return platform::sdl::LoadPicture(shot);
   }

@@ -2,14 +2,9 @@
 
 #include <ostream>
 
-#include "data/h_data_manager.h"
-#include "data/run_values.h"
-#include "data/session.h"
-#include "menus/device_labels.h"
 #include "platform/headless/headless_game.h"
 #include "platform/ui.h"
 #include "scenes/ui_builder.h"
-#include "ui/frame_rate_label.h"
 #include "ui/ui_safearea.h"
 
 namespace game {
@@ -100,58 +95,6 @@ TEST_F(ScreenFittingTest, ASafeAreaScaleInsetsThePanelAndPushesTheBackgroundOut)
   EXPECT_NEAR(panel->offsetMax().y, -shift.y, 1e-3f);
   EXPECT_NEAR(bg->offsetMin().x, -shift.x, 1e-3f);
   EXPECT_NEAR(bg->offsetMax().x, shift.x, 1e-3f);
-}
-
-TEST_F(ScreenFittingTest, TheFrameLabelShowsTheRateEveryHalfSecond) {
-  platform::Label* label = engine.Build([&] {
-    platform::GameObject* object = engine.CreateObject("FrameText");
-    auto* text = object->AddComponent<platform::Label>();
-    object->AddComponent<FrameRateLabel>()->text = text;
-    return text;
-  });
-  game.RunFrames(29, 1.0 / 60.0);
-  EXPECT_EQ(label->text(), "");
-  game.RunFrames(2, 1.0 / 60.0);
-  EXPECT_EQ(label->text(), "60.00 FPS");
-  const unsigned shown = label->revision();
-  game.RunFrames(20, 1.0 / 60.0);
-  EXPECT_EQ(label->revision(), shown) << "not before the next half second";
-  engine.time().SetTimeScale(0.0f);
-  game.RunFrames(40, 1.0 / 60.0);  // paused frames count nothing and divide by nothing
-  engine.time().SetTimeScale(1.0f);
-  game.RunFrames(30, 1.0 / 30.0);
-  EXPECT_EQ(label->text(), "30.00 FPS");
-}
-
-TEST_F(ScreenFittingTest, VersionAndShortIdentifierAreWrittenWhenTheScreenStarts) {
-  hDataManager& store = hDataManager::getInstance(engine);
-  game.RunFrames(2);  // the store's start-up, which reads the (absent) save
-  game::CurrentSession(engine).versionCode = "1.4.2";
-  store.SetDeviceIdentifier("5f0c3b2a-9d1e-4c7a-8b6f-0123456789ab");
-  struct Labels {
-    platform::Label* version;
-    platform::Label* uuid;
-  };
-  const auto make = [&] {
-    return engine.Build([&] {
-      platform::GameObject* version = engine.CreateObject("VersionText");
-      platform::GameObject* uuid = engine.CreateObject("UuidText");
-      Labels labels{version->AddComponent<platform::Label>(), uuid->AddComponent<platform::Label>()};
-      labels.uuid->SetText("unchanged");
-      version->AddComponent<VersionLabel>()->text = labels.version;
-      uuid->AddComponent<UuidText>()->text = labels.uuid;
-      return labels;
-    });
-  };
-  Labels labels = make();
-  game.RunFrames(1);
-  EXPECT_EQ(labels.version->text(), "v 1.4.2");
-  EXPECT_EQ(labels.uuid->text(), "0123456789ab");
-  store.SetDeviceIdentifier("x");
-  labels = make();
-  game.RunFrames(1);
-  EXPECT_EQ(labels.uuid->text(), "unchanged");
-  EXPECT_EQ(FifthGroup("a-b-c"), "");
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ class HeadlessGame {
   void MouseMove(Vec2 screenPoint) { mouse_.Move(screenPoint); }
   void MouseUp(MouseButton button, Vec2 screenPoint) { mouse_.Release(button, screenPoint); }
   void MouseWheel(int steps) { mouse_.Wheel(steps); }
+  // As a resized window: the screen's new size in pixels, seen from the next frame.
+  void ResizeScreen(int width, int height);
   // Down, one frame, up, one frame.
   void TapKey(Key key);
   // A tap at a screen point: press, one frame, release, one frame.

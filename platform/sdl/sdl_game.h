@@ -79,6 +79,9 @@ class SdlGame {
   void MouseMove(Vec2 screenPoint);
   void MouseUp(MouseButton button, Vec2 screenPoint);
   void MouseWheel(int steps);
+  // Asks the window system for a window of this many drawable pixels; the
+  // screen follows when the window has its new size.
+  void ResizeScreen(int width, int height);
 
  private:
   struct KeyChange {

@@ -2,7 +2,8 @@
 // Base class of everything that lives on a GameObject. The engine calls the
 // life-cycle hooks in a fixed order: Awake -> OnEnable -> Start (before the
 // first Update) -> Update / LateUpdate each frame -> OnDisable -> OnDestroy;
-// OnApplicationQuit once when the program ends, before the objects go.
+// OnApplicationQuit once when the program ends, before the objects go;
+// OnScreenSizeChanged when the screen's size changes (a resized window).
 
 #include <functional>
 #include <string>
@@ -50,6 +51,10 @@ class Component {
   virtual void OnDestroy() {}
   // The program is ending (window closed, quit, terminated): the last chance to keep the player's game.
   virtual void OnApplicationQuit() {}
+  // The screen's size changed since the last frame; told, before the frame's
+  // Start and touches, to every component that has woken, shown or hidden,
+  // so a hidden popup is laid out for the screen it will show on.
+  virtual void OnScreenSizeChanged() {}
 
  private:
   friend class Engine;

@@ -188,8 +188,21 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::NoticeScreenSize() {
+  if (screen_.width == laidOutWidth_ && screen_.height == laidOutHeight_) return;
+  laidOutWidth_ = screen_.width;
+  laidOutHeight_ = screen_.height;
+  // By index: a handler may add components.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component->awoken_ && !component->destroyed_) component->OnScreenSizeChanged();
+  }
+}
+
 void Engine::RunFrame(double realDeltaSeconds) {
   time_.Advance(realDeltaSeconds);
+  NoticeScreenSize();
   if (input_.GetKeyDown(DebugInfo::kToggleKey)) debug_.SetShown(!debug_.shown());
   if (debug_.shown()) {
     if (input_.GetKeyDown(DebugInfo::kPageKey)) debug_.NextPage();

@@ -5,6 +5,7 @@
 // settings, files, randomness). Nothing in the engine layer is global.
 //
 // One frame, in order:
+//   0. a screen size that changed since the last frame is told (OnScreenSizeChanged)
 //   1. Start runs for components that have not started
 //   2. inbound native messages are delivered, then HTTP answers
 //   3. the UI event system handles the touches
@@ -43,6 +44,8 @@
 
 namespace platform {
 
+// The backend writes the size whenever the window's changes; the engine
+// notices it at the next frame.
 struct Screen {
   int width = 720;  // pixels
   int height = 1280;
@@ -218,6 +221,7 @@ class Engine : public InboundSink {
   void ResumeRoutine(std::size_t index);
   void RunRoutines();
   void RunStarts();
+  void NoticeScreenSize();
   void FlushDestroyed();
   void RemoveObjects(const std::vector<GameObject*>& batch);
   void LoadPendingScene();
@@ -229,6 +233,8 @@ class Engine : public InboundSink {
   Time time_;
   Input input_;
   Screen screen_;
+  int laidOutWidth_ = screen_.width;  // the size the components last heard of
+  int laidOutHeight_ = screen_.height;
   EventSystem ui_;
   PopupStack popups_;
   MaterialLibrary materials_;

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 36> kKeyNames{{
     {"Shift", Key::Shift},   {"Ctrl", Key::Ctrl},
 }};
 
-constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 9> kKinds{{
+constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 10> kKinds{{
     {"down", ScriptEvent::Kind::Down},
     {"move", ScriptEvent::Kind::Move},
     {"up", ScriptEvent::Kind::Up},
@@ -40,6 +40,7 @@ constexpr std::array<std::pair<std::string_view, ScriptEvent::Kind>, 9> kKinds{{
     {"mousemove", ScriptEvent::Kind::MouseMove},
     {"mouseup", ScriptEvent::Kind::MouseUp},
     {"wheel", ScriptEvent::Kind::Wheel},
+    {"resize", ScriptEvent::Kind::Resize},
 }};
 
 constexpr std::array<std::pair<std::string_view, MouseButton>, 2> kButtons{{
@@ -106,6 +107,15 @@ bool ReadArguments(std::istringstream& words, ScriptEvent& event, std::string& p
         return false;
       }
       return true;
+    case ScriptEvent::Kind::Resize: {
+      const auto side = [](int pixels) { return pixels >= kMinScriptScreenSide && pixels <= kMaxScriptScreenSide; };
+      if (!(words >> event.width >> event.height) || !side(event.width) || !side(event.height)) {
+        problem = "expected a width and a height in pixels, each " + std::to_string(kMinScriptScreenSide) + " to " +
+                  std::to_string(kMaxScriptScreenSide);
+        return false;
+      }
+      return true;
+    }
   }
   return false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Timed input for automation: a text file of touches, mouse events and keys,
+// Timed input for automation: a text file of touches, mouse events, keys and resizes,
 // played into either backend at the real times they name.
 //
 //   # seconds  event     arguments (screen pixels, y up)
@@ -12,6 +12,7 @@
 //   2.05       mousemove 420 640
 //   2.10       mouseup   left 420 640
 //   3.00       wheel     2             steps: positive away from the player, negative toward
+//   4.00       resize    1280 720      the screen's new size in pixels (the window's, on the window backend)
 //
 // Touches reach the game's touch input as they are; mouse events go through
 // the mouse's translation into fingers (platform/mouse_fingers.h), on the
@@ -31,7 +32,7 @@
 namespace platform {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, Wheel };
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, Wheel, Resize };
   double time = 0.0;
   Kind kind = Kind::Down;
   int finger = 0;
@@ -39,10 +40,14 @@ struct ScriptEvent {
   Key key = Key::Escape;
   MouseButton button = MouseButton::Left;
   int wheelSteps = 0;
+  int width = 0;  // of a resize, in pixels
+  int height = 0;
 };
 
 inline constexpr int kMaxScriptFinger = 9;
 inline constexpr int kMaxScriptWheelSteps = 20;
+inline constexpr int kMinScriptScreenSide = 64;
+inline constexpr int kMaxScriptScreenSide = 8192;
 
 // Null, with `error` naming the line, when any line is malformed.
 std::optional<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::string& error);
@@ -74,6 +79,7 @@ void ApplyScriptEvent(const ScriptEvent& event, Backend& backend) {
     case ScriptEvent::Kind::MouseMove: backend.MouseMove(event.position); break;
     case ScriptEvent::Kind::MouseUp: backend.MouseUp(event.button, event.position); break;
     case ScriptEvent::Kind::Wheel: backend.MouseWheel(event.wheelSteps); break;
+    case ScriptEvent::Kind::Resize: backend.ResizeScreen(event.width, event.height); break;
   }
 }
 

@@ -10,14 +10,9 @@
 namespace game {
 namespace {
 
-constexpr platform::Vec2 kNotComputed{-1.0f, -1.0f};
-
-// The values of the run, shared by every screen.
+// The safe-area scale of the run, shared by every screen.
 class SafeAreaValues : public platform::Component {
  public:
-  platform::Vec2 _defaultResolution{0.0f};
-  platform::Vec2 _scaledResolution{0.0f};
-  platform::Vec2 _shiftValue = kNotComputed;
   platform::Vec2 _screenScale{0.0f};
 };
 
@@ -56,40 +51,31 @@ platform::Vec2 UISafearea::screenScale(platform::Engine& engine) {
 
 void UISafearea::setScreenScale(platform::Engine& engine, platform::Vec2 scale) { Values(engine)._screenScale = scale; }
 
-platform::Vec2 UISafearea::scaledResolution(platform::Engine& engine, const platform::CanvasScaler* scaler) {
-  SafeAreaValues& values = Values(engine);
-  if (values._scaledResolution == platform::Vec2{0.0f} && scaler != nullptr) {
-    if (values._defaultResolution == platform::Vec2{0.0f}) values._defaultResolution = scaler->referenceResolution;
-    const platform::Screen& screen = engine.screen();
-    values._scaledResolution =
-        ScaledResolution(scaler->referenceResolution,
-                         {static_cast<float>(screen.width), static_cast<float>(screen.height)}, screenScale(engine));
-  }
-  return values._scaledResolution;
-}
-
-platform::Vec2 UISafearea::shiftValue(platform::Engine& engine, const platform::CanvasScaler* scaler) {
-  SafeAreaValues& values = Values(engine);
-  if (values._shiftValue == kNotComputed) {
-    const platform::Vec2 scale = screenScale(engine);
-    const platform::Vec2 scaled = scaledResolution(engine, scaler);
-    values._shiftValue = {(1.0f - scale.x) * scaled.x * 0.5f, (1.0f - scale.y) * scaled.y * 0.5f};
-  }
-  return values._shiftValue;
-}
-
 void UISafearea::Awake() {
-  if (_canvasScaler == nullptr) _canvasScaler = gameObject()->GetComponent<platform::CanvasScaler>();
-  if (_canvasScaler == nullptr) _canvasScaler = engine().FindObjectOfType<platform::CanvasScaler>();
-  if (_canvasScaler == nullptr) return;
-  const platform::Vec2 scaled = scaledResolution(engine(), _canvasScaler);
-  if (scaled != _canvasScaler->referenceResolution && scaled != platform::Vec2{0.0f}) {
-    _canvasScaler->referenceResolution = scaled;
+  scaler_ = gameObject()->GetComponent<platform::CanvasScaler>();
+  if (scaler_ == nullptr) {
+    engine().log().Warning("screen fitting", gameObject()->name() + " has no canvas scaler: it is not fitted");
+    return;
   }
-  const platform::Vec2 shift = shiftValue(engine(), _canvasScaler);
-  if (shift == kNotComputed) return;
-  if (_panel != nullptr) _panel->SetOffsets(_panel->offsetMin() + shift, _panel->offsetMax() - shift);
-  for (platform::RectTransform* bg : _bg) bg->SetOffsets(bg->offsetMin() - shift, bg->offsetMax() + shift);
+  designedReference_ = scaler_->referenceResolution;
+  Fit();
+}
+
+void UISafearea::OnScreenSizeChanged() { Fit(); }
+
+void UISafearea::Fit() {
+  if (scaler_ == nullptr) return;
+  const platform::Screen& screen = engine().screen();
+  const platform::Vec2 size{static_cast<float>(std::max(screen.width, 1)),
+                            static_cast<float>(std::max(screen.height, 1))};
+  const platform::Vec2 scale = screenScale(engine());
+  const platform::Vec2 scaled = ScaledResolution(designedReference_, size, scale);
+  scaler_->referenceResolution = scaled;
+  const platform::Vec2 shift{(1.0f - scale.x) * scaled.x * 0.5f, (1.0f - scale.y) * scaled.y * 0.5f};
+  const platform::Vec2 change = shift - appliedShift_;
+  appliedShift_ = shift;
+  if (_panel != nullptr) _panel->SetOffsets(_panel->offsetMin() + change, _panel->offsetMax() - change);
+  for (platform::RectTransform* bg : _bg) bg->SetOffsets(bg->offsetMin() - change, bg->offsetMax() + change);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // widened or heightened to the screen's aspect ratio, so the canvas keeps the
 // reference's scale along the shorter side and gains room along the longer
 // one; a content panel can be inset for a safe area (and its backgrounds
-// pushed out by as much). The values are computed once per run, by the first
-// canvas (the intro's), and kept on the object "UISafearea" for every later one.
+// pushed out by as much). Each canvas fits itself when it wakes and again
+// whenever the screen's size changes, from the reference its scene gave it.
 
 #include <vector>
 
@@ -29,16 +29,20 @@ class UISafearea : public platform::Component {
 
   static platform::Vec2 screenScale(platform::Engine& engine);
   static void setScreenScale(platform::Engine& engine, platform::Vec2 scale);
-  // Nothing (0, 0) until a canvas scaler has been seen.
-  static platform::Vec2 scaledResolution(platform::Engine& engine, const platform::CanvasScaler* scaler);
-  static platform::Vec2 shiftValue(platform::Engine& engine, const platform::CanvasScaler* scaler);
 
-  platform::CanvasScaler* _canvasScaler = nullptr;  // found when not set
   platform::RectTransform* _panel = nullptr;
   std::vector<platform::RectTransform*> _bg;
 
  protected:
   void Awake() override;
+  void OnScreenSizeChanged() override;
+
+ private:
+  void Fit();
+
+  platform::CanvasScaler* scaler_ = nullptr;
+  platform::Vec2 designedReference_{0.0f};  // the scene's, before any fitting
+  platform::Vec2 appliedShift_{0.0f};       // the panel's inset now
 };
 
 }  // namespace game

@@ -42,6 +42,11 @@ HeadlessGame::~HeadlessGame() {
   }
 }
 
+void HeadlessGame::ResizeScreen(int width, int height) {
+  engine_->screen().width = width;
+  engine_->screen().height = height;
+}
+
 void HeadlessGame::RunFrames(int frames, double frameSeconds) {
   for (int i = 0; i < frames; ++i) {
     Input& input = engine_->input();

@@ -52,6 +52,8 @@ class HeadlessGame {
   void MouseWheel(int steps) { mouse_.Wheel(steps); }
   // The window loses focus: the game sees it in the next frame.
   void LoseFocus() { focusLost_ = true; }
+  // As a resized window: the screen's new size in pixels, seen from the next frame.
+  void ResizeScreen(int width, int height);
   // Down, one frame, up, one frame.
   void TapKey(Key key);
   // A tap at a screen point: press, one frame, release, one frame.

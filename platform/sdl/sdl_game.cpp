@@ -230,6 +230,12 @@ void SdlGame::MouseWheel(int steps) {
   SDL_PushEvent(&event);
 }
 
+void SdlGame::ResizeScreen(int width, int height) {
+  const float scale = window_->PixelsPerPoint();
+  SDL_SetWindowSize(window_->handle(), static_cast<int>(std::lround(static_cast<float>(width) / scale)),
+                    static_cast<int>(std::lround(static_cast<float>(height) / scale)));
+}
+
 int SdlGame::FingerFor(long long sdlId, bool create) {
   for (const TouchFinger& finger : touchFingers_) {
     if (finger.sdlId == sdlId) return finger.fingerId;

@@ -36,10 +36,11 @@ TEST(InputScriptTest, ParsesMouseButtonsMovesAndWheelSteps) {
       "1.1 mousemove 190.5 370\n"
       "1.2 mouseup right 280 -4\n"
       "2 wheel -3\n"
-      "2.1 wheel 20\n",
+      "2.1 wheel 20\n"
+      "3 resize 1280 720\n",
       error);
   ASSERT_TRUE(events) << error;
-  ASSERT_EQ(events->size(), 5u);
+  ASSERT_EQ(events->size(), 6u);
   EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::MouseDown);
   EXPECT_EQ((*events)[0].button, platform::MouseButton::Left);
   EXPECT_EQ((*events)[0].position, (platform::Vec2{95.0f, 370.0f}));
@@ -51,6 +52,9 @@ TEST(InputScriptTest, ParsesMouseButtonsMovesAndWheelSteps) {
   EXPECT_EQ((*events)[3].kind, ScriptEvent::Kind::Wheel);
   EXPECT_EQ((*events)[3].wheelSteps, -3);
   EXPECT_EQ((*events)[4].wheelSteps, 20);
+  EXPECT_EQ((*events)[5].kind, ScriptEvent::Kind::Resize);
+  EXPECT_EQ((*events)[5].width, 1280);
+  EXPECT_EQ((*events)[5].height, 720);
 }
 
 TEST(InputScriptTest, OrdersByTimeAndKeepsFileOrderForEqualTimes) {
@@ -93,6 +97,11 @@ TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
       {"1 wheel up", "line 1: expected wheel steps"},
       {"1 wheel 1.5", "line 1: unexpected \".5\""},
       {"1 wheel 99999999999999999999", "line 1: expected wheel steps"},
+      {"1 resize 1280", "line 1: expected a width and a height"},
+      {"1 resize 63 720", "line 1: expected a width and a height"},
+      {"1 resize 1280 8193", "line 1: expected a width and a height"},
+      {"1 resize wide 720", "line 1: expected a width and a height"},
+      {"1 resize 1280 720 2", "line 1: unexpected \"2\""},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -111,7 +120,7 @@ TEST(InputScriptTest, PlayerHandsOutEachEventOnceWhenDue) {
   EXPECT_TRUE(player.finished());
 }
 
-// A scripted tap on a button clicks it, and a scripted key reaches the game's key input.
+// A scripted tap on a button clicks it, a scripted key reaches the game's key input and a resize its screen.
 TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
   platform::headless::HeadlessGame game;
   platform::Engine& engine = game.engine();
@@ -126,30 +135,31 @@ TEST(InputScriptTest, ScriptedEventsDriveTheHeadlessGame) {
   int clicks = 0;
   object->AddComponent<platform::Button>()->AddOnClick([&clicks] { ++clicks; });
 
-  std::string error;
-  platform::ScriptPlayer player(
-      *platform::ParseInputScript("0.1 down 0 100 100\n0.2 up 0 100 100\n0.3 keydown Escape\n", error));
-  bool sawEscape = false;
-  for (int frame = 0; frame < 20; ++frame) {
-    for (const ScriptEvent& event : player.TakeDue(engine.time().realtimeSinceStartup())) {
-      platform::ApplyScriptEvent(event, game);
+  // Plays a script over the next half second.
+  const auto play = [&](const char* text, const auto& perFrame) {
+    std::string error;
+    platform::ScriptPlayer player(*platform::ParseInputScript(text, error));
+    for (int frame = 0; frame < 20; ++frame) {
+      for (const ScriptEvent& event : player.TakeDue(engine.time().realtimeSinceStartup())) {
+        platform::ApplyScriptEvent(event, game);
+      }
+      game.RunFrames(1);
+      perFrame();
     }
-    game.RunFrames(1);
-    sawEscape = sawEscape || engine.input().GetKeyDown(platform::Key::Escape);
-  }
+  };
+  bool sawEscape = false;
+  play("0.1 down 0 100 100\n0.2 up 0 100 100\n0.3 keydown Escape\n",
+       [&] { sawEscape = sawEscape || engine.input().GetKeyDown(platform::Key::Escape); });
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(sawEscape);
 
   // The headless backend turns the mouse into fingers as the window does: a left click clicks.
-  platform::ScriptPlayer mouse(
-      *platform::ParseInputScript("0.6 mousedown left 100 100\n0.7 mouseup left 100 100\n", error));
-  for (int frame = 0; frame < 20; ++frame) {
-    for (const ScriptEvent& event : mouse.TakeDue(engine.time().realtimeSinceStartup())) {
-      platform::ApplyScriptEvent(event, game);
-    }
-    game.RunFrames(1);
-  }
+  play("0.6 mousedown left 100 100\n0.7 mouseup left 100 100\n", [] {});
   EXPECT_EQ(clicks, 2);
+
+  play("1.3 resize 1280 720\n", [] {});
+  EXPECT_EQ(engine.screen().width, 1280);
+  EXPECT_EQ(engine.screen().height, 720);
 }
 
 }  // namespace

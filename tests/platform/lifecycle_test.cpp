@@ -24,6 +24,7 @@ struct Recorder : platform::Component {
   void Update() override { Log("update"); }
   void OnDisable() override { Log("disable"); }
   void OnDestroy() override { Log("destroy"); }
+  void OnScreenSizeChanged() override { Log("resized"); }
 };
 
 // Creates another object from inside its Update, once.
@@ -80,6 +81,33 @@ TEST(LifeCycle, InactiveObjectsWaitForActivationAndDestroyingAParentTakesItsChil
   engine.Destroy(parent);
   game.RunFrames(1);
   EXPECT_EQ(engine.FindIncludingInactive("child"), nullptr);
+}
+
+TEST(LifeCycle, AChangedScreenSizeIsToldOnceBeforeTheFrameToEveryWokenComponentShownOrHidden) {
+  Journal journal;  // outlives the game, whose teardown still logs
+  HeadlessGame game;
+  platform::Engine& engine = game.engine();
+  engine.CreateObject("shown")->AddComponent<Recorder>(journal, "s");
+  platform::GameObject* hidden = engine.CreateObject("hidden");
+  hidden->AddComponent<Recorder>(journal, "h");
+  platform::GameObject* asleep = engine.CreateObject("asleep");
+  asleep->SetActive(false);
+  asleep->AddComponent<Recorder>(journal, "never woken");
+  game.RunFrames(1);
+  hidden->SetActive(false);
+  game.RunFrames(1);
+  journal.lines.clear();
+
+  game.ResizeScreen(1280, 720);
+  EXPECT_TRUE(journal.lines.empty()) << "not before the next frame";
+  game.RunFrames(2);
+  const std::vector<std::string> expected = {"s:resized", "h:resized", "s:update", "s:update"};
+  EXPECT_EQ(journal.lines, expected);
+
+  journal.lines.clear();
+  game.ResizeScreen(1280, 720);
+  game.RunFrames(1);
+  EXPECT_EQ(journal.lines, std::vector<std::string>{"s:update"}) << "the same size again is no change";
 }
 
 TEST(LifeCycle, ScenesReplaceTheirObjectsAndSurvivorsStay) {

@@ -9,28 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "consent/gdpr_manager.h"
-#include "data/game_kinds.h"
-#include "data/h_data_manager.h"
-#include "mode_select/game_start.h"
-#include "platform/headless/headless_game.h"
 #include "platform/popup_stack.h"
 #include "platform/ui.h"
-#include "scenes/game_scenes.h"
-#include "scenes/store_and_bridge.h"
-#include "tests/data/store_access.h"
+#include "tests/scenes/scene_on_its_own.h"
 
 namespace game::testing {
 namespace {
 
 using platform::GameObject;
 using platform::Popup;
-
-std::string PathOf(const GameObject* object) {
-  std::string path = object->name();
-  for (const GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
-  return path;
-}
 
 bool Shown(const Popup* popup) { return popup->isActiveAndEnabled(); }
 
@@ -53,30 +40,10 @@ bool StillThere(const platform::Engine& engine, const GameObject* object) {
   return false;
 }
 
-// One registered scene on its own game, reached as a player reaches it: the
-// store started, the tutorial and today's reward done, a stage chosen and the
-// consent choice still owed (so the consent scene stays).
-class SceneOnItsOwn {
+// A scene of its own whose popups can be shown as the game shows them.
+class PopupScene : public SceneOnItsOwn {
  public:
-  explicit SceneOnItsOwn(int scene) : scene_(scene) {
-    RegisterGameScenes(engine());
-    hDataManager& store = CreateStoreAndBridge(engine());
-    game_.RunFrames(1);
-    store.FinishTutorial();
-    const platform::CalendarDate today = game_.system().today;
-    SavedProgress& progress = StoreTestAccess::Progress(store);
-    progress.iRecentJoinYear = today.year;
-    progress.iRecentJoinMonth = today.month;
-    progress.iRecentJoinDay = today.day;
-    GdprManager::Instance(engine()).isGdprPopOn = true;
-    StartGame(engine(), PlayChoice{.kind = PlayChoice::Kind::Stage, .cubeSize = 3, .stage = 1});
-    engine().LoadScene(scene);
-    game_.RunFrames(2);
-  }
-
-  platform::Engine& engine() { return game_.engine(); }
-  platform::headless::HeadlessGame& game() { return game_; }
-  bool built() { return engine().activeScene() == scene_; }
+  explicit PopupScene(int scene) : SceneOnItsOwn(scene) {}
 
   // Shows the popup as the game does: its object and every object above it.
   void Show(Popup* popup) { ShowUpTo(popup->gameObject()); }
@@ -91,27 +58,9 @@ class SceneOnItsOwn {
     std::vector<GameObject*> chain;
     for (GameObject* object = last; object != nullptr; object = object->parent()) chain.push_back(object);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SetActive(true);
-    game_.RunSeconds(kSettleSeconds);
+    game().RunSeconds(kSettleSeconds);
   }
-
- public:
- private:
-  platform::headless::HeadlessGame game_;
-  int scene_;
 };
-
-std::string SceneName(int scene) {
-  switch (scene) {
-    case eSCENE_Intro: return "intro";
-    case eSCENE_AGREE: return "agreement";
-    case eSCENE_MOREGAMES: return "cross-promotion";
-    case eSCENE_MAIN: return "main menu";
-    case eSCENE_INGAME: return "play";
-    case eSCENE_GDPR: return "consent";
-    case eSCENE_STAGESELECT: return "stage select";
-    default: return "scene " + std::to_string(scene);
-  }
-}
 
 struct PopupCase {
   int scene;
@@ -129,13 +78,9 @@ struct Walk {
 // The registered scenes and each one's popups, from a build of each.
 Walk WalkRegisteredScenes() {
   Walk walk;
-  {
-    platform::headless::HeadlessGame registry;
-    RegisterGameScenes(registry.engine());
-    walk.scenes = registry.engine().registeredScenes();
-  }
+  walk.scenes = RegisteredScenes();
   for (const int scene : walk.scenes) {
-    SceneOnItsOwn run(scene);
+    PopupScene run(scene);
     if (!run.built()) walk.unbuilt.push_back(SceneName(scene));
     const std::vector<Popup*> popups = PopupsOf(run.engine());
     for (std::size_t i = 0; i < popups.size(); ++i) {
@@ -172,7 +117,7 @@ TEST_F(PopupRegistryTest, EveryRegisteredSceneBuildsAndStays) {
 TEST_F(PopupRegistryTest, TheBackKeyClosesEachPopupAndNothingElse) {
   for (const PopupCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    SceneOnItsOwn run(c.scene);
+    PopupScene run(c.scene);
     const std::vector<Popup*> popups = PopupsOf(run.engine());
     ASSERT_LT(c.index, popups.size());
     Popup* popup = popups[c.index];
@@ -185,7 +130,7 @@ TEST_F(PopupRegistryTest, TheBackKeyClosesEachPopupAndNothingElse) {
 
     const bool movesOn = popup->movesOn;  // read now: a result's popup goes with its screen
     run.game().TapKey(platform::Key::Escape);
-    run.game().RunSeconds(SceneOnItsOwn::kSettleSeconds);
+    run.game().RunSeconds(PopupScene::kSettleSeconds);
 
     if (movesOn) {
       EXPECT_FALSE(run.built() && StillThere(run.engine(), object) && Shown(popup)) << "its back moves on";
@@ -204,7 +149,7 @@ TEST_F(PopupRegistryTest, EnterPressesEachPopupsMainButton) {
   for (const PopupCase& c : Cases()) {
     if (!c.hasMainButton) continue;
     SCOPED_TRACE(c.name);
-    SceneOnItsOwn run(c.scene);
+    PopupScene run(c.scene);
     Popup* popup = PopupsOf(run.engine()).at(c.index);
     platform::Button* main = popup->mainButton;
     bool inside = false;

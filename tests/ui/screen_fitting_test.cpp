@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "platform/headless/headless_game.h"
@@ -33,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
                                            FitCase{"same_shape", {540.0f, 960.0f}, {720.0f, 1280.0f}}),
                          ::testing::PrintToStringParamName());
 
+MATCHER_P2(IsSize, width, height, "") { return std::abs(arg.x - width) < 1e-3f && std::abs(arg.y - height) < 1e-3f; }
+
 class ScreenFittingTest : public ::testing::Test {
  protected:
   platform::GameObject* Canvas(const char* name) {
@@ -45,17 +48,26 @@ class ScreenFittingTest : public ::testing::Test {
   platform::Engine& engine = game.engine();
 };
 
-TEST_F(ScreenFittingTest, TheFirstCanvasFixesTheReferenceForEveryLaterOne) {
-  engine.screen().width = 1080;
-  engine.screen().height = 2340;
-  platform::GameObject* first = Canvas("First");
-  EXPECT_EQ(Reference(first), Vec2(720.0f, 1560.0f));
-  engine.screen().width = 1536;
-  engine.screen().height = 2048;
-  EXPECT_EQ(Reference(Canvas("Later")), Vec2(720.0f, 1560.0f)) << "computed once per run";
+TEST_F(ScreenFittingTest, EveryCanvasFollowsTheScreenWhenItsSizeChanges) {
+  game.ResizeScreen(1080, 2340);
   game.RunFrames(1);
-  EXPECT_NEAR(first->GetComponent<platform::Canvas>()->size().y / first->GetComponent<platform::Canvas>()->size().x,
-              2048.0f / 1536.0f, 1e-3f);
+  platform::GameObject* shown = Canvas("Shown");
+  platform::GameObject* hidden = Canvas("Hidden");
+  EXPECT_THAT(Reference(shown), IsSize(720.0f, 1560.0f));
+  hidden->SetActive(false);
+
+  game.ResizeScreen(1536, 2048);
+  game.RunFrames(1);
+  EXPECT_THAT(Reference(shown), IsSize(960.0f, 1280.0f));
+  EXPECT_THAT(Reference(hidden), IsSize(960.0f, 1280.0f)) << "a hidden canvas shows at the new size";
+  EXPECT_THAT(Reference(Canvas("Later")), IsSize(960.0f, 1280.0f));
+
+  game.ResizeScreen(1080, 2340);
+  game.RunFrames(1);
+  EXPECT_THAT(Reference(shown), IsSize(720.0f, 1560.0f)) << "from the scene's reference, not the last fitted one";
+  const platform::Canvas* canvas = shown->GetComponent<platform::Canvas>();
+  EXPECT_NEAR(canvas->size().x, 720.0f, 1e-3f);
+  EXPECT_NEAR(canvas->size().y, 1560.0f, 1e-3f);
 }
 
 TEST_F(ScreenFittingTest, WithoutACanvasScalerNothingChanges) {
@@ -67,7 +79,7 @@ TEST_F(ScreenFittingTest, WithoutACanvasScalerNothingChanges) {
     return object;
   });
   EXPECT_EQ(panel->GetComponent<platform::RectTransform>()->offsetMin(), Vec2(10.0f, 10.0f));
-  EXPECT_EQ(UISafearea::scaledResolution(engine, nullptr), Vec2(0.0f));
+  EXPECT_THAT(game.log().Formatted(), ::testing::Contains(::testing::HasSubstr("Panel has no canvas scaler")));
 }
 
 TEST_F(ScreenFittingTest, ASafeAreaScaleInsetsThePanelAndPushesTheBackgroundOut) {
@@ -95,6 +107,19 @@ TEST_F(ScreenFittingTest, ASafeAreaScaleInsetsThePanelAndPushesTheBackgroundOut)
   EXPECT_NEAR(panel->offsetMax().y, -shift.y, 1e-3f);
   EXPECT_NEAR(bg->offsetMin().x, -shift.x, 1e-3f);
   EXPECT_NEAR(bg->offsetMax().x, shift.x, 1e-3f);
+
+  // A landscape screen of 1280 x 720 widens the canvas to 2844.4 x 1280: the inset
+  // follows it, and it comes back to the first when the screen does.
+  game.ResizeScreen(1280, 720);
+  game.RunFrames(1);
+  EXPECT_NEAR(panel->offsetMin().x, 0.1f * 2844.444f * 0.5f, 1e-2f);
+  EXPECT_NEAR(panel->offsetMin().y, shift.y, 1e-2f);
+  EXPECT_NEAR(bg->offsetMax().x, 0.1f * 2844.444f * 0.5f, 1e-2f);
+  game.ResizeScreen(720, 1280);
+  game.RunFrames(1);
+  EXPECT_NEAR(panel->offsetMin().x, shift.x, 1e-3f);
+  EXPECT_NEAR(panel->offsetMax().y, -shift.y, 1e-3f);
+  EXPECT_NEAR(bg->offsetMin().x, -shift.x, 1e-3f);
 }
 
 }  // namespace

@@ -356,7 +356,7 @@ TEST_F(ClassicSelectTest, TheSizeSwitchOffersOnlySizesThatHaveTheMission) {
   game.log().Clear();
   popup->CubeSizeTrans(2);
   game.RunFrames(1);
-  EXPECT_NE(engine.activeScene(), eSCENE_INGAME);
+  ASSERT_NE(engine.activeScene(), eSCENE_INGAME) << "a new scene would have taken the popup away";
   EXPECT_EQ(play.cubeSize, 3);
   EXPECT_EQ(play.shuffle, "|5");
   EXPECT_FALSE(timerStopped);

@@ -32,7 +32,13 @@ void FillMissionLabels(platform::Engine& engine, const MissionLabels& labels) {
   }
 }
 
-void OpenSkinShop(platform::GameObject* shop) { SetShown(shop, true); }
+void OpenShop(platform::Engine& engine, const std::function<void()>& open) {
+  if (!open) {
+    engine.log().Warning("classic select", "this screen has no skin shop; the popup stays");
+    return;
+  }
+  open();
+}
 
 }  // namespace
 
@@ -73,7 +79,7 @@ void ClassicPopup::SetCubeSizeTap(int size) {
   }
 }
 
-void ClassicPopup::CubeSkinClick() { OpenSkinShop(_cubeSkinShopObj); }
+void ClassicPopup::CubeSkinClick() { OpenShop(engine(), OpenSkinShop); }
 
 void ClassicPopup::ModeStartBt(int tab, int kind) {
   SoundManager::Play(engine(), sounds::kClick);
@@ -93,7 +99,7 @@ void ThreeSizeCubeObject::Start() { FillMissionLabels(engine(), _missionTexts); 
 
 void ThreeSizeCubeObject::MissionStartBtClick(int kind) { StartMission(engine(), 3, kind); }
 
-void ThreeSizeCubeObject::CubeSkinShopBtClick() { OpenSkinShop(_cubeSkinShopObj); }
+void ThreeSizeCubeObject::CubeSkinShopBtClick() { OpenShop(engine(), OpenSkinShop); }
 
 void SimulationBt::SimulationbtClick() {
   SoundManager::Play(engine(), sounds::kClick);

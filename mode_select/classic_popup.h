@@ -4,6 +4,7 @@
 // and the menu button that opens and closes the other-sizes popup (SimulationBt).
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "data/game_kinds.h"
@@ -25,7 +26,8 @@ class ClassicPopup : public platform::Component {
   platform::Image* cubeSizeName = nullptr;
   platform::Image* cubeSizeImg = nullptr;
   std::array<std::string, kClassicSizeTabs> SizeNameSprite, SizeCubeSprite;
-  platform::GameObject* _cubeSkinShopObj = nullptr;
+  // Opens the shop on its skin tab.
+  std::function<void()> OpenSkinShop;
   // The mission labels of each size page.
   std::array<MissionLabels, kClassicSizeTabs> _missionTexts{};
   platform::GameObject* _checkRect = nullptr;
@@ -47,7 +49,8 @@ class ClassicPopup : public platform::Component {
 
 class ThreeSizeCubeObject : public platform::Component {
  public:
-  platform::GameObject* _cubeSkinShopObj = nullptr;
+  // Opens the shop on its skin tab.
+  std::function<void()> OpenSkinShop;
   MissionLabels _missionTexts{};
 
   void MissionStartBtClick(int kind);

@@ -4,6 +4,7 @@
 #include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
+#include "mode_select/offered_missions.h"
 #include "platform/engine.h"
 
 namespace game {
@@ -32,6 +33,11 @@ bool StartClassic(platform::Engine& engine, hDataManager& store, int cubeSize, i
   if (cubeSize < 2 || cubeSize > 8 || mode < eGameStyle_Simul_1 || mode > eGameStyle_Simul_8) {
     engine.log().Warning("game start", "classic size " + std::to_string(cubeSize) + " mission " + std::to_string(mode) +
                                            " does not exist; nothing starts");
+    return false;
+  }
+  if (!ClassicModeOffered(cubeSize, mode)) {
+    engine.log().Warning("game start", "classic mission " + std::to_string(mode) + " cannot be met on size " +
+                                           std::to_string(cubeSize) + "; nothing starts");
     return false;
   }
   // An unfinished cube of this size and mission resumes; without one the record is empty (time 0, no shuffle).

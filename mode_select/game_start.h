@@ -12,7 +12,8 @@ class Engine;
 namespace game {
 
 // False when the choice cannot start (a stage record that does not read, a
-// classic size or mission out of range); nothing is changed then.
+// classic size or mission out of range, or a mission that size does not
+// offer); nothing is changed then.
 bool StartGame(platform::Engine& engine, const PlayChoice& choice);
 
 }  // namespace game

@@ -81,10 +81,7 @@ PointerEdge ScrollController::PrimaryPointerEdge() const {
 void ScrollController::Update() {
   if (_indexManager.empty()) return;
   // A wheel step moves the list by a row: toward the player shows later stages.
-  if (const int steps = engine().input().wheelSteps(); steps != 0) {
-    motion_.offset -= (_isReverse ? -1.0f : 1.0f) * static_cast<float>(steps) * limits_.rowHeight;
-    motion_.delta = 0.0f;
-  }
+  if (const int steps = engine().input().wheelSteps(); steps != 0) StepWheel(limits_, steps, motion_);
   // A finger held still has no speed: letting go after a pause does not fling the list.
   const platform::Input& input = engine().input();
   if (motion_.isDrag && input.touchCount() > 0 && input.GetTouch(0).phase == platform::TouchPhase::Stationary) {

@@ -75,4 +75,16 @@ void StepScroll(const ScrollLimits& limits, PointerEdge edge, ScrollMotion& moti
   motion.delta = speed * sign;
 }
 
+void StepWheel(const ScrollLimits& limits, int steps, ScrollMotion& motion) {
+  const float sign = limits.isReverse ? -1.0f : 1.0f;
+  const float h = limits.rowHeight;
+  const float rowsBefore = static_cast<float>(motion.index) * h;
+  // Where StepScroll lets the list rest: its first row at the start, the far bound on the last row.
+  const float end = static_cast<float>(std::max(limits.maxIndex, 0)) * h +
+                    (limits.viewHeight < limits.contentHeight ? FarBound(limits) : 0.0f);
+  const float along = rowsBefore + motion.offset * sign - static_cast<float>(steps) * h;
+  motion.offset = (std::clamp(along, 0.0f, std::max(end, 0.0f)) - rowsBefore) * sign;
+  motion.delta = 0.0f;
+}
+
 }  // namespace game

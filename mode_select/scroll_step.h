@@ -36,4 +36,8 @@ float FarBound(const ScrollLimits& limits);
 
 void StepScroll(const ScrollLimits& limits, PointerEdge edge, ScrollMotion& motion);
 
+// Wheel steps, a row each, positive toward the start: the list stops at its
+// ends, with no spring to wait for however fast the wheel turns.
+void StepWheel(const ScrollLimits& limits, int steps, ScrollMotion& motion);
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "mode_select/mission_start.h"
+#include "mode_select/offered_missions.h"
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "sound/sound_manager.h"
@@ -27,7 +28,13 @@ void SimulImg::HelpBtClick() {
 }
 
 void SimulCubeTypePopup::OnEnable() {
-  const int size = CurrentGame(engine()).cubeSize;
+  const GameInPlay& game = CurrentGame(engine());
+  // Only the sizes that offer the running mission.
+  for (int cube = 2; cube <= 8; ++cube) {
+    platform::Image* button = sizeBts[static_cast<std::size_t>(cube - 2)];
+    if (button != nullptr) SetShown(button->gameObject(), ClassicModeOffered(cube, game.style));
+  }
+  const int size = game.cubeSize;
   if (!IsCubeSize(size)) return;
   const auto index = static_cast<std::size_t>(size - 2);
   if (sizeBts[index] != nullptr) sizeBts[index]->sprite = crtSizeBts[index];
@@ -42,6 +49,11 @@ void SimulCubeTypePopup::CubeSizeTrans(int type) {
     return;
   }
   const GameInPlay& game = CurrentGame(engine());
+  if (!ClassicModeOffered(type, game.style)) {
+    engine().log().Warning("size switch", "size " + std::to_string(type) + " does not offer mission " +
+                                              std::to_string(game.style) + "; the game goes on");
+    return;
+  }
   const int mission = game.style - 1;
   hDataManager::getInstance(engine()).SaveSimulationTime(game.elapsed.hour, game.elapsed.min, game.elapsed.sec,
                                                          game.elapsed.tick, game.cubeSize, game.shuffle, game.moveCount,

@@ -2,7 +2,8 @@
 // In classic play: the size badge with its size-switch and help buttons
 // (SimulImg), and the size-switch popup (SimulCubeTypePopup), which saves the
 // running cube and starts the same mission on another size, resuming that
-// size's saved cube.
+// size's saved cube. A size that does not offer the running mission has no
+// button there.
 
 #include <array>
 #include <functional>

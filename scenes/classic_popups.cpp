@@ -5,10 +5,13 @@
 #include <string>
 
 #include "mode_select/classic_popup.h"
+#include "mode_select/offered_missions.h"
 #include "mode_select/save_file_check.h"
+#include "platform/shown.h"
 #include "platform/theme.h"
 #include "scenes/classic_stats_panel.h"
 #include "scenes/ui_builder.h"
+#include "shop/shop.h"
 #include "text/cube_size_name.h"
 
 namespace game {
@@ -54,7 +57,7 @@ void MissionNet(platform::Engine& engine, platform::GameObject* button, int miss
   }
 }
 
-// One size's eight mission buttons; `start` is called with the mission index.
+// One size's mission buttons, those it offers; `start` is called with the mission index.
 template <typename Start>
 SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* parent, int size, MissionLabels& labels,
                            Start start) {
@@ -63,6 +66,7 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
   check->_cubeSize = size;
   check->_savedBtImg = sprites::kSavedButton;
   for (int mission = 0; mission < kMissionCount; ++mission) {
+    if (!ClassicModeOffered(size, mission + 1)) continue;
     const auto m = static_cast<std::size_t>(mission);
     const int row = mission / 2;
     const Vec2 at{(mission % 2 == 0 ? -1.0f : 1.0f) * 156.0f, 250.0f - static_cast<float>(row) * 162.0f};
@@ -100,10 +104,11 @@ platform::GameObject* PopupFrame(platform::Engine& engine, platform::GameObject*
   return panel;
 }
 
-ClassicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* shop) {
+ClassicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* canvas,
+                              const std::function<void()>& openSkinShop) {
   platform::GameObject* root = ui::Fill(engine, "SimulationObj", canvas);
   auto* popup = root->AddComponent<ClassicPopup>();
-  popup->_cubeSkinShopObj = shop;
+  popup->OpenSkinShop = openSkinShop;
   ui::AddPopup(root, [popup] { popup->CloseBt(); });
   platform::GameObject* panel = PopupFrame(
       engine, root, TextKey::Classic, [popup] { popup->CloseBt(); }, [popup] { popup->CubeSkinClick(); });
@@ -143,10 +148,10 @@ ClassicPopup* OtherSizesPopup(platform::Engine& engine, platform::GameObject* ca
 }
 
 ThreeSizeCubeObject* ThreeSizePopup(platform::Engine& engine, platform::GameObject* canvas,
-                                    platform::GameObject* shop) {
+                                    const std::function<void()>& openSkinShop) {
   platform::GameObject* root = ui::Fill(engine, "ThreeSizeCubeObject", canvas);
   auto* popup = root->AddComponent<ThreeSizeCubeObject>();
-  popup->_cubeSkinShopObj = shop;
+  popup->OpenSkinShop = openSkinShop;
   ui::AddPopup(root);
   platform::GameObject* panel = PopupFrame(
       engine, root, TextKey::MenuThreeSizeMissions, [root] { root->SetActive(false); },
@@ -158,13 +163,16 @@ ThreeSizeCubeObject* ThreeSizePopup(platform::Engine& engine, platform::GameObje
 
 }  // namespace
 
-ClassicPopups BuildClassicPopups(platform::Engine& engine, platform::GameObject* canvas) {
-  platform::GameObject* shop = ui::StandInPopup(engine, canvas, "CubeSkinShop", "Cube skins");
+ClassicPopups BuildClassicPopups(platform::Engine& engine, platform::GameObject* canvas, Shop& shop) {
+  const auto openSkinShop = [&shop] {
+    SetShown(shop.ShopObject, true);
+    shop.ShopCubeTapSet();
+  };
   ClassicPopups popups;
-  popups.otherSizes = OtherSizesPopup(engine, canvas, shop);
-  popups.threeSize = ThreeSizePopup(engine, canvas, shop);
+  popups.otherSizes = OtherSizesPopup(engine, canvas, openSkinShop);
+  popups.threeSize = ThreeSizePopup(engine, canvas, openSkinShop);
   // Last, so the shop opens over the popups.
-  shop->SetAsLastSibling();
+  shop.ShopObject->SetAsLastSibling();
   return popups;
 }
 

@@ -100,12 +100,14 @@ void BuildHintEffect(platform::Engine& engine, platform::GameObject* canvas, con
   screen.hint->ItemShineImg = hint;
 }
 
-// A veil over the screen with a titled panel; hidden. Until the real popup
-// exists, a tap anywhere on it closes it, so a player is never stuck behind it.
+// A hidden layer for a panel added later: a tap on the veil beside the panel
+// closes it. The veil is a child of its own, so a tap on the panel, between its
+// buttons, stops at the panel instead of reaching the veil's close.
 platform::GameObject* Layer(platform::Engine& engine, platform::GameObject* parent, const std::string& name) {
   platform::GameObject* layer = ui::Fill(engine, name, parent);
-  ui::AddImage(layer, theme::sprites::kRounded, theme::kVeil);
-  layer->AddComponent<platform::Button>()->AddOnClick([layer] { SetShown(layer, false); });
+  platform::GameObject* veil = ui::Fill(engine, "Veil", layer);
+  ui::AddImage(veil, theme::sprites::kRounded, theme::kVeil);
+  veil->AddComponent<platform::Button>()->AddOnClick([layer] { SetShown(layer, false); });
   layer->SetActive(false);
   return layer;
 }

@@ -59,8 +59,8 @@ void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, Mai
 }
 
 void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, platform::GameObject* popups,
-                          MainButtons& buttons) {
-  const ClassicPopups classic = BuildClassicPopups(engine, popups);
+                          Shop& shop, MainButtons& buttons) {
+  const ClassicPopups classic = BuildClassicPopups(engine, popups, shop);
   buttons._threeSizePopup = classic.threeSize->gameObject();
   platform::Button* button =
       ui::TextButton(engine, "SimulationBt", menu, Place{kCentre, {0.0f, 110.0f}, {480.0f, 0.0f}}, TextKey::Classic,

@@ -126,9 +126,10 @@ void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
       view->_recordsPopup, [view] { view->Close(); }, close);
 }
 
-void BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
+Shop& BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
   Shop* shop = BuildShopPopup(engine, popups);
   AddShopBt(canvas->Find("ShopBt")->GetComponent<platform::Button>(), *shop);
+  return *shop;
 }
 
 void BuildMatchmaking(platform::Engine& engine, platform::GameObject* popups, MainButtons& m) {
@@ -145,8 +146,8 @@ void BuildMainMenu(platform::Engine& engine) {
   BuildPlayButtons(engine, canvas, *buttons);
   BuildBottomRow(engine, canvas, *buttons);
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  BuildClassicChoosers(engine, canvas, popups, *buttons);
-  BuildShop(engine, canvas, popups);
+  Shop& shop = BuildShop(engine, canvas, popups);
+  BuildClassicChoosers(engine, canvas, popups, shop, *buttons);
   BuildMatchmaking(engine, popups, *buttons);
   BuildMenuPanels(engine, popups, *buttons);
   buttons->_RewardObject = BuildRewardPopup(engine, popups)->gameObject();

@@ -98,22 +98,6 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
   return button;
 }
 
-platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                   const std::string& title) {
-  namespace theme = platform::theme;
-  platform::GameObject* layer = Fill(engine, name, parent);
-  AddImage(layer, theme::sprites::kRounded, theme::kVeil);
-  layer->AddComponent<platform::Button>()->AddOnClick([layer] { layer->SetActive(false); });
-  AddPopup(layer);
-  platform::GameObject* panel =
-      Node(engine, "Panel", layer, Place{platform::Vec2{0.5f}, platform::Vec2{0.0f}, {560.0f, 420.0f}});
-  AddImage(panel, theme::sprites::kPanel, platform::Vec4{1.0f});
-  AddLabel(Node(engine, "Title", panel, Place{{0.5f, 1.0f}, {0.0f, -40.0f}, {500.0f, 64.0f}, {0.5f, 1.0f}}), title,
-           theme::kHeadingSize, theme::kPanelText, true);
-  layer->SetActive(false);
-  return layer;
-}
-
 platform::Popup* AddPopup(platform::GameObject* root, std::function<void()> back, platform::Button* main) {
   auto* popup = root->GetComponent<platform::Popup>();
   if (popup == nullptr) popup = root->AddComponent<platform::Popup>();
@@ -163,13 +147,6 @@ platform::Button* Button(platform::Engine& engine, platform::GameObject* parent,
       TextButton(engine, name, parent, place, text, primary ? ButtonLook::Primary : ButtonLook::Secondary);
   if (click) button->AddOnClick(std::move(click));
   return button;
-}
-
-platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                   TextKey title) {
-  platform::GameObject* layer = StandInPopup(engine, parent, name, std::string(Text(title, kEnglish)));
-  Localize(LabelOf(layer->Find("Panel")), title);
-  return layer;
 }
 
 }  // namespace game::ui

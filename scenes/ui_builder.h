@@ -37,8 +37,6 @@ enum class ButtonLook { Primary, Secondary };  // gold or blue
 platform::Button* TextButton(platform::Engine& engine, const std::string& name, platform::GameObject* parent,
                              const Place& place, const std::string& text, ButtonLook look = ButtonLook::Secondary,
                              float fontSize = 0.0f);  // 0: the button text size
-// A hidden veil with a titled panel, standing in for a popup another screen
-// builds; a tap anywhere on it hides it, so a player is never stuck behind it.
 // A veil over the whole screen that takes every touch, hidden.
 platform::GameObject* Veil(platform::Engine& engine, platform::GameObject* parent, const std::string& name);
 // A centred panel of `size` with its title at the top.
@@ -47,8 +45,6 @@ platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject
 // A text button, primary (gold) or not, that calls `click`.
 platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                          const Place& place, const std::string& text, bool primary, std::function<void()> click);
-platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                   const std::string& title);
 // Puts a popup's root on the screen's popup stack: the back key runs `back`
 // (as its close or "no" button does; unset, it hides) and Enter presses `main`.
 // A root that has its entry already keeps that one, so a screen that reuses a
@@ -79,7 +75,5 @@ platform::GameObject* TitledPanel(platform::Engine& engine, platform::GameObject
                                   TextKey title, platform::Vec2 size);
 platform::Button* Button(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
                          const Place& place, TextKey text, bool primary, std::function<void()> click);
-platform::GameObject* StandInPopup(platform::Engine& engine, platform::GameObject* parent, const std::string& name,
-                                   TextKey title);
 
 }  // namespace game::ui

@@ -305,5 +305,33 @@ TEST_F(MenuTest, ShowsNoVersionFrameRateOrDeviceLabelsAndTheAboutPopupShowsTwo) 
       std::string::npos);
 }
 
+// "Cube skins" in either classic popup opens the real shop, on its skin tab and
+// over the popup; closing the shop goes back to the popup.
+class MenuSkinShopTest : public MenuTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MenuSkinShopTest, CubeSkinsOpensTheShopOnItsSkinTab) {
+  platform::GameObject* popup = Object(GetParam());
+  ASSERT_NE(popup, nullptr);
+  popup->SetActive(true);
+  game.RunFrames(1);
+  platform::GameObject* skins = popup->Find("Panel/CubeSkinBt");
+  ASSERT_NE(skins, nullptr);
+  skins->GetComponent<platform::Button>()->Click();
+  game.RunFrames(1);
+  platform::GameObject* shop = Object("ShopObject");
+  ASSERT_TRUE(Shown(shop));
+  EXPECT_TRUE(Shown(shop->Find("ShopPopup/Cubetap")));
+  EXPECT_FALSE(Shown(shop->Find("ShopPopup/Goldtap")));
+  EXPECT_FALSE(Shown(shop->Find("ShopPopup/Itemtap")));
+  EXPECT_EQ(shop->parent(), popup->parent());
+  EXPECT_GT(shop->siblingIndex(), popup->siblingIndex()) << "drawn over the popup";
+  Back();
+  EXPECT_FALSE(Shown(shop));
+  EXPECT_TRUE(Shown(popup));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClassicPopups, MenuSkinShopTest, ::testing::Values("SimulationObj", "ThreeSizeCubeObject"),
+                         [](const ::testing::TestParamInfo<std::string>& popup) { return popup.param; });
+
 }  // namespace
 }  // namespace game::testing

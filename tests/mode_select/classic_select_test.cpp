@@ -20,8 +20,10 @@
 #include "play/game_manager.h"
 #include "play/play_popups.h"
 #include "scenes/classic_popups.h"
+#include "scenes/shop_popup.h"
 #include "scenes/store_and_bridge.h"
 #include "scenes/ui_builder.h"
+#include "shop/shop.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
 #include "tests/data/store_access.h"
@@ -42,7 +44,11 @@ class ClassicSelectTest : public ::testing::Test {
   SavedProgress& Progress() { return StoreTestAccess::Progress(Store()); }
 
   void OpenPopups() {
-    popups = engine.Build([&] { return BuildClassicPopups(engine, ui::Canvas(engine, "Canvas")); });
+    popups = engine.Build([&] {
+      platform::GameObject* canvas = ui::Canvas(engine, "Canvas");
+      shop = BuildShopPopup(engine, canvas);
+      return BuildClassicPopups(engine, canvas, *shop);
+    });
     game.RunFrames(1);
   }
   SaveFileCheck* Page(int tab) {
@@ -51,6 +57,7 @@ class ClassicSelectTest : public ::testing::Test {
 
   platform::headless::HeadlessGame game;
   platform::Engine& engine = game.engine();
+  Shop* shop = nullptr;
   ClassicPopups popups;
 };
 
@@ -252,6 +259,115 @@ TEST_F(ClassicSelectTest, EachSizePageShowsItsWholeCubeStatistics) {
   EXPECT_FLOAT_EQ(stats.bars[0]->sizeDelta.y, stats.chartHeight);
   EXPECT_EQ(stats.bars[1]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
   EXPECT_NE(stats.bars[2]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+struct OfferCase {
+  std::string name;
+  int size;
+  int missions;  // buttons 1 .. missions are there, none after
+};
+
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
+
+class ClassicOfferTest : public ClassicSelectTest, public ::testing::WithParamInterface<OfferCase> {
+ protected:
+  platform::GameObject* MissionsOf(int size) {
+    if (size == 3) return popups.threeSize->gameObject()->Find("Panel/Missions3");
+    for (int tab = 0; tab < kClassicSizeTabs; ++tab) {
+      if (ClassicTabSize(tab) == size) return popups.otherSizes->cubeTapObj[static_cast<std::size_t>(tab)];
+    }
+    return nullptr;
+  }
+};
+
+// No 2x2x2 position has exactly four complete faces: its missions 7 and 8 are not offered.
+TEST_P(ClassicOfferTest, EachSizeOffersTheMissionsItsCubeCanMeet) {
+  const OfferCase& c = GetParam();
+  OpenPopups();
+  platform::GameObject* page = MissionsOf(c.size);
+  ASSERT_NE(page, nullptr);
+  for (int mission = 1; mission <= kMissionCount; ++mission) {
+    EXPECT_EQ(page->Find("MissionBt" + std::to_string(mission)) != nullptr, mission <= c.missions)
+        << "mission " << mission;
+  }
+}
+
+const OfferCase kOffers[] = {{"Two", 2, 6}, {"Three", 3, 8}, {"Four", 4, 8}, {"Five", 5, 8},
+                             {"Six", 6, 8}, {"Seven", 7, 8}, {"Eight", 8, 8}};
+INSTANTIATE_TEST_SUITE_P(Sizes, ClassicOfferTest, ::testing::ValuesIn(kOffers), ::testing::PrintToStringParamName());
+
+// A 2x2x2 mission-7 cube saved by an earlier version, with a best time and
+// statistics: the size page reads as before, nothing resumes it, nothing is lost.
+TEST_F(ClassicSelectTest, AnOldTwoCubeRecordOfMissionSevenIsLeftAsItIs) {
+  Store().SaveSimulationTime(0, 2, 30, 10, 2, "|3|4", 21, 6);
+  Progress().SimulationBestMin[0][6] = 4;
+  ClassicSolveTable table;
+  table[0][6] = {{20261201, 4000, 30}};
+  table[0][0] = {{20261201, 2500, 20}};
+  const std::string statsText = ClassicStatsText(table);
+  ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, statsText));
+  OpenPopups();
+  popups.otherSizes->gameObject()->SetActive(true);
+  popups.otherSizes->CubeTypeBtClick(0);
+  game.RunFrames(1);
+  EXPECT_EQ(Page(0)->stats->countText->text(), "Solves  1");
+  EXPECT_EQ(Page(0)->_bestTime[5]->text(), "00:00:00.00");
+
+  popups.otherSizes->ModeStartBt(0, 6);
+  game.RunFrames(1);
+  EXPECT_NE(engine.activeScene(), eSCENE_INGAME);
+  const SimulationRecord kept = Store().LoadSimulationTime(2, 6);
+  EXPECT_EQ(kept.min, 2);
+  EXPECT_EQ(kept.moveCount, 21);
+  EXPECT_EQ(kept.shuffle, "|3|4");
+  EXPECT_EQ(Store().progress().SimulationBestMin[0][6], 4);
+  EXPECT_EQ(platform::ReadTextFile(game.dataDir() / kClassicStatsFileName), statsText);
+}
+
+// A mission-7 game on the 3x3x3: its size switch has no 2x2x2, and asking for
+// it anyway leaves the game running and unsaved.
+TEST_F(ClassicSelectTest, TheSizeSwitchOffersOnlySizesThatHaveTheMission) {
+  GameInPlay& play = Game();
+  play.style = eGameStyle_Simul_7;
+  play.cubeSize = 3;
+  play.shuffle = "|5";
+  bool timerStopped = false;
+  auto* popup = engine.Build([&] {
+    platform::GameObject* layer = engine.CreateObject("SimulCubeTypeObject");
+    layer->SetActive(false);
+    auto* sizes = layer->AddComponent<SimulCubeTypePopup>();
+    for (std::size_t slot = 0; slot < sizes->sizeBts.size(); ++slot) {
+      sizes->sizeBts[slot] =
+          ui::AddImage(engine.CreateObject("Size" + std::to_string(slot + 2), layer), "", platform::Vec4{1.0f});
+    }
+    return sizes;
+  });
+  popup->StopTimer = [&timerStopped] { timerStopped = true; };
+  popup->gameObject()->SetActive(true);
+  for (std::size_t slot = 0; slot < popup->sizeBts.size(); ++slot) {
+    EXPECT_EQ(popup->sizeBts[slot]->gameObject()->activeSelf(), slot != 0) << "size " << slot + 2;
+  }
+  game.log().Clear();
+  popup->CubeSizeTrans(2);
+  game.RunFrames(1);
+  ASSERT_NE(engine.activeScene(), eSCENE_INGAME) << "a new scene would have taken the popup away";
+  EXPECT_EQ(play.cubeSize, 3);
+  EXPECT_EQ(play.shuffle, "|5");
+  EXPECT_FALSE(timerStopped);
+  EXPECT_FALSE(Store().IsSimulDataExist(3, 6));
+  EXPECT_EQ(game.log().lines().size(), 1u);
+
+  // Mission 6 has a 2x2x2.
+  popup->gameObject()->SetActive(false);
+  play.style = eGameStyle_Simul_6;
+  popup->gameObject()->SetActive(true);
+  EXPECT_TRUE(popup->sizeBts[0]->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -65,22 +65,23 @@ TEST_P(ClassicStartTest, WritesTheGameAndResumesOnlyItsOwnSavedCube) {
 }
 
 const ClassicCase kClassics[] = {
-    {"FiveWholeCubeWithoutSave", 0, 0, 5, 1, false},
-    {"FourMissionSixResumesItsSave", 4, 6, 4, 7, true},
-    {"AnotherMissionsSaveIsNotPickedUp", 4, 5, 4, 7, false},
-    {"AnotherSizesSaveIsNotPickedUp", 3, 6, 4, 7, false},
+    {"FiveWholeCubeWithoutSave", 0, 0, 5, 1, false},         {"FourMissionSixResumesItsSave", 4, 6, 4, 7, true},
+    {"AnotherMissionsSaveIsNotPickedUp", 4, 5, 4, 7, false}, {"AnotherSizesSaveIsNotPickedUp", 3, 6, 4, 7, false},
+    {"TwoMissionSixResumesItsSave", 2, 5, 2, 6, true},
 };
 INSTANTIATE_TEST_SUITE_P(Classics, ClassicStartTest, ::testing::ValuesIn(kClassics),
                          ::testing::PrintToStringParamName());
 
-TEST_F(StoreTest, AClassicChoiceOutOfRangeChangesNothingAndSaysSo) {
+// Out of range, or missions 7 and 8 on the 2x2x2, which no position of it meets.
+TEST_F(StoreTest, AClassicChoiceThatCannotStartChangesNothingAndSaysSo) {
   StartedStore();
   GameInPlay& play = CurrentGame(game.engine());
   play.style = eGameStyle_Stage;
   play.cubeSize = 3;
   for (const PlayChoice choice :
        {PlayChoice{PlayChoice::Kind::Classic, 9, 1, 1}, PlayChoice{PlayChoice::Kind::Classic, 3, 1, 0},
-        PlayChoice{PlayChoice::Kind::Classic, 3, 1, 9}}) {
+        PlayChoice{PlayChoice::Kind::Classic, 3, 1, 9}, PlayChoice{PlayChoice::Kind::Classic, 2, 1, 7},
+        PlayChoice{PlayChoice::Kind::Classic, 2, 1, 8}}) {
     game.log().Clear();
     EXPECT_FALSE(StartGame(game.engine(), choice));
     EXPECT_EQ(play.style, eGameStyle_Stage);

@@ -1,5 +1,6 @@
 // The stage list's motion frame by frame: shifts by whole rows, the spring
-// back at both ends, the highest row and a flick stopped by a new touch.
+// back at both ends, the highest row, a flick stopped by a new touch and the
+// wheel stopped at the ends.
 
 #include "mode_select/scroll_step.h"
 
@@ -149,6 +150,51 @@ TEST(ScrollStepTest, ContentNoTallerThanTheViewRestsAtTheStart) {
   StepScroll(limits, PointerEdge::None, motion);
   EXPECT_EQ(motion.offset, 0.0f);
 }
+
+struct WheelCase {
+  std::string name;
+  bool reverse;
+  bool fits;  // content no taller than the view
+  int index;
+  int steps;
+  float along;  // where the list then rests: rows shifted times h plus the offset
+};
+
+void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrollWheelTest : public ::testing::TestWithParam<WheelCase> {};
+
+// However many steps one frame brings, the list rests at once where it ends,
+// so no empty stretch has to spring back into view.
+TEST_P(ScrollWheelTest, StopsAtTheEnds) {
+  const WheelCase& c = GetParam();
+  ScrollLimits limits = Limits(c.reverse);
+  if (c.fits) {
+    limits.viewHeight = limits.contentHeight;
+    limits.maxIndex = 0;
+  }
+  const float sign = c.reverse ? -1.0f : 1.0f;
+  ScrollMotion motion;
+  motion.index = c.index;
+  StepWheel(limits, c.steps, motion);
+  for (int frame = 0; frame < 3; ++frame) {
+    StepScroll(limits, PointerEdge::None, motion);
+    EXPECT_FLOAT_EQ(static_cast<float>(motion.index) * kH + sign * motion.offset, c.along) << "frame " << frame;
+    EXPECT_FALSE(motion.isSpringBackZero || motion.isSpringBackMax);
+    EXPECT_EQ(motion.delta, 0.0f);
+  }
+}
+
+constexpr float kWheelEnd = 94.0f * kH + 6.0f * kH - 800.0f;  // the last row, the far bound past it
+const WheelCase kWheels[] = {
+    {"ThreeStepsMoveThreeRows", false, false, 0, -3, 3.0f * kH},
+    {"ABurstStopsAtTheFarEnd", false, false, 0, -500, kWheelEnd},
+    {"ABurstStopsAtTheFarEndReversed", true, false, 0, -500, kWheelEnd},
+    {"ABurstBackStopsAtTheStart", false, false, 40, 500, 0.0f},
+    {"ABurstBackStopsAtTheStartReversed", true, false, 40, 500, 0.0f},
+    {"AListThatFitsDoesNotMove", false, true, 0, -500, 0.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Wheels, ScrollWheelTest, ::testing::ValuesIn(kWheels), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

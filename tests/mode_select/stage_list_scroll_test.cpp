@@ -1,5 +1,6 @@
-// The stage list in the real scene: a finger's drag, the wheel, a flick and a
-// new touch, and a hidden tab, as the rows and their stage numbers show them.
+// The stage list in the real scene: a finger's drag, the wheel (a fast one
+// too), a flick and a new touch, and a hidden tab, as the rows and their stage
+// numbers show them.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,37 @@ TEST_F(StageListScrollTest, WheelStepsMoveByWholeRowsBothWays) {
   game.MouseWheel(2);
   game.RunFrames(1);
   EXPECT_FLOAT_EQ(Travel(), List3().rowHeight());
+}
+
+// A burst of more wheel steps than the list has rows: the end rows are in view
+// at once and stay, with no empty list springing back; and the same way back.
+TEST_F(StageListScrollTest, AFastWheelStopsWithTheEndRowsInView) {
+  const auto inView = [this](int stage) {
+    const ButtonManager* button = Button(3, stage);
+    return button != nullptr &&
+           List3()._viewPort->CanvasRect().Contains(
+               button->gameObject()->GetComponent<platform::RectTransform>()->CanvasRect().center());
+  };
+  // A flung wheel: ten steps a frame for thirty frames, three times the list.
+  const auto burst = [this](int steps) {
+    for (int frame = 0; frame < 30; ++frame) {
+      game.MouseWheel(steps);
+      game.RunFrames(1);
+    }
+  };
+  burst(-10);
+  EXPECT_EQ(List3().index(), List3().maxIndex());
+  EXPECT_TRUE(inView(kStageCount));
+  const float end = Travel();
+  game.RunFrames(10);
+  EXPECT_EQ(Travel(), end);
+  EXPECT_TRUE(inView(kStageCount));
+
+  burst(10);
+  EXPECT_EQ(Travel(), 0.0f);
+  EXPECT_TRUE(inView(1));
+  game.RunFrames(10);
+  EXPECT_EQ(Travel(), 0.0f);
 }
 
 TEST_F(StageListScrollTest, AFlickKeepsGoingAfterReleaseAndANewTouchStopsItAtOnce) {

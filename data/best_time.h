@@ -19,10 +19,13 @@ struct ClassicTime {
   int tick = 0;  // hundredths
 };
 
+inline BestTime AsBestTime(const ClassicTime& time) { return {time.hour, time.min, time.sec, time.tick}; }
+
 inline std::int64_t Milliseconds(const BestTime& time) {
   return std::int64_t{time[0]} * 3600000 + std::int64_t{time[1]} * 60000 + std::int64_t{time[2]} * 1000 +
          std::int64_t{time[3]} * 10;
 }
+inline std::int64_t Milliseconds(const ClassicTime& time) { return Milliseconds(AsBestTime(time)); }
 
 // Whether `candidate` replaces `kept`: it must be a real time (not 99999 hours)
 // and shorter as one duration, or `kept` must be empty. Equal times keep `kept`.

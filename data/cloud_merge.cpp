@@ -79,13 +79,11 @@ void KeepSmaller(int& field, std::optional<int> copy) {
   if (copy && *copy < field) field = *copy;
 }
 
-void KeepBetterTime(const std::array<int*, 4>& kept, const BestTime& candidate) {
+void KeepBetterTime(const BestTimeSlot& kept, const BestTime& candidate) {
   for (const int part : candidate) {
     if (part == kAbsent) return;
   }
-  if (IsBetterTime({*kept[0], *kept[1], *kept[2], *kept[3]}, candidate)) {
-    for (std::size_t i = 0; i < kept.size(); ++i) *kept[i] = candidate[i];
-  }
+  KeepIfBetter(kept, candidate);
 }
 
 // One row of the copy, cells that do not read left absent.
@@ -141,8 +139,7 @@ void MergeStageTimes(pugi::xml_node data, int size, SavedProgress& progress) {
     times[part] = CopyRow(data, kStageBestTimePrefixes[part] + digit, kStageCount, RowStyle::kTrailingBar, kMaxInt);
   }
   for (std::size_t column = 0; column < kStageCount; ++column) {
-    KeepBetterTime({&(*tables[0])[size][column], &(*tables[1])[size][column], &(*tables[2])[size][column],
-                    &(*tables[3])[size][column]},
+    KeepBetterTime(SlotOf(tables, static_cast<std::size_t>(size), column),
                    {times[0][column], times[1][column], times[2][column], times[3][column]});
   }
 }
@@ -155,9 +152,7 @@ void MergeClassicSlots(pugi::xml_node data, int size, SavedProgress& progress) {
       candidate[part] =
           CopyValue(data, SimulBestTimeName(kSimulBestTimePrefixes[part], size, mission)).value_or(kAbsent);
     }
-    KeepBetterTime({&(*tables[0])[size][mission], &(*tables[1])[size][mission], &(*tables[2])[size][mission],
-                    &(*tables[3])[size][mission]},
-                   candidate);
+    KeepBetterTime(SlotOf(tables, static_cast<std::size_t>(size), static_cast<std::size_t>(mission)), candidate);
   }
 }
 

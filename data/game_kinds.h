@@ -49,6 +49,9 @@ inline std::optional<int> StageColumn(int stageNum) {
   return stageNum % kStageCount;
 }
 
+// Sizes 2..8, the cubes the game plays.
+inline bool IsCubeSize(int cubeSize) { return cubeSize >= 2 && cubeSize < 2 + kCubeSizeCount; }
+
 template <int Rows, int Columns>
 using IntTable = std::array<std::array<int, Columns>, Rows>;
 

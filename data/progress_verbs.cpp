@@ -17,27 +17,7 @@ constexpr const char* kLogArea = "progress";
 // Adds a non-negative amount, stopping at the largest int.
 int SaturatingAdd(int value, int amount) { return value > INT_MAX - amount ? INT_MAX : value + amount; }
 
-bool IsCubeSize(int cubeSize) { return cubeSize >= 2 && cubeSize < 2 + kCubeSizeCount; }
-
-BestTime AsBestTime(const ClassicTime& time) { return {time.hour, time.min, time.sec, time.tick}; }
-
-// The four cells of one best-time slot, hours first.
-template <typename Table>
-std::array<int*, 4> SlotOf(const std::array<Table*, 4>& tables, std::size_t row, std::size_t column) {
-  return {&(*tables[0])[row][column], &(*tables[1])[row][column], &(*tables[2])[row][column],
-          &(*tables[3])[row][column]};
-}
-
-bool KeepIfBetter(const std::array<int*, 4>& slot, const ClassicTime& time) {
-  if (!IsBetterTime({*slot[0], *slot[1], *slot[2], *slot[3]}, AsBestTime(time))) return false;
-  *slot[0] = time.hour;
-  *slot[1] = time.min;
-  *slot[2] = time.sec;
-  *slot[3] = time.tick;
-  return true;
-}
-
-ClassicTime TimeOf(const std::array<int*, 4>& slot) { return {*slot[0], *slot[1], *slot[2], *slot[3]}; }
+ClassicTime TimeOf(const BestTimeSlot& slot) { return {*slot[0], *slot[1], *slot[2], *slot[3]}; }
 
 }  // namespace
 
@@ -121,7 +101,7 @@ hDataManager::StageOutcome hDataManager::RecordStageResult(int cubeSize, int sta
     outcome.firstClear = true;
     GainGold(1);
   }
-  if (time) outcome.newBestTime = KeepIfBetter(SlotOf(StageBestTables(progress_), row, cell), *time);
+  if (time) outcome.newBestTime = KeepIfBetter(SlotOf(StageBestTables(progress_), row, cell), AsBestTime(*time));
   outcome.clearedStages = progress_.TotalClearedStages();
   SaveData();
   return outcome;
@@ -134,14 +114,13 @@ hDataManager::ClassicOutcome hDataManager::FinishClassicGame(int cubeSize, int m
     return {};
   }
   const auto row = static_cast<std::size_t>(cubeSize - 2);
-  const std::array<int*, 4> slot = SlotOf(SimulBestTables(progress_), row, static_cast<std::size_t>(missionNum));
+  const BestTimeSlot slot = SlotOf(SimulBestTables(progress_), row, static_cast<std::size_t>(missionNum));
   ClassicOutcome outcome;
   outcome.recorded = true;
-  outcome.newBestTime = KeepIfBetter(slot, time);
+  outcome.newBestTime = KeepIfBetter(slot, AsBestTime(time));
   // The whole-cube mission's best is also kept as one number of milliseconds.
   if (outcome.newBestTime && missionNum == 0) {
-    progress_.*kClearTimeFields[row] =
-        static_cast<int>(std::min<std::int64_t>(Milliseconds(AsBestTime(time)), INT_MAX));
+    progress_.*kClearTimeFields[row] = static_cast<int>(std::min<std::int64_t>(Milliseconds(time), INT_MAX));
   }
   outcome.best = TimeOf(slot);
   GainGold(1);

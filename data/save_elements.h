@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "data/best_time.h"
 #include "data/saved_progress.h"
 #include "data/text_values.h"
 
@@ -51,6 +52,21 @@ auto SimulBestTables(Progress& progress) {
 template <typename Progress>
 auto StageBestTables(Progress& progress) {
   return std::array{&progress.stageBestHour, &progress.stageBestMin, &progress.stageBestSec, &progress.stageBestTick};
+}
+
+// The four cells of one best-time slot of those tables, hours first.
+using BestTimeSlot = std::array<int*, 4>;
+template <typename Table>
+BestTimeSlot SlotOf(const std::array<Table*, 4>& tables, std::size_t row, std::size_t column) {
+  return {&(*tables[0])[row][column], &(*tables[1])[row][column], &(*tables[2])[row][column],
+          &(*tables[3])[row][column]};
+}
+
+// Writes `candidate` into the slot when it is the better time (IsBetterTime).
+inline bool KeepIfBetter(const BestTimeSlot& slot, const BestTime& candidate) {
+  if (!IsBetterTime({*slot[0], *slot[1], *slot[2], *slot[3]}, candidate)) return false;
+  for (std::size_t i = 0; i < slot.size(); ++i) *slot[i] = candidate[i];
+  return true;
 }
 
 inline constexpr int kAnyInt = INT_MIN;

@@ -3,12 +3,6 @@
 #include <numeric>
 
 namespace game {
-namespace {
-
-bool IsCubeSize(int cubeSize) { return cubeSize >= 2 && cubeSize < 2 + kCubeSizeCount; }
-
-}  // namespace
-
 SavedProgress::SavedProgress() {
   for (int size = 0; size < kCubeSizeCount; ++size) {
     stageBestHour[size].fill(kEmptyBestHour);

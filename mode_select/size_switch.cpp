@@ -10,12 +10,6 @@
 #include "sound/sound_manager.h"
 
 namespace game {
-namespace {
-
-bool IsCubeSize(int size) { return size >= 2 && size <= 8; }
-
-}  // namespace
-
 void SimulImg::Start() {
   const int size = CurrentGame(engine()).cubeSize;
   if (sizeImg != nullptr && IsCubeSize(size)) sizeImg->sprite = sizeImgSprite[static_cast<std::size_t>(size - 2)];

@@ -29,8 +29,6 @@ constexpr int kClassicShuffleMoves = 30;
 constexpr double kSetUpWaitSeconds = 0.2;
 constexpr int kBoughtMovesBelow = -49;  // moves left after a continue
 
-bool IsPlayableSize(int size) { return size >= 2 && size <= 8; }
-
 }  // namespace
 
 // --- Scene steps -------------------------------------------------------------------
@@ -50,7 +48,7 @@ void GameManager::SetUpStep() {
   hDataManager& store = Store();
   const GameInPlay& game = Game();
   // Only sizes with touch tiles can be played; anything else gets the default cube.
-  rig->cubeMaxSize = IsPlayableSize(game.cubeSize) ? game.cubeSize : kDefaultCubeSize;
+  rig->cubeMaxSize = IsCubeSize(game.cubeSize) ? game.cubeSize : kDefaultCubeSize;
   platform::GameObject* opponent = OppCubeBlock != nullptr ? OppCubeBlock->parent() : nullptr;
 
   if (game.style == eGameStyle_Stage) {
@@ -59,7 +57,7 @@ void GameManager::SetUpStep() {
     SetShown(StageImg, true);
     SetShown(MultiObject, false);
     SetShown(SimulImg, false);
-    if (IsPlayableSize(game.cubeSize)) {
+    if (IsCubeSize(game.cubeSize)) {
       record.stageNum = game.stage;
       record.shuffleTimes = game.shuffleTurns;
       record.roundMove = game.moveAllowance;

@@ -2,6 +2,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "data/best_time.h"
 #include "data/classic_records.h"
 #include "data/game_in_play.h"
 #include "data/h_data_manager.h"
@@ -143,7 +144,7 @@ void ResultObject::FinishClassicGame() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   if (outcome.newBestTime) {
     if (const std::optional<int> board = ClassicLeaderboard(size, mode)) {
-      bridge.JniMessage(*board, static_cast<int>(TimeMillis(time.hour, time.min, time.sec, time.tick)));
+      bridge.JniMessage(*board, static_cast<int>(Milliseconds(time)));
     }
   }
   SetText(Simul_BestText, FormatBestTime(outcome.best.hour, outcome.best.min, outcome.best.sec, outcome.best.tick));
@@ -158,7 +159,7 @@ void ResultObject::RecordClassicSolve() {
   if (isClear && !classicSolveRecorded_) {
     classicSolveRecorded_ = true;
     const ClassicTime& time = game.elapsed;
-    const std::int64_t hundredths = TimeMillis(time.hour, time.min, time.sec, time.tick) / kMillisPerHundredth;
+    const std::int64_t hundredths = Milliseconds(time) / kMillisPerHundredth;
     stats.Record(game.cubeSize, mission, hundredths, game.moveCount);
   }
   if (classicStats != nullptr) classicStats->Show(stats.Solves(game.cubeSize, mission));

@@ -32,10 +32,6 @@ bool MainReviewAfterLeaving(int saveCount, int reviewCount) {
 
 bool FullAdvertsAllowed(int reviewCount) { return reviewCount > kNeverAnswered; }
 
-std::int64_t TimeMillis(int hour, int min, int sec, int tick) {
-  return std::int64_t{hour} * 3600000 + std::int64_t{min} * 60000 + std::int64_t{sec} * 1000 + std::int64_t{tick} * 10;
-}
-
 std::optional<int> ClassicLeaderboard(int cubeSize, int mode) {
   if (cubeSize < 2 || cubeSize > 8 || mode < 1 || mode > kMissionCount) return std::nullopt;
   if (mode == 1) return MSG_LEADERBOARD_2x2x2_RANK + (cubeSize - 2);

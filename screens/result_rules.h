@@ -3,7 +3,6 @@
 // moves left, the review prompt's thresholds, times in milliseconds, and the
 // classic leaderboards.
 
-#include <cstdint>
 #include <optional>
 
 namespace game {
@@ -19,9 +18,6 @@ bool ReviewAfterFirstClear(int nextStage, int reviewCount);
 bool MainReviewAfterLeaving(int saveCount, int reviewCount);
 // Full-screen adverts only once the review prompt has been answered.
 bool FullAdvertsAllowed(int reviewCount);
-
-// A running or stored time in milliseconds (ticks are hundredths).
-std::int64_t TimeMillis(int hour, int min, int sec, int tick);
 
 // The leaderboard a classic best of this size and mode (1..8) is reported to, if any.
 std::optional<int> ClassicLeaderboard(int cubeSize, int mode);

@@ -88,11 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainReviewAfterLeavingTest,
                                            LeavingCase{"NoClassicGameCounted", 0, 0, false}),
                          ::testing::PrintToStringParamName());
 
-TEST(TimeMillisTest, CountsTicksAsHundredthsAndHoldsAnHourLongTime) {
-  EXPECT_EQ(TimeMillis(0, 1, 5, 50), 65500);
-  EXPECT_EQ(TimeMillis(99999, 0, 0, 0), std::int64_t{99999} * 3600000);
-}
-
 TEST(ClassicLeaderboardTest, WholeCubesOfEverySizeAndThe3x3x3MissionsHaveBoards) {
   EXPECT_EQ(ClassicLeaderboard(2, 1), MSG_LEADERBOARD_2x2x2_RANK);
   EXPECT_EQ(ClassicLeaderboard(8, 1), MSG_LEADERBOARD_8x8x8_RANK);

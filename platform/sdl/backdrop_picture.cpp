@@ -33,15 +33,16 @@ void BackdropPicture::Paint(Vec4 color, int width, int height) {
     // The height of the row's centre above the bottom, as a shaded pass would sample it.
     const float up = (static_cast<float>(height - 1 - row) + 0.5f) / static_cast<float>(height);
     const Vec3 shade = Vec3{color} * (kBackdropBottomShade + (1.0f - kBackdropBottomShade) * up);
-    const std::uint8_t bgra[4] = {ToByte(shade.b), ToByte(shade.g), ToByte(shade.r), 255};
+    const std::uint8_t pixel[4] = {ToByte(kWindowOrderBlueFirst ? shade.b : shade.r), ToByte(shade.g),
+                                   ToByte(kWindowOrderBlueFirst ? shade.r : shade.b), 255};
     std::uint8_t* out = &pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4];
-    for (int x = 0; x < width; ++x) std::copy(bgra, bgra + 4, out + static_cast<std::ptrdiff_t>(x) * 4);
+    for (int x = 0; x < width; ++x) std::copy(pixel, pixel + 4, out + static_cast<std::ptrdiff_t>(x) * 4);
   }
   gl_.BindTexture(GL_TEXTURE_2D, texture_);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   // Unsized, so the driver keeps the window's own byte order and need not convert.
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kWindowOrderFormat, GL_UNSIGNED_BYTE, pixels.data());
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl_.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   valid_ = gl_.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;

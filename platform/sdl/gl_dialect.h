@@ -16,11 +16,17 @@ inline constexpr int kGlMajorVersion = 3;
 inline constexpr int kGlMinorVersion = 0;
 inline constexpr const char* kGlName = "OpenGL ES 3.0";
 inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// ES has no BGRA uploads.
+inline constexpr GLenum kWindowOrderFormat = GL_RGBA;
+inline constexpr bool kWindowOrderBlueFirst = false;
 #else
 inline constexpr int kGlMajorVersion = 3;
 inline constexpr int kGlMinorVersion = 3;
 inline constexpr const char* kGlName = "OpenGL 3.3";
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
+// The byte order software renderers keep a window in: an upload in it needs no conversion.
+inline constexpr GLenum kWindowOrderFormat = GL_BGRA;
+inline constexpr bool kWindowOrderBlueFirst = true;
 #endif
 
 }  // namespace platform::sdl

@@ -5,15 +5,19 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <cstdio>
 #include <memory>
 
+#include "app/command_line.h"
 #include "data/shipped_data.h"
 #include "platform/asset_folder.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/program_log.h"
 #include "platform/sdl/sdl_game.h"
+#include "platform/web/page_address.h"
 #include "platform/web/web_native_layer.h"
 #include "scenes/play_launcher.h"
 
@@ -38,6 +42,17 @@ struct Page {
 };
 
 Page* gPage = nullptr;
+
+// The page's "?play=" names a game as the desktop's --play does (for tools and tests);
+// without it, or when it names none, the menu.
+std::optional<game::PlayChoice> PlayFromAddress(platform::Log& log) {
+  const std::string play = platform::web::AddressParameter("play");
+  if (play.empty()) return std::nullopt;
+  std::string error;
+  std::optional<game::PlayChoice> choice = game::ParsePlayChoice(play, error);
+  if (!choice) log.Warning("page", "play=" + play + " names no game (" + error + "): the menu opens");
+  return choice;
+}
 
 void RunFrame() {
   if (gPage->game->RunFrame()) return;
@@ -69,7 +84,11 @@ int main() {
     return 1;
   }
   gPage->game->engine().SetHttpClient(&gPage->http);
-  game::LaunchMenu(gPage->game->engine());
+  if (const std::optional<game::PlayChoice> play = PlayFromAddress(gPage->log)) {
+    game::LaunchGame(gPage->game->engine(), *play);
+  } else {
+    game::LaunchMenu(gPage->game->engine());
+  }
   gPage->game->BeginRun({});
   emscripten_set_main_loop(RunFrame, 0, false);
   return 0;

@@ -2,7 +2,7 @@
 # the shipped data and the page's fonts packed beside them in brindleton.data.
 
 add_executable(brindleton ${CMAKE_CURRENT_SOURCE_DIR}/app/web_main.cpp)
-target_link_libraries(brindleton PRIVATE brindleton_game brindleton_sdl)
+target_link_libraries(brindleton PRIVATE brindleton_game brindleton_sdl brindleton_command_line)
 target_compile_options(brindleton PRIVATE ${BRINDLETON_WARNINGS})
 set(BRINDLETON_WEB_FONTS "" CACHE PATH "The folder of the page's font subsets (scripts/web makes it)")
 target_link_options(brindleton PRIVATE

@@ -5,10 +5,10 @@
 #include <emscripten.h>
 
 #include <chrono>
-#include <optional>
-#include <string>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "data/shipped_data.h"
@@ -68,7 +68,8 @@ int main() {
   const platform::Paths paths = PagePaths();
   gPage = new Page(paths);  // lives with the page; the browser's loop has no end to free it at
   const std::filesystem::path candidates[] = {paths.assetDir};
-  const platform::AssetFolderSearch assets = platform::FindAssetFolder(candidates, game::ShippedDataProblem, gPage->log);
+  const platform::AssetFolderSearch assets =
+      platform::FindAssetFolder(candidates, game::ShippedDataProblem, gPage->log);
   if (assets.folder.empty()) {
     gPage->log.Error("assets", assets.problem);
     return 1;

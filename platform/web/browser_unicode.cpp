@@ -14,11 +14,21 @@ namespace {
 
 // The same order as the list in web/unicode.js.
 constexpr std::array<CharScript, 15> kScripts{{
-    {ScriptKind::Common, "Zyyy"},    {ScriptKind::Inherited, "Zinh"}, {ScriptKind::Unknown, "Zzzz"},
-    {ScriptKind::Latin, "Latn"},     {ScriptKind::Thai, "Thai"},      {ScriptKind::Devanagari, "Deva"},
-    {ScriptKind::Han, "Hani"},       {ScriptKind::Hiragana, "Hira"},  {ScriptKind::Katakana, "Kana"},
-    {ScriptKind::Hangul, "Hang"},    {ScriptKind::Bopomofo, "Bopo"},  {ScriptKind::Other, "Cyrl"},
-    {ScriptKind::Other, "Grek"},     {ScriptKind::Other, "Arab"},     {ScriptKind::Other, "Hebr"},
+    {ScriptKind::Common, "Zyyy"},
+    {ScriptKind::Inherited, "Zinh"},
+    {ScriptKind::Unknown, "Zzzz"},
+    {ScriptKind::Latin, "Latn"},
+    {ScriptKind::Thai, "Thai"},
+    {ScriptKind::Devanagari, "Deva"},
+    {ScriptKind::Han, "Hani"},
+    {ScriptKind::Hiragana, "Hira"},
+    {ScriptKind::Katakana, "Kana"},
+    {ScriptKind::Hangul, "Hang"},
+    {ScriptKind::Bopomofo, "Bopo"},
+    {ScriptKind::Other, "Cyrl"},
+    {ScriptKind::Other, "Grek"},
+    {ScriptKind::Other, "Arab"},
+    {ScriptKind::Other, "Hebr"},
 }};
 
 // web/unicode.js does the work; the heap offsets are written there.
@@ -35,8 +45,8 @@ EM_JS(int, BrowserSegmentEnds, (const char* text, int granularity, int japanese,
 std::vector<std::size_t> SegmentEnds(std::string_view text, int granularity, bool japanese) {
   const std::string copy(text);  // the browser reads a terminated string
   std::vector<std::uint32_t> ends(text.size() + 1);
-  const int count = BrowserSegmentEnds(copy.c_str(), granularity, japanese ? 1 : 0, ends.data(),
-                                       static_cast<int>(ends.size()));
+  const int count =
+      BrowserSegmentEnds(copy.c_str(), granularity, japanese ? 1 : 0, ends.data(), static_cast<int>(ends.size()));
   std::vector<std::size_t> offsets(ends.begin(), ends.begin() + count);
   if (offsets.empty() || offsets.back() != text.size()) offsets.push_back(text.size());
   return offsets;

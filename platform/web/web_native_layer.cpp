@@ -58,6 +58,6 @@ void WebNativeLayer::DeliverInbound(InboundSink& sink) {
 
 // The page's way in: web/native_layer.js calls it for every answer.
 extern "C" EMSCRIPTEN_KEEPALIVE void brindleton_native_message(const char* objectName, const char* method,
-                                                                 const char* text) {
+                                                               const char* text) {
   if (platform::web::gLayer != nullptr) platform::web::gLayer->Receive(objectName, method, text);
 }

@@ -12,13 +12,13 @@
 
 #include "app/command_line.h"
 #include "data/shipped_data.h"
+#include "native/web/web_native_layer.h"
 #include "platform/asset_folder.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/program_log.h"
 #include "platform/sdl/sdl_game.h"
 #include "platform/web/page_address.h"
-#include "platform/web/web_native_layer.h"
 #include "scenes/play_launcher.h"
 
 namespace {
@@ -34,9 +34,9 @@ platform::Paths PagePaths() {
 
 // Everything the game needs, for as long as the page lives.
 struct Page {
-  explicit Page(const platform::Paths& paths) : log(paths.dataDir) {}
+  explicit Page(const platform::Paths& paths) : log(paths.dataDir), native(log) {}
   platform::ProgramLog log;
-  platform::web::WebNativeLayer native;
+  game::WebNativeLayer native;
   platform::NoHttpClient http;  // the page fetches no catalogue: the cross-promotion stays away
   std::unique_ptr<platform::sdl::SdlGame> game;
 };

@@ -18,17 +18,17 @@ BrindletonNativeLayer.prototype = {
     versusCancel: 503, exit: 506, rewardAdvert: 509,
   },
 
-  // Sent before the game's first frame, as a phone's layer does at start.
+  // Told when the game starts, as a phone's layer does; kept until the game has made the objects they are for.
   start: function () {
-    this.tellNationAndLanguage();
+    this.tellNationAndLanguage(true);
     var prices = [];
     for (var pack = 0; pack < this.goldPackCount; ++pack) prices.push(this.noPrice);
-    this.send("hNetworkMessage", "RecvInappList", prices.join("|"));
+    this.send("hNetworkMessage", "RecvInappList", prices.join("|"), true);
   },
 
-  send: function (objectName, method, text) {
-    this.module.ccall("brindleton_native_message", null, ["string", "string", "string"],
-                      [objectName, method, text === undefined ? "" : String(text)]);
+  send: function (objectName, method, text, holdUntilReceived) {
+    this.module.ccall("brindleton_native_message", null, ["string", "string", "string", "number"],
+                      [objectName, method, text === undefined ? "" : String(text), holdUntilReceived ? 1 : 0]);
   },
 
   later: function (ms, objectName, method, text) {
@@ -71,8 +71,9 @@ BrindletonNativeLayer.prototype = {
     return "";
   },
 
-  tellNationAndLanguage: function () {
-    this.send("hNetworkMessage", "NativeNationAndLanguage", this.country() + "|" + this.languageCode());
+  tellNationAndLanguage: function (holdUntilReceived) {
+    this.send("hNetworkMessage", "NativeNationAndLanguage", this.country() + "|" + this.languageCode(),
+              holdUntilReceived);
   },
 
   // Kept in the browser's storage, made once: the game's identifier for this player.

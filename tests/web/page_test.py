@@ -119,6 +119,30 @@ class PageTest(unittest.TestCase):
         corner = self.picture().getpixel((5, HEIGHT // 2))
         self.assertLess(max(corner), 80, "the backdrop is the game's dark blue")
 
+    def buttons(self):
+        """The menu's bottom row (Options, Account): words that stay from run to run."""
+        return self.picture().crop((0, HEIGHT - 140, WIDTH, HEIGHT))
+
+    def differ(self, a, b):
+        return sum(1 for x, y in zip(a.getdata(), b.getdata()) if max(abs(p - q) for p, q in zip(x, y)) > 40)
+
+    def test_the_language_switches_and_is_kept(self):
+        self.open()
+        self.wait_until(20, lambda: len(self.picture().getcolors(1 << 16) or []) > 200, "the menu is not drawn")
+        time.sleep(1.0)
+        english = self.buttons()
+        # What the options' language list sends: Japanese.
+        self.browser.execute_script("Module.brindletonNative.request('128|2|0')")
+        time.sleep(1.0)
+        japanese = self.buttons()
+        self.assertGreater(self.differ(english, japanese), 300, "the menu's words did not change")
+        self.assertEqual(self.browser.execute_script("return localStorage.getItem('brindleton.language')"), "ja")
+
+        self.open()
+        self.wait_until(20, lambda: len(self.picture().getcolors(1 << 16) or []) > 200, "the menu is not drawn")
+        time.sleep(1.0)
+        self.assertLess(self.differ(japanese, self.buttons()), 100, "the language was not kept over a reload")
+
     def test_a_cleared_stage_is_kept_over_a_reload(self):
         self.open("?play=stage:2:1")
         time.sleep(2.0)

@@ -1,10 +1,11 @@
-#include "platform/web/web_native_layer.h"
+#include "native/web/web_native_layer.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <utility>
 
-namespace platform::web {
+namespace game {
 namespace {
 
 // The page's layer is one at a time: it is the page.
@@ -14,6 +15,7 @@ WebNativeLayer* gLayer = nullptr;
 EM_JS(void, PageRequest, (const char* text), { Module.brindletonNative.request(UTF8ToString(text)); });
 EM_JS(void, PageSavedGame, (const char* text), { Module.brindletonNative.saveCloudCopy(UTF8ToString(text)); });
 EM_JS(void, PagePause, (int paused), { Module.brindletonNative.pause(paused !== 0); });
+EM_JS(void, PageStart, (), { Module.brindletonNative.start(); });
 EM_JS(char*, PageText, (const char* name), {
   var text = String(Module.brindletonNative[UTF8ToString(name)]());
   var size = lengthBytesUTF8(text) + 1;
@@ -32,7 +34,11 @@ std::string AskPage(const char* name) {
 
 }  // namespace
 
-WebNativeLayer::WebNativeLayer() { gLayer = this; }
+// The page's first words (language, country, prices) come now, as a phone's layer sends them at start.
+WebNativeLayer::WebNativeLayer(platform::Log& log) : replies_(log) {
+  gLayer = this;
+  PageStart();
+}
 WebNativeLayer::~WebNativeLayer() { gLayer = nullptr; }
 
 void WebNativeLayer::GetCSMessage(const std::string& text) { PageRequest(text.c_str()); }
@@ -41,23 +47,17 @@ std::string WebNativeLayer::getDeviceUuid() { return AskPage("deviceIdentifier")
 std::string WebNativeLayer::GetNetworkCountryIso() { return AskPage("country"); }
 void WebNativeLayer::OnApplicationPause(bool paused) { PagePause(paused ? 1 : 0); }
 
-void WebNativeLayer::Receive(std::string objectName, std::string method, std::string text) {
-  inbound_.push_back({std::move(objectName), std::move(method), std::move(text)});
+void WebNativeLayer::Receive(std::string objectName, std::string method, std::string text, bool holdUntilReceived) {
+  replies_.Schedule(0.0, NativeReply{std::move(objectName), std::move(method), std::move(text), holdUntilReceived,
+                                     ReplyQueue::kNoGroup});
 }
 
-void WebNativeLayer::DeliverInbound(InboundSink& sink) {
-  // A message sent while these are delivered waits for the next frame, as on the desktop.
-  for (std::size_t count = inbound_.size(); count > 0; --count) {
-    Message message = std::move(inbound_.front());
-    inbound_.pop_front();
-    sink.SendMessage(message.objectName, message.method, message.text);
-  }
-}
+void WebNativeLayer::DeliverInbound(platform::InboundSink& sink) { replies_.DeliverDue(sink); }
 
-}  // namespace platform::web
+}  // namespace game
 
 // The page's way in: web/native_layer.js calls it for every answer.
 extern "C" EMSCRIPTEN_KEEPALIVE void brindleton_native_message(const char* objectName, const char* method,
-                                                               const char* text) {
-  if (platform::web::gLayer != nullptr) platform::web::gLayer->Receive(objectName, method, text);
+                                                               const char* text, int holdUntilReceived) {
+  if (game::gLayer != nullptr) game::gLayer->Receive(objectName, method, text, holdUntilReceived != 0);
 }

@@ -23,10 +23,11 @@ MissionPicture* BuildMissionPicture(platform::Engine& engine, platform::GameObje
   platform::GameObject* net = ui::Node(engine, "MissionImg", parent, place);
   auto* picture = net->AddComponent<MissionPicture>();
   for (std::size_t face = 0; face < kNetCells.size(); ++face) {
-    platform::GameObject* square =
-        ui::Node(engine, "Face" + std::to_string(face), net,
-                 ui::Place{{0.0f, 1.0f}, {kNetCells[face].x * cell, -kNetCells[face].y * cell},
-                           Vec2{cell * (1.0f - kCellGap)}, {0.0f, 1.0f}});
+    platform::GameObject* square = ui::Node(engine, "Face" + std::to_string(face), net,
+                                            ui::Place{{0.0f, 1.0f},
+                                                      {kNetCells[face].x * cell, -kNetCells[face].y * cell},
+                                                      Vec2{cell * (1.0f - kCellGap)},
+                                                      {0.0f, 1.0f}});
     picture->faces[face] = ui::AddImage(square, platform::theme::sprites::kRounded, platform::theme::kStarLost);
     picture->faces[face]->raycastTarget = false;
   }

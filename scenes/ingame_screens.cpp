@@ -14,6 +14,7 @@
 #include "data/session.h"
 #include "platform/shown.h"
 #include "platform/theme.h"
+#include "play/button_row.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
@@ -108,6 +109,21 @@ platform::GameObject* Star(platform::Engine& engine, platform::GameObject* paren
   return star;
 }
 
+// A time on its own row after its caption, the two meeting at the middle.
+platform::GameObject* TimeRow(platform::Engine& engine, platform::GameObject* panel, const std::string& name, float y,
+                              TextKey caption, float size, platform::Vec4 color) {
+  constexpr float kHeight = 48.0f;
+  constexpr float kGap = 12.0f;
+  platform::GameObject* title =
+      Text(engine, name + "Caption", panel, Place{kCentre, {-kGap, y}, {240.0f, kHeight}, {1.0f, 0.5f}}, caption,
+           theme::kSmallSize, theme::kSecondaryText);
+  title->GetComponent<platform::Label>()->alignment = platform::TextAnchor::MiddleRight;
+  platform::GameObject* value =
+      Text(engine, name, panel, Place{kCentre, {kGap, y}, {260.0f, kHeight}, {0.0f, 0.5f}}, "", size, color, true);
+  value->GetComponent<platform::Label>()->alignment = platform::TextAnchor::MiddleLeft;
+  return value;
+}
+
 void StageResult(platform::Engine& engine, ResultObject& result, const PlayScreen& screen) {
   platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", TextKey::StageWord, 860.0f);
   result.ResultPopup = popup;
@@ -130,12 +146,23 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   result.TwoStar = Star(engine, stars, "TwoStar", xs[1], ys[1], 150.0f, theme::sprites::kStar);
   result.ThreeStar = Star(engine, stars, "ThreeStar", xs[2], ys[2], 120.0f, theme::sprites::kStar);
 
-  platform::GameObject* time = Text(engine, "ResultTimeText", popup, Place{kCentre, {0.0f, 20.0f}, {520.0f, 48.0f}},
-                                    "00:00:00.00", theme::kBodySize, theme::kPanelText, true);
+  // A failed stage says so where a clear's title, number and stars stand.
+  platform::GameObject* failTitle =
+      Text(engine, "FailTitle", popup, Place{kTop, {0.0f, -36.0f}, {kPanelWidth - 60.0f, 64.0f}, kTop},
+           TextKey::StageFailed, theme::kHeadingSize, theme::kDanger, true);
+  ui::SetTextValue(failTitle, std::to_string(CurrentGame(engine).stage));
+  platform::GameObject* reason = Text(engine, "FailReason", popup, Place{kCentre, {0.0f, 170.0f}, {520.0f, 64.0f}},
+                                      TextKey::OutOfMoves, theme::kHeadingSize, theme::kSecondaryText);
+  result.clearedHeading = {popup->Find("Title"), number, stars};
+  result.failedHeading = {failTitle, reason};
+
+  platform::GameObject* time =
+      TimeRow(engine, popup, "ResultTimeText", 20.0f, TextKey::TimeCaption, theme::kBodySize, theme::kPanelText);
   auto* timeText = time->AddComponent<ResultTimeText>();
   timeText->timer = screen.manager->timer;
-  timeText->BestTime = Text(engine, "BestTime", popup, Place{kCentre, {0.0f, -30.0f}, {520.0f, 40.0f}}, "",
-                            theme::kSmallSize, theme::kSecondaryText);
+  timeText->BestTime =
+      TimeRow(engine, popup, "BestTime", -30.0f, TextKey::BestCaption, theme::kSmallSize, theme::kSecondaryText);
+  timeText->noBest = std::string(game::Text(TextKey::RecordsNoneYet, CurrentSession(engine).languageCode));
 
   // The first clear's gold: three coins and the amount.
   platform::GameObject* gold = ui::Node(engine, "Gold", popup, Place{kCentre, {0.0f, -90.0f}, {320.0f, 56.0f}});
@@ -151,13 +178,17 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
 
   platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
   result.StageSuccessBts = success;
+  // Previous and next, centred together: the first stage has no previous, the last no next.
+  platform::GameObject* moveOn =
+      ui::Node(engine, "StageMoveRow", success, Place{kCentre, {0.0f, -270.0f}, {kWideButton, theme::kButtonHeight}});
+  moveOn->AddComponent<ButtonRow>()->gap = 24.0f;
+  platform::Button* before = ui::IconButton(engine, "beforeStageBt", moveOn, Place{}, "icon/back");
+  before->AddOnClick([&result] { result.beforeStageBt(); });
+  result.beforeStageButton = before->gameObject();
   result.nextStageButton =
-      Button(engine, success, "NextStageBt", Row(-270.0f, 60.0f, 360.0f), TextKey::NextButton, true, [&result] {
+      Button(engine, moveOn, "NextStageBt", Row(0.0f, 0.0f, 360.0f), TextKey::NextButton, true, [&result] {
         result.NextStageBt();
       })->gameObject();
-  result.beforeStageButton =
-      ui::IconButton(engine, "beforeStageBt", success, Place{kCentre, {-220.0f, -270.0f}}, "icon/back")->gameObject();
-  result.beforeStageButton->GetComponent<platform::Button>()->AddOnClick([&result] { result.beforeStageBt(); });
   Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::RetryButton, false,
          [&result] { result.RetryBt(); });
   Button(engine, success, "StageSelectBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::Stages, false,

@@ -93,6 +93,7 @@ void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {
 }
 
 void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  constexpr float kBadgeWidth = 360.0f;
   platform::GameObject* stage =
       ui::Node(engine, "StageImg", canvas, Place{kTop, {0.0f, -120.0f}, {300.0f, 100.0f}, kTop});
   for (int star = 0; star < 3; ++star) {
@@ -107,16 +108,16 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
   manager.StageImg = stage;
 
   platform::GameObject* mission =
-      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {360.0f, 56.0f}, kTop});
+      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {kBadgeWidth, 56.0f}, kTop});
   ui::AddImage(mission, theme::sprites::kPanel, platform::Vec4{1.0f});
   // The picture tells apart the missions that share their words.
-  constexpr float kPictureCell = 11.0f;
-  constexpr float kInset = 14.0f;
+  constexpr float kPictureCell = 13.0f;
+  constexpr float kInset = 12.0f;
   MissionPicture* picture =
       BuildMissionPicture(engine, mission, Place{{0.0f, 0.5f}, {kInset, 0.0f}, {}, {0.0f, 0.5f}}, kPictureCell);
-  platform::GameObject* words =
-      ui::Node(engine, "MissionText", mission,
-               Place{{0.0f, 0.5f}, {2.0f * kInset + 4.0f * kPictureCell, 0.0f}, {300.0f, 56.0f}, {0.0f, 0.5f}});
+  platform::GameObject* words = ui::Node(
+      engine, "MissionText", mission,
+      Place{{1.0f, 0.5f}, {-kInset, 0.0f}, {kBadgeWidth - 3.0f * kInset - 4.0f * kPictureCell, 56.0f}, {1.0f, 0.5f}});
   ui::AddLabel(words, "", theme::kSmallSize, theme::kPanelText, true)
       ->gameObject()
       ->AddComponent<InGameMissionText>()

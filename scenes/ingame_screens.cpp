@@ -186,7 +186,7 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   before->AddOnClick([&result] { result.beforeStageBt(); });
   result.beforeStageButton = before->gameObject();
   result.nextStageButton =
-      Button(engine, moveOn, "NextStageBt", Row(0.0f, 0.0f, 360.0f), TextKey::NextButton, true, [&result] {
+      Button(engine, moveOn, "NextStageBt", Row(0.0f, 0.0f, 344.0f), TextKey::NextButton, true, [&result] {
         result.NextStageBt();
       })->gameObject();
   Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::RetryButton, false,

@@ -57,7 +57,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
   ui::AddPopup(holder, [options] { options->Close(); });
   SidePanelCloseButton(engine, picture, *options);
   // The switches' row: music, sound effects, fullscreen (named under its icon).
-  constexpr float kSwitchesY = -184.0f;
+  constexpr float kSwitchesY = -196.0f;
   constexpr float kSwitchSpacing = 140.0f;
   const auto switchAt = [&](const char* name, float column, const char* icon) {
     return ui::IconButton(engine, name, picture, Place{{0.5f, 1.0f}, {column * kSwitchSpacing, kSwitchesY}}, icon);
@@ -67,7 +67,7 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
   platform::Button* fullscreen = switchAt("FullscreenBt", 1.0f, "icon/fullscreen_off");
   AddFullscreenSwitch(holder, fullscreen);
   ui::AddLabel(ui::Node(engine, "FullscreenCaption", fullscreen->gameObject(),
-                        Place{{0.5f, 0.0f}, {0.0f, -2.0f}, {150.0f, 28.0f}, {0.5f, 1.0f}}),
+                        Place{{0.5f, 0.0f}, {0.0f, 6.0f}, {150.0f, 34.0f}, {0.5f, 1.0f}}),
                TextKey::Fullscreen, theme::kSmallSize, theme::kSecondaryText);
 
   platform::GameObject* reward =

@@ -7,6 +7,7 @@
 // SmallPopups, BuildResult; BuildPause; BuildGoldBuy; BuildVersusResult;
 // BuildInGameScreens wires them to the play screen.
 
+#include <algorithm>
 #include <string>
 
 #include "core/cube_rig.h"
@@ -21,6 +22,7 @@
 #include "scenes/classic_stats_panel.h"
 #include "scenes/dialog_popups.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/mission_picture.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 #include "screens/pause_bt.h"
@@ -31,6 +33,7 @@
 #include "screens/star_display.h"
 #include "shop/gold_buy_popup.h"
 #include "sound/sound_manager.h"
+#include "text/mission_picture.h"
 #include "ui/review_popup.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
@@ -214,7 +217,8 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   result.SimulResultPopup = popup;
   result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
                              theme::kHeadingSize, theme::kGold, true);
-  result._missionImg = Text(engine, "MissionImg", popup, Place{kTop, {0.0f, -164.0f}, {500.0f, 44.0f}, kTop}, "",
+  constexpr float kNameWidth = 440.0f;
+  result._missionImg = Text(engine, "MissionName", popup, Place{kTop, {0.0f, -164.0f}, {kNameWidth, 44.0f}, kTop}, "",
                             theme::kBodySize, theme::kSecondaryText);
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
   // The mission pictures are words here: in the player's language when the screen is built.
@@ -222,8 +226,21 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   constexpr TextKey kMissionKinds[] = {TextKey::WholeCube,        TextKey::OneFace,    TextKey::TwoFaces,
                                        TextKey::TwoOppositeFaces, TextKey::ThreeFaces, TextKey::ThreeInARow,
                                        TextKey::FourFaces,        TextKey::FourInARing};
-  for (std::size_t i = 0; i < result._missionSprite.size(); ++i) {
-    result._missionSprite[i] = std::string(game::Text(kMissionKinds[i], language));
+  for (const TextKey kind : kMissionKinds) result._missionSprite.emplace_back(game::Text(kind, language));
+  // Just left of the mission's name, its picture as play showed it, the two centred together.
+  const int mode = CurrentGame(engine).style;
+  if (IsClassicStyle(mode)) {
+    constexpr float kCell = 13.0f;
+    constexpr float kGap = 10.0f;
+    platform::Label* name = result._missionImg->GetComponent<platform::Label>();
+    name->SetText(result._missionSprite[static_cast<std::size_t>(mode - 1)]);
+    const auto width = static_cast<float>(
+        engine.textMeasure().Measure(*name, static_cast<int>(name->fontSize), 0, engine.hanForms()).width);
+    const float nameWidth = std::min(width, kNameWidth);
+    result._missionImg->GetComponent<platform::RectTransform>()->anchoredPosition.x = (4.0f * kCell + kGap) * 0.5f;
+    BuildMissionPicture(engine, result._missionImg, Place{kCentre, {-nameWidth * 0.5f - kGap, 0.0f}, {}, {1.0f, 0.5f}},
+                        kCell)
+        ->Show(mode);
   }
   Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, TextKey::TimeCaption,
        theme::kSmallSize, theme::kSecondaryText);

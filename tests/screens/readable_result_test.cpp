@@ -1,6 +1,7 @@
 // What the result and the play screen tell a player in words and pictures: a
 // failed stage's heading, the captions of the times and of the move counter,
-// an empty best time, and the picture of each classic mission.
+// an empty best time, the picture of each classic mission, and the classic
+// result's size and mission.
 
 #include <array>
 #include <bitset>
@@ -9,6 +10,7 @@
 #include "core/solve_check.h"
 #include "platform/theme.h"
 #include "platform/ui.h"
+#include "tests/screens/classic_result_fixture.h"
 #include "tests/screens/screens_fixture.h"
 #include "text/mission_picture.h"
 #include "text/texts.h"
@@ -148,6 +150,24 @@ INSTANTIATE_TEST_SUITE_P(Classic, MissionPictureTest, ::testing::Range(1, 9), Mo
 TEST_F(ReadableResultTest, StagePlayShowsNoMissionPicture) {
   StartStage(2, 20, 1, 2);
   EXPECT_FALSE(Shown(Object("SimulImg")));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ClassicResultTest, TheClassicResultNamesItsSizeAndMissionBesideTheMissionsPicture) {
+  StartOneTurnFromSolved();
+  Solve();
+  ASSERT_TRUE(Shown(Object("SimulResultPopup")));
+  const platform::GameObject* name = Object("SimulResultPopup")->Find("MissionName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<platform::Label>()->text(), Text(TextKey::WholeCube, kEnglish));
+  const auto* picture = name->Find("MissionImg")->GetComponent<MissionPicture>();
+  for (const platform::Image* face : picture->faces) EXPECT_EQ(face->color, platform::theme::kStar);
+  EXPECT_EQ(Object("CubeSizeImg")->GetComponent<platform::Label>()->text(), "3x3x3");
 }
 
 }  // namespace

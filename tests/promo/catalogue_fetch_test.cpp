@@ -241,13 +241,14 @@ TEST_F(PromoTest, ACatalogueRenamingItsPicturesAtEveryFetchKeepsOnlyTheLatestOne
 
 TEST_F(PromoTest, ThePictureCacheStaysUnderItsCap) {
   nlohmann::json catalogue = Catalogue(30);
-  ServeEveryPicture(server, catalogue, PngBytes() + std::string(1000, '\0'));
+  const std::string picture = PngBytes() + std::string(1000, '\0');
+  ServeEveryPicture(server, catalogue, picture);
   More().cacheBytesCap = 20'000;
   ServeAndConfigure(catalogue);
   ASSERT_TRUE(RunUntil([this] { return LogHas("the picture cache is full"); }));
   RunUntil([] { return false; }, 100);
   EXPECT_LE(BytesUnder(pictureFolder), More().cacheBytesCap);
-  EXPECT_GE(BytesUnder(pictureFolder), More().cacheBytesCap - 2 * 1029)
+  EXPECT_GE(BytesUnder(pictureFolder), More().cacheBytesCap - 2 * picture.size())
       << "the cap is used, not refused at the first picture";
   EXPECT_FALSE(More().m_bDownloadDone);
 }

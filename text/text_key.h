@@ -222,6 +222,8 @@ enum class TextKey : std::uint8_t {
   NoticeNewCube,
   NoticeNotSaving,
   NoticeFolderUnwritable,
+  NoticeCloudSaveFailed,
+  NoticeStillSavedHere,
   // Readable results and play: the failed stage's heading, the move counter's
   // captions, an empty best time, and the options' fullscreen switch.
   StageFailed,  // {0}: the stage number

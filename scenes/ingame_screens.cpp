@@ -267,8 +267,17 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
        theme::kPanelText);
   platform::Button* buy = Button(engine, offer, "ContinueBt", Row(10.0f), TextKey::ContinueForGold, true,
                                  [&result] { result.ContinueBt(); });
-  ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
-  Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
+  const std::string price = std::to_string(ResultObject::kContinuePrice);
+  ui::SetTextValue(buy->gameObject(), price);
+  // The coin just after the price, however long the words before it are.
+  constexpr float kCoin = 44.0f;
+  platform::Label* words = ui::LabelOf(buy->gameObject());
+  words->SetText(TextWith(TextKey::ContinueForGold, CurrentSession(engine).languageCode, price));
+  const auto width = static_cast<float>(
+      engine.textMeasure().Measure(*words, static_cast<int>(words->fontSize), 0, engine.hanForms()).width);
+  const float room = kWideButton * 0.5f - kCoin * 0.5f - 8.0f;
+  Star(engine, buy->gameObject(), "Coin", std::min(width * 0.5f + kCoin * 0.5f + 12.0f, room), 0.0f, kCoin,
+       theme::sprites::kCoin);
   result._RewardAdBt2 =
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,

@@ -130,6 +130,7 @@ class PopupPathTest : public OnePopupTest, public ::testing::WithParamInterface<
   static constexpr double kSettle = kPastHandOver;
   static constexpr double kStep = kFrame;
   PlayPopups* Popups() const { return popups; }
+  HintItem* Hint() const { return hint; }
   platform::headless::HeadlessGame& Headless() { return game; }
 };
 
@@ -201,6 +202,16 @@ const std::vector<PathCase> kPaths{
               Step{"retry declined", [](PopupPathTest& t) { t.Click(t.Popups()->_RetryPopup, "NoBt"); }},
               Step{"exit asked", [](PopupPathTest& t) { t.Click(t.Popups()->PauseObject, "PausePopup/exitBt"); }},
               Step{"exit declined", [](PopupPathTest& t) { t.Click(t.Popups()->_ExitPopup, "NoBt"); }}}},
+    PathCase{"HintWithoutHintsOpensTheShop",
+             {Step{"the shop",
+                   [](PopupPathTest& t) {
+                     t.Progress().iHintItem = 0;
+                     t.StartStage(2, 20, 1, 2);
+                     t.Hint()->ItemBt();
+                     t.RunFrames(2);
+                     EXPECT_TRUE(PopupPathTest::IsShown(t.Popups()->shopObject));
+                   }},
+              Step{"shop closed", [](PopupPathTest& t) { t.Popups()->shopObject->SetActive(false); }}}},
     PathCase{"ClassicSolvedAsksForAReview",
              {Step{"review over the result",
                    [](PopupPathTest& t) {

@@ -74,6 +74,12 @@ platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* pare
   return panel;
 }
 
+// The width of a label's text on one line, for what stands beside it.
+float TextWidth(platform::Engine& engine, const platform::Label& label) {
+  return static_cast<float>(
+      engine.textMeasure().Measure(label, static_cast<int>(label.fontSize), 0, engine.hanForms()).width);
+}
+
 Place Row(float y, float x = 0.0f, float width = kWideButton) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
 
 using ui::Button;
@@ -232,11 +238,9 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   if (IsClassicStyle(mode)) {
     constexpr float kCell = 13.0f;
     constexpr float kGap = 10.0f;
-    platform::Label* name = result._missionImg->GetComponent<platform::Label>();
+    auto* name = result._missionImg->GetComponent<platform::Label>();
     name->SetText(result._missionSprite[static_cast<std::size_t>(mode - 1)]);
-    const auto width = static_cast<float>(
-        engine.textMeasure().Measure(*name, static_cast<int>(name->fontSize), 0, engine.hanForms()).width);
-    const float nameWidth = std::min(width, kNameWidth);
+    const float nameWidth = std::min(TextWidth(engine, *name), kNameWidth);
     result._missionImg->GetComponent<platform::RectTransform>()->anchoredPosition.x = (4.0f * kCell + kGap) * 0.5f;
     BuildMissionPicture(engine, result._missionImg, Place{kCentre, {-nameWidth * 0.5f - kGap, 0.0f}, {}, {1.0f, 0.5f}},
                         kCell)
@@ -273,11 +277,9 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
   constexpr float kCoin = 44.0f;
   platform::Label* words = ui::LabelOf(buy->gameObject());
   words->SetText(TextWith(TextKey::ContinueForGold, CurrentSession(engine).languageCode, price));
-  const auto width = static_cast<float>(
-      engine.textMeasure().Measure(*words, static_cast<int>(words->fontSize), 0, engine.hanForms()).width);
   const float room = kWideButton * 0.5f - kCoin * 0.5f - 8.0f;
-  Star(engine, buy->gameObject(), "Coin", std::min(width * 0.5f + kCoin * 0.5f + 12.0f, room), 0.0f, kCoin,
-       theme::sprites::kCoin);
+  Star(engine, buy->gameObject(), "Coin", std::min(TextWidth(engine, *words) * 0.5f + kCoin * 0.5f + 12.0f, room), 0.0f,
+       kCoin, theme::sprites::kCoin);
   result._RewardAdBt2 =
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,

@@ -81,7 +81,7 @@ class OnePopupTest : public ScreensTest {
 
   static std::string PathOf(const GameObject* object) {
     std::string path = object->name();
-    for (const GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+    for (const GameObject* up = object->parent(); up != nullptr; up = up->parent()) path.insert(0, up->name() + "/");
     return path;
   }
 

@@ -22,7 +22,7 @@ namespace {
 
 class DesktopWindowTest : public ::testing::Test {
  protected:
-  void Open(WindowOptions options) {
+  void Open(const WindowOptions& options) {
     std::string error;
     game = OpenTestWindow(folder, 7, error, options);
     ASSERT_NE(game, nullptr) << error;

@@ -7,7 +7,6 @@
 // SmallPopups, BuildResult; BuildPause; BuildGoldBuy; BuildVersusResult;
 // BuildInGameScreens wires them to the play screen.
 
-#include <algorithm>
 #include <string>
 
 #include "core/cube_rig.h"
@@ -34,6 +33,7 @@
 #include "shop/gold_buy_popup.h"
 #include "sound/sound_manager.h"
 #include "text/mission_picture.h"
+#include "ui/beside_text.h"
 #include "ui/review_popup.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
@@ -72,12 +72,6 @@ platform::GameObject* Panel(platform::Engine& engine, platform::GameObject* pare
   platform::GameObject* panel = ui::TitledPanel(engine, parent, name, title, {kPanelWidth, height});
   panel->SetActive(false);
   return panel;
-}
-
-// The width of a label's text on one line, for what stands beside it.
-float TextWidth(platform::Engine& engine, const platform::Label& label) {
-  return static_cast<float>(
-      engine.textMeasure().Measure(label, static_cast<int>(label.fontSize), 0, engine.hanForms()).width);
 }
 
 Place Row(float y, float x = 0.0f, float width = kWideButton) { return Place{kCentre, {x, y}, {width, 0.0f}}; }
@@ -223,8 +217,7 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   result.SimulResultPopup = popup;
   result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
                              theme::kHeadingSize, theme::kGold, true);
-  constexpr float kNameWidth = 440.0f;
-  result._missionImg = Text(engine, "MissionName", popup, Place{kTop, {0.0f, -164.0f}, {kNameWidth, 44.0f}, kTop}, "",
+  result._missionImg = Text(engine, "MissionName", popup, Place{kTop, {0.0f, -164.0f}, {440.0f, 44.0f}, kTop}, "",
                             theme::kBodySize, theme::kSecondaryText);
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
   // The mission pictures are words here: in the player's language when the screen is built.
@@ -233,19 +226,11 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
                                        TextKey::TwoOppositeFaces, TextKey::ThreeFaces, TextKey::ThreeInARow,
                                        TextKey::FourFaces,        TextKey::FourInARing};
   for (const TextKey kind : kMissionKinds) result._missionSprite.emplace_back(game::Text(kind, language));
-  // Just left of the mission's name, its picture as play showed it, the two centred together.
-  const int mode = CurrentGame(engine).style;
-  if (IsClassicStyle(mode)) {
-    constexpr float kCell = 13.0f;
-    constexpr float kGap = 10.0f;
-    auto* name = result._missionImg->GetComponent<platform::Label>();
-    name->SetText(result._missionSprite[static_cast<std::size_t>(mode - 1)]);
-    const float nameWidth = std::min(TextWidth(engine, *name), kNameWidth);
-    result._missionImg->GetComponent<platform::RectTransform>()->anchoredPosition.x = (4.0f * kCell + kGap) * 0.5f;
-    BuildMissionPicture(engine, result._missionImg, Place{kCentre, {-nameWidth * 0.5f - kGap, 0.0f}, {}, {1.0f, 0.5f}},
-                        kCell)
-        ->Show(mode);
-  }
+  // Just before the mission's name, its picture as play showed it.
+  MissionPicture* picture =
+      BuildMissionPicture(engine, result._missionImg, Place{kCentre, {}, {}, {1.0f, 0.5f}}, 13.0f);
+  picture->Show(CurrentGame(engine).style);
+  KeepBesideText(picture->gameObject(), result._missionImg->GetComponent<platform::Label>(), true);
   Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, TextKey::TimeCaption,
        theme::kSmallSize, theme::kSecondaryText);
   result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 200.0f}, {500.0f, 64.0f}}, "",
@@ -271,15 +256,10 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
        theme::kPanelText);
   platform::Button* buy = Button(engine, offer, "ContinueBt", Row(10.0f), TextKey::ContinueForGold, true,
                                  [&result] { result.ContinueBt(); });
-  const std::string price = std::to_string(ResultObject::kContinuePrice);
-  ui::SetTextValue(buy->gameObject(), price);
+  ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
   // The coin just after the price, however long the words before it are.
-  constexpr float kCoin = 44.0f;
-  platform::Label* words = ui::LabelOf(buy->gameObject());
-  words->SetText(TextWith(TextKey::ContinueForGold, CurrentSession(engine).languageCode, price));
-  const float room = kWideButton * 0.5f - kCoin * 0.5f - 8.0f;
-  Star(engine, buy->gameObject(), "Coin", std::min(TextWidth(engine, *words) * 0.5f + kCoin * 0.5f + 12.0f, room), 0.0f,
-       kCoin, theme::sprites::kCoin);
+  platform::GameObject* coin = Star(engine, buy->gameObject(), "Coin", 0.0f, 0.0f, 44.0f, theme::sprites::kCoin);
+  KeepBesideText(coin, ui::LabelOf(buy->gameObject()), false, kWideButton * 0.5f - 8.0f);
   result._RewardAdBt2 =
       Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
   Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,

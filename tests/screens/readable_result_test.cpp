@@ -3,6 +3,7 @@
 // an empty best time, the picture of each classic mission, and the classic
 // result's size and mission.
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <string>
@@ -100,6 +101,32 @@ INSTANTIATE_TEST_SUITE_P(Modes, MoveCaptionTest,
                                            CaptionCase{"StageInJapanese", eGameStyle_Stage, 2, "残り手数"},
                                            CaptionCase{"ClassicInThai", eGameStyle_Simul_1, 11, "จำนวนครั้ง"}),
                          ::testing::PrintToStringParamName());
+
+class ContinueCoinTest : public ReadableResultTest, public ::testing::WithParamInterface<int> {};
+
+// The continue offer's coin stands after its price, inside the button, however long the words.
+TEST_P(ContinueCoinTest, TheCoinStandsAfterThePriceInsideTheButton) {
+  CurrentSession(engine).languageCode = GetParam();
+  StartStage(2, 1, 1, 2);
+  TurnOnce();
+  RunFrames(2);
+  platform::GameObject* button = Object("ContinueBt");
+  ASSERT_TRUE(Shown(button));
+  const platform::Label& words = *button->GetComponentInChildren<platform::Label>();
+  const float textEnd =
+      button->GetComponent<platform::RectTransform>()->CanvasRect().center().x +
+      static_cast<float>(
+          engine.textMeasure().Measure(words, static_cast<int>(words.fontSize), 0, engine.hanForms()).width) *
+          0.5f;
+  const platform::Rect coin = button->Find("Coin")->GetComponent<platform::RectTransform>()->CanvasRect();
+  const platform::Rect edge = button->GetComponent<platform::RectTransform>()->CanvasRect();
+  EXPECT_GE(coin.min.x, std::min(textEnd, edge.max.x - coin.size().x - 8.0f)) << words.text();
+  EXPECT_LE(coin.max.x, edge.max.x) << words.text();
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& code) { return "Language" + std::to_string(code.param); }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ContinueCoinTest, ::testing::Range(0, 16), LanguageName);
 
 // The net's faces as a cube's: up +Y, left -X, front +Z, right +X, back -Z, down -Y.
 constexpr std::array<int, kNetFaces> kKindOfNetFace{5, 4, 1, 3, 2, 6};

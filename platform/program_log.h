@@ -1,12 +1,13 @@
 #pragma once
 // The program's log: every line goes to stderr and to "brindleton.log" in the
-// data folder. A file grown past kRotateBytes is moved to "brindleton.log.1"
+// log folder. A file grown past kRotateBytes is moved to "brindleton.log.1"
 // (replacing the one before) when the program starts, so the log stays small.
+// The file is the game's own: a link, FIFO or device in its place is neither
+// followed nor waited on; that run's lines go to stderr only, and it says so.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/log.h"
 
@@ -17,17 +18,20 @@ class ProgramLog : public Log {
   static constexpr const char* kFileName = "brindleton.log";
   static constexpr std::uintmax_t kRotateBytes = 1u << 20;
 
-  // Without a usable data folder the lines go to the console only.
-  explicit ProgramLog(const std::filesystem::path& dataDir, std::FILE* console = stderr);
+  // Without a usable folder the lines go to the console only.
+  explicit ProgramLog(const std::filesystem::path& folder, std::FILE* console = stderr);
+  ~ProgramLog() override;
+  ProgramLog(const ProgramLog&) = delete;
+  ProgramLog& operator=(const ProgramLog&) = delete;
 
-  bool writesFile() const { return file_.is_open(); }
+  bool writesFile() const { return fd_ >= 0; }
 
  protected:
   void Write(const LogLine& line) override;
 
  private:
   std::FILE* console_;
-  std::ofstream file_;
+  int fd_ = -1;
 };
 
 }  // namespace platform

@@ -129,12 +129,12 @@ TEST_P(UnusableDataFolderTest, IsReportedOnceAndTheGameRunsOnWithoutSaving) {
   std::filesystem::permissions(base.dataDir() / "data", std::filesystem::perms::owner_all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, UnusableDataFolderTest,
-                         ::testing::Values(UnusableFolder{"RegularFile", RegularFile, "is a file, not a folder"},
-                                           UnusableFolder{"UnderARegularFile", UnderARegularFile,
-                                                          "cannot be made (Not a directory)"},
-                                           UnusableFolder{"ReadOnlyFolder", ReadOnlyFolder, "cannot be written"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableDataFolderTest,
+    ::testing::Values(UnusableFolder{"RegularFile", RegularFile, "is a file, not a folder"},
+                      UnusableFolder{"UnderARegularFile", UnderARegularFile, "cannot be made (Not a directory)"},
+                      UnusableFolder{"ReadOnlyFolder", ReadOnlyFolder, "cannot be written (Permission denied)"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataFolder, AMissingOneIsMadeWithoutAWord) {
   platform::headless::HeadlessGame base;

@@ -184,10 +184,26 @@ std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& path) {
 
 Paths DefaultPaths() {
   Paths paths;
-  paths.dataDir = FromEnvironment("BRINDLETON_DATA_DIR");
-  if (paths.dataDir.empty()) paths.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
-  paths.cacheDir = FromEnvironment("BRINDLETON_CACHE_DIR");
-  if (paths.cacheDir.empty()) paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
+  if (const std::filesystem::path one = FromEnvironment("BRINDLETON_DATA_DIR"); !one.empty()) {
+    paths = OneFolderPaths(one);
+  } else {
+    paths.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
+    paths.configDir = XdgFolder("XDG_CONFIG_HOME", ".config");
+    paths.stateDir = XdgFolder("XDG_STATE_HOME", ".local/state");
+    paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
+    paths.assetDir = FromEnvironment("BRINDLETON_ASSET_DIR");
+    if (paths.assetDir.empty()) paths.assetDir = BRINDLETON_ASSET_DIR;
+  }
+  if (const std::filesystem::path cache = FromEnvironment("BRINDLETON_CACHE_DIR"); !cache.empty()) {
+    paths.cacheDir = cache;
+  }
+  return paths;
+}
+
+Paths OneFolderPaths(const std::filesystem::path& folder) {
+  Paths paths;
+  paths.dataDir = paths.configDir = paths.stateDir = folder;
+  paths.cacheDir = folder / "cache";
   paths.assetDir = FromEnvironment("BRINDLETON_ASSET_DIR");
   if (paths.assetDir.empty()) paths.assetDir = BRINDLETON_ASSET_DIR;
   return paths;
@@ -368,6 +384,29 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log) {
 bool RemoveFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::remove(path, error);
+}
+
+std::optional<std::string> MoveFileOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::string left = "left " + from.string() + " where it is";
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return left + " (" + ErrorText(errno) + ")";
+  }
+  if (!S_ISREG(info.st_mode)) return left + " (not a regular file)";
+  if (::lstat(to.c_str(), &info) == 0 || errno != ENOENT) return left + ": " + to.string() + " is already there";
+  if (const std::error_code error = MakeFolders(to.parent_path())) return left + " (" + error.message() + ")";
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error == std::errc::cross_device_link) {
+    // The copy takes the file's mode; the old one goes only once the new one is whole.
+    error.clear();
+    std::filesystem::copy_file(from, to, error);
+    if (!error) std::filesystem::remove(from, error);
+  }
+  if (error) return left + " (" + error.message() + ")";
+  SyncFolder(to);
+  return "moved " + from.string() + " to " + to.string();
 }
 
 }  // namespace platform

@@ -15,14 +15,24 @@ namespace platform {
 class Log;
 
 struct Paths {
-  std::filesystem::path dataDir;   // persistent player data
-  std::filesystem::path cacheDir;  // may be cleared by the system
-  std::filesystem::path assetDir;  // shipped resources, read-only
+  std::filesystem::path dataDir;    // the player's progress, and what goes with it
+  std::filesystem::path configDir;  // settings, which a player may edit
+  std::filesystem::path stateDir;   // the log
+  std::filesystem::path cacheDir;   // may be cleared by the system
+  std::filesystem::path assetDir;   // shipped resources, read-only
+  // Everything in one folder (--data-dir, $BRINDLETON_DATA_DIR): there is no other place to move files from.
+  bool oneFolder() const { return configDir == dataDir && stateDir == dataDir; }
 };
 
-// Default folders: $BRINDLETON_DATA_DIR, else $XDG_DATA_HOME/brindleton,
-// else ~/.local/share/brindleton; the cache likewise under XDG_CACHE_HOME.
+// Default folders: everything in $BRINDLETON_DATA_DIR when it is set
+// (OneFolderPaths); else each in its XDG base folder's "brindleton":
+// progress under $XDG_DATA_HOME (~/.local/share), settings under
+// $XDG_CONFIG_HOME (~/.config), the log under $XDG_STATE_HOME (~/.local/state),
+// the cache under $XDG_CACHE_HOME (~/.cache). $BRINDLETON_CACHE_DIR names
+// the cache in both cases.
 Paths DefaultPaths();
+// Progress, settings and log in `folder`, the cache in its "cache"; the shipped data as DefaultPaths.
+Paths OneFolderPaths(const std::filesystem::path& folder);
 
 // A shipped text resource by name: "cube2stage" is ASSETS/text/cube2stage.txt.
 std::filesystem::path TextResourcePath(const std::filesystem::path& assetDir, const std::string& name);
@@ -106,5 +116,9 @@ std::error_code MakeFolders(const std::filesystem::path& folder);
 // Removes the temporary files a write that died before its rename left in the folder.
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log);
 bool RemoveFile(const std::filesystem::path& path);
+// Moves a regular file to `to` (another file system: copied, then removed),
+// unless `to` is already there; what it did, for the log, or nothing when
+// there was nothing at `from`.
+std::optional<std::string> MoveFileOnce(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace platform

@@ -32,9 +32,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, Na
     ownsDataDir_ = true;
   }
   dataDir_ = dataDir;
-  Paths paths = DefaultPaths();
-  paths.dataDir = dataDir_;
-  paths.cacheDir = dataDir_ / "cache";
+  const Paths paths = OneFolderPaths(dataDir_);
   engine_ = std::make_unique<Engine>(paths, EngineServices{audio_, nativeLayer != nullptr ? *nativeLayer : native_,
                                                            system_, random_, log != nullptr ? *log : log_});
 }

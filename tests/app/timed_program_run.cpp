@@ -14,7 +14,8 @@
 namespace game::testing {
 
 TimedRun RunProgramWithDeadline(const std::vector<std::string>& arguments, double seconds,
-                                const std::filesystem::path& scratch, std::optional<RunAs> as) {
+                                const std::filesystem::path& scratch, std::optional<RunAs> as,
+                                const std::vector<std::string>& environment) {
   const std::filesystem::path errors = scratch / "stderr.txt";
   std::vector<std::string> words{BRINDLETON_PROGRAM};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -27,6 +28,14 @@ TimedRun RunProgramWithDeadline(const std::vector<std::string>& arguments, doubl
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
     ::dup2(errorFile, STDERR_FILENO);
+    for (const std::string& change : environment) {
+      const std::size_t equals = change.find('=');
+      if (equals == std::string::npos) {
+        ::unsetenv(change.c_str());
+      } else {
+        ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+      }
+    }
     if (as && (::setgroups(0, nullptr) != 0 || ::setgid(as->group) != 0 || ::setuid(as->user) != 0)) _exit(126);
     ::execv(argv[0], argv.data());
     _exit(127);

@@ -23,7 +23,9 @@ struct RunAs {
 };
 
 // `arguments` after the program's name; a run as another user needs root.
+// `environment` changes the program's: "NAME=VALUE" sets, "NAME" unsets.
 TimedRun RunProgramWithDeadline(const std::vector<std::string>& arguments, double seconds,
-                                const std::filesystem::path& scratch, std::optional<RunAs> as = std::nullopt);
+                                const std::filesystem::path& scratch, std::optional<RunAs> as = std::nullopt,
+                                const std::vector<std::string>& environment = {});
 
 }  // namespace game::testing

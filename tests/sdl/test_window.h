@@ -16,8 +16,7 @@ namespace platform::sdl::testing {
 inline std::unique_ptr<SdlGame> OpenTestWindow(const std::filesystem::path& folder, std::uint32_t seed,
                                                std::string& error, const WindowOptions& options = {}) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  Paths paths = DefaultPaths();
-  paths.dataDir = folder / "data";
+  Paths paths = OneFolderPaths(folder / "data");
   paths.cacheDir = folder / "cache";
   std::filesystem::create_directories(paths.cacheDir);
   return SdlGame::Create(paths, seed, options, error);

@@ -46,7 +46,7 @@ unsigned ModeOf(const fs::path& path) {
 
 TEST(FoldersProgramTest, AnOldDataFolderMovesToTheNewPlacesOnceAndKeepsEverything) {
   platform::headless::HeadlessGame scratch;
-  const fs::path root = scratch.dataDir();
+  const fs::path& root = scratch.dataDir();
   const fs::path old = root / "data" / "brindleton";
   const fs::path config = root / "config" / "brindleton";
   const fs::path state = root / "state" / "brindleton";
@@ -96,7 +96,7 @@ TEST(FoldersProgramTest, AnOldDataFolderMovesToTheNewPlacesOnceAndKeepsEverythin
 
 TEST(FoldersProgramTest, AFileAlreadyInItsNewPlaceIsNotOverwritten) {
   platform::headless::HeadlessGame scratch;
-  const fs::path root = scratch.dataDir();
+  const fs::path& root = scratch.dataDir();
   const fs::path old = root / "data" / "brindleton" / "settings.json";
   const fs::path current = root / "config" / "brindleton" / "settings.json";
   ASSERT_TRUE(platform::WriteFileAtomic(old, "{\"isBGM\": 0}\n"));
@@ -121,7 +121,7 @@ class OneFolderProgramTest : public ::testing::TestWithParam<OneFolder> {};
 // Tools, tests and players who carry their folder with them rely on it.
 TEST_P(OneFolderProgramTest, KeepsEverythingThere) {
   platform::headless::HeadlessGame scratch;
-  const fs::path root = scratch.dataDir();
+  const fs::path& root = scratch.dataDir();
   const fs::path one = root / "portable";
   ASSERT_TRUE(platform::WriteFileAtomic(one / "native.json", std::string(R"({"deviceUuid": ")") + kOldUuid + "\"}\n"));
   std::vector<std::string> arguments = kHeadlessRun;

@@ -47,7 +47,7 @@ std::optional<RunAs> Nobody() {
 
 // A folder the game may not search (as root, permissions do not bind: the run is the nobody user's).
 fs::path FolderWithoutSearchPermission(const fs::path& base) {
-  const fs::path data = base / "data";
+  fs::path data = base / "data";
   fs::create_directory(data);
   if (::geteuid() == 0) {
     const std::optional<RunAs> nobody = Nobody();

@@ -14,6 +14,9 @@ namespace methods = native_methods;
 constexpr const char* kLogArea = "versus";
 constexpr int kLobbyQos = 0;  // a missed seek is sent again
 constexpr int kMatchQos = 1;  // kept for a player back within the grace
+// The opponent's messages count up by one; a number further ahead than this
+// is no lost message but a forgery that would mute the real ones.
+constexpr long kMaxSequenceAhead = 64;
 
 }  // namespace
 
@@ -35,9 +38,14 @@ NetworkVersus::NetworkVersus(const BrokerSettings& broker, wire::Player me, plat
       log_(log),
       tell_(std::move(tell)),
       timing_(timing),
-      inboxTopic_(wire::InboxTopic(me_.id)) {
+      seekTopic_(wire::SeekTopic(me_.id)) {
   log_.Info(kLogArea, "versus through the broker " + broker.host + ":" + std::to_string(broker.port) +
                           (broker.tls ? " (TLS)" : ""));
+  if (broker.username.empty()) {
+    log_.Warning(kLogArea,
+                 "no broker account (broker.username): anyone on this broker can forge messages; races are not "
+                 "protected");
+  }
   client_ =
       std::make_unique<MqttClient>(broker, me_.id, wire::PresenceTopic(me_.id), wire::FormatPresence({false, me_.id}));
   if (!client_->setupError().empty()) log_.Warning(kLogArea, client_->setupError() + "; the AI plays");
@@ -91,8 +99,12 @@ void NetworkVersus::Handle(const MqttEvent& event) {
       return;
     case MqttEvent::Kind::Message: break;
   }
-  if (event.topic == wire::kLobbyTopic) return OnLobby(event.payload);
-  if (event.topic == inboxTopic_) return OnInbox(event.payload);
+  if (const std::string_view seeker = wire::SeekSender(event.topic); !seeker.empty()) {
+    return OnLobby(seeker, event.payload);
+  }
+  if (const std::string_view sender = wire::InboxSender(event.topic, me_.id); !sender.empty()) {
+    return OnInbox(sender, event.payload);
+  }
   if (state_ == State::Matched && event.topic == wire::PresenceTopic(match_.opponent.id)) {
     return OnPresence(event.payload);
   }
@@ -106,8 +118,8 @@ void NetworkVersus::OnConnected() {
   log_.Info(kLogArea, "connected to the broker");
   connected_ = true;
   // Asked again after every connect: a restarted broker forgets them.
-  client_->Subscribe(wire::kLobbyTopic, kLobbyQos);
-  client_->Subscribe(inboxTopic_, kMatchQos);
+  client_->Subscribe(wire::LobbyFilter(), kLobbyQos);
+  client_->Subscribe(wire::InboxFilter(me_.id), kMatchQos);
   client_->Publish(wire::PresenceTopic(me_.id), wire::FormatPresence({true, me_.id}));
   if (state_ == State::Matched) {
     client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
@@ -118,9 +130,10 @@ void NetworkVersus::OnConnected() {
   for (const Unsent& message : unsent) Send(message.topic, message.payload);
 }
 
-void NetworkVersus::OnLobby(const std::string& payload) {
+void NetworkVersus::OnLobby(std::string_view seeker, const std::string& payload) {
   const std::optional<wire::Seek> seek = wire::ReadSeek(payload);
   if (!seek) return Drop("a malformed seek");
+  if (seek->player.id != seeker) return Drop("a seek in another player's name");
   if (seek->player.id == me_.id) return;
   if (seek->version != wire::kProtocolVersion) {
     return Drop("a seek of protocol version " + std::to_string(seek->version) + " (this game speaks " +
@@ -129,17 +142,18 @@ void NetworkVersus::OnLobby(const std::string& payload) {
   // The lower identifier hosts; the other side waits for its offer.
   if (state_ != State::Seeking || !(me_.id < seek->player.id)) return;
   pending_ = Match{seek->player, NewVersusId(), random_.Range(0, wire::kRowCount), true};
-  Send(wire::InboxTopic(pending_.opponent.id), wire::FormatOffer({me_, pending_.matchId, pending_.row}));
+  Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatOffer({me_, pending_.matchId, pending_.row}));
   state_ = State::Offering;
   stateSeconds_ = 0.0;
 }
 
-void NetworkVersus::OnInbox(const std::string& payload) {
+void NetworkVersus::OnInbox(std::string_view sender, const std::string& payload) {
   if (std::optional<wire::Offer> offer = wire::ReadOffer(payload)) {
+    if (offer->host.id != sender) return Drop("an offer in another player's name");
     if (state_ != State::Seeking) return;  // busy, or not looking: the offer lapses on its side
     if (!(offer->host.id < me_.id)) return Drop("an offer against the pairing rule");
     pending_ = Match{std::move(offer->host), std::move(offer->matchId), offer->row, false};
-    Send(wire::InboxTopic(pending_.opponent.id), wire::FormatAccept({me_.id, pending_.matchId}));
+    Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatAccept({me_.id, pending_.matchId}));
     state_ = State::Joining;
     stateSeconds_ = 0.0;
     return;
@@ -147,10 +161,10 @@ void NetworkVersus::OnInbox(const std::string& payload) {
   const bool offering = state_ == State::Offering;
   std::optional<wire::Reply> reply = offering ? wire::ReadAccept(payload) : wire::ReadConfirm(payload);
   if (!reply || (!offering && state_ != State::Joining)) return Drop("an unexpected message in the inbox");
-  if (reply->senderId != pending_.opponent.id || reply->matchId != pending_.matchId) {
+  if (reply->senderId != sender || reply->senderId != pending_.opponent.id || reply->matchId != pending_.matchId) {
     return Drop("an answer from a player this side made no offer to");
   }
-  if (offering) Send(wire::InboxTopic(pending_.opponent.id), wire::FormatConfirm({me_.id, pending_.matchId}));
+  if (offering) Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatConfirm({me_.id, pending_.matchId}));
   StartMatch();
 }
 
@@ -168,6 +182,7 @@ void NetworkVersus::OnRace(const std::string& payload) {
   const std::optional<wire::RaceMessage> message = wire::ReadRace(payload);
   if (!message || message->senderId != match_.opponent.id) return Drop("a malformed race message");
   if (message->sequence <= heardSequence_) return Drop("a repeated race message");
+  if (message->sequence > heardSequence_ + kMaxSequenceAhead) return Drop("a race message numbered far ahead");
   heardSequence_ = message->sequence;
   opponentGone_ = false;  // whoever speaks is back
   switch (message->kind) {
@@ -223,7 +238,7 @@ void NetworkVersus::RunWaits(double seconds) {
 
 void NetworkVersus::PublishSeek() {
   sinceSeek_ = 0.0;
-  client_->Publish(wire::kLobbyTopic, wire::FormatSeek(me_));
+  client_->Publish(seekTopic_, wire::FormatSeek(me_));
 }
 
 void NetworkVersus::StartMatch() {

@@ -8,11 +8,13 @@
 // match identifier and the versus row, the guest accepts, the host confirms;
 // a seeker busy with one offer takes no other, and an unanswered offer lapses.
 // Only the matched opponent's identifier, on the match's topics, in order, is
-// heard; anything else is dropped with a log line.
+// heard; anything else is dropped with a log line. With broker accounts the
+// identifier is the account's name, which the broker's ACL vouches for.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "native/mqtt_client.h"
@@ -64,8 +66,9 @@ class NetworkVersus {
 
   void Handle(const MqttEvent& event);
   void OnConnected();
-  void OnLobby(const std::string& payload);
-  void OnInbox(const std::string& payload);
+  // `seeker` and `sender` are the players the topic names.
+  void OnLobby(std::string_view seeker, const std::string& payload);
+  void OnInbox(std::string_view sender, const std::string& payload);
   void OnPresence(const std::string& payload);
   void OnRace(const std::string& payload);
   void RunWaits(double seconds);
@@ -83,7 +86,7 @@ class NetworkVersus {
   platform::Log& log_;
   Tell tell_;
   VersusTiming timing_;
-  std::string inboxTopic_;
+  std::string seekTopic_;
   std::unique_ptr<MqttClient> client_;
   std::vector<MqttEvent> events_;  // reused every frame
 

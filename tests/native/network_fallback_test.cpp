@@ -74,7 +74,8 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   layer->GetCSMessage(std::to_string(MSG_MULTIGAME) + "|0|0");
   const auto otherSeeks = [&] {
     if (other)
-      other->Publish(versus_wire::kLobbyTopic, "seek|2|" + std::string(versus_wire::kIdLength, 'f') + "|Old|de");
+      other->Publish(versus_wire::SeekTopic(std::string(versus_wire::kIdLength, 'f')),
+                     "seek|3|" + std::string(versus_wire::kIdLength, 'f') + "|New|de");
   };
   RunPaced(2.5, otherSeeks);
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow)}));
@@ -82,7 +83,7 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMatchingFailAIStart)}));
   EXPECT_TRUE(Logged(c.reason)) << c.reason;
   if (c.otherVersionSeeks) {
-    EXPECT_TRUE(Logged("dropped a seek of protocol version 2"));
+    EXPECT_TRUE(Logged("dropped a seek of protocol version 3"));
   }
 }
 

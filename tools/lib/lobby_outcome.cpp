@@ -53,7 +53,8 @@ LobbySummary Summarise(const std::vector<BotOutcome>& outcomes) {
     }
     const auto other = byName.find(outcome.opponent);
     if (other == byName.end() || other->second == &outcome || other->second->opponent != outcome.name ||
-        other->second->starts != 1 || other->second->role == outcome.role || outcome.role < 0) {
+        other->second->starts != 1 || other->second->aiSeconds >= 0.0 || other->second->role == outcome.role ||
+        outcome.role < 0) {
       ++summary.broken;
       continue;
     }

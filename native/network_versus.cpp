@@ -53,20 +53,23 @@ NetworkVersus::NetworkVersus(const BrokerSettings& broker, wire::Player me, plat
 
 NetworkVersus::~NetworkVersus() {
   if (state_ == State::Matched) LeaveMatch();
+  WithdrawPending();
 }
 
 void NetworkVersus::Seek() {
   if (state_ == State::Matched) LeaveMatch();
+  WithdrawPending();
   tell_(objects::kBridge, methods::kMultiWatingShow, {});
-  state_ = connected_ ? State::Seeking : State::Connecting;
-  stateSeconds_ = 0.0;
   seekSeconds_ = 0.0;
+  if (newest_ > wire::kProtocolVersion) return FallBackToAI("this version is too old to race others: please update");
+  SetState(connected_ ? State::Seeking : State::Connecting);
   if (state_ == State::Seeking) PublishSeek();
 }
 
 void NetworkVersus::Cancel() {
   if (state_ == State::Matched) LeaveMatch();
-  state_ = State::Idle;
+  WithdrawPending();
+  SetState(State::Idle);
 }
 
 void NetworkVersus::Leave() {
@@ -99,6 +102,7 @@ void NetworkVersus::Handle(const MqttEvent& event) {
       return;
     case MqttEvent::Kind::Message: break;
   }
+  if (event.topic == wire::kNewestTopic) return OnNewest(event.payload);
   if (const std::string_view seeker = wire::SeekSender(event.topic); !seeker.empty()) {
     return OnLobby(seeker, event.payload);
   }
@@ -118,8 +122,10 @@ void NetworkVersus::OnConnected() {
   log_.Info(kLogArea, "connected to the broker");
   connected_ = true;
   // Asked again after every connect: a restarted broker forgets them.
-  client_->Subscribe(wire::LobbyFilter(), kLobbyQos);
   client_->Subscribe(wire::InboxFilter(me_.id), kMatchQos);
+  client_->Subscribe(wire::kNewestTopic, kLobbyQos);
+  inLobby_ = false;
+  UpdateLobby();
   client_->Publish(wire::PresenceTopic(me_.id), wire::FormatPresence({true, me_.id}));
   if (state_ == State::Matched) {
     client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
@@ -139,33 +145,80 @@ void NetworkVersus::OnLobby(std::string_view seeker, const std::string& payload)
     return Drop("a seek of protocol version " + std::to_string(seek->version) + " (this game speaks " +
                 std::to_string(wire::kProtocolVersion) + ")");
   }
-  // The lower identifier hosts; the other side waits for its offer.
-  if (state_ != State::Seeking || !(me_.id < seek->player.id)) return;
+  // The broker handed this seek to this side alone: it hosts, if it is free.
+  // Busy, it lets the seek go; the seeker's next one reaches someone else.
+  if (state_ != State::Seeking) return;
   pending_ = Match{seek->player, NewVersusId(), random_.Range(0, wire::kRowCount), true};
   Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatOffer({me_, pending_.matchId, pending_.row}));
-  state_ = State::Offering;
-  stateSeconds_ = 0.0;
+  SetState(State::Offering);
 }
 
 void NetworkVersus::OnInbox(std::string_view sender, const std::string& payload) {
   if (std::optional<wire::Offer> offer = wire::ReadOffer(payload)) {
     if (offer->host.id != sender) return Drop("an offer in another player's name");
-    if (state_ != State::Seeking) return;  // busy, or not looking: the offer lapses on its side
-    if (!(offer->host.id < me_.id)) return Drop("an offer against the pairing rule");
+    // Two seekers offering to each other's chain: the lower identifier hosts,
+    // so the higher one drops its own offer and joins.
+    const bool takes = state_ == State::Seeking || (state_ == State::Offering && offer->host.id < me_.id);
+    if (!takes) return Answer(offer->host.id, wire::FormatDecline({me_.id, offer->matchId}));
+    WithdrawPending();
     pending_ = Match{std::move(offer->host), std::move(offer->matchId), offer->row, false};
     Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatAccept({me_.id, pending_.matchId}));
-    state_ = State::Joining;
-    stateSeconds_ = 0.0;
+    SetState(State::Joining);
     return;
   }
-  const bool offering = state_ == State::Offering;
-  std::optional<wire::Reply> reply = offering ? wire::ReadAccept(payload) : wire::ReadConfirm(payload);
-  if (!reply || (!offering && state_ != State::Joining)) return Drop("an unexpected message in the inbox");
-  if (reply->senderId != sender || reply->senderId != pending_.opponent.id || reply->matchId != pending_.matchId) {
-    return Drop("an answer from a player this side made no offer to");
+  enum class Kind { Accept, Confirm, Decline };
+  std::optional<wire::Reply> reply;
+  Kind kind = Kind::Accept;
+  if ((reply = wire::ReadAccept(payload))) {
+    kind = Kind::Accept;
+  } else if ((reply = wire::ReadConfirm(payload))) {
+    kind = Kind::Confirm;
+  } else if ((reply = wire::ReadDecline(payload))) {
+    kind = Kind::Decline;
+  } else {
+    return Drop("an unexpected message in the inbox");
   }
-  if (offering) Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatConfirm({me_.id, pending_.matchId}));
-  StartMatch();
+  if (reply->senderId != sender) return Drop("an answer in another player's name");
+  const bool aboutPending = (state_ == State::Offering || state_ == State::Joining) &&
+                            reply->senderId == pending_.opponent.id && reply->matchId == pending_.matchId;
+  const bool aboutMatch =
+      state_ == State::Matched && reply->senderId == match_.opponent.id && reply->matchId == match_.matchId;
+  switch (kind) {
+    case Kind::Accept:
+      if (aboutPending && state_ == State::Offering) {
+        Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatConfirm({me_.id, pending_.matchId}));
+        return StartMatch();
+      }
+      // This side moved on: the guest is told at once rather than left waiting.
+      if (!aboutMatch) Answer(reply->senderId, wire::FormatDecline({me_.id, reply->matchId}));
+      return;
+    case Kind::Confirm:
+      if (aboutPending && state_ == State::Joining) return StartMatch();
+      // A confirm for a pairing this side gave up: the host is told, and leaves it.
+      if (!aboutMatch) Answer(reply->senderId, wire::FormatDecline({me_.id, reply->matchId}));
+      return;
+    case Kind::Decline:
+      if (aboutPending) {
+        SetState(State::Seeking);
+        return PublishSeek();
+      }
+      if (aboutMatch) {
+        log_.Info(kLogArea, "the opponent gave the pairing up before the race");
+        EndMatch();
+        tell_(objects::kBridge, methods::kNativeOppExit, {});
+      }
+      return;
+  }
+}
+
+void NetworkVersus::OnNewest(const std::string& payload) {
+  const std::optional<int> newest = wire::ReadNewest(payload);
+  if (!newest) return Drop("a malformed newest version");
+  if (*newest > wire::kProtocolVersion && newest_ <= wire::kProtocolVersion) {
+    log_.Warning(kLogArea, "protocol version " + std::to_string(*newest) + " is out (this game speaks " +
+                               std::to_string(wire::kProtocolVersion) + "): please update to race other players");
+  }
+  newest_ = *newest;
 }
 
 void NetworkVersus::OnPresence(const std::string& payload) {
@@ -202,7 +255,7 @@ void NetworkVersus::RunWaits(double seconds) {
   stateSeconds_ += seconds;
   if (state_ == State::Connecting) {
     if (connected_) {
-      state_ = State::Seeking;
+      SetState(State::Seeking);
       PublishSeek();
     } else if (stateSeconds_ >= timing_.connectSeconds) {
       FallBackToAI("the broker does not answer");
@@ -212,7 +265,8 @@ void NetworkVersus::RunWaits(double seconds) {
   if (Seeking()) {
     seekSeconds_ += seconds;
     if (seekSeconds_ >= timing_.seekSeconds) return FallBackToAI("no opponent came");
-    if (state_ != State::Seeking && stateSeconds_ >= timing_.offerSeconds) state_ = State::Seeking;
+    // An offer or accept nobody answered: the other side is gone.
+    if (state_ != State::Seeking && stateSeconds_ >= timing_.offerSeconds) SetState(State::Seeking);
     sinceSeek_ += seconds;
     if (state_ == State::Seeking && sinceSeek_ >= timing_.seekRepeatSeconds) PublishSeek();
     return;
@@ -243,7 +297,7 @@ void NetworkVersus::PublishSeek() {
 
 void NetworkVersus::StartMatch() {
   match_ = pending_;
-  state_ = State::Matched;
+  SetState(State::Matched);
   sentSequence_ = 0;
   heardSequence_ = 0;
   opponentGone_ = false;
@@ -260,7 +314,7 @@ void NetworkVersus::StartMatch() {
 void NetworkVersus::EndMatch() {
   client_->Unsubscribe(wire::MatchTopic(match_.matchId, match_.opponent.id));
   client_->Unsubscribe(wire::PresenceTopic(match_.opponent.id));
-  state_ = State::Idle;
+  SetState(State::Idle);
   opponentGone_ = false;
 }
 
@@ -271,12 +325,40 @@ void NetworkVersus::LeaveMatch() {
 
 void NetworkVersus::FallBackToAI(const std::string& why) {
   log_.Info(kLogArea, why + "; the AI plays");
-  state_ = State::Idle;
+  WithdrawPending();
+  SetState(State::Idle);
   tell_(objects::kBridge, methods::kMatchingFailAIStart, {});
 }
 
 void NetworkVersus::Send(const std::string& topic, const std::string& payload) {
   if (!connected_ || !client_->Publish(topic, payload)) unsent_.push_back({topic, payload});
+}
+
+void NetworkVersus::SetState(State state) {
+  state_ = state;
+  stateSeconds_ = 0.0;
+  UpdateLobby();
+}
+
+void NetworkVersus::UpdateLobby() {
+  // Only seekers are handed seeks: a player in a race costs the lobby nothing.
+  if (!connected_ || Seeking() == inLobby_) return;
+  inLobby_ = Seeking();
+  if (inLobby_) {
+    client_->Subscribe(wire::LobbyFilter(), kLobbyQos);
+  } else {
+    client_->Unsubscribe(wire::LobbyFilter());
+  }
+}
+
+void NetworkVersus::WithdrawPending() {
+  if (state_ != State::Offering && state_ != State::Joining) return;
+  Answer(pending_.opponent.id, wire::FormatDecline({me_.id, pending_.matchId}));
+  SetState(State::Seeking);
+}
+
+void NetworkVersus::Answer(const std::string& playerId, const std::string& payload) {
+  Send(wire::InboxTopic(playerId, me_.id), payload);
 }
 
 void NetworkVersus::Drop(const std::string& what) { log_.Info(kLogArea, "dropped " + what); }

@@ -90,7 +90,7 @@ bool ValueFits(RaceKind kind, int value) {
 }  // namespace
 
 std::string SeekTopic(std::string_view playerId) { return Prefix("seek") + std::string(playerId); }
-std::string LobbyFilter() { return Prefix("seek") + "+"; }
+std::string LobbyFilter() { return "$share/brindleton/" + Prefix("seek") + "+"; }
 std::string InboxTopic(std::string_view recipientId, std::string_view senderId) {
   return Prefix("to") + std::string(recipientId) + "/" + std::string(senderId);
 }
@@ -152,6 +152,10 @@ std::string FormatConfirm(const Reply& reply) {
   return Join({"confirm", std::to_string(kProtocolVersion), reply.senderId, reply.matchId});
 }
 
+std::string FormatDecline(const Reply& reply) {
+  return Join({"decline", std::to_string(kProtocolVersion), reply.senderId, reply.matchId});
+}
+
 std::optional<Seek> ReadSeek(std::string_view text) {
   const std::optional<Fields> fields = Split(text, 5);
   if (!fields || fields->at[0] != "seek") return std::nullopt;
@@ -174,6 +178,13 @@ std::optional<Offer> ReadOffer(std::string_view text) {
 
 std::optional<Reply> ReadAccept(std::string_view text) { return ReadReply(text, "accept"); }
 std::optional<Reply> ReadConfirm(std::string_view text) { return ReadReply(text, "confirm"); }
+std::optional<Reply> ReadDecline(std::string_view text) { return ReadReply(text, "decline"); }
+
+std::optional<int> ReadNewest(std::string_view text) {
+  const std::optional<Fields> fields = Split(text, 2);
+  if (!fields || fields->at[0] != "newest") return std::nullopt;
+  return ReadNumber(fields->at[1], 0, 999);
+}
 
 std::string FormatRace(const RaceMessage& message) {
   return Join({kRaceWords[static_cast<std::size_t>(message.kind)], message.senderId, std::to_string(message.sequence),

@@ -21,7 +21,11 @@ inline constexpr int kRowCount = 100;
 // where there are accounts: an ACL of `pattern write .../%u` lines then keeps
 // each client to its own name (docs/multiplayer.md).
 std::string SeekTopic(std::string_view playerId);
-std::string LobbyFilter();  // every seek
+// Every seek, shared: the broker hands each seek to one of the seekers, so a
+// seeker hears about one seek per seek it sends, however many seek.
+std::string LobbyFilter();
+// Retained, by the operator: the newest protocol version there is.
+inline constexpr const char* kNewestTopic = "brindleton/newest";
 std::string InboxTopic(std::string_view recipientId, std::string_view senderId);
 std::string InboxFilter(std::string_view playerId);  // everything addressed to the player
 std::string PresenceTopic(std::string_view playerId);
@@ -41,8 +45,10 @@ struct Player {
   std::string country;
 };
 
-// Matchmaking. A seek is on the seeker's lobby topic; an offer and a confirm
-// go to the guest's inbox, an accept to the host's.
+// Matchmaking. A seek is on the seeker's lobby topic and reaches one other
+// seeker, who offers; an offer and a confirm go to the guest's inbox, an
+// accept to the host's; a decline (no to that match: busy, moved on, or
+// leaving) to either.
 struct Seek {
   int version = 0;
   Player player;
@@ -52,7 +58,7 @@ struct Offer {
   std::string matchId;
   int row = 0;  // the versus row both play, 0..99
 };
-struct Reply {  // accept (from the guest) or confirm (from the host)
+struct Reply {  // accept (from the guest), confirm (from the host) or decline (either)
   std::string senderId;
   std::string matchId;
 };
@@ -61,11 +67,15 @@ std::string FormatSeek(const Player& player);
 std::string FormatOffer(const Offer& offer);
 std::string FormatAccept(const Reply& reply);
 std::string FormatConfirm(const Reply& reply);
+std::string FormatDecline(const Reply& reply);
 // A seek of any version reads, so a mismatch can be told apart from noise.
 std::optional<Seek> ReadSeek(std::string_view text);
 std::optional<Offer> ReadOffer(std::string_view text);
 std::optional<Reply> ReadAccept(std::string_view text);
 std::optional<Reply> ReadConfirm(std::string_view text);
+std::optional<Reply> ReadDecline(std::string_view text);
+// "newest|<version>": the version, of any number.
+std::optional<int> ReadNewest(std::string_view text);
 
 // The race. Every message names its sender and counts up, so a repeat or a
 // replay is seen.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,9 +29,9 @@
 #include <vector>
 
 #include "native/mqtt_client.h"
-#include "tools/lib/local_broker.h"
 #include "tools/lib/lobby_bots.h"
 #include "tools/lib/lobby_outcome.h"
+#include "tools/lib/local_broker.h"
 
 namespace {
 
@@ -86,9 +87,14 @@ int RunWorker(const Options& options) {
   run.count = options.bots;
   run.seekSeconds = options.seconds;
   run.seekAt = Clock::time_point(std::chrono::nanoseconds(options.seekAtNanoseconds));
-  std::ofstream out(options.out);
-  for (const tools::BotOutcome& outcome : tools::RunBots(run)) out << tools::FormatOutcome(outcome) << '\n';
-  return out ? 0 : 1;
+  tools::RunBots(run, [&options](const std::vector<tools::BotOutcome>& outcomes) {
+    std::ofstream out(options.out);
+    for (const tools::BotOutcome& outcome : outcomes) out << tools::FormatOutcome(outcome) << '\n';
+    out.close();
+    // The broker goes with the run: no goodbyes to wait for.
+    std::_Exit(out ? 0 : 1);
+  });
+  return 1;
 }
 
 // The broker's CPU seconds and resident memory, from /proc.
@@ -124,18 +130,16 @@ struct CounterSample {
   double value = 0.0;
 };
 
-// The counter's rate over [from, to], from the samples nearest outside it.
-double Rate(const std::vector<CounterSample>& samples, Clock::time_point from, Clock::time_point to) {
+// The counter's rate over a window of `seconds` that began at `from`: the
+// broker's counters are totals, and its $SYS messages come late when it is
+// busy, so the last one heard (after the run) closes the window.
+double Rate(const std::vector<CounterSample>& samples, Clock::time_point from, double seconds) {
   const CounterSample* before = nullptr;
-  const CounterSample* after = nullptr;
   for (const CounterSample& sample : samples) {
     if (sample.at <= from) before = &sample;
-    if (sample.at >= to && after == nullptr) after = &sample;
   }
-  if (before == nullptr && !samples.empty()) before = &samples.front();
-  if (after == nullptr && !samples.empty()) after = &samples.back();
-  if (before == nullptr || after == before) return 0.0;
-  return (after->value - before->value) / std::chrono::duration<double>(after->at - before->at).count();
+  if (samples.empty() || seconds <= 0) return 0.0;
+  return (samples.back().value - (before == nullptr ? 0.0 : before->value)) / seconds;
 }
 
 }  // namespace
@@ -199,7 +203,9 @@ int main(int argc, char** argv) {
   std::vector<BrokerSample> samples;
   std::vector<game::MqttEvent> events;
   std::size_t running = workers.size();
-  while (running > 0) {
+  // After the workers, a little longer: the broker's totals after the run.
+  std::optional<Clock::time_point> workersDone;
+  while (!workersDone || Clock::now() < *workersDone + std::chrono::milliseconds(2500)) {
     monitor.Subscribe("$SYS/broker/publish/messages/+", 0);  // again until connected; cheap
     monitor.TakeEvents(events);
     for (const game::MqttEvent& event : events) {
@@ -215,21 +221,38 @@ int main(int argc, char** argv) {
         --running;
       }
     }
+    // A worker past every bound is stopped; its bots count as unfinished.
+    if (running > 0 && Clock::now() > seekAt + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(options->seconds + 15.0))) {
+      for (const pid_t pid : workers) {
+        if (pid > 0) kill(pid, SIGKILL);
+      }
+    }
+    if (running == 0 && !workersDone) workersDone = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 
   std::vector<tools::BotOutcome> outcomes;
-  for (const std::string& file : outFiles) {
-    std::ifstream in(file);
+  for (int process = 0; process < processes; ++process) {
+    std::ifstream in(outFiles[static_cast<std::size_t>(process)]);
+    const std::size_t before = outcomes.size();
     for (std::string line; std::getline(in, line);) {
       if (std::optional<tools::BotOutcome> outcome = tools::ReadOutcome(line)) outcomes.push_back(*outcome);
     }
-    std::remove(file.c_str());
+    std::remove(outFiles[static_cast<std::size_t>(process)].c_str());
+    // A worker that said nothing: its bots never finished.
+    for (int bot = static_cast<int>(outcomes.size() - before);
+         bot < std::min(options->perProcess, options->bots - process * options->perProcess); ++bot) {
+      tools::BotOutcome lost;
+      lost.name = "lost" + std::to_string(process) + "-" + std::to_string(bot);
+      outcomes.push_back(lost);
+    }
   }
   const tools::LobbySummary summary = tools::Summarise(outcomes);
   // The window: from the seek to the last outcome.
   double lastOutcome = 0.0;
-  for (const tools::BotOutcome& outcome : outcomes) lastOutcome = std::max({lastOutcome, outcome.pairedSeconds, outcome.aiSeconds});
+  for (const tools::BotOutcome& outcome : outcomes)
+    lastOutcome = std::max({lastOutcome, outcome.pairedSeconds, outcome.aiSeconds});
   const Clock::time_point windowEnd =
       seekAt + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(lastOutcome, 0.1)));
   const BrokerSample* startSample = &samples.front();
@@ -249,8 +272,8 @@ int main(int argc, char** argv) {
   std::printf("time to pair: median %.3f s, p99 %.3f s, worst %.3f s; paired within 3 s: %.1f %%\n", summary.median,
               summary.p99, summary.worst, 100.0 * summary.withinThreeSeconds);
   std::printf("broker: %.0f messages/s in, %.0f out; CPU %.0f %% over %.1f s; memory %.1f MB peak\n",
-              Rate(counters["$SYS/broker/publish/messages/received"], seekAt, windowEnd),
-              Rate(counters["$SYS/broker/publish/messages/sent"], seekAt, windowEnd), cpu, window,
+              Rate(counters["$SYS/broker/publish/messages/received"], seekAt, window),
+              Rate(counters["$SYS/broker/publish/messages/sent"], seekAt, window), cpu, window,
               static_cast<double>(peakRss) / 1024.0);
   if (!options->check) return 0;
   const bool everyonePaired = summary.paired >= summary.bots - 1 && summary.paired + summary.ai == summary.bots;

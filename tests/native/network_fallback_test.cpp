@@ -73,9 +73,11 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   Received();
   layer->GetCSMessage(std::to_string(MSG_MULTIGAME) + "|0|0");
   const auto otherSeeks = [&] {
-    if (other)
-      other->Publish(versus_wire::SeekTopic(std::string(versus_wire::kIdLength, 'f')),
-                     "seek|3|" + std::string(versus_wire::kIdLength, 'f') + "|New|de");
+    if (other) {
+      const std::string id(versus_wire::kIdLength, 'f');
+      other->Publish(versus_wire::SeekTopic(id), "seek|3|" + id + "|New|de");
+      other->Publish(versus_wire::SeekTopic(id), "seek|2|" + std::string(versus_wire::kIdLength, 'e') + "|Forged|de");
+    }
   };
   RunPaced(2.5, otherSeeks);
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow)}));
@@ -84,6 +86,7 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   EXPECT_TRUE(Logged(c.reason)) << c.reason;
   if (c.otherVersionSeeks) {
     EXPECT_TRUE(Logged("dropped a seek of protocol version 3"));
+    EXPECT_TRUE(Logged("dropped a seek in another player's name"));
   }
 }
 

@@ -123,9 +123,9 @@ TEST_F(SpoofTest, AThirdClientChangesNothingInTheRace) {
   EXPECT_EQ(ModelLayers(*alice.opponentModel()), before);
   EXPECT_EQ(alice.played().opponentName, "Bruno");
   EXPECT_TRUE(alice.Logged("dropped a repeated race message"));
-  EXPECT_TRUE(alice.Logged("dropped a seek of protocol version 3"));
   EXPECT_TRUE(alice.Logged("dropped a race message numbered far ahead"));
-  EXPECT_TRUE(alice.Logged("dropped a seek in another player's name"));
+  // In a race, a player is out of the lobby: no seek reaches it.
+  EXPECT_FALSE(alice.Logged("seek"));
   EXPECT_TRUE(alice.Logged("dropped an offer in another player's name"));
   // Without accounts the game plays, and says once that nothing vouches for senders.
   EXPECT_EQ(alice.TimesLogged("races are not protected"), 1);

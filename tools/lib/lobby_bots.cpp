@@ -38,7 +38,7 @@ void Hear(Bot& bot, std::string_view method, const std::string& text) {
 
 }  // namespace
 
-std::vector<BotOutcome> RunBots(const BotRun& run) {
+void RunBots(const BotRun& run, const std::function<void(const std::vector<BotOutcome>&)>& report) {
   SilentLog log;
   platform::SeededRandom random(static_cast<std::uint32_t>(run.first + 1));
   game::BrokerSettings broker;
@@ -72,6 +72,7 @@ std::vector<BotOutcome> RunBots(const BotRun& run) {
     }
     bool done = seeking;
     for (Bot& bot : bots) {
+      if (Clock::now() > until) break;  // a flood makes one pass long
       bot.versus->Advance(seconds);
       done = done && (bot.outcome.starts > 0 || bot.outcome.aiSeconds >= 0.0);
     }
@@ -82,7 +83,7 @@ std::vector<BotOutcome> RunBots(const BotRun& run) {
   }
   std::vector<BotOutcome> outcomes;
   for (Bot& bot : bots) outcomes.push_back(bot.outcome);
-  return outcomes;
+  report(outcomes);
 }
 
 }  // namespace tools

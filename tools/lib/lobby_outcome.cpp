@@ -66,9 +66,9 @@ LobbySummary Summarise(const std::vector<BotOutcome>& outcomes) {
   summary.p99 = Quantile(times, 0.99);
   summary.worst = times.empty() ? 0.0 : times.back();
   if (summary.bots > 0) {
-    summary.withinThreeSeconds = static_cast<double>(std::count_if(times.begin(), times.end(),
-                                                                   [](double t) { return t <= 3.0; })) /
-                                 summary.bots;
+    summary.withinThreeSeconds =
+        static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t <= 3.0; })) /
+        summary.bots;
   }
   return summary;
 }

@@ -12,9 +12,9 @@ namespace tools {
 
 struct BotOutcome {
   std::string name;
-  int starts = 0;        // races the game was told to start
-  std::string opponent;  // the opponent's name, as the game was told it
-  int role = -1;         // 0: hosts (plays first), 1: guest
+  int starts = 0;               // races the game was told to start
+  std::string opponent;         // the opponent's name, as the game was told it
+  int role = -1;                // 0: hosts (plays first), 1: guest
   double pairedSeconds = -1.0;  // from its seek to its first start
   double aiSeconds = -1.0;      // from its seek to the AI
 };

@@ -177,5 +177,21 @@ TEST_F(PairingTest, AConfirmAfterTheGuestLeftIsRefused) {
   EXPECT_FALSE(Told(methods::kMultiPlayStart));
 }
 
+TEST_F(PairingTest, AGameOlderThanTheNewestIsToldToUpdateAndNeverPaired) {
+  low->client->Publish(wire::kNewestTopic, "newest|" + std::to_string(wire::kProtocolVersion + 1));
+  RunFor(0.3);
+  me->Seek();
+  RunFor(0.1);
+  EXPECT_TRUE(Told(methods::kMatchingFailAIStart));
+  EXPECT_EQ(std::count_if(
+                log.lines().begin(), log.lines().end(),
+                [](const platform::LogLine& line) { return line.message.find("please update") != std::string::npos; }),
+            2);  // when told, and when it would have sought
+  // Out of the lobby: a seek reaches it no more.
+  high->client->Publish(wire::SeekTopic(kHigh), wire::FormatSeek({kHigh, "Guest", "fr"}));
+  RunFor(0.3);
+  EXPECT_FALSE(high->Heard("offer|"));
+}
+
 }  // namespace
 }  // namespace game::testing

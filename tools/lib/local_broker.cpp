@@ -50,7 +50,8 @@ const char* const kPlayerAcl =
     "pattern read brindleton/2/presence/+\n"
     "pattern write brindleton/2/presence/%u\n"
     "pattern read brindleton/2/match/+/+\n"
-    "pattern write brindleton/2/match/+/%u\n";
+    "pattern write brindleton/2/match/+/%u\n"
+    "pattern read brindleton/newest\n";
 
 int ConnectLocal(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -341,9 +341,11 @@ void NetworkVersus::SetState(State state) {
 }
 
 void NetworkVersus::UpdateLobby() {
-  // Only seekers are handed seeks: a player in a race costs the lobby nothing.
-  if (!connected_ || Seeking() == inLobby_) return;
-  inLobby_ = Seeking();
+  // Only free seekers are handed seeks: a seek never lands on a side busy
+  // with another pairing, and a player in a race costs the lobby nothing.
+  const bool free = state_ == State::Seeking;
+  if (!connected_ || free == inLobby_) return;
+  inLobby_ = free;
   if (inLobby_) {
     client_->Subscribe(wire::LobbyFilter(), kLobbyQos);
   } else {

@@ -205,7 +205,14 @@ int main(int argc, char** argv) {
   std::size_t running = workers.size();
   // After the workers, a little longer: the broker's totals after the run.
   std::optional<Clock::time_point> workersDone;
-  while (!workersDone || Clock::now() < *workersDone + std::chrono::milliseconds(2500)) {
+  // A flooded broker may have dropped the monitor: up to ten seconds for one report after the run.
+  const auto heardAfter = [&counters](Clock::time_point when) {
+    const auto found = counters.find("$SYS/broker/publish/messages/sent");
+    return found != counters.end() && !found->second.empty() && found->second.back().at > when;
+  };
+  while (!workersDone || (Clock::now() < *workersDone + std::chrono::seconds(10) &&
+                          !(Clock::now() > *workersDone + std::chrono::milliseconds(1500) &&
+                            heardAfter(*workersDone + std::chrono::milliseconds(1500))))) {
     monitor.Subscribe("$SYS/broker/publish/messages/+", 0);  // again until connected; cheap
     monitor.TakeEvents(events);
     for (const game::MqttEvent& event : events) {

@@ -61,6 +61,7 @@ void NetworkVersus::Seek() {
   WithdrawPending();
   tell_(objects::kBridge, methods::kMultiWatingShow, {});
   seekSeconds_ = 0.0;
+  seekRepeatSeconds_ = timing_.seekRepeatSeconds;
   if (newest_ > wire::kProtocolVersion) return FallBackToAI("this version is too old to race others: please update");
   SetState(connected_ ? State::Seeking : State::Connecting);
   if (state_ == State::Seeking) PublishSeek();
@@ -140,7 +141,15 @@ void NetworkVersus::OnLobby(std::string_view seeker, const std::string& payload)
   const std::optional<wire::Seek> seek = wire::ReadSeek(payload);
   if (!seek) return Drop("a malformed seek");
   if (seek->player.id != seeker) return Drop("a seek in another player's name");
-  if (seek->player.id == me_.id) return;
+  if (seek->player.id == me_.id) {
+    // The broker handed this side its own seek: once a round, it goes out again
+    // at once, to the next seeker in the broker's turn.
+    if (state_ == State::Seeking && !seekCameBack_) {
+      PublishSeek();
+      seekCameBack_ = true;
+    }
+    return;
+  }
   if (seek->version != wire::kProtocolVersion) {
     return Drop("a seek of protocol version " + std::to_string(seek->version) + " (this game speaks " +
                 std::to_string(wire::kProtocolVersion) + ")");
@@ -268,7 +277,12 @@ void NetworkVersus::RunWaits(double seconds) {
     // An offer or accept nobody answered: the other side is gone.
     if (state_ != State::Seeking && stateSeconds_ >= timing_.offerSeconds) SetState(State::Seeking);
     sinceSeek_ += seconds;
-    if (state_ == State::Seeking && sinceSeek_ >= timing_.seekRepeatSeconds) PublishSeek();
+    if (state_ == State::Seeking && sinceSeek_ >= seekRepeatSeconds_) {
+      PublishSeek();
+      seekCameBack_ = false;
+      // A little off the beat, so that seekers never keep one order in the broker's turn.
+      seekRepeatSeconds_ = timing_.seekRepeatSeconds * random_.Range(0.75F, 1.0F);
+    }
     return;
   }
   if (state_ != State::Matched) return;

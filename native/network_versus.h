@@ -107,6 +107,8 @@ class NetworkVersus {
   double stateSeconds_ = 0.0;  // in the current state
   double seekSeconds_ = 0.0;   // since the seek began
   double sinceSeek_ = 0.0;     // since the last seek went out
+  double seekRepeatSeconds_ = 1.0;
+  bool seekCameBack_ = false;  // this round's seek reached this side itself
   Match pending_;              // the offer being made or taken
   Match match_;
   long sentSequence_ = 0;

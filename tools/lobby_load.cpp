@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
                                   "--seconds",
                                   std::to_string(options->seconds)};
     std::vector<char*> argvOut;
+    argvOut.reserve(args.size() + 1);
     for (std::string& arg : args) argvOut.push_back(arg.data());
     argvOut.push_back(nullptr);
     pid_t pid = -1;

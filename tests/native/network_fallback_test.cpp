@@ -33,7 +33,7 @@ class NetworkFallbackTest : public DesktopLayerTest, public ::testing::WithParam
   // In real time, so the network keeps up with the waits.
   void RunPaced(
       double seconds, const std::function<void()>& eachFrame = [] {}) {
-    for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += kFrame) {
+    for (int frame = 0; frame * kFrame < seconds - 1e-9; ++frame) {
       eachFrame();
       layer->AdvanceTime(kFrame);
       layer->DeliverInbound(sink);

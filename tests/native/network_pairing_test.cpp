@@ -67,7 +67,7 @@ class PairingTest : public ::testing::Test {
     ASSERT_TRUE(broker.started()) << broker.error();
     me = std::make_unique<NetworkVersus>(
         BrokerSettings{"127.0.0.1", broker.port(), false, {}, {}, {}}, wire::Player{kMine, "Mila", "de"}, random, log,
-        [this](const char*, const char* method, std::string) { told.emplace_back(method); });
+        [this](const char*, const char* method, const std::string&) { told.emplace_back(method); });
     low = std::make_unique<Scripted>(broker.port(), kLow);
     high = std::make_unique<Scripted>(broker.port(), kHigh);
     // Everyone connected, and the scripted ones listening to their inboxes.
@@ -88,7 +88,7 @@ class PairingTest : public ::testing::Test {
     return true;
   }
   void RunFor(double seconds) {
-    for (double t = 0; t < seconds; t += 0.01) Step();
+    for (int step = 0; step * 0.01 < seconds; ++step) Step();
   }
   void Step() {
     me->Advance(0.01);

@@ -85,7 +85,7 @@ bool NetworkVersusTest::RunUntil(const std::function<bool()>& done, double wallS
 }
 
 void NetworkVersusTest::RunGameSeconds(double seconds, std::chrono::milliseconds pause, double frame) {
-  for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += frame) {
+  for (int step = 0; step * frame < seconds - 1e-9; ++step) {
     for (const auto& player : players) player->game->RunFrames(1, frame);
     std::this_thread::sleep_for(pause);
   }

@@ -52,7 +52,8 @@ void RunBots(const BotRun& run, const std::function<void(const std::vector<BotOu
     bot.outcome.name = "b" + std::to_string(run.first + static_cast<int>(index));
     bot.versus = std::make_unique<game::NetworkVersus>(
         broker, game::versus_wire::Player{game::NewVersusId(), bot.outcome.name, "zz"}, random, log,
-        [&bot](const char* /*object*/, const char* method, std::string text) { Hear(bot, method, text); }, timing);
+        [&bot](const char* /*object*/, const char* method, const std::string& text) { Hear(bot, method, text); },
+        timing);
   }
   const Clock::time_point until =
       run.seekAt + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(run.seekSeconds + 5.0));
@@ -82,6 +83,7 @@ void RunBots(const BotRun& run, const std::function<void(const std::vector<BotOu
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::vector<BotOutcome> outcomes;
+  outcomes.reserve(bots.size());
   for (Bot& bot : bots) outcomes.push_back(bot.outcome);
   report(outcomes);
 }

@@ -32,6 +32,7 @@ sockaddr_in Loopback(int port) {
 // Waits for a program to its end: true when it ran and said yes.
 bool RunProgram(std::vector<std::string> argv) {
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   pid_t pid = -1;

@@ -69,14 +69,15 @@ TEST_F(SpoofTest, AThirdClientChangesNothingInTheRace) {
   NetworkPlayer& alice = Join("Alice", "de_DE.UTF-8");
   NetworkPlayer& bruno = Join("Bruno", "pt_BR.UTF-8");
   StartRace(alice, bruno);
-  // The listener learnt the match from the offer, and who plays it.
-  const MqttEvent* offerEvent = Find("brindleton/2/to/", "offer|");
-  ASSERT_NE(offerEvent, nullptr);
-  const wire::Offer offer = *wire::ReadOffer(offerEvent->payload);
-  const std::string guestId = offerEvent->topic.substr(std::string("brindleton/2/to/").size(), wire::kIdLength);
+  // The listener learnt the match from the confirm (an offer before it may have been declined), and
+  // who plays it.
+  const MqttEvent* confirmEvent = Find("brindleton/2/to/", "confirm|");
+  ASSERT_NE(confirmEvent, nullptr);
+  const wire::Reply offer = *wire::ReadConfirm(confirmEvent->payload);
+  const std::string guestId = confirmEvent->topic.substr(std::string("brindleton/2/to/").size(), wire::kIdLength);
   const bool aliceHosts = alice.played().playsFirst;
-  const std::string aliceId = aliceHosts ? offer.host.id : guestId;
-  const std::string brunoId = aliceHosts ? guestId : offer.host.id;
+  const std::string aliceId = aliceHosts ? offer.senderId : guestId;
+  const std::string brunoId = aliceHosts ? guestId : offer.senderId;
 
   Turn(bruno, 3);
   const std::string brunoTopic = wire::MatchTopic(offer.matchId, brunoId);

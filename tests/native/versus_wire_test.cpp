@@ -28,6 +28,10 @@ TEST(VersusWireTest, WhatIsWrittenReadsBack) {
   EXPECT_EQ(offer->row, 99);
   EXPECT_EQ(wire::ReadAccept(wire::FormatAccept({kA, kB}))->matchId, kB);
   EXPECT_FALSE(wire::ReadConfirm(wire::FormatAccept({kA, kB})));
+  EXPECT_EQ(wire::ReadDecline(wire::FormatDecline({"mila", kB}))->senderId, "mila");
+  EXPECT_FALSE(wire::ReadDecline(wire::FormatConfirm({kA, kB})));
+  EXPECT_EQ(wire::ReadNewest("newest|3"), 3);
+  EXPECT_FALSE(wire::ReadNewest("newest|03"));
   const std::optional<wire::RaceMessage> retry = wire::ReadRace(wire::FormatRace({wire::RaceKind::Retry, kA, 7, -1}));
   ASSERT_TRUE(retry);
   EXPECT_EQ(retry->kind, wire::RaceKind::Retry);
@@ -69,6 +73,7 @@ TEST_P(BadMatchmakingTextTest, ReadsAsNothing) {
   EXPECT_FALSE(wire::ReadSeek(text));
   EXPECT_FALSE(wire::ReadOffer(text));
   EXPECT_FALSE(wire::ReadAccept(text));
+  EXPECT_FALSE(wire::ReadDecline(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadMatchmakingTextTest,
@@ -81,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadMatchmakingTextTest,
                                            BadText{"OfferOfAnotherVersion", "offer|1|" + kA + "|Mila|de|" + kB + "|5"},
                                            BadText{"OfferRowOutOfRange", "offer|2|" + kA + "|Mila|de|" + kB + "|100"},
                                            BadText{"OfferWithoutMatch", "offer|2|" + kA + "|Mila|de||5"},
-                                           BadText{"AcceptOfAnotherVersion", "accept|3|" + kA + "|" + kB}),
+                                           BadText{"AcceptOfAnotherVersion", "accept|3|" + kA + "|" + kB},
+                                           BadText{"DeclineWithoutMatch", "decline|2|" + kA + "|"}),
                          ::testing::PrintToStringParamName());
 
 TEST(VersusWireTest, ASeekOfAnotherVersionReadsSoTheMismatchIsSeen) {

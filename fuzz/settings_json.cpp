@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (settings.HasKey(keys::kCloudFolder))
     settings.SetString(keys::kCloudFolder, (fuzz::ScratchFolder() / "cloud").string());
   platform::SeededRandom random(1);
-  game::DesktopNativeLayer layer(settings, platform::Paths{fuzz::ScratchFolder(), {}, {}}, random, log, {},
+  game::DesktopNativeLayer layer(settings, platform::OneFolderPaths(fuzz::ScratchFolder()), random, log, {},
                                  [](const std::vector<std::string>&) {});
   layer.getDeviceUuid();
   layer.GetNetworkCountryIso();

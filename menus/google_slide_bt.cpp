@@ -38,7 +38,7 @@ void GoogleSlideBt::SignBtCheck() {
   platform::ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
   if (signNote != nullptr) {
     const int language = CurrentSession(engine()).languageCode;
-    signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string(), language));
+    signNote->SetText(SignInNote(signedIn, engine().paths().configDir.string(), language));
   }
 }
 

@@ -88,6 +88,8 @@ DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platf
       locale_(ResolveLocale(settings, locale)),
       cloud_(settings.GetString(keys::kCloudFolder), log),
       records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
+      identifier_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / DeviceIdentifier::kFileName,
+                  settings, keys::kDeviceUuid, log),
       replies_(log),
       opponentTurns_(log) {
   QueueStartMessages();
@@ -304,14 +306,7 @@ void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
   if (stored.failed) Tell(0.0, objects::kDataStore, methods::kNativeCloudSaveFailed);
 }
 
-std::string DesktopNativeLayer::getDeviceUuid() {
-  std::string uuid = settings_.GetString(keys::kDeviceUuid);
-  if (!IsUuid(uuid)) {
-    uuid = MakeUuidV4(random_);
-    settings_.SetString(keys::kDeviceUuid, uuid);
-  }
-  return uuid;
-}
+std::string DesktopNativeLayer::getDeviceUuid() { return identifier_.Get(random_); }
 
 std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's stand-in for a phone's native layer. It takes every outbound
 // text and does what a desktop player would expect, and nothing unsafe:
-//   - device identifier: a random version-4 UUID, made once, kept in the settings;
+//   - device identifier: a random version-4 UUID, made once, kept beside the progress;
 //   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings,
 //     where the language chosen in the options is kept;
 //   - links: web addresses from the settings, opened with xdg-open from an argument vector;
@@ -22,6 +22,7 @@
 
 #include "native/cloud_folder.h"
 #include "native/desktop_locale.h"
+#include "native/device_uuid.h"
 #include "native/local_records.h"
 #include "native/network_versus.h"
 #include "native/opponent_turn_pacer.h"
@@ -34,8 +35,11 @@
 
 namespace game {
 
-// Keys of the settings the desktop layer reads (and, for the identifier, writes).
+// Keys of the settings the desktop layer reads (and, for the language chosen in the game, writes).
 namespace desktop_settings {
+// The file of these settings, in the settings folder.
+inline constexpr const char* kFileName = "native.json";
+// Where earlier versions kept the device identifier; it moves beside the progress at start.
 inline constexpr const char* kDeviceUuid = "deviceUuid";
 inline constexpr const char* kNation = "nation";                  // two letters: overrides the locale's country
 inline constexpr const char* kLanguage = "language";              // "de", "pt-br", "zh-hant" ...: overrides the locale
@@ -136,6 +140,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   DesktopLocale locale_;
   CloudFolder cloud_;
   LocalRecords records_;
+  DeviceIdentifier identifier_;
   ReplyQueue replies_;
   std::unique_ptr<NetworkVersus> versus_;  // none without a broker
   double clock_ = 0.0;                     // real seconds handed in so far

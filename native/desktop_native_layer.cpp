@@ -29,14 +29,17 @@ constexpr const char* kLogArea = "native";
 // This app's own identifier in the catalogue, whose entry is never shown.
 constexpr const char* kDesktopAppId = "com.quenlar.brindleton";
 
-// The link requests and the settings that hold their addresses.
+// The link requests, the settings that hold their addresses and the services they are.
 struct LinkSetting {
   int kind;
   const char* key;
+  NativeService service;
 };
-constexpr LinkSetting kLinks[] = {{MSG_FACEBOOK_LINK, keys::kSocialLink},    {MSG_YOUTUBE_LINK, keys::kVideoLink},
-                                  {MSG_REVIEW, keys::kReviewLink},           {MSG_SHARE_LINK, keys::kShareLink},
-                                  {MSG_GQUENLARLINK, keys::kMakerGamesLink}, {MSG_HELP_LINK, keys::kHelpLink}};
+constexpr LinkSetting kLinks[] = {{MSG_FACEBOOK_LINK, keys::kSocialLink, NativeService::Social},
+                                  {MSG_YOUTUBE_LINK, keys::kVideoLink, NativeService::Video},
+                                  {MSG_REVIEW, keys::kReviewLink, NativeService::Rating},
+                                  {MSG_SHARE_LINK, keys::kShareLink, NativeService::Sharing},
+                                  {MSG_GQUENLARLINK, keys::kMakerGamesLink, NativeService::MakerGames}};
 
 const char* LinkKey(int kind) {
   for (const LinkSetting& link : kLinks) {
@@ -151,7 +154,7 @@ void DesktopNativeLayer::QueueStartMessages() {
   TellNationAndLanguage(0.0);
   TellPrices();
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
-  if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
+  Tell(0.0, objects::kBridge, methods::kNativeServices, ServiceNames());
   TellCatalogue();
   Tell(0.0, objects::kDataStore, methods::kSetVersionCode, BRINDLETON_VERSION);
   if (!cloud_.configured()) return;
@@ -211,7 +214,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
   const std::optional<NativeRequest> request = ParseNativeRequest(text);
   if (!request) return Refuse(text);
   const int number = request->num1.value_or(-1);
-  if (const char* key = LinkKey(request->kind)) return OpenLink(key, "language", std::string(LanguageTag(number)));
+  if (const char* key = LinkKey(request->kind)) return OpenLink(key);
   switch (request->kind) {
     case MSG_MOREGAME:
       if (!IsPackageName(request->text)) return Refuse(text);
@@ -239,7 +242,9 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       if (versus_) versus_->Cancel();
       return;
     case MSG_ACHIEVEMENT_VIEW:
-    case MSG_LEADERBOARD_VIEW: return Answer(0.0, objects::kRecordsView, methods::kShowRecords, records_.Summary());
+      return Answer(0.0, objects::kRecordsView, methods::kShowAchievements, records_.Summary());
+    case MSG_LEADERBOARD_VIEW:
+      return Answer(0.0, objects::kRecordsView, methods::kShowLeaderboards, records_.Summary());
     case MSG_ACHIEVEMENT_RECORD:
       if (!request->num1 || !request->num2) return Refuse(text);
       return records_.RecordAchievement(*request->num1, *request->num2);
@@ -271,14 +276,20 @@ void DesktopNativeLayer::OpenLink(const char* settingKey, const char* placeholde
   opener_(BrowserCommand(address));
 }
 
-std::string DesktopNativeLayer::UnsetLinks() const {
-  std::string kinds;
+std::string DesktopNativeLayer::ServiceNames() const {
+  std::vector<NativeService> present{NativeService::Achievements, NativeService::Leaderboards};
+  if (Enabled(keys::kSandboxStore)) present.push_back(NativeService::Store);
+  if (Enabled(keys::kSandboxAdverts)) present.push_back(NativeService::Adverts);
+  if (cloud_.configured()) present.push_back(NativeService::SignIn);
   for (const LinkSetting& link : kLinks) {
-    if (IsWebAddress(FillIn(settings_.GetString(link.key), "language", "en"))) continue;
-    if (!kinds.empty()) kinds += ',';
-    kinds += std::to_string(link.kind);
+    if (IsWebAddress(settings_.GetString(link.key))) present.push_back(link.service);
   }
-  return kinds;
+  std::string names;
+  for (const NativeService service : present) {
+    if (!names.empty()) names += ',';
+    names += kServiceNames[static_cast<int>(service)];
+  }
+  return names;
 }
 
 void DesktopNativeLayer::Refuse(const std::string& request) {

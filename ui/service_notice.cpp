@@ -7,15 +7,9 @@
 
 namespace game {
 
-void ServiceNotice::ShowServiceUnavailable(MissingService service) {
+void ServiceNotice::ShowNotice(TextKey words) {
   if (messageText != nullptr) {
-    if (auto* text = messageText->GetComponent<LocalizedText>()) {
-      switch (service) {
-        case MissingService::Store: text->SetKey(TextKey::PurchasesUnavailable); break;
-        case MissingService::Adverts: text->SetKey(TextKey::AdvertsUnavailable); break;
-        case MissingService::Link: text->SetKey(TextKey::LinkUnavailable); break;
-      }
-    }
+    if (auto* text = messageText->GetComponent<LocalizedText>()) text->SetKey(words);
   }
   SetShown(popup, true);
 }

@@ -13,12 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "native/desktop_native_layer.h"
-#include "platform/recording_log.h"
-#include "platform/settings.h"
 #include "platform/ui.h"
-#include "tests/native/desktop_fixture.h"
-#include "tests/scenes/scene_on_its_own.h"
+#include "tests/scenes/desktop_scene.h"
 #include "text/text_table.h"
 
 namespace game::testing {
@@ -27,32 +23,6 @@ namespace {
 using platform::GameObject;
 
 constexpr double kAnswerSeconds = 1.5;  // the desktop layer's slowest answer to a tap, and a slide
-
-// The desktop layer of a player who set nothing up, and a scene on it.
-class BareDesktopScene {
- public:
-  explicit BareDesktopScene(int scene) : scene_(scene) {
-    platform::Paths paths;
-    paths.dataDir = folder_.path();
-    layer_ =
-        std::make_unique<DesktopNativeLayer>(settings_, paths, random_, log_, LocaleEnvironment{"", "", "en_US.UTF-8"},
-                                             [](const std::vector<std::string>&) {});
-    run_ = std::make_unique<SceneOnItsOwn>(scene, ScreenSize{}, layer_.get());
-  }
-
-  platform::Engine& engine() { return run_->engine(); }
-  platform::headless::HeadlessGame& game() { return run_->game(); }
-  bool built() { return run_->built(); }
-
- private:
-  TemporaryFolder folder_;
-  platform::RecordingLog log_;
-  platform::Settings settings_{std::filesystem::path(), log_};
-  platform::SeededRandom random_{5};
-  std::unique_ptr<DesktopNativeLayer> layer_;
-  std::unique_ptr<SceneOnItsOwn> run_;
-  int scene_;
-};
 
 // Every Button of the scene, hidden ones too, in creation order.
 std::vector<platform::Button*> ButtonsOf(const platform::Engine& engine) {
@@ -122,10 +92,10 @@ bool Walked(int scene, const std::string& path) {
   return overlay && path.find("/Result_Multi/") == std::string::npos;
 }
 
-std::vector<ButtonCase> WalkButtons() {
+std::vector<ButtonCase> WalkButtons(int scene) {
   std::vector<ButtonCase> cases;
-  for (const int scene : {eSCENE_MAIN, eSCENE_STAGESELECT, eSCENE_INGAME}) {
-    BareDesktopScene run(scene);
+  {
+    DesktopScene run(scene);
     const std::vector<platform::Button*> buttons = ButtonsOf(run.engine());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       // A button hidden in its own right is a state of its screen or a missing service: not a player's to tap.
@@ -154,7 +124,7 @@ struct Outcome {
 };
 
 Outcome RunButtonCase(const ButtonCase& c, bool tap) {
-  BareDesktopScene run(c.scene);
+  DesktopScene run(c.scene);
   platform::Button* button = ButtonsOf(run.engine()).at(c.index);
   ShowParents(button->gameObject());
   run.game().RunSeconds(0.5);
@@ -165,10 +135,12 @@ Outcome RunButtonCase(const ButtonCase& c, bool tap) {
           run.game().system().openedUrls.size()};
 }
 
-TEST(ServiceButtonsTest, EveryButtonAPlayerCanSeeDoesSomethingAndNoneShowsADevelopersNote) {
-  const std::vector<ButtonCase> cases = WalkButtons();
+class ServiceButtonsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ServiceButtonsTest, EveryButtonAPlayerCanSeeDoesSomethingAndNoneShowsADevelopersNote) {
+  const std::vector<ButtonCase> cases = WalkButtons(GetParam());
   std::cout << "walked " << cases.size() << " buttons\n";
-  ASSERT_GT(cases.size(), 50u);
+  ASSERT_GT(cases.size(), 10u);
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome untouched = RunButtonCase(c, false);
@@ -179,8 +151,15 @@ TEST(ServiceButtonsTest, EveryButtonAPlayerCanSeeDoesSomethingAndNoneShowsADevel
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Scenes, ServiceButtonsTest, ::testing::Values(eSCENE_MAIN, eSCENE_STAGESELECT, eSCENE_INGAME),
+                         [](const ::testing::TestParamInfo<int>& scene) {
+                           std::string name = SceneName(scene.param);
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
 // The same words in every language: no text of the table names a file or a setting.
-TEST(ServiceButtonsTest, NoTextOfAnyLanguageNamesTheDesktopLayersFileOrItsSettings) {
+TEST(TextTableTest, NoTextOfAnyLanguageNamesTheDesktopLayersFileOrItsSettings) {
   for (const TextRow& row : kTextTable) {
     for (std::size_t language = 0; language < row.texts.size(); ++language) {
       for (const char* word : {"native.json", ".json", "cloudFolder", "{0}/"}) {

@@ -49,7 +49,7 @@ class RewardResultScreen {
 class ServiceNoticeScreen {
  public:
   virtual ~ServiceNoticeScreen() = default;
-  virtual void ShowNotice(TextKey words) = 0;
+  virtual void ShowNotice(TextKey title, TextKey words) = 0;
 };
 
 // The main menu's sign-in panel (GoogleSlideBt).

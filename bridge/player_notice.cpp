@@ -5,8 +5,8 @@
 
 namespace game {
 
-void ShowNotice(platform::Engine& engine, TextKey words) {
-  if (auto* notice = engine.FindObjectOfType<ServiceNoticeScreen>()) return notice->ShowNotice(words);
+void ShowNotice(platform::Engine& engine, TextKey words, TextKey title) {
+  if (auto* notice = engine.FindObjectOfType<ServiceNoticeScreen>()) return notice->ShowNotice(title, words);
   engine.log().Warning("notice", "no notice on this screen; the player is not told why nothing happens");
 }
 

@@ -10,7 +10,7 @@ class Engine;
 
 namespace game {
 
-// Shows the words on the scene's notice; a scene without one leaves a log line.
-void ShowNotice(platform::Engine& engine, TextKey words);
+// Shows the words on the scene's notice, under the title; a scene without one leaves a log line.
+void ShowNotice(platform::Engine& engine, TextKey words, TextKey title = TextKey::NotAvailable);
 
 }  // namespace game

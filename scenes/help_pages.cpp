@@ -183,7 +183,9 @@ void RegisterHelpTemplates(platform::Engine& engine) {
 }
 
 HelpManager* BuildHelpPages(platform::Engine& engine, platform::GameObject* canvas) {
-  return ui::Fill(engine, "HelpManager", canvas)->AddComponent<HelpManager>();
+  auto* help = ui::Fill(engine, "HelpManager", canvas)->AddComponent<HelpManager>();
+  help->lettersOpenPages = false;
+  return help;
 }
 
 std::function<void()> OpenHelpPages(HelpManager& help) {

@@ -42,17 +42,23 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   SidePanelCloseButton(engine, picture, *panel);
   // The sign button's words change with the sign-in, so its panel writes them, not a text component.
   panel->googleSignBt = ui::Button(engine, picture, "googleSignBt", SidePanelRow(-200.0f), "", false, {})->gameObject();
-  AddServiceButton(panel->googleSignBt, NativeService::SignIn, WhenAbsent::Hide, [&m] { m.GooSignBt(); });
-  platform::GameObject* note = ui::Node(
-      engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kSidePanelButtonWidth, 260.0f}, {0.5f, 1.0f}});
+  // Without sign-in the rows below move up into the sign button's place.
+  const bool signIn =
+      AddServiceButton(panel->googleSignBt, NativeService::SignIn, WhenAbsent::Hide, [&m] { m.GooSignBt(); });
+  const float up = signIn ? 0.0f : 160.0f;
+  platform::GameObject* note = ui::Node(engine, "SignNote", picture,
+                                        Place{{0.5f, 1.0f},
+                                              {0.0f, signIn ? -270.0f : -170.0f},
+                                              {kSidePanelButtonWidth, signIn ? 260.0f : 200.0f},
+                                              {0.5f, 1.0f}});
   panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);
   panel->signNote->alignment = platform::TextAnchor::UpperLeft;
   panel->signNote->shrinkToFit = true;
-  AddServiceButton(SidePanelButton(engine, picture, "AchieveBt", -620.0f, TextKey::Achievements, {}),
+  AddServiceButton(SidePanelButton(engine, picture, "AchieveBt", -620.0f + up, TextKey::Achievements, {}),
                    NativeService::Achievements, WhenAbsent::Hide, [&m] { m.AchievementViewBt(); });
-  AddServiceButton(SidePanelButton(engine, picture, "LeaderBt", -740.0f, TextKey::Leaderboards, {}),
+  AddServiceButton(SidePanelButton(engine, picture, "LeaderBt", -740.0f + up, TextKey::Leaderboards, {}),
                    NativeService::Leaderboards, WhenAbsent::Hide, [&m] { m.LeaderBoardViewBt(); });
-  SidePanelButton(engine, picture, "MultiPlayBt", -860.0f, TextKey::Versus, [&m] { m.MultiLoadScene(); });
+  SidePanelButton(engine, picture, "MultiPlayBt", -860.0f + up, TextKey::Versus, [&m] { m.MultiLoadScene(); });
   m.googleObject->SetActive(false);
 }
 

@@ -72,13 +72,18 @@ void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, Ma
 
 void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   using ui::Button;
-  const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
-  Button(engine, canvas, "OptionBt", bottom(-230.0f), TextKey::Options, false, [&m] { m.OptionSlideBt(); });
-  Button(engine, canvas, "GoogleBt", bottom(0.0f), TextKey::MenuAccount, false, [&m] { m.GoogleSlideBt(); });
-  // Shown only with a catalogue to show: the desktop has none unless its address is set.
-  Button(engine, canvas, "MoreGameBt", bottom(230.0f), TextKey::MenuMoreGames, false, [&m] { m.MoreGameCall(); })
+  // More games shows only with a catalogue to show (the desktop has none unless its address is set);
+  // the buttons shown stay centred.
+  const bool moreGames = MoreManager::Instance(engine).configured();
+  const float first = moreGames ? -230.0f : -115.0f;
+  const auto bottom = [first](int slot) {
+    return Place{{0.5f, 0.0f}, {first + 230.0f * static_cast<float>(slot), 110.0f}, {216.0f, 0.0f}};
+  };
+  Button(engine, canvas, "OptionBt", bottom(0), TextKey::Options, false, [&m] { m.OptionSlideBt(); });
+  Button(engine, canvas, "GoogleBt", bottom(1), TextKey::MenuAccount, false, [&m] { m.GoogleSlideBt(); });
+  Button(engine, canvas, "MoreGameBt", bottom(2), TextKey::MenuMoreGames, false, [&m] { m.MoreGameCall(); })
       ->gameObject()
-      ->SetActive(MoreManager::Instance(engine).configured());
+      ->SetActive(moreGames);
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, TextKey::YouTube, false, {})->gameObject();
   m.facebookBt = Button(engine, canvas, "facebookBt", social, TextKey::Facebook, false, {})->gameObject();

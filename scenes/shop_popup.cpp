@@ -193,6 +193,8 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
   const auto close = [notice] { notice->CloseBt(); };
   Answer(dialog, close, close);
   notice->messageText = dialog.body->gameObject();
+  // The first words of the panel are its title.
+  notice->titleText = dialog.root->GetComponentInChildren<platform::Label>()->gameObject();
   notice->popup = dialog.root;
   return notice;
 }

@@ -30,7 +30,8 @@ void GoldBuyPopup::HintBuyBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (hDataManager::getInstance(engine()).BuyHints(kHintPrice, 1)) return;
   // Where no gold can be bought, how to earn it.
-  if (!CurrentSession(engine()).Has(NativeService::Store)) return ShowNotice(engine(), TextKey::GoldLackEarn);
+  if (!CurrentSession(engine()).Has(NativeService::Store))
+    return ShowNotice(engine(), TextKey::GoldLackEarn, TextKey::NotEnoughGold);
   SetShown(itemBuyPopup, false);
   SetShown(goldBuyPopup, true);
 }

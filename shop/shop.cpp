@@ -96,7 +96,7 @@ void Shop::BuyInappBt(int kind) {
 void Shop::NotEnoughGold() {
   if (CurrentSession(engine()).Has(NativeService::Store)) return ShopGoldTapSet();
   SoundManager::Play(engine(), sounds::kClick);
-  ShowNotice(engine(), TextKey::GoldLackEarn);
+  ShowNotice(engine(), TextKey::GoldLackEarn, TextKey::NotEnoughGold);
 }
 
 void Shop::BuyItem(int price) {

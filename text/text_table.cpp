@@ -3664,22 +3664,22 @@ const TextRow kTextTable[kTextKeyCount] = {
     "İlerlemen bu bilgisayara kaydedilir. Bu sürümde oturum açılamaz.",  // tr
   }},
   {TextKey::GoldLackEarn, {
-    "Not enough gold.\nGold cannot be bought in this version: clear new stages, collect the daily reward and win versus games to earn it.",  // en
-    "골드가 부족합니다.\n이 버전에서는 골드를 구매할 수 없습니다. 새 스테이지 클리어, 매일 보상, 대전 승리로 골드를 얻으세요.",  // ko
-    "ゴールドが足りません。\nこのバージョンではゴールドを購入できません。新しいステージのクリア、毎日の報酬、対戦の勝利で手に入ります。",  // ja
-    "金幣不足。\n此版本無法購買金幣。通關新關卡、領取每日獎勵和贏得對戰都能獲得金幣。",  // zh-hant
-    "No tienes suficiente oro.\nEn esta versión no se puede comprar oro: supera fases nuevas, recoge la recompensa diaria y gana partidas versus para conseguirlo.",  // es
-    "Недостаточно золота.\nВ этой версии золото не купить: проходите новые уровни, забирайте ежедневную награду и побеждайте в дуэлях.",  // ru
-    "Ouro insuficiente.\nNesta versão não é possível comprar ouro: passe fases novas, pegue a recompensa diária e vença partidas versus para ganhá-lo.",  // pt-br
-    "Nicht genug Gold.\nIn dieser Version kann man kein Gold kaufen: Schaffe neue Level, hol dir die tägliche Belohnung und gewinne Duelle.",  // de
-    "Pas assez d'or.\nL'or ne s'achète pas dans cette version : réussissez de nouveaux niveaux, récupérez la récompense quotidienne et gagnez des duels.",  // fr
-    "金币不足。\n此版本无法购买金币。通关新关卡、领取每日奖励和赢得对战都能获得金币。",  // zh-hans
-    "Oro insufficiente.\nIn questa versione non si può comprare oro: supera nuovi livelli, ritira il premio giornaliero e vinci le sfide.",  // it
-    "ทองไม่พอ\nเวอร์ชันนี้ซื้อทองไม่ได้ ผ่านด่านใหม่ รับรางวัลประจำวัน และชนะการแข่งขันเพื่อรับทอง",  // th
-    "Emas tidak cukup.\nEmas tidak bisa dibeli di versi ini: selesaikan tahap baru, ambil hadiah harian, dan menangkan pertandingan versus.",  // id
-    "Không đủ vàng.\nPhiên bản này không thể mua vàng: hãy vượt màn mới, nhận thưởng hằng ngày và thắng các trận đấu đối kháng.",  // vi
-    "पर्याप्त सोना नहीं है।\nइस संस्करण में सोना खरीदा नहीं जा सकता: नए स्टेज पूरे करें, दैनिक इनाम लें और मुकाबले जीतें।",  // hi
-    "Yeterli altın yok.\nBu sürümde altın satın alınamaz: yeni bölümleri geç, günlük ödülü al ve düelloları kazan.",  // tr
+    "Gold cannot be bought in this version: clear new stages, collect the daily reward and win versus games to earn it.",  // en
+    "이 버전에서는 골드를 구매할 수 없습니다. 새 스테이지 클리어, 매일 보상, 대전 승리로 골드를 얻으세요.",  // ko
+    "このバージョンではゴールドを購入できません。新しいステージのクリア、毎日の報酬、対戦の勝利で手に入ります。",  // ja
+    "此版本無法購買金幣。通關新關卡、領取每日獎勵和贏得對戰都能獲得金幣。",  // zh-hant
+    "En esta versión no se puede comprar oro: supera fases nuevas, recoge la recompensa diaria y gana partidas versus para conseguirlo.",  // es
+    "В этой версии золото не купить: проходите новые уровни, забирайте ежедневную награду и побеждайте в дуэлях.",  // ru
+    "Nesta versão não é possível comprar ouro: passe fases novas, pegue a recompensa diária e vença partidas versus para ganhá-lo.",  // pt-br
+    "In dieser Version kann man kein Gold kaufen: Schaffe neue Level, hol dir die tägliche Belohnung und gewinne Duelle.",  // de
+    "L'or ne s'achète pas dans cette version : réussissez de nouveaux niveaux, récupérez la récompense quotidienne et gagnez des duels.",  // fr
+    "此版本无法购买金币。通关新关卡、领取每日奖励和赢得对战都能获得金币。",  // zh-hans
+    "In questa versione non si può comprare oro: supera nuovi livelli, ritira il premio giornaliero e vinci le sfide.",  // it
+    "เวอร์ชันนี้ซื้อทองไม่ได้ ผ่านด่านใหม่ รับรางวัลประจำวัน และชนะการแข่งขันเพื่อรับทอง",  // th
+    "Emas tidak bisa dibeli di versi ini: selesaikan tahap baru, ambil hadiah harian, dan menangkan pertandingan versus.",  // id
+    "Phiên bản này không thể mua vàng: hãy vượt màn mới, nhận thưởng hằng ngày và thắng các trận đấu đối kháng.",  // vi
+    "इस संस्करण में सोना खरीदा नहीं जा सकता: नए स्टेज पूरे करें, दैनिक इनाम लें और मुकाबले जीतें।",  // hi
+    "Bu sürümde altın satın alınamaz: yeni bölümleri geç, günlük ödülü al ve düelloları kazan.",  // tr
   }},
   {TextKey::RecordsNotYet, {
     "not yet",  // en

@@ -1,5 +1,7 @@
 #include "ui/service_button.h"
 
+#include <vector>
+
 #include "bridge/player_notice.h"
 #include "data/run_values.h"
 #include "data/session.h"
@@ -41,7 +43,11 @@ bool AddServiceButton(platform::GameObject* button, NativeService service, WhenA
     return false;
   }
   if (tap == nullptr) return false;
+  // Its picture and its words look disabled; the tap stays, to say why.
   tap->normalTint = tap->disabledTint;
+  std::vector<platform::Label*> words;
+  button->GetComponentsInChildren(words);
+  for (platform::Label* label : words) label->color.a *= tap->disabledTint.a;
   tap->AddOnClick([&engine, service] {
     SoundManager::Play(engine, sounds::kClick);
     ShowNotice(engine, AbsentServiceText(service));

@@ -15,11 +15,12 @@ namespace game {
 
 class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
-  void ShowNotice(TextKey words) override;
+  void ShowNotice(TextKey title, TextKey words) override;
   void CloseBt();
 
   platform::GameObject* popup = nullptr;
-  platform::GameObject* messageText = nullptr;  // its text component says which service is missing
+  platform::GameObject* titleText = nullptr;    // text components: the title
+  platform::GameObject* messageText = nullptr;  // and what it says
 };
 
 }  // namespace game

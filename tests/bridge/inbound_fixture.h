@@ -70,7 +70,7 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
 class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
   Log* log = nullptr;
-  void ShowNotice(TextKey words) override { log->push_back(std::string(Text(words, 0))); }
+  void ShowNotice(TextKey, TextKey words) override { log->push_back(std::string(Text(words, 0))); }
 };
 
 class FakeSignInPanel : public platform::Component, public SignInPanel {

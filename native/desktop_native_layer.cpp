@@ -31,15 +31,15 @@ constexpr const char* kDesktopAppId = "com.quenlar.brindleton";
 
 // The link requests, the settings that hold their addresses and the services they are.
 struct LinkSetting {
-  int kind;
   const char* key;
+  int kind;
   NativeService service;
 };
-constexpr LinkSetting kLinks[] = {{MSG_FACEBOOK_LINK, keys::kSocialLink, NativeService::Social},
-                                  {MSG_YOUTUBE_LINK, keys::kVideoLink, NativeService::Video},
-                                  {MSG_REVIEW, keys::kReviewLink, NativeService::Rating},
-                                  {MSG_SHARE_LINK, keys::kShareLink, NativeService::Sharing},
-                                  {MSG_GQUENLARLINK, keys::kMakerGamesLink, NativeService::MakerGames}};
+constexpr LinkSetting kLinks[] = {{keys::kSocialLink, MSG_FACEBOOK_LINK, NativeService::Social},
+                                  {keys::kVideoLink, MSG_YOUTUBE_LINK, NativeService::Video},
+                                  {keys::kReviewLink, MSG_REVIEW, NativeService::Rating},
+                                  {keys::kShareLink, MSG_SHARE_LINK, NativeService::Sharing},
+                                  {keys::kMakerGamesLink, MSG_GQUENLARLINK, NativeService::MakerGames}};
 
 const char* LinkKey(int kind) {
   for (const LinkSetting& link : kLinks) {

@@ -16,6 +16,13 @@
 
 namespace game::testing {
 
+// Shows the object as the game would: it and every object above it.
+inline void ShowUpTo(platform::GameObject* object) {
+  std::vector<platform::GameObject*> chain;  // the canvas first
+  for (platform::GameObject* up = object; up != nullptr; up = up->parent()) chain.insert(chain.begin(), up);
+  for (platform::GameObject* each : chain) each->SetActive(true);
+}
+
 class DesktopScene {
  public:
   explicit DesktopScene(int scene, const std::function<void(platform::Settings&)>& setUp = {}) {

@@ -23,12 +23,6 @@ using platform::GameObject;
 
 bool Shown(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-void ShowParents(GameObject* object) {
-  std::vector<GameObject*> chain;
-  for (GameObject* up = object; up != nullptr; up = up->parent()) chain.push_back(up);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SetActive(true);
-}
-
 void Click(platform::Engine& engine, const std::string& name) {
   GameObject* object = engine.FindIncludingInactive(name);
   ASSERT_NE(object, nullptr) << name;
@@ -112,11 +106,11 @@ TEST_P(GoldLackTest, WithoutAStoreSaysHowToEarnGoldAndNeverSendsToTheGoldTab) {
   StoreTestAccess::Progress(hDataManager::getInstance(engine)).iGold = 0;
   GameObject* opener = engine.FindIncludingInactive(c.opener);
   ASSERT_NE(opener, nullptr) << c.opener;
-  ShowParents(opener);
+  ShowUpTo(opener);
   run.game().RunFrames(2);
   GameObject* button = opener->Find(c.button);
   ASSERT_NE(button, nullptr) << c.button;
-  ShowParents(button);
+  ShowUpTo(button);
   button->GetComponent<platform::Button>()->Click();
   run.game().RunFrames(2);
   EXPECT_TRUE(ShowsText(engine, TextKey::GoldLackEarn));

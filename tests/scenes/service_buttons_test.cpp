@@ -70,13 +70,6 @@ std::vector<std::string> DeveloperNotesShown(const platform::Engine& engine) {
   return notes;
 }
 
-// Shows the button as the game would: its object's parents, up to the canvas.
-void ShowParents(GameObject* object) {
-  std::vector<GameObject*> chain;
-  for (GameObject* up = object->parent(); up != nullptr; up = up->parent()) chain.push_back(up);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SetActive(true);
-}
-
 struct ButtonCase {
   int scene;
   std::size_t index;  // among the scene's buttons
@@ -108,10 +101,11 @@ std::vector<ButtonCase> WalkButtons(int scene) {
 }
 
 // Taps that rightly change nothing a player sees: the shop tab or the size tab already open (the
-// fixture chose the 3x3x3), a locked stage (it shows its lock).
+// fixture chose the 3x3x3), a locked stage (it shows its lock), the previous stage of the fixture's
+// stage 1 (its result hides that button).
 bool ChangesNothingByRight(const std::string& name) {
   return name.ends_with("/ShopPopup/ItemtapBt") || name.ends_with("/SizeTabs/SizeTab3") ||
-         name.find("/StageLists/") != std::string::npos;
+         name.find("/StageLists/") != std::string::npos || name.ends_with("/StageSuccessBts/beforeStageBt");
 }
 
 // One run of the scene: the button's screen shown, then tapped or not, and the time for an answer.
@@ -126,7 +120,7 @@ struct Outcome {
 Outcome RunButtonCase(const ButtonCase& c, bool tap) {
   DesktopScene run(c.scene);
   platform::Button* button = ButtonsOf(run.engine()).at(c.index);
-  ShowParents(button->gameObject());
+  ShowUpTo(button->gameObject());
   run.game().RunSeconds(0.5);
   const bool hidden = !button->gameObject()->activeInHierarchy();
   if (tap) button->Click();

@@ -222,6 +222,8 @@ enum class TextKey : std::uint8_t {
   NoticeNewCube,
   NoticeNotSaving,
   NoticeFolderUnwritable,
+  NoticeCloudSaveFailed,
+  NoticeStillSavedHere,
   // The services a native layer may lack, the records views and earning gold.
   ServiceNoGifts,
   ServiceNoRating,

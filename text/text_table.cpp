@@ -3625,6 +3625,7 @@ const TextRow kTextTable[kTextKeyCount] = {
     "Tiến trình vẫn được lưu trên thiết bị này",  // vi
     "प्रगति इस डिवाइस पर अब भी सेव है",  // hi
     "Bu cihazda kayıtlı olmaya devam ediyor",  // tr
+  }},
   // The services a native layer may lack, the records views and earning gold.
   {TextKey::ServiceNoGifts, {
     "There are no gifts to collect in this version.\nGold comes from play and the daily reward.",  // en

@@ -23,11 +23,10 @@ class DroppingSink : public platform::InboundSink {
   bool SendMessage(const std::string&, const std::string&, const std::string&) override { return true; }
 };
 
-constexpr std::array<const char*, 16> kKeys{
-    keys::kDeviceUuid,     keys::kNation,        keys::kLanguage,   keys::kSandboxStore,
-    keys::kSandboxAdverts, keys::kCloudFolder,   keys::kSocialLink, keys::kVideoLink,
-    keys::kReviewLink,     keys::kHelpLink,      keys::kShareLink,  keys::kMakerGamesLink,
-    keys::kStorePageLink,  keys::kConsentServer, keys::kCatalogue,  keys::kContentServer};
+constexpr std::array<const char*, 15> kKeys{
+    keys::kDeviceUuid,     keys::kNation,        keys::kLanguage,      keys::kSandboxStore, keys::kSandboxAdverts,
+    keys::kCloudFolder,    keys::kSocialLink,    keys::kVideoLink,     keys::kReviewLink,   keys::kShareLink,
+    keys::kMakerGamesLink, keys::kStorePageLink, keys::kConsentServer, keys::kCatalogue,    keys::kContentServer};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 //   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings,
 //     where the language chosen in the options is kept;
 //   - links: web addresses from the settings, opened with xdg-open from an argument vector;
+//   - which of these services it has, told once at start (NativeServices);
 //   - store and rewarded adverts: off, unless their sandbox setting is on; when
 //     off, a request is answered with NativeServiceUnavailable, so the game says so;
 //   - sign-in, achievements and leaderboards: kept locally, see LocalRecords;
@@ -54,12 +55,10 @@ inline constexpr const char* kBrokerCaFile = "broker.caFile";  // TLS: empty use
 inline constexpr const char* kBrokerUsername = "broker.username";
 inline constexpr const char* kBrokerPassword = "broker.password";
 inline constexpr const char* kPlayerName = "playerName";  // shown to the opponent
-// Web addresses; "{language}" in an address becomes the language tag,
-// "{package}" in the store page the promoted game's package name.
+// Web addresses; "{package}" in the store page becomes the promoted game's package name.
 inline constexpr const char* kSocialLink = "link.social";
 inline constexpr const char* kVideoLink = "link.video";
 inline constexpr const char* kReviewLink = "link.review";
-inline constexpr const char* kHelpLink = "link.help";
 inline constexpr const char* kShareLink = "link.share";
 inline constexpr const char* kMakerGamesLink = "link.makerGames";
 inline constexpr const char* kStorePageLink = "link.storePage";
@@ -109,8 +108,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
 
  private:
   void QueueStartMessages();
-  // The link kinds with no web address set, comma-separated.
-  std::string UnsetLinks() const;
+  // The services this run has, as NativeServices names them.
+  std::string ServiceNames() const;
   // The catalogue's configuration, as a phone's layer sends it at start.
   void TellCatalogue();
   // Told at start: held until the object exists, as the game makes its singletons on first use.

@@ -127,16 +127,18 @@ TEST_F(DesktopRecordsTest, LeaderboardsKeepTheBestValue) {
   EXPECT_FALSE(layer->records().best(319).has_value());
 }
 
-TEST_F(DesktopRecordsTest, BothViewsAnswerTheRecordsScreenWithEveryRecord) {
+TEST_F(DesktopRecordsTest, EachViewIsAnsweredOnItsOwnMethodWithEveryRecord) {
   Started();
   layer->GetCSMessage("300|2|60");
   layer->GetCSMessage("300|3|60");
   layer->GetCSMessage("306|61230|0");
-  for (const char* view : {"107|0|0", "108|0|0"}) {
+  const std::pair<const char*, const char*> views[] = {{"107|0|0", methods::kShowAchievements},
+                                                       {"108|0|0", methods::kShowLeaderboards}};
+  for (const auto& [view, method] : views) {
     layer->GetCSMessage(view);
     Run(kFrame);
-    EXPECT_EQ(Received(), std::vector<std::string>{Delivered(objects::kRecordsView, methods::kShowRecords,
-                                                             "a,2,60,1;a,3,60,0;b,306,61230")})
+    EXPECT_EQ(Received(),
+              std::vector<std::string>{Delivered(objects::kRecordsView, method, "a,2,60,1;a,3,60,0;b,306,61230")})
         << view;
   }
 }

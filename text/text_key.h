@@ -231,6 +231,13 @@ enum class TextKey : std::uint8_t {
   AccountOnThisComputer,
   GoldLackEarn,
   RecordsNotYet,
+  // Readable results and play: the failed stage's heading, the move counter's
+  // captions, an empty best time, and the options' fullscreen switch.
+  StageFailed,  // {0}: the stage number
+  MovesLeftCaption,
+  MovesMadeCaption,
+  NoBestTimeYet,
+  Fullscreen,
   Count
 };
 

@@ -3735,6 +3735,96 @@ const TextRow kTextTable[kTextKeyCount] = {
     "अभी नहीं",  // hi
     "henüz değil",  // tr
   }},
+  {TextKey::StageFailed, {
+    "Stage {0} failed",  // en
+    "스테이지 {0} 실패",  // ko
+    "ステージ {0} 失敗",  // ja
+    "第 {0} 關失敗",  // zh-hant
+    "Nivel {0} fallido",  // es
+    "Уровень {0} не пройден",  // ru
+    "Fase {0} falhou",  // pt-br
+    "Level {0} nicht geschafft",  // de
+    "Niveau {0} échoué",  // fr
+    "第 {0} 关失败",  // zh-hans
+    "Livello {0} fallito",  // it
+    "ด่าน {0} ไม่ผ่าน",  // th
+    "Tahap {0} gagal",  // id
+    "Màn {0} thất bại",  // vi
+    "स्टेज {0} विफल",  // hi
+    "Bölüm {0} başarısız",  // tr
+  }},
+  {TextKey::MovesLeftCaption, {
+    "Moves left",  // en
+    "남은 이동",  // ko
+    "残り手数",  // ja
+    "剩餘步數",  // zh-hant
+    "Movimientos restantes",  // es
+    "Осталось ходов",  // ru
+    "Movimentos restantes",  // pt-br
+    "Übrige Züge",  // de
+    "Coups restants",  // fr
+    "剩余步数",  // zh-hans
+    "Mosse rimaste",  // it
+    "ครั้งที่เหลือ",  // th
+    "Sisa langkah",  // id
+    "Lượt còn lại",  // vi
+    "बची चालें",  // hi
+    "Kalan hamle",  // tr
+  }},
+  {TextKey::MovesMadeCaption, {
+    "Moves",  // en
+    "이동 횟수",  // ko
+    "手数",  // ja
+    "步數",  // zh-hant
+    "Movimientos",  // es
+    "Ходы",  // ru
+    "Movimentos",  // pt-br
+    "Züge",  // de
+    "Coups",  // fr
+    "步数",  // zh-hans
+    "Mosse",  // it
+    "จำนวนครั้ง",  // th
+    "Langkah",  // id
+    "Số lượt",  // vi
+    "चालें",  // hi
+    "Hamle",  // tr
+  }},
+  {TextKey::NoBestTimeYet, {
+    "No best time yet",  // en
+    "최고 기록 없음",  // ko
+    "ベストタイムなし",  // ja
+    "尚無最佳時間",  // zh-hant
+    "Aún sin mejor tiempo",  // es
+    "Рекорда пока нет",  // ru
+    "Ainda sem melhor tempo",  // pt-br
+    "Noch keine Bestzeit",  // de
+    "Pas encore de record",  // fr
+    "尚无最佳时间",  // zh-hans
+    "Nessun record ancora",  // it
+    "ยังไม่มีเวลาที่ดีที่สุด",  // th
+    "Belum ada waktu terbaik",  // id
+    "Chưa có thời gian tốt nhất",  // vi
+    "अभी कोई सर्वश्रेष्ठ समय नहीं",  // hi
+    "Henüz en iyi süre yok",  // tr
+  }},
+  {TextKey::Fullscreen, {
+    "Fullscreen",  // en
+    "전체 화면",  // ko
+    "全画面表示",  // ja
+    "全螢幕",  // zh-hant
+    "Pantalla completa",  // es
+    "Полный экран",  // ru
+    "Tela cheia",  // pt-br
+    "Vollbild",  // de
+    "Plein écran",  // fr
+    "全屏",  // zh-hans
+    "Schermo intero",  // it
+    "เต็มจอ",  // th
+    "Layar penuh",  // id
+    "Toàn màn hình",  // vi
+    "फ़ुलस्क्रीन",  // hi
+    "Tam ekran",  // tr
+  }},
 };
 // clang-format on
 

@@ -172,6 +172,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
   game->engine_->screen().height = height;
+  game->system_.ShowFullscreen(game->window_->fullscreen());
   game->frameLines_ =
       game->engine_->debug().Register("frame", [raw = game.get()](DebugWriter& out) { raw->ReportFrame(out); });
   return game;
@@ -333,7 +334,12 @@ void SdlGame::ToggleFullscreen() {
     return;
   }
   pictureLost_ = true;
+  system_.ShowFullscreen(on);
   if (rememberWindow_) RememberWindow(engine_->settings(), WindowMemory{windowed_.width, windowed_.height, on});
+}
+
+void SdlGame::SetFullscreen(bool on) {
+  if (on != window_->fullscreen()) ToggleFullscreen();
 }
 
 void SdlGame::KeepWindow() {
@@ -429,6 +435,7 @@ void SdlGame::Step(double stepSeconds) {
   touches_.Emit(input);
   audio_->StartMadeClips();
   engine_->RunFrame(stepSeconds);
+  if (const std::optional<bool> fullscreen = system_.TakeFullscreenRequest()) SetFullscreen(*fullscreen);
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {

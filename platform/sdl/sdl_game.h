@@ -81,6 +81,8 @@ class SdlGame {
   void MouseWheel(int steps);
   // F11 and Alt+Enter: the desktop's fullscreen and back, kept with the window's size when it remembers.
   void ToggleFullscreen();
+  // The game's own switch (the options), the same way.
+  void SetFullscreen(bool on);
   // Asks the window system for a window of this many drawable pixels; the
   // screen follows when the window has its new size.
   void ResizeScreen(int width, int height);

@@ -91,7 +91,7 @@ TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
   EXPECT_EQ(page->_simulBt[6]->sprite, platform::theme::sprites::kSavedButton);
   EXPECT_EQ(page->_simulBt[5]->sprite, platform::theme::sprites::kSecondaryButton);
   EXPECT_EQ(page->_bestTime[6]->text(), "00:01:05.30");
-  EXPECT_EQ(page->_bestTime[0]->text(), "00:00:00.00");
+  EXPECT_EQ(page->_bestTime[0]->text(), "No best time yet");
 
   popups.otherSizes->ModeStartBt(1, 6);
   EXPECT_EQ(Game().style, 7);
@@ -317,7 +317,7 @@ TEST_F(ClassicSelectTest, AnOldTwoCubeRecordOfMissionSevenIsLeftAsItIs) {
   popups.otherSizes->CubeTypeBtClick(0);
   game.RunFrames(1);
   EXPECT_EQ(Page(0)->stats->countText->text(), "Solves  1");
-  EXPECT_EQ(Page(0)->_bestTime[5]->text(), "00:00:00.00");
+  EXPECT_EQ(Page(0)->_bestTime[5]->text(), "No best time yet");
 
   popups.otherSizes->ModeStartBt(0, 6);
   game.RunFrames(1);

@@ -13,6 +13,7 @@
 
 #include "platform/recording_log.h"
 #include "platform/sdl/sdl_game.h"
+#include "platform/system_services.h"
 #include "platform/window_memory.h"
 #include "tests/sdl/test_window.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 class DesktopWindowTest : public ::testing::Test {
  protected:
-  void Open(WindowOptions options) {
+  void Open(const WindowOptions& options) {
     std::string error;
     game = OpenTestWindow(folder, 7, error, options);
     ASSERT_NE(game, nullptr) << error;
@@ -82,6 +83,27 @@ TEST_F(DesktopWindowTest, F11AndAltEnterTurnFullscreenOnAndOffAndTheStateIsKept)
   EXPECT_FALSE(game->engine().input().GetKey(platform::Key::Return)) << "Alt+Enter presses no button";
   PushKey(SDLK_KP_ENTER, KMOD_RALT);
   EXPECT_TRUE(Fullscreen());
+}
+
+// The options' switch asks the game's system services; the keys and the
+// switch are one state, read back by the game and kept alike.
+TEST_F(DesktopWindowTest, TheGamesFullscreenRequestIsTheKeysStateAndIsKept) {
+  WindowOptions options;
+  options.remember = true;
+  Open(options);
+  SystemServices& system = game->engine().system();
+  ASSERT_FALSE(system.fullscreen());
+  system.SetFullscreen(true);
+  EXPECT_TRUE(system.fullscreen()) << "read back at once";
+  Run(1);
+  EXPECT_TRUE(Fullscreen());
+  EXPECT_EQ(Kept(), (WindowMemory{540, 960, true}));
+  PushKey(SDLK_F11, KMOD_NONE);
+  EXPECT_FALSE(system.fullscreen()) << "the key's change reaches the game";
+  system.SetFullscreen(false);
+  Run(1);
+  EXPECT_FALSE(Fullscreen()) << "asking for the state it has changes nothing";
+  EXPECT_EQ(Kept(), (WindowMemory{540, 960, false}));
 }
 
 TEST_F(DesktopWindowTest, AFixedSizeTogglesButKeepsNothing) {

@@ -238,16 +238,14 @@ void SceneRenderer::Collect(const View& view, const Engine& engine) {
   styles_.clear();
   eyePosition_ = view.pose.eye;
   eyeForward_ = view.pose.forward;
-  for (const auto& object : engine.objects()) {
-    // Most objects are switched off (a cubie's hidden stickers): that is cheaper to ask first.
-    if (!object->activeSelf() || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
-    const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
-    if (renderer == nullptr || renderer->mesh == MeshKind::None || !renderer->isActiveAndEnabled()) continue;
+  for (const MeshRenderer* renderer : engine.meshRenderers()) {
+    const GameObject* object = renderer->gameObject();
+    if (renderer->mesh == MeshKind::None || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
     const Material* material = renderer->material;
     const bool body = renderer->mesh == MeshKind::CubieBody;
     MeshInstance instance;
-    instance.model = before_ != nullptr ? before_->At(object.get(), object->localToWorldMatrix(), blend_)
-                                        : object->localToWorldMatrix();
+    instance.model =
+        before_ != nullptr ? before_->At(object, object->localToWorldMatrix(), blend_) : object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,

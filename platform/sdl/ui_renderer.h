@@ -23,8 +23,9 @@ class UiRenderer {
  public:
   // `atlasPicture` is what packing `atlas` gave; it is uploaded here and not kept.
   // `text` may be null: labels then show as placeholder bars.
-  UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-             std::filesystem::path pictureFolder);
+  // Its scissors are cut to `scissor`'s box.
+  UiRenderer(const GlApi& gl, const FrameScissor& scissor, const SpriteAtlas& atlas, const Picture& atlasPicture,
+             TextRasterizer* text, std::filesystem::path pictureFolder);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
@@ -40,8 +41,10 @@ class UiRenderer {
   // Draws the canvases behind the scene, or (not behindScene) the others; a
   // frame draws both, behind first.
   void Draw(const Engine& engine, int width, int height, bool behindScene);
-  // Adds what Draw would draw now to `hash`, drawing nothing.
+  // Adds what Draw would draw now to `hash`, drawing nothing; stamps() then
+  // holds a stamp of every piece it would draw, in drawing order.
   void Hash(const Engine& engine, int width, int height, FrameHash& hash);
+  const std::vector<PieceStamp>& stamps() const { return stamps_; }
   const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
@@ -68,6 +71,7 @@ class UiRenderer {
   std::filesystem::path pictureFolder_;
   std::unordered_map<std::string, LoadedPicture> pictures_;
   std::vector<UiPoint> points_;
+  std::vector<PieceStamp> stamps_;
   const TransformBlend* before_ = nullptr;
   float blend_ = 1.0f;
   void Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene);

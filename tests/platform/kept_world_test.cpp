@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<MeshRenderer*> WalkedRenderers(const platform::Engine& engine) {
   std::vector<MeshRenderer*> found;
   for (const auto& object : engine.objects()) {
-    MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
+    auto* renderer = object->GetComponent<MeshRenderer>();
     if (renderer != nullptr && renderer->isActiveAndEnabled()) found.push_back(renderer);
   }
   return found;

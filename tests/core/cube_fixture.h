@@ -38,9 +38,11 @@ class RecordingListener : public CubeRigListener {
  public:
   explicit RecordingListener(CubeRigListener& next) : next_(next) {}
   void OnShuffleTurnStarted() override { next_.OnShuffleTurnStarted(); }
-  void OnTurnFinished(int moveCode, bool isUndo) override {
-    (isUndo ? otherTurns : playerTurns).push_back(moveCode);
-    next_.OnTurnFinished(moveCode, isUndo);
+  void OnTurnFinished(std::span<const int> moveCodes, bool isUndo) override {
+    std::vector<int>& turns = isUndo ? otherTurns : playerTurns;
+    turns.insert(turns.end(), moveCodes.begin(), moveCodes.end());
+    ++(isUndo ? otherMoves : playerMoves);
+    next_.OnTurnFinished(moveCodes, isUndo);
   }
   void OnShuffleFinished() override {
     ++shufflesFinished;
@@ -49,6 +51,8 @@ class RecordingListener : public CubeRigListener {
 
   std::vector<int> playerTurns;
   std::vector<int> otherTurns;  // undo and shuffle turns
+  int playerMoves = 0;          // reports: one a move, however many layers it turned
+  int otherMoves = 0;
   int shufflesFinished = 0;
 
  private:

@@ -32,7 +32,10 @@ void SaveFileCheck::OnEnable() {
     _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, progress.SimulationBestTick[size][m])
                                   : FormatBestTime(0, 0, 0, 0));
   }
-  if (stats != nullptr) stats->Show(ClassicStatsFile(engine()).Solves(_cubeSize, 0));
+  if (stats != nullptr) {
+    ClassicStatsFile file(engine());
+    stats->Show(file.Solves(_cubeSize, 0), file.Records(_cubeSize, 0));
+  }
 }
 
 }  // namespace game

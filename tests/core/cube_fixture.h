@@ -41,7 +41,6 @@ class RecordingListener : public CubeRigListener {
   void OnTurnFinished(std::span<const int> moveCodes, bool isUndo) override {
     std::vector<int>& turns = isUndo ? otherTurns : playerTurns;
     turns.insert(turns.end(), moveCodes.begin(), moveCodes.end());
-    ++(isUndo ? otherMoves : playerMoves);
     next_.OnTurnFinished(moveCodes, isUndo);
   }
   void OnShuffleFinished() override {
@@ -51,8 +50,6 @@ class RecordingListener : public CubeRigListener {
 
   std::vector<int> playerTurns;
   std::vector<int> otherTurns;  // undo and shuffle turns
-  int playerMoves = 0;          // reports: one a move, however many layers it turned
-  int otherMoves = 0;
   int shufflesFinished = 0;
 
  private:

@@ -31,6 +31,9 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kEdge = 24.0f;
 constexpr float kGap = 16.0f;  // the versus bar starts this far right of the pause button
+constexpr float kGaugeInset = 8.0f;
+constexpr float kGaugeHeight = 14.0f;
+constexpr float kTimeLeftWidth = 84.0f;
 // The miniature (a twentieth of the player's cube) sits inside the player's
 // cube at the origin, where its turns pivot; the cameras' layer masks keep
 // each cube to its own camera.
@@ -89,12 +92,20 @@ VersusBar* BuildBar(platform::Engine& engine, platform::GameObject* canvas) {
 }
 
 MultiProgress* BuildGauge(platform::Engine& engine, platform::GameObject* bar) {
-  platform::GameObject* gauge =
-      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {500.0f, 14.0f}});
-  ui::AddImage(gauge, theme::sprites::kRounded, theme::kVeil);
+  platform::GameObject* gauge = ui::Node(engine, "TimeGauge", bar, Place{});
+  // Under the bar, as wide as it but for the time left at its right end.
+  auto* rect = gauge->GetComponent<platform::RectTransform>();
+  rect->anchorMin = platform::Vec2{0.0f, 0.0f};
+  rect->anchorMax = platform::Vec2{1.0f, 0.0f};
+  rect->SetOffsets({kGaugeInset, -22.0f - kGaugeHeight / 2.0f}, {-kTimeLeftWidth, -22.0f + kGaugeHeight / 2.0f});
   auto* progress = gauge->AddComponent<MultiProgress>();
+  progress->Track = ui::AddImage(gauge, theme::sprites::kRounded, theme::kVeil);
   progress->YellowGage = Gauge(engine, gauge, "YellowGage", theme::kGold);
   progress->RedGage = Gauge(engine, gauge, "RedGage", theme::Rgb(0xE0483E));
+  // Beside the gauge's right end.
+  progress->TimeLeft = ui::AddLabel(
+      ui::Node(engine, "TimeLeft", gauge, Place{{1.0f, 0.5f}, {kTimeLeftWidth / 2.0f, 0.0f}, {kTimeLeftWidth, 36.0f}}),
+      "", theme::kSmallSize, theme::kPanelText);
   return progress;
 }
 

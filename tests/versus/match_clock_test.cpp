@@ -1,8 +1,10 @@
-// The race's clock: the start countdown and the time gauge with its red last
-// second, its draw at time-up and its stop at the player's finish.
+// The race's clock: the start countdown and the time gauge with the time left
+// beside it, its red last ten seconds, its draw at time-up and its stop at the
+// player's finish.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/shown.h"
@@ -26,6 +28,11 @@ class MatchClockTest : public VersusTest {
   std::string CountText() const { return Countdown()->Find("CountNumber")->GetComponent<platform::Label>()->text(); }
   // Long frames keep a five-minute race quick; the gauge's 0.1 s steps still fall on every other frame.
   void RunLong(double seconds) { game.RunSeconds(seconds, 0.05); }
+  std::string TimeLeft() const { return progress->TimeLeft->text(); }
+  // Red well above green and blue: the warning's colour.
+  static bool Warm(const platform::Vec4& color) {
+    return color.r > 0.3f && color.r > 2.0f * std::max(color.g, color.b);
+  }
 };
 
 TEST_F(MatchClockTest, TheCountdownShowsThreeTwoOneASecondEachThenHides) {
@@ -47,25 +54,43 @@ TEST_F(MatchClockTest, TheGaugeLosesAHundredthEveryTenthOfASecond) {
   StartIdleRace();
   RunFrames(1);
   EXPECT_FLOAT_EQ(progress->gage, 30.0f);
+  EXPECT_EQ(TimeLeft(), "5:00");
   RunSeconds(10.05);
   EXPECT_NEAR(progress->gage, 29.0f, 1e-4f);
   EXPECT_NEAR(progress->YellowGage->fillAmount, 29.0f / 30.0f, 1e-5f);
   EXPECT_FALSE(Showing(progress->RedGage->gameObject()));
+  EXPECT_EQ(TimeLeft(), "4:50");
+  RunSeconds(0.1);
+  EXPECT_EQ(TimeLeft(), "4:50") << "whole seconds, rounded up";
 }
 
-TEST_F(MatchClockTest, TheLastSecondBlinksRedAndTimeUpIsADrawThatStopsTheAi) {
+TEST_F(MatchClockTest, TheLastTenSecondsPulseRedOverTheWholeGaugeAndTimeUpIsADrawThatStopsTheAi) {
   StartIdleRace();
-  RunLong(298.9);
+  RunLong(289.9);
   EXPECT_FALSE(progress->iswarnning);
+  EXPECT_FALSE(Warm(progress->Track->color));
+  EXPECT_EQ(TimeLeft(), "0:11");
   EXPECT_TRUE(outcomes.empty());
   RunLong(0.2);
   EXPECT_TRUE(progress->iswarnning);
   EXPECT_TRUE(Showing(progress->RedGage->gameObject()));
-  // The two bars take turns.
-  const float yellow = progress->YellowGage->color.a;
-  RunSeconds(0.12);
-  EXPECT_NE(progress->YellowGage->color.a, yellow);
-  EXPECT_NE(progress->RedGage->color.a, progress->YellowGage->color.a);
+  EXPECT_FALSE(Showing(progress->YellowGage->gameObject()));
+  EXPECT_TRUE(Warm(progress->TimeLeft->color));
+  // The track is the gauge's whole width, so the warning shows however little is left:
+  // warm all through the pulse, and not one colour.
+  float dimmest = 1.0f;
+  float brightest = 0.0f;
+  for (int i = 0; i < 24; ++i) {
+    RunSeconds(0.05);
+    EXPECT_TRUE(Warm(progress->Track->color)) << "at step " << i;
+    dimmest = std::min(dimmest, progress->Track->color.r);
+    brightest = std::max(brightest, progress->Track->color.r);
+  }
+  EXPECT_GT(brightest - dimmest, 0.3f) << "it pulses";
+  EXPECT_EQ(TimeLeft(), "0:09");
+  RunLong(8.5);
+  EXPECT_TRUE(Warm(progress->Track->color)) << "still in the last second";
+  EXPECT_EQ(TimeLeft(), "0:01");
   RunLong(1.5);
   EXPECT_EQ(outcomes, (std::vector<int>{2}));
   EXPECT_TRUE(Showing(popups->ResultObject));

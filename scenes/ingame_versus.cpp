@@ -6,9 +6,11 @@
 
 #include "bridge/native_protocol.h"
 #include "core/cube_builder.h"
+#include "platform/shown.h"
 #include "platform/theme.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
+#include "play/play_input.h"
 #include "play/play_popups.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
@@ -109,13 +111,26 @@ MultiProgress* BuildGauge(platform::Engine& engine, platform::GameObject* bar) {
   return progress;
 }
 
-void BuildCountdown(platform::Engine& engine, platform::GameObject* bar) {
+MultiStartCount* BuildCountdown(platform::Engine& engine, platform::GameObject* bar) {
   // Over the cubes, for the race's first three seconds.
   platform::GameObject* count =
       ui::Node(engine, "MultiStartCount", bar, Place{{0.5f, 0.0f}, {0.0f, -420.0f}, {280.0f, 280.0f}});
   ui::AddImage(count, theme::sprites::kRounded, theme::kVeil);
-  count->AddComponent<MultiStartCount>()->CountNumber =
+  auto* countdown = count->AddComponent<MultiStartCount>();
+  countdown->CountNumber =
       ui::AddLabel(ui::Fill(engine, "CountNumber", count), "3", 2.0f * theme::kTitleSize, theme::kGold, true);
+  countdown->WaitText = ui::AddLabel(ui::Fill(engine, "WaitText", count), "", theme::kBodySize, theme::kPanelText);
+  SetShown(countdown->WaitText->gameObject(), false);
+  return countdown;
+}
+
+platform::Label* BuildConnectionNote(platform::Engine& engine, platform::GameObject* bar) {
+  // Under the gauge, across the bar's width: seen the moment the connection goes.
+  platform::GameObject* note =
+      ui::Node(engine, "ConnectionNote", bar, Place{{0.5f, 0.0f}, {0.0f, -64.0f}, {640.0f, 44.0f}});
+  platform::Label* label = ui::AddLabel(note, "", theme::kSmallSize, theme::kDanger, true);
+  SetShown(note, false);
+  return label;
 }
 
 }  // namespace
@@ -125,7 +140,11 @@ void BuildVersus(platform::Engine& engine, platform::GameObject* canvas, const P
   CubeAIMove* opponent = BuildOpponentCorner(engine, manager, viewDirection);
   VersusBar* names = BuildBar(engine, canvas);
   MultiProgress* progress = BuildGauge(engine, names->gameObject());
-  BuildCountdown(engine, names->gameObject());
+  MultiStartCount* countdown = BuildCountdown(engine, names->gameObject());
+  names->countdown = countdown;
+  names->connectionNote = BuildConnectionNote(engine, names->gameObject());
+  countdown->onCountdown = [progress] { progress->Begin(); };
+  screen.input->StartCountdown = countdown->gameObject();
   manager.MultiObject = names->gameObject();
 
   platform::GameObject* result = screen.popups->ResultObject;

@@ -27,10 +27,15 @@ void MultiProgress::Start() {
   if (RedGage != nullptr) SetShown(RedGage->gameObject(), false);
   SetFill(1.0f);
   ShowTimeLeft();
+}
+
+void MultiProgress::Begin() {
+  running_ = true;
   startRealtime_ = engine().time().realtimeSinceStartup();
 }
 
 void MultiProgress::Update() {
+  if (!running_) return;
   const auto due = static_cast<long>((engine().time().realtimeSinceStartup() - startRealtime_) / kStepSeconds);
   while (!stopped_ && stepsTaken_ < due) {
     ++stepsTaken_;

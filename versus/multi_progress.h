@@ -1,6 +1,7 @@
 #pragma once
 // The versus time gauge: 30 units of 10 s, down by 0.01 every 0.1 s of real
-// time, so a race lasts at most 3000 steps (about 300 s). The steps follow the
+// time from the countdown's start (Begin), so a race lasts at most 3000 steps
+// (about 300 s). The steps follow the
 // real clock, not the frames, so a slow frame never lengthens the race. It stops for good
 // at the player's finish (isEnd) or when any result shows; at time-up the race
 // is a draw. The time left shows as a number beside it; in the last ten
@@ -34,6 +35,9 @@ class MultiProgress : public platform::Component {
   std::function<void(int result)> SetResultPopup;  // the versus result; unset does nothing
   std::function<void()> StopAI;                    // unset does nothing
 
+  // The countdown runs: the time runs from now.
+  void Begin();
+
  protected:
   void Start() override;
   void Update() override;
@@ -46,6 +50,7 @@ class MultiProgress : public platform::Component {
   void ShowTimeLeft();
 
   double startRealtime_ = 0.0;
+  bool running_ = false;
   long stepsTaken_ = 0;
   int stepsLeft_ = kSteps;
   bool stopped_ = false;

@@ -389,6 +389,9 @@ TEST_F(KeyTurnTest, KeyTurnInARaceReachesTheOpponent) {
   StartScene();
   game.RunSeconds(0.5, kFrame);
   RunUntilIdle();
+  // Both sides ready, as the native layer tells it; then the countdown.
+  engine.SendMessage(native_objects::kBridge, native_methods::kMultiRaceStart, "");
+  game.RunSeconds(3.1, kFrame);
   LookFrom(kCameraFrom);
   game.native().messages.clear();
   Type("U'");

@@ -75,12 +75,12 @@ void NetworkVersus::Relay(wire::RaceKind kind, int value) {
   if (kind != wire::RaceKind::Ready) return;
   readySent_ = true;
   readySeconds_ = 0.0;
-  StartRaceWhenBothReady();
 }
 
 void NetworkVersus::StartRaceWhenBothReady() {
-  if (!readySent_ || !opponentReady_) return;
+  if (!readyEchoed_ || !opponentReady_) return;
   readySent_ = false;
+  readyEchoed_ = false;
   opponentReady_ = false;
   log_.Info(kLogArea, "both sides are ready; the race starts");
   tell_(objects::kBridge, methods::kMultiRaceStart, {});
@@ -127,6 +127,9 @@ void NetworkVersus::Handle(const MqttEvent& event) {
   if (state_ == State::Matched && event.topic == wire::MatchTopic(match_.matchId, match_.opponent.id)) {
     return OnRace(event.payload);
   }
+  if (state_ == State::Matched && event.topic == wire::MatchTopic(match_.matchId, me_.id)) {
+    return OnOwnRace(event.payload);
+  }
   Drop("a message on a topic outside the match");
 }
 
@@ -139,6 +142,7 @@ void NetworkVersus::OnConnected() {
   client_->Publish(wire::PresenceTopic(me_.id), wire::FormatPresence({true, me_.id}));
   if (state_ == State::Matched) {
     client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
+    client_->Subscribe(wire::MatchTopic(match_.matchId, me_.id), kMatchQos);
     client_->Subscribe(wire::PresenceTopic(match_.opponent.id), kMatchQos);
     if (!opponentGone_) TellConnectionBack();
   }
@@ -216,6 +220,13 @@ void NetworkVersus::OnRace(const std::string& payload) {
   }
 }
 
+void NetworkVersus::OnOwnRace(const std::string& payload) {
+  const std::optional<wire::RaceMessage> message = wire::ReadRace(payload);
+  if (!message || message->senderId != me_.id || message->kind != wire::RaceKind::Ready || !readySent_) return;
+  readyEchoed_ = true;
+  StartRaceWhenBothReady();
+}
+
 void NetworkVersus::RunWaits(double seconds) {
   stateSeconds_ += seconds;
   if (state_ == State::Connecting) {
@@ -250,6 +261,7 @@ void NetworkVersus::RunWaits(double seconds) {
     readySeconds_ += seconds;
     if (readySeconds_ >= timing_.readySeconds) {
       log_.Warning(kLogArea, "the opponent is here but never said it was ready; the race starts without it");
+      readyEchoed_ = true;
       opponentReady_ = true;
       StartRaceWhenBothReady();
     }
@@ -277,9 +289,11 @@ void NetworkVersus::StartMatch() {
   opponentGone_ = false;
   toldWaitSeconds_ = -1;
   readySent_ = false;
+  readyEchoed_ = false;
   opponentReady_ = false;
   unsent_.clear();
   client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
+  client_->Subscribe(wire::MatchTopic(match_.matchId, me_.id), kMatchQos);
   client_->Subscribe(wire::PresenceTopic(match_.opponent.id), kMatchQos);
   log_.Info(kLogArea, "matched with " + match_.opponent.name + (match_.host ? " (hosting)" : ""));
   tell_(objects::kBridge, methods::kOppName, match_.opponent.name);
@@ -290,11 +304,13 @@ void NetworkVersus::StartMatch() {
 
 void NetworkVersus::EndMatch() {
   client_->Unsubscribe(wire::MatchTopic(match_.matchId, match_.opponent.id));
+  client_->Unsubscribe(wire::MatchTopic(match_.matchId, me_.id));
   client_->Unsubscribe(wire::PresenceTopic(match_.opponent.id));
   state_ = State::Idle;
   opponentGone_ = false;
   toldWaitSeconds_ = -1;
   readySent_ = false;
+  readyEchoed_ = false;
   opponentReady_ = false;
 }
 

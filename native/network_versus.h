@@ -10,10 +10,11 @@
 // Only the matched opponent's identifier, on the match's topics, in order, is
 // heard; anything else is dropped with a log line.
 //
-// The race: each side's scene says when it is ready; the race starts on both
-// when both have said so (the later side at once, the earlier one as soon as it
-// hears it: one broker trip apart). A lost connection, this side's or the
-// opponent's, is told to the game at once and every second of its grace.
+// The race: each side's scene says when it is ready, on its own match topic,
+// which it hears too; the race starts on both sides when the later of the two
+// readies comes back from the broker, to its sender and to the other side at
+// about the same moment. A lost connection, this side's or the opponent's, is
+// told to the game at once and every second of its grace.
 
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ class NetworkVersus {
   void OnInbox(const std::string& payload);
   void OnPresence(const std::string& payload);
   void OnRace(const std::string& payload);
+  // This side's own race messages as the broker hands them back: only its ready counts.
+  void OnOwnRace(const std::string& payload);
   void RunWaits(double seconds);
   // The race starts when both sides are ready.
   void StartRaceWhenBothReady();
@@ -112,6 +115,7 @@ class NetworkVersus {
   double ownDropSeconds_ = 0.0;
   int toldWaitSeconds_ = -1;  // the seconds last told of a lost connection; -1 for none
   bool readySent_ = false;
+  bool readyEchoed_ = false;  // this side's ready came back from the broker
   bool opponentReady_ = false;
   double readySeconds_ = 0.0;  // since this side was ready
   struct Unsent {

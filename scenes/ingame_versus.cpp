@@ -36,6 +36,7 @@ constexpr float kGap = 16.0f;  // the versus bar starts this far right of the pa
 constexpr float kGaugeInset = 8.0f;
 constexpr float kGaugeHeight = 14.0f;
 constexpr float kTimeLeftWidth = 84.0f;
+constexpr float kWaitTextSize = 36.0f;
 // The miniature (a twentieth of the player's cube) sits inside the player's
 // cube at the origin, where its turns pivot; the cameras' layer masks keep
 // each cube to its own camera.
@@ -119,7 +120,10 @@ MultiStartCount* BuildCountdown(platform::Engine& engine, platform::GameObject* 
   auto* countdown = count->AddComponent<MultiStartCount>();
   countdown->CountNumber =
       ui::AddLabel(ui::Fill(engine, "CountNumber", count), "3", 2.0f * theme::kTitleSize, theme::kGold, true);
-  countdown->WaitText = ui::AddLabel(ui::Fill(engine, "WaitText", count), "", theme::kBodySize, theme::kPanelText);
+  // Large, so that a long text wraps inside the box rather than shrinking on one line.
+  countdown->WaitText =
+      ui::AddLabel(ui::Node(engine, "WaitText", count, Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 240.0f}}), "",
+                   theme::kHeadingSize, theme::kPanelText, true);
   SetShown(countdown->WaitText->gameObject(), false);
   return countdown;
 }

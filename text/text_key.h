@@ -222,6 +222,8 @@ enum class TextKey : std::uint8_t {
   NoticeNewCube,
   NoticeNotSaving,
   NoticeFolderUnwritable,
+  NoticeCloudSaveFailed,
+  NoticeStillSavedHere,
   // Fair races: a result without a winner, a player who left, the rematch's
   // state, the connection's trouble ({0}: the seconds of grace left).
   VersusNoResult,

@@ -36,7 +36,6 @@ constexpr float kGap = 16.0f;  // the versus bar starts this far right of the pa
 constexpr float kGaugeInset = 8.0f;
 constexpr float kGaugeHeight = 14.0f;
 constexpr float kTimeLeftWidth = 84.0f;
-constexpr float kWaitTextSize = 36.0f;
 // The miniature (a twentieth of the player's cube) sits inside the player's
 // cube at the origin, where its turns pivot; the cameras' layer masks keep
 // each cube to its own camera.

@@ -66,7 +66,7 @@ TEST_F(NetworkVersusTest, ARaceStartsOnBothSidesOnlyOnceBothAreReadyAndTheCountd
                        10.0, kRealTime));
   // Bruno's program stalls (a slow load, say) while Alice's race scene comes up and waits.
   const auto aliceAlone = [&](double seconds) {
-    for (double run = 0.0; run < seconds; run += kFrame) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
       alice.game->RunFrames(1, kFrame);
       std::this_thread::sleep_for(kQuick);
     }
@@ -74,7 +74,7 @@ TEST_F(NetworkVersusTest, ARaceStartsOnBothSidesOnlyOnceBothAreReadyAndTheCountd
   aliceAlone(8.0);
   ASSERT_NE(alice.opponentModel(), nullptr);
   EXPECT_FALSE(alice.RaceOn()) << "no race before the other side is ready";
-  MultiProgress* gauge = alice.engine().FindObjectOfType<MultiProgress>();
+  auto* gauge = alice.engine().FindObjectOfType<MultiProgress>();
   EXPECT_FLOAT_EQ(gauge->gage, MultiProgress::kFull) << "the time runs from the start only";
   // Nothing the player types turns the cube while the countdown shows.
   CubeRig& rig = *alice.engine().FindObjectOfType<GameManager>()->rig;

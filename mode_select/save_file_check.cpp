@@ -35,7 +35,10 @@ void SaveFileCheck::OnEnable() {
     const bool hasTime = hour != kEmptyBestHour || min != 0 || sec != 0;
     _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, progress.SimulationBestTick[size][m]) : noBest);
   }
-  if (stats != nullptr) stats->Show(ClassicStatsFile(engine()).Solves(_cubeSize, 0));
+  if (stats != nullptr) {
+    ClassicStatsFile file(engine());
+    stats->Show(file.Solves(_cubeSize, 0), file.Records(_cubeSize, 0));
+  }
 }
 
 }  // namespace game

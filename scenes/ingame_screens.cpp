@@ -425,7 +425,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
 platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& result, ShineScript& effect,
                                         PlayPopups& popups) {
   platform::GameObject* root = result.gameObject();
-  platform::GameObject* panel = Panel(engine, root, "Result_Multi", TextKey::Versus, 640.0f);
+  platform::GameObject* panel = Panel(engine, root, "Result_Multi", TextKey::Versus, 720.0f);
   auto* multi = root->AddComponent<MultiResultObject>();
   multi->_BlackPanel = root;
   multi->_ContinuePopup = result.ContinueObject;
@@ -446,15 +446,18 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}},
                          TextKey::GoldAmount, theme::kBodySize, theme::kGold, true);
   ui::SetTextValue(multi->goldImgs, "+1");
+  multi->_Note = ui::AddLabel(ui::Node(engine, "ResultNote", panel, Place{kCentre, {0.0f, -85.0f}, {560.0f, 44.0f}}),
+                              "", theme::kSmallSize, theme::kSecondaryText);
   multi->_RetryBt =
-      Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
-  Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
+      Button(engine, panel, "MultiRetryBt", Row(-160.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
+  Button(engine, panel, "GoMainBt", Row(-270.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
   ui::AddPopup(
       panel, [&result] { result.GoMainBt(); }, multi->_RetryBt)
       ->movesOn = true;
   const auto open = [multi](int code) { multi->SetResultPopup(code); };
   effect.SetResultPopup = open;
   popups.screens.SetResultPopup = open;
+  popups.screens.ForfeitRace = [multi] { multi->Forfeit(); };
   return panel;
 }
 

@@ -183,7 +183,8 @@ void ResultObject::RecordClassicSolve() {
     const std::int64_t hundredths = Milliseconds(time) / kMillisPerHundredth;
     stats.Record(game.cubeSize, mission, hundredths, game.moveCount);
   }
-  if (classicStats != nullptr) classicStats->Show(stats.Solves(game.cubeSize, mission));
+  if (classicStats != nullptr)
+    classicStats->Show(stats.Solves(game.cubeSize, mission), stats.Records(game.cubeSize, mission));
 }
 
 platform::Routine ResultObject::ShowStarLater(platform::GameObject* star, double seconds) {

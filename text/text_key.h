@@ -238,6 +238,16 @@ enum class TextKey : std::uint8_t {
   MovesMadeCaption,
   NoBestTimeYet,
   Fullscreen,
+  // Fair races: a result without a winner, a player who left, the rematch's
+  // state, the connection's trouble ({0}: the seconds of grace left).
+  VersusNoResult,
+  VersusConnectionLostNoResult,
+  VersusOpponentLeft,
+  VersusNoRematchWithAi,
+  VersusWaitingForOpponent,
+  VersusOpponentWantsRematch,
+  VersusConnectionWait,
+  VersusOpponentConnectionWait,
   Count
 };
 

@@ -321,7 +321,11 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
         if (event.type == SDL_KEYDOWN) ToggleFullscreen();
         break;
       }
-      if (const auto key = KeyFromSdl(event.key.keysym.sym)) pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN});
+      if (const auto key = KeyFromSdl(event.key.keysym.sym)) {
+        // Read with the key: a modifier pressed a moment later must not change it.
+        const KeyModifiers modifiers{(event.key.keysym.mod & KMOD_SHIFT) != 0, (event.key.keysym.mod & KMOD_CTRL) != 0};
+        pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN, modifiers});
+      }
       break;
     default: break;
   }
@@ -463,7 +467,10 @@ void SdlGame::ChooseSync(bool counted) {
 void SdlGame::Step(double stepSeconds) {
   Input& input = engine_->input();
   input.BeginFrame();
-  for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
+  for (const KeyChange& change : pendingKeys_) {
+    change.modifiers ? input.SetKey(change.key, change.pressed, *change.modifiers)
+                     : input.SetKey(change.key, change.pressed);
+  }
   pendingKeys_.clear();
   if (focusLost_) input.LoseFocus();
   focusLost_ = false;

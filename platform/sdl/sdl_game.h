@@ -75,8 +75,8 @@ class SdlGame {
   void TouchDown(int fingerId, Vec2 screenPoint) { touches_.Press(fingerId, screenPoint); }
   void TouchMove(int fingerId, Vec2 screenPoint) { touches_.Move(fingerId, screenPoint); }
   void TouchUp(int fingerId, Vec2 screenPoint) { touches_.Release(fingerId, screenPoint); }
-  void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
-  void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+  void PressKey(Key key) { pendingKeys_.push_back({key, true, std::nullopt}); }
+  void ReleaseKey(Key key) { pendingKeys_.push_back({key, false, std::nullopt}); }
   // Queued as window-system events, so they take the player's mouse path:
   // window coordinates, button and wheel handling, the mouse's fingers.
   void MouseDown(MouseButton button, Vec2 screenPoint);
@@ -95,6 +95,7 @@ class SdlGame {
   struct KeyChange {
     Key key;
     bool pressed;
+    std::optional<KeyModifiers> modifiers;  // the event's own; a test's presses have none
   };
   struct TouchFinger {
     long long sdlId;

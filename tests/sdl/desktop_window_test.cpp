@@ -1,7 +1,8 @@
 // The window as a desktop program's: F11 and Alt+Enter turn fullscreen on and
 // off without the game seeing the keys, the change is kept in the game's
 // settings when the window remembers (and not when its size is fixed), a kept
-// fullscreen opens fullscreen, and losing focus reaches the game for one step.
+// fullscreen opens fullscreen, losing focus reaches the game for one step, and
+// a key carries the modifiers of its own event.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -137,6 +138,30 @@ TEST_F(DesktopWindowTest, LosingFocusReachesTheGameForOneStep) {
   EXPECT_TRUE(game->engine().input().focusLost());
   Run(1);
   EXPECT_FALSE(game->engine().input().focusLost());
+}
+
+TEST_F(DesktopWindowTest, AKeyCarriesTheModifiersOfItsOwnEvent) {
+  Open(WindowOptions{});
+  // One frame: r unshifted, then Shift down, then u with Shift, then Ctrl down.
+  const auto push = [](Uint32 type, SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_KEYDOWN, SDLK_r, KMOD_NONE);
+  push(SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT);
+  push(SDL_KEYDOWN, SDLK_u, KMOD_LSHIFT);
+  push(SDL_KEYDOWN, SDLK_RCTRL, KMOD_LSHIFT | KMOD_RCTRL);
+  Run(1);
+  const Input& input = game->engine().input();
+  ASSERT_TRUE(input.GetKeyDown(Key::R));
+  ASSERT_TRUE(input.GetKeyDown(Key::U));
+  EXPECT_EQ(input.KeyDownModifiers(Key::R), (KeyModifiers{false, false}));
+  EXPECT_EQ(input.KeyDownModifiers(Key::U), (KeyModifiers{true, false}));
+  EXPECT_TRUE(input.GetKey(Key::Shift) && input.GetKey(Key::Ctrl));
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ constexpr Inbound kInbound[] = {
     {methods::kNativeOppExit, &hNetworkMessage::NativeOppExit},
     {methods::kNativeMeExit, &hNetworkMessage::NativeMeExit},
     {methods::kRecvMultiRematch, &hNetworkMessage::RecvMultiRematch},
+    {methods::kMultiRaceStart, &hNetworkMessage::MultiRaceStart},
+    {methods::kNativeConnectionWait, &hNetworkMessage::NativeConnectionWait},
+    {methods::kNativeConnectionBack, &hNetworkMessage::NativeConnectionBack},
     {methods::kRecvInappPurchase, &hNetworkMessage::RecvInappPurchase},
     {methods::kRecvInappList, &hNetworkMessage::RecvInappList},
     {methods::kRewardAdLoaded, &hNetworkMessage::RewardAdLoaded},
@@ -41,7 +44,7 @@ constexpr Inbound kInbound[] = {
     {methods::kNativeRewardResult, &hNetworkMessage::NativeRewardResult},
     {methods::kGoogleSignResult, &hNetworkMessage::GoogleSignResult},
     {methods::kNativeServiceUnavailable, &hNetworkMessage::NativeServiceUnavailable},
-    {methods::kNativeLinksUnset, &hNetworkMessage::NativeLinksUnset},
+    {methods::kNativeServices, &hNetworkMessage::NativeServices},
 };
 
 // Messages the native layer may send that the game has no use for.

@@ -71,6 +71,10 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   void NativeOppExit(const std::string& ignored);
   void NativeMeExit(const std::string& ignored);
   void RecvMultiRematch(const std::string& mapKind);
+  void MultiRaceStart(const std::string&);
+  // "<who>|<seconds>": who 0 is this side, 1 the opponent.
+  void NativeConnectionWait(const std::string& data);
+  void NativeConnectionBack(const std::string&);
   void RecvInappPurchase(const std::string& index);
   // Always six price texts: missing ones are empty, extra ones are dropped.
   void RecvInappList(const std::string& prices);
@@ -79,8 +83,8 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   // An amount of gold, or "-1" (any amount that is not a whole number of gold counts as a failure).
   void NativeRewardResult(const std::string& data);
   void NativeServiceUnavailable(const std::string& service);
-  // Link kinds, comma-separated; one that is not a link refuses the whole list.
-  void NativeLinksUnset(const std::string& kinds);
+  // The names of the services the layer has, comma-separated; unknown names are skipped with a log line.
+  void NativeServices(const std::string& names);
   void GoogleSignResult(const std::string& data);
 
  protected:

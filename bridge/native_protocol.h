@@ -69,6 +69,8 @@ enum MSG_KIND : int {
   MSG_SUCCESS = 507,
   MSG_RETRY = 508,
   MSG_REWARDAD_SHOW = 509,
+  // The versus race scene stands: its race starts when the opponent's does.
+  MSG_MULTIREADY = 510,
 };
 
 // Achievements, the first number of MSG_ACHIEVEMENT_RECORD.
@@ -90,6 +92,26 @@ enum ACHIEVE_KIND : int {
   achievement_8x8x8_Clear = 14,
 };
 inline constexpr int kAchievementCount = 15;
+
+// The services a native layer may have. Help is not one: its pages are the game's own.
+enum class NativeService : int {
+  Store,         // gold packs for money
+  Adverts,       // rewarded adverts
+  Rewards,       // gifts waiting for the player (MSG_REWARD)
+  Rating,        // the review page (MSG_REVIEW)
+  Sharing,       // MSG_SHARE_LINK
+  SignIn,        // MSG_GOOGLELOGIN
+  Achievements,  // MSG_ACHIEVEMENT_VIEW
+  Leaderboards,  // MSG_LEADERBOARD_VIEW
+  Video,         // MSG_YOUTUBE_LINK
+  Social,        // MSG_FACEBOOK_LINK
+  MakerGames,    // MSG_GQUENLARLINK
+};
+inline constexpr int kNativeServiceCount = 11;
+// Their names in NativeServices, by NativeService.
+inline constexpr const char* kServiceNames[kNativeServiceCount] = {"store",   "adverts", "rewards",      "rating",
+                                                                   "sharing", "signIn",  "achievements", "leaderboards",
+                                                                   "video",   "social",  "makerGames"};
 
 // The second number of a message that carries text instead (JniMessageStr).
 inline constexpr int kTextMessageMarker = 99;
@@ -126,6 +148,12 @@ inline constexpr const char* kMatchingFailAIStart = "MatchingFailAIStart";
 inline constexpr const char* kNativeOppExit = "NativeOppExit";
 inline constexpr const char* kNativeMeExit = "NativeMeExit";
 inline constexpr const char* kRecvMultiRematch = "RecvMultiRematch";
+// Both sides are ready: the race's countdown starts now on both.
+inline constexpr const char* kMultiRaceStart = "MultiRaceStart";
+// "<who>|<seconds>": the connection of this side (who 0) or of the opponent
+// (who 1) is lost; the race ends if it is not back within the seconds left.
+inline constexpr const char* kNativeConnectionWait = "NativeConnectionWait";
+inline constexpr const char* kNativeConnectionBack = "NativeConnectionBack";
 inline constexpr const char* kRecvInappPurchase = "RecvInappPurchase";
 inline constexpr const char* kRecvInappList = "RecvInappList";
 inline constexpr const char* kRewardAdLoaded = "RewardAdLoaded";
@@ -139,9 +167,9 @@ inline constexpr const char* kNativeServiceUnavailable = "NativeServiceUnavailab
 inline constexpr const char* kNoStore = "store";
 inline constexpr const char* kNoAdverts = "adverts";
 inline constexpr const char* kNoLink = "link";
-// At start, the link requests (their kinds, comma-separated) that this layer
-// has no address for, so their buttons can look disabled.
-inline constexpr const char* kNativeLinksUnset = "NativeLinksUnset";
+// Once at start, the services this layer has (kServiceNames, comma-separated;
+// empty: none), so that every screen shows only what can work.
+inline constexpr const char* kNativeServices = "NativeServices";
 // On the bridge, accepted and ignored: the game has no use for them.
 inline constexpr const char* kNativeMultiMsg = "NativeMultiMsg";
 inline constexpr const char* kOppIcon = "OppIcon";
@@ -152,6 +180,8 @@ inline constexpr const char* kRewardCheck = "RewardCheck";
 inline constexpr const char* kInappPriceCall = "InappPriceCall";
 // On the data store.
 inline constexpr const char* kNativeLoadData = "NativeLoadData";
+// A save that reached this device but not the cloud (a full disk, a read-only or unusable folder).
+inline constexpr const char* kNativeCloudSaveFailed = "NativeCloudSaveFailed";
 inline constexpr const char* kSetVersionCode = "SetVersionCode";
 inline constexpr const char* kGetStageDataKind = "GetStageDataKind";
 // On the versus opponent's controller, for the AI and a human opponent alike.
@@ -165,8 +195,11 @@ inline constexpr const char* kNativeInstallPackage = "NativeInstallPackage";
 inline constexpr const char* kPush_Start = "Push_Start";
 // On the play controller.
 inline constexpr const char* kOnResumeCheck = "onResumeCheck";
-// On the desktop records screen: "a,KIND,PROGRESS,UNLOCKED" and "b,BOARD,BEST" joined by ";".
-inline constexpr const char* kShowRecords = "ShowRecords";
+// On the desktop records screen, the answers to MSG_ACHIEVEMENT_VIEW and
+// MSG_LEADERBOARD_VIEW: every record, "a,KIND,PROGRESS,UNLOCKED" and
+// "b,BOARD,BEST" joined by ";"; each view shows its own kind.
+inline constexpr const char* kShowAchievements = "ShowAchievements";
+inline constexpr const char* kShowLeaderboards = "ShowLeaderboards";
 }  // namespace native_methods
 
 // Methods the game itself calls by name on one of its screen objects.

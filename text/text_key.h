@@ -66,10 +66,10 @@ enum class TextKey : std::uint8_t {
   Language,
   LanguageTitle,
   About,
-  AboutVersion,   // {0}: the version the native layer reported
-  AboutDevice,    // {0}: the short device identifier
-  SignedInNote,   // {0}: the data folder
-  SignedOutNote,  // {0}: the data folder
+  AboutVersion,  // {0}: the version the native layer reported
+  AboutDevice,   // {0}: the short device identifier
+  SignedInNote,
+  SignedOutNote,
   // The desktop's records screen.
   RecordsBestScores,
   RecordsNoneYet,
@@ -222,6 +222,32 @@ enum class TextKey : std::uint8_t {
   NoticeNewCube,
   NoticeNotSaving,
   NoticeFolderUnwritable,
+  NoticeCloudSaveFailed,
+  NoticeStillSavedHere,
+  // The services a native layer may lack, the records views and earning gold.
+  ServiceNoGifts,
+  ServiceNoRating,
+  ServiceNoSharing,
+  AccountOnThisComputer,
+  GoldLackEarn,
+  RecordsNotYet,
+  // Readable results and play: the failed stage's heading, the move counter's
+  // captions, an empty best time, and the options' fullscreen switch.
+  StageFailed,  // {0}: the stage number
+  MovesLeftCaption,
+  MovesMadeCaption,
+  NoBestTimeYet,
+  Fullscreen,
+  // Fair races: a result without a winner, a player who left, the rematch's
+  // state, the connection's trouble ({0}: the seconds of grace left).
+  VersusNoResult,
+  VersusConnectionLostNoResult,
+  VersusOpponentLeft,
+  VersusNoRematchWithAi,
+  VersusWaitingForOpponent,
+  VersusOpponentWantsRematch,
+  VersusConnectionWait,
+  VersusOpponentConnectionWait,
   Count
 };
 

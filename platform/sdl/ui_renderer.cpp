@@ -34,14 +34,15 @@ void TurnAboutPivot(const Image& image, float angle, const Rect& pixels, std::ve
 
 }  // namespace
 
-UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-                       std::filesystem::path pictureFolder)
+UiRenderer::UiRenderer(const GlApi& gl, const FrameScissor& scissor, const SpriteAtlas& atlas,
+                       const Picture& atlasPicture, TextRasterizer* text, std::filesystem::path pictureFolder, Log& log)
     : gl_(gl),
       atlas_(atlas),
-      quads_(gl),
+      quads_(gl, scissor),
       atlasTexture_(gl, atlasPicture),
       text_(gl, text),
-      pictureFolder_(std::move(pictureFolder)) {
+      pictureFolder_(std::move(pictureFolder)),
+      log_(log) {
   points_.reserve(64);
 }
 
@@ -56,14 +57,16 @@ void UiRenderer::Draw(const Engine& engine, int width, int height, bool behindSc
 // Counts frames too: a picture still loading is retried by frames, drawn or not.
 void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
   ++frame_;
+  stamps_.clear();
   hash.Add(width);
   hash.Add(height);
   for (const bool behindScene : {true, false}) Walk(engine, width, height, &hash, behindScene);
 }
 
 void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene) {
+  TakeDecodedPictures();
   hanForms_ = engine.hanForms();
-  quads_.Begin(width, height, behindScene, hash);
+  quads_.Begin(width, height, behindScene, hash, &stamps_);
   for (const Canvas* canvas : engine.ui().canvases()) {
     if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
     DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
@@ -149,25 +152,37 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
   whole.size = entry->size;
   points_.clear();
   AppendSliced(Align(pixels, size, label.alignment), whole, 0.0f, points_);
-  quads_.Emit(points_, color);
+  quads_.Emit(points_, color, static_cast<std::uint64_t>(entry->generation));
 }
 
 const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name) {
   LoadedPicture& entry = pictures_[name];
-  if (!entry.texture && frame_ >= entry.retryFrame) {
+  if (!entry.texture && !entry.decoding && !entry.refused && frame_ >= entry.retryFrame) {
     // A picture still downloading is looked for again now and then, not every frame.
     entry.retryFrame = frame_ + kPictureRetryFrames;
     const std::string file = name.substr(std::string_view(kPicturePrefix).size());
     if (IsPlainFileName(file)) {
-      if (auto picture = LoadPicture(pictureFolder_ / file)) {
-        entry.texture = std::make_unique<GlTexture>(gl_, *picture);
-        entry.frame.uvMin = Vec2{0.0f};
-        entry.frame.uvMax = Vec2{1.0f};
-        entry.frame.size = Vec2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
-      }
+      entry.decoding = true;
+      decoder_.Request(name, pictureFolder_ / file);
     }
   }
   return entry.texture ? &entry : nullptr;
+}
+
+void UiRenderer::TakeDecodedPictures() {
+  decoder_.TakeFinished([this](PictureDecoder::Done& done) {
+    LoadedPicture& entry = pictures_[done.name];
+    entry.decoding = false;
+    if (!done.refusal.empty()) {
+      entry.refused = true;
+      log_.Warning("ui", "the downloaded picture " + done.name + " is not drawn: " + done.refusal);
+    }
+    if (!done.picture) return;
+    entry.texture = std::make_unique<GlTexture>(gl_, *done.picture);
+    entry.frame.uvMin = Vec2{0.0f};
+    entry.frame.uvMax = Vec2{1.0f};
+    entry.frame.size = Vec2{static_cast<float>(done.picture->width), static_cast<float>(done.picture->height)};
+  });
 }
 
 }  // namespace platform::sdl

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "tests/data/store_access.h"
+#include "text/texts.h"
 
 namespace game::testing {
 
@@ -50,6 +51,11 @@ class FakePlayScreen : public platform::Component, public VersusPlayScreen {
   FakeResultScreen* result = nullptr;  // the exits open it, as the real bar does
   void OppExit() override { Exit("OppExit"); }
   void MyExit() override { Exit("MyExit"); }
+  void RaceStart() override { log->push_back("RaceStart"); }
+  void ConnectionWait(bool mine, int secondsLeft) override {
+    log->push_back(std::string("ConnectionWait ") + (mine ? "mine " : "opponent's ") + std::to_string(secondsLeft));
+  }
+  void ConnectionBack() override { log->push_back("ConnectionBack"); }
 
  private:
   void Exit(const char* step) {
@@ -69,10 +75,7 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
 class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
   Log* log = nullptr;
-  void ShowServiceUnavailable(MissingService service) override {
-    static constexpr const char* kNames[] = {"store", "adverts", "link"};
-    log->push_back(kNames[static_cast<int>(service)]);
-  }
+  void ShowNotice(TextKey, TextKey words) override { log->push_back(std::string(Text(words, 0))); }
 };
 
 class FakeSignInPanel : public platform::Component, public SignInPanel {

@@ -9,14 +9,29 @@
 #include "core/move_code.h"
 #include "core/shuffle_string.h"
 #include "platform/shown.h"
+#include "platform/ui.h"
 #include "play/game_manager.h"
 #include "scenes/play_launcher.h"
 
 namespace game::testing {
 
-NetworkPlayer::NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed)
+std::string AccountPassword(const std::string& account) { return account + "-Pa55"; }
+
+tools::BrokerAccess GuardedAccess(const std::vector<std::string>& accounts) {
+  tools::BrokerAccess access;
+  for (const std::string& account : accounts) access.accounts.push_back({account, AccountPassword(account)});
+  access.acl = tools::kPlayerAcl;
+  return access;
+}
+
+NetworkPlayer::NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed,
+                             const std::string& account)
     : random(seed) {
   settings.SetString(desktop_settings::kBrokerHost, "127.0.0.1");
+  if (!account.empty()) {
+    settings.SetString(desktop_settings::kBrokerUsername, account);
+    settings.SetString(desktop_settings::kBrokerPassword, AccountPassword(account));
+  }
   settings.SetInt(desktop_settings::kBrokerPort, port);
   settings.SetString(desktop_settings::kPlayerName, name);
   platform::Paths paths;
@@ -43,6 +58,25 @@ MultiResultObject* NetworkPlayer::result() { return engine().FindObjectOfType<Mu
 
 bool NetworkPlayer::ResultShowing() { return Showing(engine().FindIncludingInactive("Result_Multi")); }
 
+namespace {
+
+std::string ShownText(const platform::GameObject* object) {
+  if (!Showing(object)) return "";
+  const auto* label = object->GetComponent<platform::Label>();
+  return label != nullptr ? label->text() : "";
+}
+
+}  // namespace
+
+std::string NetworkPlayer::Headline() { return ShownText(engine().FindIncludingInactive("WinLoseText")); }
+std::string NetworkPlayer::Note() { return ShownText(engine().FindIncludingInactive("ResultNote")); }
+std::string NetworkPlayer::ConnectionNote() { return ShownText(engine().FindIncludingInactive("ConnectionNote")); }
+
+bool NetworkPlayer::RaceOn() {
+  const platform::GameObject* countdown = engine().FindIncludingInactive("MultiStartCount");
+  return opponentModel() != nullptr && countdown != nullptr && !countdown->activeSelf();
+}
+
 int NetworkPlayer::TimesLogged(const std::string& part) const {
   const std::vector<platform::LogLine>& lines = log.lines();
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&part](const platform::LogLine& line) {
@@ -52,9 +86,10 @@ int NetworkPlayer::TimesLogged(const std::string& part) const {
 
 bool NetworkPlayer::Logged(const std::string& part) const { return TimesLogged(part) > 0; }
 
-NetworkPlayer& NetworkVersusTest::Join(const std::string& name, const std::string& locale, int port) {
+NetworkPlayer& NetworkVersusTest::Join(const std::string& name, const std::string& locale, int port,
+                                       const std::string& account) {
   players.push_back(std::make_unique<NetworkPlayer>(port == 0 ? broker.port() : port, name, locale,
-                                                    static_cast<std::uint32_t>(players.size() + 1)));
+                                                    static_cast<std::uint32_t>(players.size() + 1), account));
   return *players.back();
 }
 
@@ -70,7 +105,7 @@ bool NetworkVersusTest::RunUntil(const std::function<bool()>& done, double wallS
 }
 
 void NetworkVersusTest::RunGameSeconds(double seconds, std::chrono::milliseconds pause, double frame) {
-  for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += frame) {
+  for (int step = 0; step * frame < seconds - 1e-9; ++step) {
     for (const auto& player : players) player->game->RunFrames(1, frame);
     std::this_thread::sleep_for(pause);
   }
@@ -105,7 +140,7 @@ void NetworkVersusTest::StartRace(NetworkPlayer& one, NetworkPlayer& two) {
       << "the two were never paired";
   RunGameSeconds(1.0);  // the set-up's wait before the shuffle
   ASSERT_TRUE(RunUntil([&] { return AtRest(one) && AtRest(two); })) << "the shuffles never ended";
-  RunGameSeconds(1.0);  // the miniatures' replay
+  ASSERT_TRUE(RunUntil([&] { return one.RaceOn() && two.RaceOn(); })) << "the countdowns never ran";
 }
 
 void NetworkVersusTest::Turn(NetworkPlayer& player, int moveCode) {
@@ -120,7 +155,20 @@ void NetworkVersusTest::Solve(NetworkPlayer& player) {
 }
 
 void NetworkVersusTest::Quit(NetworkPlayer& player) {
-  std::erase_if(players, [&player](const std::unique_ptr<NetworkPlayer>& held) { return held.get() == &player; });
+  player.engine().ApplicationQuit();
+  player.game.reset();
+  player.layer.reset();
+  const auto held = std::find_if(players.begin(), players.end(),
+                                 [&player](const std::unique_ptr<NetworkPlayer>& one) { return one.get() == &player; });
+  quitters.push_back(std::move(*held));
+  players.erase(held);
+}
+
+SavedProgress NetworkVersusTest::Saved(const NetworkPlayer& player) {
+  platform::headless::HeadlessGame reopened(player.data.path());
+  hDataManager& store = hDataManager::getInstance(reopened.engine());
+  store.LoadData();
+  return store.progress();
 }
 
 }  // namespace game::testing

@@ -1,7 +1,6 @@
 #include "data/text_values.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -49,15 +48,16 @@ std::optional<bool> ParseBool(std::string_view text) {
 const char* FormatBool(bool value) { return value ? "True" : "False"; }
 
 std::string FormatRow(std::span<const int> cells, RowStyle style) {
-  std::string text;
-  text.reserve(cells.size() * 4);
-  std::array<char, 16> digits{};
+  constexpr std::size_t kCellChars = 12;  // "-2147483648" and its bar
+  std::string text(cells.size() * kCellChars, '\0');
+  char* out = text.data();
+  char* const end = out + text.size();
   for (const int cell : cells) {
-    if (style == RowStyle::kLeadingBar) text += '|';
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), cell);
-    text.append(digits.data(), written.ptr);
-    if (style == RowStyle::kTrailingBar) text += '|';
+    if (style == RowStyle::kLeadingBar) *out++ = '|';
+    out = std::to_chars(out, end, cell).ptr;
+    if (style == RowStyle::kTrailingBar) *out++ = '|';
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 

@@ -175,9 +175,12 @@ std::string WriteDataDocument(const std::vector<DataElement>& known, const DataE
 }
 
 std::string CleanText(std::string_view text) {
+  // Most texts are printable ASCII, kept whole without decoding.
+  const auto printable = [](char c) { return static_cast<unsigned char>(c - 0x20) < 0x5F; };
+  if (std::all_of(text.begin(), text.end(), printable)) return std::string(text);
   std::string clean;
   clean.reserve(text.size());
-  // Runs of kept characters are copied at once: most texts are kept whole.
+  // Runs of kept characters are copied at once.
   std::size_t kept = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = SequenceLength(text, at);

@@ -62,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::CreateStoreAndBridge(game.engine());
   game::MoreManager::Instance(game.engine());
   game.RunFrames(2);
-  fuzz::ForEachNativeMessage(fuzz::Text(data, size), kMessages, [&](const fuzz::NativeMessageKind& kind, std::string text) {
-    game.native().QueueInbound(kind.object, kind.method, std::move(text));
-    game.RunFrames(1);
-  });
+  fuzz::ForEachNativeMessage(fuzz::Text(data, size), kMessages,
+                             [&](const fuzz::NativeMessageKind& kind, std::string text) {
+                               game.native().QueueInbound(kind.object, kind.method, std::move(text));
+                               game.RunFrames(1);
+                             });
   return 0;
 }

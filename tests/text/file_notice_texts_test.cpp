@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"RussianCountFirst", file_notices::DamagedSave(12, false), 5,
                                 "Найдено повреждённое сохранение", "Сохранено то, что уцелело: 12 знач."},
                       WordsCase{"UnknownLanguageIsEnglish", file_notices::SaveFailed(), 16,
-                                "Progress could not be saved", "Free some space on this computer; the next save tries again"},
+                                "Progress could not be saved",
+                                "Free some space on this computer; the next save tries again"},
                       WordsCase{"NoOnesNotice", platform::PlayerNotice{999, 0}, kEnglish, "", ""}),
     ::testing::PrintToStringParamName());
 

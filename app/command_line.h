@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "mode_select/play_choice.h"
+#include "platform/files.h"
 
 namespace game {
 
@@ -48,8 +49,8 @@ inline constexpr const char* kUsage =
     "$BRINDLETON_WINDOW fixes the size)";
 
 // The files part of --help: where the shipped data was found (or what went
-// wrong), the data folder, the log, the lock and the settings files.
-std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets);
+// wrong), the folders, the progress, the lock, the settings files and the log.
+std::string FilesHelp(const platform::Paths& paths, std::string_view assets);
 
 // What --version prints: "brindleton " and the version the game reports as its version code.
 std::string VersionLine();

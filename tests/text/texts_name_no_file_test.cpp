@@ -28,16 +28,6 @@ bool NamesAFile(std::string_view text) {
   return false;
 }
 
-// Worded elsewhere in the game, still to be put in the player's words.
-constexpr std::array<TextKey, 2> kStillNamingAFile{TextKey::SignedInNote, TextKey::SignedOutNote};
-
-bool StillNamesAFile(TextKey key) {
-  for (const TextKey known : kStillNamingAFile) {
-    if (known == key) return true;
-  }
-  return false;
-}
-
 TEST(TextsNameNoFileTest, TheCheckSeesFilesFoldersAndSettings) {
   for (const char* text :
        {"The reason is in brindleton.log", "Set it in native.json", "the data folder", "named by \"cloudFolder\"",
@@ -52,18 +42,10 @@ TEST(TextsNameNoFileTest, TheCheckSeesFilesFoldersAndSettings) {
 
 TEST(TextsNameNoFileTest, NoPlayerTextNamesAFileAFolderOrASetting) {
   for (const TextRow& row : kTextTable) {
-    if (StillNamesAFile(row.key)) continue;
     for (std::size_t language = 0; language < row.texts.size(); ++language) {
       EXPECT_FALSE(NamesAFile(row.texts[language]))
           << "key " << static_cast<int>(row.key) << ", language " << language << ": " << row.texts[language];
     }
-  }
-}
-
-TEST(TextsNameNoFileTest, TheKeysLeftStillNameOne) {
-  for (const TextRow& row : kTextTable) {
-    if (!StillNamesAFile(row.key)) continue;
-    EXPECT_TRUE(NamesAFile(row.texts[0])) << static_cast<int>(row.key);
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 namespace objects = game::native_objects;
 namespace methods = game::native_methods;
 
-constexpr std::array<fuzz::NativeMessageKind, 33> kMessages{{
+constexpr std::array<fuzz::NativeMessageKind, 40> kMessages{{
     {objects::kBridge, methods::kNativeNationAndLanguage},
     {objects::kBridge, methods::kGetNationFromIOS},
     {objects::kBridge, methods::kGetLanguageFromIOS},
@@ -53,6 +53,14 @@ constexpr std::array<fuzz::NativeMessageKind, 33> kMessages{{
     {objects::kBridge, "NoSuchMethod"},
     {"NoSuchObject", methods::kNativeLoadData},
     {objects::kPlayController, methods::kNativeLoadData},
+    // More on the bridge, after the rest so that the seeds keep their letters.
+    {objects::kBridge, methods::kNativeServiceUnavailable},
+    {objects::kBridge, methods::kNativeServices},
+    {objects::kBridge, methods::kOppIcon},
+    {objects::kBridge, methods::kMyIcon},
+    {objects::kBridge, methods::kFullAdSoundOff},
+    {objects::kBridge, methods::kRewardCheck},
+    {objects::kBridge, methods::kInappPriceCall},
 }};
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 namespace objects = game::native_objects;
 namespace methods = game::native_methods;
 
-constexpr std::array<fuzz::NativeMessageKind, 17> kMessages{{
+constexpr std::array<fuzz::NativeMessageKind, 20> kMessages{{
     {objects::kBridge, methods::kOppName},
     {objects::kBridge, methods::kOppNation},
     {objects::kBridge, methods::kMultiWatingShow},
@@ -36,6 +36,9 @@ constexpr std::array<fuzz::NativeMessageKind, 17> kMessages{{
     {objects::kBridge, methods::kRewardAdLoaded},
     {objects::kBridge, methods::kRewardAdOnRewarded},
     {objects::kBridge, methods::kNativeRewardResult},
+    {objects::kBridge, methods::kMultiRaceStart},
+    {objects::kBridge, methods::kNativeConnectionWait},
+    {objects::kBridge, methods::kNativeConnectionBack},
 }};
 
 constexpr std::array<game::PlayChoice, 4> kGames{{

@@ -19,7 +19,9 @@ BrindletonNativeLayer.prototype = {
   },
 
   // Told when the game starts, as a phone's layer does; kept until the game has made the objects they are for.
+  // A page has no store, adverts, rewards, rating, sign-in or records of its own: it can share itself.
   start: function () {
+    this.send("hNetworkMessage", "NativeServices", "sharing", true);
     this.tellNationAndLanguage(true);
     var prices = [];
     for (var pack = 0; pack < this.goldPackCount; ++pack) prices.push(this.noPrice);
@@ -91,6 +93,16 @@ BrindletonNativeLayer.prototype = {
 
   pause: function () {},
 
+  // The page's own address: through the system's sharing where the browser has it, else onto the clipboard.
+  share: function () {
+    var address = location.origin + location.pathname;
+    if (navigator.share) {
+      navigator.share({title: document.title, url: address}).catch(function () {});
+    } else if (navigator.clipboard) {
+      navigator.clipboard.writeText(address).catch(function () {});
+    }
+  },
+
   request: function (text) {
     var fields = String(text).split("|");
     if (fields.length !== 3 || !/^-?\d+$/.test(fields[0])) {
@@ -121,6 +133,8 @@ BrindletonNativeLayer.prototype = {
         return this.send("hNetworkMessage", "NativeServiceUnavailable", "adverts");
       case k.signIn:
         return this.later(500, "hNetworkMessage", "GoogleSignResult", "-1");
+      case k.share:
+        return this.share();
       default:
         return;
     }

@@ -126,10 +126,13 @@ class PageTest(unittest.TestCase):
     def differ(self, a, b):
         return sum(1 for x, y in zip(a.getdata(), b.getdata()) if max(abs(p - q) for p, q in zip(x, y)) > 40)
 
+    def menu_settled(self):
+        self.wait_until(20, lambda: len(self.picture().getcolors(1 << 16) or []) > 200, "the menu is not drawn")
+        time.sleep(3.0)  # past the menu's opening animations
+
     def test_the_language_switches_and_is_kept(self):
         self.open()
-        self.wait_until(20, lambda: len(self.picture().getcolors(1 << 16) or []) > 200, "the menu is not drawn")
-        time.sleep(1.0)
+        self.menu_settled()
         english = self.buttons()
         # What the options' language list sends: Japanese.
         self.browser.execute_script("Module.brindletonNative.request('128|2|0')")
@@ -139,8 +142,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.execute_script("return localStorage.getItem('brindleton.language')"), "ja")
 
         self.open()
-        self.wait_until(20, lambda: len(self.picture().getcolors(1 << 16) or []) > 200, "the menu is not drawn")
-        time.sleep(1.0)
+        self.menu_settled()
         self.assertLess(self.differ(japanese, self.buttons()), 100, "the language was not kept over a reload")
 
     def test_a_cleared_stage_is_kept_over_a_reload(self):

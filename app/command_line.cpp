@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -24,9 +25,44 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return parts;
 }
 
+void AppendEntries(std::string& text, std::string_view heading, std::span<const HelpEntry> entries) {
+  constexpr std::size_t kColumn = 26;
+  text.append("\n").append(heading).append(":");
+  for (const HelpEntry& entry : entries) {
+    text.append("\n  ").append(entry.name);
+    text.append(entry.name.size() + 1 < kColumn ? kColumn - entry.name.size() : 1, ' ').append(entry.meaning);
+  }
+}
+
+// A flag as the command line spells it: "--seed N" is "--seed", "-h, --help" is both.
+bool Names(const HelpEntry& entry, std::string_view flag) {
+  const std::string_view name = entry.name.substr(0, entry.name.find(' '));
+  if (name == "-h,") return flag == "-h" || flag == "--help";
+  return name == flag;
+}
+
+const HelpEntry* FindFlag(std::string_view flag) {
+  for (const HelpEntry& entry : kFlags) {
+    if (Names(entry, flag)) return &entry;
+  }
+  return nullptr;
+}
+
+bool TakesValue(const HelpEntry& entry) { return !entry.name.starts_with("-h,") && entry.name.find(' ') != std::string_view::npos; }
+
 }  // namespace
 
-std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view assets) {
+std::string ProgramHelp() {
+  std::string text = kUsage;
+  AppendEntries(text, "options", kFlags);
+  AppendEntries(text, "play choices (--play)", kPlayChoices);
+  AppendEntries(text, "keys and mouse", kKeys);
+  AppendEntries(text, "environment", kEnvironment);
+  return text;
+}
+
+std::string FilesHelp(const platform::Paths& paths, std::string_view assets) {
+  const std::filesystem::path& dataDir = paths.dataDir;
   const std::string data = dataDir.string() + "/";
   std::string text = "files:";
   const auto entry = [&text](std::string_view label, std::string_view value) {
@@ -39,8 +75,11 @@ std::string FilesHelp(const std::filesystem::path& dataDir, std::string_view ass
   entry("log", data + "brindleton.log (the one before as brindleton.log.1)");
   entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
   entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml");
+  entry("", data + "classicStats.txt (the classic missions' play counts and times)");
+  entry("", data + "nativeRecords.json (the desktop's achievements and leaderboards)");
   entry("settings", data + "settings.json (sound, consent, the window's size and fullscreen)");
   entry("", data + "native.json (desktop services: cloudFolder)");
+  entry("cache folder", paths.cacheDir.string() + " (what the game downloaded; safe to delete)");
   return text;
 }
 
@@ -92,6 +131,12 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
   AppOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
+    // Only what --help lists is taken: a new flag goes into kFlags first.
+    const HelpEntry* known = FindFlag(flag);
+    if (known == nullptr) {
+      error = "unknown argument \"" + std::string(flag) + "\"";
+      return std::nullopt;
+    }
     if (flag == "--help" || flag == "-h") {
       options.help = true;
       continue;
@@ -112,9 +157,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
       options.printTree = true;
       continue;
     }
-    const bool takesValue = flag == "--data-dir" || flag == "--play" || flag == "--frames" || flag == "--screenshot" ||
-                            flag == "--script" || flag == "--seed";
-    if (!takesValue) {
+    if (!TakesValue(*known)) {
       error = "unknown argument \"" + std::string(flag) + "\"";
       return std::nullopt;
     }

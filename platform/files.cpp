@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -171,8 +172,7 @@ Paths DefaultPaths() {
   if (paths.dataDir.empty()) paths.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
   paths.cacheDir = FromEnvironment("BRINDLETON_CACHE_DIR");
   if (paths.cacheDir.empty()) paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
-  paths.assetDir = FromEnvironment("BRINDLETON_ASSET_DIR");
-  if (paths.assetDir.empty()) paths.assetDir = BRINDLETON_ASSET_DIR;
+  paths.assetDir = FirstPresentAssetFolder(AssetFolderCandidates(ProgramAssetFolderPlaces()));
   return paths;
 }
 

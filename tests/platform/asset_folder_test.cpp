@@ -1,7 +1,7 @@
 // Finding the shipped data: the override alone when set, else beside the
-// program (installed, then the source tree above a build folder), then the
-// folder compiled in; absent folders are passed over quietly, a damaged one
-// with a warning, and when none will do the error names every folder tried.
+// program (installed, then the source tree above a build folder), and no
+// absolute folder compiled in; absent folders are passed over quietly, a damaged
+// one with a warning, and when none will do the error names every folder tried.
 
 #include "platform/asset_folder.h"
 
@@ -27,16 +27,16 @@ struct CandidateCase {
 void PrintTo(const CandidateCase& c, std::ostream* out) { *out << c.name; }
 
 const CandidateCase kCandidateCases[] = {
-    {"InstalledThenSourceTreeThenBuiltIn",
-     {{}, "/opt/game/bin/brindleton", "../share/brindleton", "../assets", "/src/assets"},
-     {"/opt/game/share/brindleton", "/opt/game/assets", "/src/assets"}},
+    {"InstalledThenSourceTree",
+     {{}, "/opt/game/games/brindleton", "../share/games/brindleton", "../assets"},
+     {"/opt/game/share/games/brindleton", "/opt/game/assets"}},
     {"OverrideIsTheOnlyFolder",
-     {"/my/data", "/opt/game/bin/brindleton", "../share/brindleton", "../assets", "/src/assets"},
+     {"/my/data", "/opt/game/games/brindleton", "../share/games/brindleton", "../assets"},
      {"/my/data"}},
-    {"UnknownProgramLeavesTheBuiltIn", {{}, {}, "../share/brindleton", "../assets", "/src/assets"}, {"/src/assets"}},
-    {"ABuildFolderBesideItsSourceNamesTheSourceOnce",
-     {{}, "/src/build/brindleton", "../share/brindleton", "../assets", "/src/assets"},
-     {"/src/share/brindleton", "/src/assets"}},
+    {"UnknownProgramLeavesNothingToTry", {{}, {}, "../share/games/brindleton", "../assets"}, {}},
+    {"ABuildFolderInTheSourceTreeNamesItsAssets",
+     {{}, "/src/build/brindleton", "../share/games/brindleton", "../assets"},
+     {"/src/share/games/brindleton", "/src/assets"}},
 };
 
 class AssetFolderCandidatesTest : public testing::TestWithParam<CandidateCase> {};

@@ -48,7 +48,9 @@ const HelpEntry* FindFlag(std::string_view flag) {
   return nullptr;
 }
 
-bool TakesValue(const HelpEntry& entry) { return !entry.name.starts_with("-h,") && entry.name.find(' ') != std::string_view::npos; }
+bool TakesValue(const HelpEntry& entry) {
+  return !entry.name.starts_with("-h,") && entry.name.find(' ') != std::string_view::npos;
+}
 
 }  // namespace
 

@@ -4,6 +4,10 @@
 # a Debian package. Everything installed is made by the game's own target.
 
 install(TARGETS brindleton RUNTIME DESTINATION ${BRINDLETON_PROGRAM_DESTINATION})
+# Debian's strip drops the compilers' names as well; the plain strip of the install and CPack keeps them.
+if(CMAKE_OBJCOPY)
+  add_custom_command(TARGET brindleton POST_BUILD COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:brindleton>)
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BRINDLETON_DATA_DESTINATION})
 set(BRINDLETON_APP_ID io.github.quenlar.brindleton)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/brindleton.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)

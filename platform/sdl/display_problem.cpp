@@ -21,7 +21,8 @@ DisplayEnvironment DisplayEnvironmentFromProcess() {
 std::optional<std::string> NoDisplayProblem(const DisplayEnvironment& environment, std::string_view openedDriver) {
   if (!environment.requestedDriver.empty() && !openedDriver.empty()) return std::nullopt;
   if (!ShowsNoWindow(openedDriver)) return std::nullopt;
-  constexpr std::string_view kWayOut = "; start the game in a desktop session, or use --headless to run without a window";
+  constexpr std::string_view kWayOut =
+      "; start the game in a desktop session, or use --headless to run without a window";
   if (environment.display.empty() && environment.waylandDisplay.empty()) {
     return std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set").append(kWayOut);
   }

@@ -38,10 +38,16 @@ const DisplayCase kDisplayCases[] = {
     {"X11Opened", {":0", "", ""}, "x11", nullptr},
     {"WaylandOpened", {"", "wayland-0", ""}, "wayland", nullptr},
     {"AConsoleOpened", {"", "", ""}, "kmsdrm", nullptr},
-    {"NoVariablesAndTheOffscreenFallback", {"", "", ""}, "offscreen", "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
+    {"NoVariablesAndTheOffscreenFallback",
+     {"", "", ""},
+     "offscreen",
+     "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
     {"NoVariablesAndNoDriver", {"", "", ""}, "", "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
     {"AnXDisplayThatDoesNotAnswer", {":99", "", ""}, "offscreen", "cannot open the display (DISPLAY=:99)"},
-    {"BothNamedAndNeitherAnswers", {":99", "wayland-9", ""}, "", "cannot open the display (DISPLAY=:99, WAYLAND_DISPLAY=wayland-9)"},
+    {"BothNamedAndNeitherAnswers",
+     {":99", "wayland-9", ""},
+     "",
+     "cannot open the display (DISPLAY=:99, WAYLAND_DISPLAY=wayland-9)"},
     {"OffscreenAskedFor", {"", "", "offscreen"}, "offscreen", nullptr},
     {"DummyAskedFor", {"", "", "dummy"}, "dummy", nullptr},
     {"AskedForADriverThatFailed", {"", "", "x11"}, "", "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
@@ -70,7 +76,8 @@ struct ProgramRun {
 };
 
 // The program with `environment` before it on a shell line, its stderr kept.
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments, const std::filesystem::path& folder) {
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
+                      const std::filesystem::path& folder) {
   const std::filesystem::path errors = folder / "errors.txt";
   const std::string command = environment + " " + BRINDLETON_PROGRAM + " --data-dir '" + (folder / "data").string() +
                               "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
@@ -98,10 +105,10 @@ TEST(DisplayProgramTest, WithoutADisplayTheWindowedGameStopsWithStatusOneNamingT
     EXPECT_TRUE(run.errors.ends_with(c.message)) << run.errors;
   }
   // The headless backend needs no display.
-  EXPECT_EQ(RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--headless --frames 5",
-                       scratch.dataDir())
-                .status,
-            0);
+  EXPECT_EQ(
+      RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--headless --frames 5", scratch.dataDir())
+          .status,
+      0);
 }
 
 TEST(DisplayProgramTest, AScreenshotWithoutFramesIsTheLastPictureWhenTheGameEnds) {

@@ -152,6 +152,8 @@ inline constexpr const char* kRewardCheck = "RewardCheck";
 inline constexpr const char* kInappPriceCall = "InappPriceCall";
 // On the data store.
 inline constexpr const char* kNativeLoadData = "NativeLoadData";
+// A save that reached this device but not the cloud (a full disk, a read-only or unusable folder).
+inline constexpr const char* kNativeCloudSaveFailed = "NativeCloudSaveFailed";
 inline constexpr const char* kSetVersionCode = "SetVersionCode";
 inline constexpr const char* kGetStageDataKind = "GetStageDataKind";
 // On the versus opponent's controller, for the AI and a human opponent alike.

@@ -19,4 +19,6 @@ platform::PlayerNotice SaveFailed() { return Notice(FileNotice::SaveFailed); }
 
 platform::PlayerNotice DamagedClassicRecord() { return Notice(FileNotice::DamagedClassicRecord); }
 
+platform::PlayerNotice CloudSaveFailed() { return Notice(FileNotice::CloudSaveFailed); }
+
 }  // namespace game::file_notices

@@ -14,6 +14,7 @@ enum class FileNotice : int {
   SaveLeftAlone,
   SaveFailed,
   DamagedClassicRecord,
+  CloudSaveFailed,
 };
 
 // A save that did not read, set aside; `values` read from it, and whether the
@@ -25,5 +26,7 @@ platform::PlayerNotice SaveLeftAlone();
 platform::PlayerNotice SaveFailed();
 // An unfinished classic game whose record did not read.
 platform::PlayerNotice DamagedClassicRecord();
+// A save that reached this device but not the cloud.
+platform::PlayerNotice CloudSaveFailed();
 
 }  // namespace game::file_notices

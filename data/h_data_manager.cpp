@@ -40,6 +40,7 @@ void hDataManager::Awake() {
   RegisterMessage(methods::kSetVersionCode, [this](const std::string& text) { SetVersionCode(text); });
   RegisterMessage(methods::kGetStageDataKind, [this](const std::string& text) { GetStageDataKind(text); });
   RegisterMessage(methods::kNativeLoadData, [this](const std::string& text) { NativeLoadData(text); });
+  RegisterMessage(methods::kNativeCloudSaveFailed, [this](const std::string& text) { NativeCloudSaveFailed(text); });
 }
 
 void hDataManager::Start() {

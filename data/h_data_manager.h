@@ -47,6 +47,9 @@ class hDataManager : public platform::Component {
   // An empty text says the cloud holds none. No save goes to the cloud before
   // this run's copy has been merged.
   void NativeLoadData(const std::string& data);
+  // The cloud did not take a save, which stays on this device: the player is
+  // told once a run. The text is not read.
+  void NativeCloudSaveFailed(const std::string& data);
 
   // --- Save file "basicData.xml" ---
   // The good saves kept beside it ("basicData.1.xml" newest), one more on each save.
@@ -195,6 +198,7 @@ class hDataManager : public platform::Component {
   bool saveBlocked_ = false;
   bool damagedSaveKept_ = false;
   bool saveFailureTold_ = false;
+  bool cloudFailureTold_ = false;
   bool saveFileRead_ = false;
   bool savePending_ = false;
   bool mergePending_ = false;

@@ -3,6 +3,7 @@
 
 #include "data/cloud_merge.h"
 #include "data/device_identifier.h"
+#include "data/file_notices.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/save_file.h"
@@ -84,6 +85,13 @@ void hDataManager::NativeLoadData(const std::string& data) {
     earlyCloudCopies_.push_back(data);
   }
   SaveData();
+}
+
+void hDataManager::NativeCloudSaveFailed(const std::string&) {
+  if (cloudFailureTold_) return;
+  cloudFailureTold_ = true;
+  engine().log().Info(kLogArea, "the cloud did not take a save; the player is told once");
+  engine().notices().Post(file_notices::CloudSaveFailed());
 }
 
 void hDataManager::MergeCloudCopyOfRun(const std::string& copy) {

@@ -18,7 +18,7 @@ namespace {
 namespace objects = game::native_objects;
 namespace methods = game::native_methods;
 
-constexpr std::array<std::pair<const char*, const char*>, 34> kMessages{{
+constexpr std::array<std::pair<const char*, const char*>, 35> kMessages{{
     {objects::kBridge, methods::kNativeNationAndLanguage},
     {objects::kBridge, methods::kGetNationFromIOS},
     {objects::kBridge, methods::kGetLanguageFromIOS},
@@ -42,6 +42,7 @@ constexpr std::array<std::pair<const char*, const char*>, 34> kMessages{{
     {objects::kBridge, methods::kNativeMultiMsg},
     {objects::kBridge, methods::kSavedGameSave_IOS},
     {objects::kDataStore, methods::kNativeLoadData},
+    {objects::kDataStore, methods::kNativeCloudSaveFailed},
     {objects::kDataStore, methods::kSetVersionCode},
     {objects::kDataStore, methods::kGetStageDataKind},
     {objects::kOpponent, methods::kOppMoveCube},

@@ -17,14 +17,15 @@ CloudFolder::CloudFolder(std::filesystem::path folder, platform::Log& log) : log
   }
 }
 
-std::optional<std::string> CloudFolder::Store(const std::string& saveText) {
-  if (!configured()) return std::nullopt;
+CloudFolder::Stored CloudFolder::Store(const std::string& saveText) {
+  if (!configured()) return {};
   const std::optional<std::string> before = seen_;
   std::optional<std::string> current = CopyToMerge();
-  if (!current) return std::nullopt;
-  if (current != before) return current;
-  if (platform::WriteFileOrWarn(folder_ / kFileName, saveText, log_, kLogArea)) seen_ = saveText;
-  return std::nullopt;
+  if (!current) return {std::nullopt, true};
+  if (current != before) return {std::move(current), false};
+  if (!platform::WriteFileOrWarn(folder_ / kFileName, saveText, log_, kLogArea)) return {std::nullopt, true};
+  seen_ = saveText;
+  return {};
 }
 
 std::optional<std::string> CloudFolder::CopyToMerge() {

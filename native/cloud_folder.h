@@ -27,11 +27,17 @@ class CloudFolder {
   // the copy cannot be read (a missing folder may be a share not mounted), is
   // empty or too large to be a save: the store then never writes over it.
   std::optional<std::string> CopyToMerge();
-  // Writes the save text whole over the copy last handed over or written. A
-  // copy that has changed since (another machine saved, or it was removed) is
-  // not written over but returned, to be merged first, as CopyToMerge gives
-  // it; nothing is written over one that cannot be read.
-  std::optional<std::string> Store(const std::string& saveText);
+  struct Stored {
+    // A copy that has changed since (another machine saved, or it was
+    // removed): not written over, to be merged first, as CopyToMerge gives it.
+    std::optional<std::string> changedCopy;
+    // The save did not reach the folder: the write failed (a full disk, a
+    // read-only folder), or the folder or its copy cannot be read, and then
+    // nothing is written over it.
+    bool failed = false;
+  };
+  // Writes the save text whole over the copy last handed over or written.
+  Stored Store(const std::string& saveText);
 
   static constexpr const char* kFileName = "basicData.xml";
 

@@ -291,9 +291,9 @@ void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
     return;
   }
   // Another machine saved since: its copy is merged first, and the store's save after the merge comes back here.
-  if (std::optional<std::string> changed = cloud_.Store(text)) {
-    Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*changed));
-  }
+  CloudFolder::Stored stored = cloud_.Store(text);
+  if (stored.changedCopy) Tell(0.0, objects::kDataStore, methods::kNativeLoadData, std::move(*stored.changedCopy));
+  if (stored.failed) Tell(0.0, objects::kDataStore, methods::kNativeCloudSaveFailed);
 }
 
 std::string DesktopNativeLayer::getDeviceUuid() {

@@ -1,11 +1,18 @@
 #include "platform/picture_size.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdint>
 
 namespace platform {
 namespace {
 
 constexpr int kLargestSide = 8192;
+constexpr std::size_t kHeaderBytes = 32;  // a WebP's VP8X sides end at byte 30
 
 std::uint32_t Byte(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 std::uint32_t BigEndian32(std::string_view b, std::size_t at) {
@@ -45,6 +52,24 @@ std::optional<PictureSize> Webp(std::string_view b) {
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
   if (auto png = Png(bytes)) return png;
   return Webp(bytes);
+}
+
+std::optional<PictureSize> ReadPictureFileSize(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::array<char, kHeaderBytes> header{};
+  std::size_t size = 0;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    while (size < header.size()) {
+      const ssize_t n = ::read(fd, header.data() + size, header.size() - size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      size += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  return ReadPictureSize(std::string_view(header.data(), size));
 }
 
 }  // namespace platform

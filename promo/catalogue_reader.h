@@ -3,7 +3,7 @@
 // the view rate, the six decoration pictures and the entries that pass the
 // platform and country filter, each picture with its cache file name. A
 // catalogue of the wrong shape or types, one that refuses this app, or one
-// whose picture names could leave the data folder is refused with a log line.
+// whose picture names could leave the picture folder is refused with a log line.
 
 #include <array>
 #include <optional>
@@ -29,7 +29,7 @@ struct CatalogueRequest {
 
 struct CataloguePicture {
   std::string address;   // with the format appended
-  std::string fileName;  // its cache file in the data folder
+  std::string fileName;  // its cache file in the picture folder
 };
 
 struct CatalogueEntry {
@@ -50,7 +50,7 @@ std::optional<Catalogue> ReadCatalogue(std::string_view text, const CatalogueReq
 
 // The last path segment of a picture address, when it is a plain file name:
 // 1 ... 100 characters of letters, digits, ".", "_" and "-", not starting with
-// "." and without "..", so it can never name anything outside the data folder.
+// "." and without "..", so it can never name anything outside the picture folder.
 std::optional<std::string> CacheFileName(std::string_view address);
 
 // The country filter of one entry (allow and deny members of the platform).

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <numeric>
+#include <set>
 #include <system_error>
 
 #include "bridge/native_protocol.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/picture_folder.h"
 #include "platform/picture_size.h"
 #include "platform/url.h"
 #include "promo/catalogue_reader.h"
@@ -27,6 +29,10 @@ std::vector<std::string> SplitFields(const std::string& text) {
     if (bar == std::string::npos) return fields;
     from = bar + 1;
   }
+}
+
+std::string SizeText(const platform::PictureSize& size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
 bool ReadInteger(const std::string& text, int& value) {
@@ -102,7 +108,7 @@ void MoreManager::connect_cdn(KWIB_OS p_nOs, KWIB_IMGTYPE p_nImgType, KWIB_SCREE
 }
 
 std::filesystem::path MoreManager::CachePath(const std::string& fileName) const {
-  return engine().paths().dataDir / fileName;
+  return platform::PictureFolder(engine().paths()) / fileName;
 }
 
 void MoreManager::OnCatalogue(const platform::HttpResponse& response) {
@@ -113,6 +119,7 @@ void MoreManager::OnCatalogue(const platform::HttpResponse& response) {
   const CatalogueRequest request{m_cOs, m_cScreen, m_strInfo, m_strCountry, m_strImgFormat};
   const std::optional<Catalogue> catalogue = ReadCatalogue(response.body, request, engine().log());
   if (!catalogue) return;
+  PruneCache(*catalogue);
   m_nViewRate = catalogue->viewRate;
   for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot) {
     const CataloguePicture& picture = catalogue->decorations[slot];
@@ -134,6 +141,35 @@ void MoreManager::OnCatalogue(const platform::HttpResponse& response) {
   if (m_nDownloadIconCnt == static_cast<int>(m_IconinfoVector.size()) && m_nDownloadIconCnt >= kShownGames) {
     ReadinessCheck();
   }
+}
+
+void MoreManager::PruneCache(const Catalogue& catalogue) {
+  std::set<std::string> named;
+  for (const CataloguePicture& picture : catalogue.decorations) named.insert(picture.fileName);
+  for (const CatalogueEntry& entry : catalogue.entries) named.insert(entry.icon.fileName);
+  const std::filesystem::path folder = platform::PictureFolder(engine().paths());
+  cacheBytes_ = 0;
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (named.count(it->path().filename().string()) == 0) {
+      removed += std::filesystem::remove(it->path(), ignored) ? 1 : 0;
+    } else if (it->symlink_status(ignored).type() == std::filesystem::file_type::regular) {
+      cacheBytes_ += it->file_size(ignored);
+    }
+  }
+  if (removed > 0) {
+    engine().log().Info(kArea, "removed " + std::to_string(removed) + " cached pictures the catalogue no longer names");
+  }
+}
+
+std::optional<std::string> MoreManager::RefusalOf(const std::string& body) const {
+  const std::optional<platform::PictureSize> size = platform::ReadPictureSize(body);
+  if (!size) return "it is no picture";
+  if (size->pixels() > platform::kMostPicturePixels) return "it is too large (" + SizeText(*size) + ")";
+  if (cacheBytes_ + body.size() > cacheBytesCap) return "the picture cache is full";
+  return std::nullopt;
 }
 
 bool MoreManager::UseCacheOrDownload(std::string& file, const std::string& address, const std::string& fileName) {
@@ -170,8 +206,13 @@ void MoreManager::OnPicture(const Download& download, const platform::HttpRespon
                                       (response.ok ? std::string("empty") : response.error) + ")");
     return;
   }
+  if (const std::optional<std::string> refusal = RefusalOf(response.body)) {
+    engine().log().Warning(kArea, "the picture " + download.fileName + " is not kept: " + *refusal);
+    return;
+  }
   const std::filesystem::path path = CachePath(download.fileName);
   if (!platform::WriteFileOrWarn(path, response.body, engine().log(), kArea)) return;
+  cacheBytes_ += response.body.size();
   for (etcInfo& slot : g_etcInfo) {
     if (slot.nExist == _none_exist && slot.strfile == download.address) {
       slot = {_exist, path.string()};
@@ -190,30 +231,42 @@ void MoreManager::OnPicture(const Download& download, const platform::HttpRespon
   if (m_nDownloadEtcCnt == kDecorations || iconsDone) ReadinessCheck();
 }
 
-bool MoreManager::CheckPicture(std::string& file) {
-  const platform::FileRead read = platform::ReadFileChecked(file, pictureLimits.maxBytes);
-  if (read.state == platform::FileState::kRead && platform::ReadPictureSize(read.text)) return true;
-  engine().log().Warning(kArea, "the cached picture " + file + " is no picture; it is deleted");
+std::optional<platform::PictureSize> MoreManager::CheckPicture(std::string& file) {
+  const std::optional<platform::PictureSize> size = platform::ReadPictureFileSize(file);
+  if (size && size->pixels() <= platform::kMostPicturePixels) return size;
+  engine().log().Warning(
+      kArea, "the cached picture " + file + (size ? " is too large" : " is no picture") + "; it is deleted");
   std::error_code error;
   std::filesystem::remove(file, error);
   file.clear();
-  return false;
+  return std::nullopt;
 }
 
 void MoreManager::ReadinessCheck() {
   const bool allLocal = m_nDownloadEtcCnt == kDecorations && m_nDownloadIconCnt >= kShownGames &&
                         m_nDownloadIconCnt == static_cast<int>(m_IconinfoVector.size());
   if (!allLocal) return;
+  std::int64_t pixels = 0;
   for (etcInfo& slot : g_etcInfo) {
     if (slot.strfile.empty()) return;
-    if (!CheckPicture(slot.strfile)) {
+    const std::optional<platform::PictureSize> size = CheckPicture(slot.strfile);
+    if (!size) {
       slot.nExist = _none_exist;
       return;
     }
+    pixels += size->pixels();
   }
   for (IconInfo& icon : m_IconinfoVector) {
     icon.nExist = _none_exist;
-    if (icon.strImgfile.empty() || !CheckPicture(icon.strImgfile)) return;
+    const auto size = icon.strImgfile.empty() ? std::nullopt : CheckPicture(icon.strImgfile);
+    if (!size) return;
+    pixels += size->pixels();
+  }
+  if (pixels > platform::kMostPicturePixelsInAll) {
+    engine().log().Warning(kArea, "refused the catalogue: its pictures have " + std::to_string(pixels) +
+                                      " pixels together, more than " +
+                                      std::to_string(platform::kMostPicturePixelsInAll));
+    return;
   }
   for (const std::string& installed : m_strInstallList) {
     for (IconInfo& icon : m_IconinfoVector) {

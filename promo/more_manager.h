@@ -1,19 +1,25 @@
 #pragma once
 // The cross-promotion catalogue of the maker's other games: configured by the
 // native layer (NativeMoreSet), fetched over HTTP with its pictures cached as
-// files in the data folder, filtered by platform and country, and offered on
-// its own screen when ready. The singleton on the object "MoreManager", kept
+// files in the cache's picture folder, filtered by platform and country, and
+// offered on its own screen when ready. The folder keeps only the pictures of
+// the latest catalogue, at most cacheBytesCap of them; a picture above
+// kMostPicturePixels, or a catalogue whose pictures add up past
+// kMostPicturePixelsInAll (platform/picture_size.h), is never shown. The singleton on the object "MoreManager", kept
 // across scenes. Fetches never block the frame loop: each answer arrives from
 // the engine's HTTP poll, and at most kParallelDownloads pictures load at once.
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/http.h"
+#include "platform/picture_size.h"
 #include "promo/more_types.h"
 
 namespace platform {
@@ -21,6 +27,8 @@ class Engine;
 }
 
 namespace game {
+
+struct Catalogue;
 
 class MoreManager : public platform::Component {
  public:
@@ -40,7 +48,7 @@ class MoreManager : public platform::Component {
   bool getIconlist(std::array<IconInfo, kShownGames>& icons, MoreEtcImgInfo& pictures);
   // A catalogue address has been set (its fetch may still fail).
   bool configured() const { return configured_; }
-  // A picture's cache file, always inside the data folder.
+  // A picture's cache file, always inside the picture folder.
   std::filesystem::path CachePath(const std::string& fileName) const;
 
   KWIB_OS m_cOs = _aos;
@@ -61,6 +69,7 @@ class MoreManager : public platform::Component {
   // Limits of each transfer; tests set small ones.
   platform::HttpLimits catalogueLimits{std::size_t{4} << 20, 20.0, 3};
   platform::HttpLimits pictureLimits{std::size_t{4} << 20, 20.0, 3};
+  std::uintmax_t cacheBytesCap = std::uintmax_t{32} << 20;
 
  protected:
   void Awake() override;
@@ -78,13 +87,19 @@ class MoreManager : public platform::Component {
   void PumpDownloads();
   void OnPicture(const Download& download, const platform::HttpResponse& response);
   void ReadinessCheck();
-  // False (the file deleted) when the file is not a picture.
-  bool CheckPicture(std::string& file);
+  // Removes every file of the picture folder the catalogue does not name, and
+  // counts the bytes of those it keeps.
+  void PruneCache(const Catalogue& catalogue);
+  // Nothing, or why a downloaded picture is not kept.
+  std::optional<std::string> RefusalOf(const std::string& body) const;
+  // The picture's size, or nothing (the file deleted) when it is no picture or too large.
+  std::optional<platform::PictureSize> CheckPicture(std::string& file);
 
   std::vector<int> requests_;
   std::deque<Download> queue_;
   std::vector<std::string> queued_;  // addresses asked for this run
   int inFlight_ = 0;
+  std::uintmax_t cacheBytes_ = 0;  // in the picture folder, of this catalogue's pictures
   bool configured_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "platform/picture_size.h"
 #include "promo/more_button.h"
 #include "promo/more_manager.h"
@@ -20,8 +19,7 @@ constexpr float kGridWidth = 700.0f;
 
 bool SetPicture(platform::Image* image, const std::string& file) {
   if (image == nullptr || file.empty()) return false;
-  const platform::FileRead read = platform::ReadFileChecked(file, platform::file_caps::kAny);
-  const auto size = read.state == platform::FileState::kRead ? platform::ReadPictureSize(read.text) : std::nullopt;
+  const auto size = platform::ReadPictureFileSize(file);
   if (!size) return false;
   image->sprite = kPicturePrefix + std::filesystem::path(file).filename().string();
   if (auto* rect = image->gameObject()->GetComponent<platform::RectTransform>()) {

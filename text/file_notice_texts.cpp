@@ -38,6 +38,8 @@ platform::PlayerNoticeWords FileNoticeWords(const platform::PlayerNotice& notice
     case FileNotice::SaveFailed: return Words(TextKey::NoticeSaveFailed, TextKey::NoticeReasonInLog, language);
     case FileNotice::DamagedClassicRecord:
       return Words(TextKey::NoticeDamagedClassic, TextKey::NoticeNewCube, language);
+    case FileNotice::CloudSaveFailed:
+      return Words(TextKey::NoticeCloudSaveFailed, TextKey::NoticeStillSavedHere, language);
   }
   return {};
 }

@@ -222,6 +222,8 @@ enum class TextKey : std::uint8_t {
   NoticeNewCube,
   NoticeNotSaving,
   NoticeFolderUnwritable,
+  NoticeCloudSaveFailed,
+  NoticeStillSavedHere,
   Count
 };
 

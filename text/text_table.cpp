@@ -3590,6 +3590,42 @@ const TextRow kTextTable[kTextKeyCount] = {
     "डेटा फ़ोल्डर में लिखा नहीं जा सकता",  // hi
     "Veri klasörüne yazılamıyor",  // tr
   }},
+  {TextKey::NoticeCloudSaveFailed, {
+    "Progress could not be saved to the cloud",  // en
+    "진행 상황을 클라우드에 저장하지 못했습니다",  // ko
+    "進行状況をクラウドに保存できませんでした",  // ja
+    "無法將進度儲存到雲端",  // zh-hant
+    "No se pudo guardar el progreso en la nube",  // es
+    "Не удалось сохранить прогресс в облаке",  // ru
+    "Não foi possível salvar o progresso na nuvem",  // pt-br
+    "Speichern in der Cloud fehlgeschlagen",  // de
+    "La progression n'a pas pu être sauvée dans le cloud",  // fr
+    "无法将进度保存到云端",  // zh-hans
+    "Impossibile salvare i progressi nel cloud",  // it
+    "บันทึกความคืบหน้าลงคลาวด์ไม่สำเร็จ",  // th
+    "Progres tidak dapat disimpan ke cloud",  // id
+    "Không thể lưu tiến trình lên đám mây",  // vi
+    "प्रगति क्लाउड में सेव नहीं हो सकी",  // hi
+    "İlerleme buluta kaydedilemedi",  // tr
+  }},
+  {TextKey::NoticeStillSavedHere, {
+    "It is still saved on this device",  // en
+    "이 기기에는 그대로 저장되어 있습니다",  // ko
+    "この端末には保存されています",  // ja
+    "進度仍保存在這台裝置上",  // zh-hant
+    "Sigue guardado en este dispositivo",  // es
+    "На этом устройстве он по-прежнему сохранён",  // ru
+    "Ele continua salvo neste dispositivo",  // pt-br
+    "Auf diesem Gerät ist er weiterhin gespeichert",  // de
+    "Elle reste sauvée sur cet appareil",  // fr
+    "进度仍保存在这台设备上",  // zh-hans
+    "Restano salvati su questo dispositivo",  // it
+    "ยังคงบันทึกไว้ในอุปกรณ์นี้",  // th
+    "Progres tetap tersimpan di perangkat ini",  // id
+    "Tiến trình vẫn được lưu trên thiết bị này",  // vi
+    "प्रगति इस डिवाइस पर अब भी सेव है",  // hi
+    "Bu cihazda kayıtlı olmaya devam ediyor",  // tr
+  }},
 };
 // clang-format on
 

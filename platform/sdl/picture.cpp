@@ -6,6 +6,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "platform/picture_size.h"
 
 namespace platform::sdl {
 
@@ -19,6 +22,10 @@ std::uint32_t Picture::PixelAt(int x, int y) const {
 
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  // The decoder makes room for the whole picture first: a header that names a huge one is not trusted.
+  if (!ReadPictureSize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return std::nullopt;
   SDL_Surface* decoded = IMG_Load_RW(stream, 1);

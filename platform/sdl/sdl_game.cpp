@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/picture_folder.h"
 #include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/display_problem.h"
 #include "platform/sdl/driver_allocations.h"
@@ -151,7 +152,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->sprites_ = std::move(made.sprites);
   game->text_ = std::move(made.text);
   game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, made.atlasPicture, game->text_.get(),
-                                           paths.dataDir);
+                                           PictureFolder(paths), gameLog);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;

@@ -35,13 +35,14 @@ void TurnAboutPivot(const Image& image, float angle, const Rect& pixels, std::ve
 }  // namespace
 
 UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-                       std::filesystem::path pictureFolder)
+                       std::filesystem::path pictureFolder, Log& log)
     : gl_(gl),
       atlas_(atlas),
       quads_(gl),
       atlasTexture_(gl, atlasPicture),
       text_(gl, text),
-      pictureFolder_(std::move(pictureFolder)) {
+      pictureFolder_(std::move(pictureFolder)),
+      log_(log) {
   points_.reserve(64);
 }
 
@@ -62,6 +63,7 @@ void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& ha
 }
 
 void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene) {
+  TakeDecodedPictures();
   hanForms_ = engine.hanForms();
   quads_.Begin(width, height, behindScene, hash);
   for (const Canvas* canvas : engine.ui().canvases()) {
@@ -154,20 +156,32 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
 
 const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name) {
   LoadedPicture& entry = pictures_[name];
-  if (!entry.texture && frame_ >= entry.retryFrame) {
+  if (!entry.texture && !entry.decoding && !entry.refused && frame_ >= entry.retryFrame) {
     // A picture still downloading is looked for again now and then, not every frame.
     entry.retryFrame = frame_ + kPictureRetryFrames;
     const std::string file = name.substr(std::string_view(kPicturePrefix).size());
     if (IsPlainFileName(file)) {
-      if (auto picture = LoadPicture(pictureFolder_ / file)) {
-        entry.texture = std::make_unique<GlTexture>(gl_, *picture);
-        entry.frame.uvMin = Vec2{0.0f};
-        entry.frame.uvMax = Vec2{1.0f};
-        entry.frame.size = Vec2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
-      }
+      entry.decoding = true;
+      decoder_.Request(name, pictureFolder_ / file);
     }
   }
   return entry.texture ? &entry : nullptr;
+}
+
+void UiRenderer::TakeDecodedPictures() {
+  decoder_.TakeFinished([this](PictureDecoder::Done& done) {
+    LoadedPicture& entry = pictures_[done.name];
+    entry.decoding = false;
+    if (!done.refusal.empty()) {
+      entry.refused = true;
+      log_.Warning("ui", "the downloaded picture " + done.name + " is not drawn: " + done.refusal);
+    }
+    if (!done.picture) return;
+    entry.texture = std::make_unique<GlTexture>(gl_, *done.picture);
+    entry.frame.uvMin = Vec2{0.0f};
+    entry.frame.uvMax = Vec2{1.0f};
+    entry.frame.size = Vec2{static_cast<float>(done.picture->width), static_cast<float>(done.picture->height)};
+  });
 }
 
 }  // namespace platform::sdl

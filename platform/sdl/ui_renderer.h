@@ -11,6 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/gl_texture.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/quad_batch.h"
 #include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/text_cache.h"
@@ -24,7 +25,7 @@ class UiRenderer {
   // `atlasPicture` is what packing `atlas` gave; it is uploaded here and not kept.
   // `text` may be null: labels then show as placeholder bars.
   UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-             std::filesystem::path pictureFolder);
+             std::filesystem::path pictureFolder, Log& log);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
@@ -45,20 +46,24 @@ class UiRenderer {
   const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
-  // folder (downloaded pictures), loaded once.
+  // folder (downloaded pictures), decoded once off the frame (PictureDecoder)
+  // and drawn from the first frame after that.
   static constexpr const char* kPicturePrefix = "picture:";
 
  private:
   struct LoadedPicture {
-    std::unique_ptr<GlTexture> texture;  // null when the file could not be read
+    std::unique_ptr<GlTexture> texture;  // null until it is decoded
     SpriteFrame frame;
     long retryFrame = 0;  // when a missing file is looked for again
+    bool decoding = false;
+    bool refused = false;  // never drawn this run
   };
 
   void DrawObject(const GameObject& object, float scale, QuadClip clip);
   void DrawImage(const Image& image, const Rect& pixels, float scale, Vec4 color, const QuadClip& clip);
   void DrawLabel(const Label& label, const Rect& pixels, float scale, Vec4 color, const QuadClip& clip);
   const LoadedPicture* FindPicture(const std::string& name);
+  void TakeDecodedPictures();
 
   const GlApi& gl_;
   const SpriteAtlas& atlas_;
@@ -67,6 +72,8 @@ class UiRenderer {
   TextCache text_;
   std::filesystem::path pictureFolder_;
   std::unordered_map<std::string, LoadedPicture> pictures_;
+  Log& log_;
+  PictureDecoder decoder_;  // after pictures_: its worker stops before they go
   std::vector<UiPoint> points_;
   const TransformBlend* before_ = nullptr;
   float blend_ = 1.0f;

@@ -21,8 +21,8 @@ TEST_F(PromoTest, TwelveGamesBecomeReadyAndCachedPicturesAreReusedWithoutADownlo
   EXPECT_TRUE(More().m_bDownloadDone);
   EXPECT_EQ(More().m_nDownloadEtcCnt, kDecorations);
   EXPECT_EQ(More().m_nDownloadIconCnt, 12);
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "i11.png"));
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "X_IMG_URL.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictureFolder / "i11.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictureFolder / "X_IMG_URL.png"));
   EXPECT_EQ(server.Requests("/icon/i3.png"), 1);
 
   NewRun();
@@ -74,7 +74,7 @@ TEST_F(PromoTest, InstalledGamesAreMarkedAndTwelveDistinctGamesAreDrawn) {
     EXPECT_TRUE(std::filesystem::is_regular_file(icon.strImgfile)) << icon.strImgfile;
   }
   EXPECT_EQ(packages.size(), 12u);
-  EXPECT_EQ(pictures.strXbtnfile, (folder / "X_IMG_URL.png").string());
+  EXPECT_EQ(pictures.strXbtnfile, (pictureFolder / "X_IMG_URL.png").string());
 }
 
 TEST_F(PromoTest, ACachedFileThatIsNoPictureIsDeletedAndFetchedAgainNextRun) {
@@ -85,7 +85,7 @@ TEST_F(PromoTest, ACachedFileThatIsNoPictureIsDeletedAndFetchedAgainNextRun) {
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(More().m_bDownloadDone);
   EXPECT_TRUE(LogHas("is no picture"));
-  EXPECT_FALSE(std::filesystem::exists(folder / "i5.png"));
+  EXPECT_FALSE(std::filesystem::exists(pictureFolder / "i5.png"));
   server.Serve("/icon/i5.png", PngBytes());
   NewRun();
   ServeAndConfigure(catalogue);
@@ -101,6 +101,17 @@ struct HostileCase {
   const char* logged;
 };
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
+// Every picture the catalogue names answered with `bytes`.
+void ServeEveryPicture(TestHttpServer& web, const nlohmann::json& doc, const std::string& bytes) {
+  for (const auto& [member, value] : doc.items()) {
+    if (value.is_string() && member.ends_with("_URL"))
+      web.Serve(value.get<std::string>().substr(web.Url("").size()) + ".png", bytes);
+  }
+  for (const auto& entry : doc["PACKAGE"]) {
+    web.Serve(entry["IMG_URL"].get<std::string>().substr(web.Url("").size()) + ".png", bytes);
+  }
+}
 
 class HostileServer : public PromoTest, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -188,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                       web.Serve("/catalogue.json", doc.dump());
                     },
                     "3 catalogue entries of the wrong shape skipped"},
+        HostileCase{"pictures_of_8192_pixels_a_side",
+                    [](TestHttpServer& web, nlohmann::json& doc) { ServeEveryPicture(web, doc, PngBytes(8192, 8192)); },
+                    "is not kept: it is too large (8192x8192)"},
+        HostileCase{"pictures_too_large_together",
+                    [](TestHttpServer& web, nlohmann::json& doc) { ServeEveryPicture(web, doc, PngBytes(2048, 1024)); },
+                    "pixels together"},
         HostileCase{"package_names_with_a_bar",
                     [](TestHttpServer& web, nlohmann::json& doc) {
                       doc["PACKAGE"][0]["AOS_PACKAGE"] = "p0|500|1";
@@ -195,6 +212,46 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "1 catalogue entries with a picture name or package name that is not safe skipped"}),
     ::testing::PrintToStringParamName());
+
+std::uintmax_t BytesUnder(const std::filesystem::path& root) {
+  std::uintmax_t bytes = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file()) bytes += it->file_size();
+  }
+  return bytes;
+}
+
+TEST_F(PromoTest, ACatalogueRenamingItsPicturesAtEveryFetchKeepsOnlyTheLatestOnes) {
+  std::uintmax_t firstRun = 0;
+  for (int start = 1; start <= 4; ++start) {
+    if (start > 1) NewRun();
+    ServeAndConfigure(Catalogue(12, "100", "_" + std::to_string(start)));
+    ASSERT_TRUE(Settle()) << start;
+    EXPECT_TRUE(More().m_bDownloadDone) << start;
+    std::set<std::string> cached;
+    for (const auto& item : std::filesystem::directory_iterator(pictureFolder)) cached.insert(item.path().filename());
+    EXPECT_EQ(cached.size(), 18u) << "six decorations and twelve icons, after start " << start;
+    EXPECT_EQ(cached.count("i11_" + std::to_string(start) + ".png"), 1u) << start;
+    if (start == 1) firstRun = BytesUnder(folder);
+    EXPECT_LE(BytesUnder(folder), firstRun + 4096) << "the data and cache folders stay flat, start " << start;
+  }
+  EXPECT_TRUE(LogHas("removed 18 cached pictures the catalogue no longer names"));
+}
+
+TEST_F(PromoTest, ThePictureCacheStaysUnderItsCap) {
+  nlohmann::json catalogue = Catalogue(30);
+  const std::string picture = PngBytes() + std::string(1000, '\0');
+  ServeEveryPicture(server, catalogue, picture);
+  More().cacheBytesCap = 20'000;
+  ServeAndConfigure(catalogue);
+  ASSERT_TRUE(RunUntil([this] { return LogHas("the picture cache is full"); }));
+  RunUntil([] { return false; }, 100);
+  EXPECT_LE(BytesUnder(pictureFolder), More().cacheBytesCap);
+  EXPECT_GE(BytesUnder(pictureFolder), More().cacheBytesCap - 2 * picture.size())
+      << "the cap is used, not refused at the first picture";
+  EXPECT_FALSE(More().m_bDownloadDone);
+}
 
 TEST_F(PromoTest, AStallingServerNeverHoldsTheFrames) {
   More().catalogueLimits.timeoutSeconds = 1.0;

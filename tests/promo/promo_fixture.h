@@ -16,18 +16,13 @@
 #include "platform/curl/curl_http_client.h"
 #include "platform/headless/headless_game.h"
 #include "promo/more_manager.h"
+#include "tests/platform/png_header.h"
 #include "tests/promo/test_http_server.h"
 
 namespace game::testing {
 
 // The start of a PNG: signature and header chunk, as the game checks it.
-inline std::string PngBytes(int width = 8, int height = 8) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (const int side : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((side >> shift) & 0xFF);
-  }
-  return bytes + std::string("\x08\x06\0\0\0", 5);
-}
+inline std::string PngBytes(int width = 8, int height = 8) { return platform::testing::PngHeader(width, height); }
 
 class PromoTest : public ::testing::Test {
  protected:
@@ -70,21 +65,22 @@ class PromoTest : public ::testing::Test {
     return false;
   }
 
-  // A catalogue of `games` entries named p0, p1 ... with icons i0, i1 ... served.
-  nlohmann::json Catalogue(int games, const std::string& rate = "100") {
+  // A catalogue of `games` entries named p0, p1 ... with icons i0, i1 ... served,
+  // every picture's name ending in `suffix`.
+  nlohmann::json Catalogue(int games, const std::string& rate = "100", const std::string& suffix = "") {
     nlohmann::json json = {{"DENY_APPID", "empty"}, {"RATE", rate}};
     for (const char* member : {"BG_IMG_URL_COL", "BG_IMG_URL_ROW", "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL",
                                "START_IMG_URL", "X_IMG_URL"}) {
-      json[member] = server.Url(std::string("/pic/") + member);
-      server.Serve(std::string("/pic/") + member + ".png", PngBytes());
+      json[member] = server.Url(std::string("/pic/") + member + suffix);
+      server.Serve(std::string("/pic/") + member + suffix + ".png", PngBytes());
     }
     json["PACKAGE"] = nlohmann::json::array();
     for (int i = 0; i < games; ++i) {
       json["PACKAGE"].push_back({{"AOS_PACKAGE", "p" + std::to_string(i)},
-                                 {"IMG_URL", server.Url("/icon/i" + std::to_string(i))},
+                                 {"IMG_URL", server.Url("/icon/i" + std::to_string(i) + suffix)},
                                  {"AOS_ALLOW_CONTRY_CODE", "all"},
                                  {"AOS_DENY_CONTRY_CODE", "all"}});
-      server.Serve("/icon/i" + std::to_string(i) + ".png", PngBytes());
+      server.Serve("/icon/i" + std::to_string(i) + suffix + ".png", PngBytes());
     }
     return json;
   }
@@ -100,6 +96,8 @@ class PromoTest : public ::testing::Test {
   platform::CurlHttpClient http;  // outlives every run
   platform::headless::HeadlessGame home;
   std::filesystem::path folder = home.dataDir() / "player";
+  std::filesystem::path pictureFolder =
+      folder / "cache" / "pictures";  // the headless run's cache is in its data folder
   std::unique_ptr<platform::headless::HeadlessGame> run;
   long framesRun = 0;
 };

@@ -14,13 +14,14 @@
 namespace platform::sdl::testing {
 
 inline std::unique_ptr<SdlGame> OpenTestWindow(const std::filesystem::path& folder, std::uint32_t seed,
-                                               std::string& error, const WindowOptions& options = {}) {
+                                               std::string& error, const WindowOptions& options = {},
+                                               Log* log = nullptr) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Paths paths = DefaultPaths();
   paths.dataDir = folder / "data";
   paths.cacheDir = folder / "cache";
   std::filesystem::create_directories(paths.cacheDir);
-  return SdlGame::Create(paths, seed, options, error);
+  return SdlGame::Create(paths, seed, options, error, nullptr, log);
 }
 
 }  // namespace platform::sdl::testing

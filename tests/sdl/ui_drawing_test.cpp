@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
+#include "platform/recording_log.h"
 #include "platform/sdl/picture.h"
 #include "platform/sdl/sdl_game.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/theme.h"
+#include "tests/platform/png_header.h"
 #include "tests/sdl/test_window.h"
 
 namespace {
@@ -23,7 +28,7 @@ class UiDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    game = platform::sdl::testing::OpenTestWindow(folder, 1, error);
+    game = platform::sdl::testing::OpenTestWindow(folder, 1, error, {}, &log);
     ASSERT_NE(game, nullptr) << error;
     platform::Engine& engine = game->engine();
     // A canvas of one unit per pixel, so canvas rectangles are screen rectangles.
@@ -65,6 +70,7 @@ class UiDrawingTest : public ::testing::Test {
       std::filesystem::temp_directory_path() /
       (std::string("brindleton-ui-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
        std::to_string(::getpid()));
+  platform::RecordingLog log;
   std::unique_ptr<platform::sdl::SdlGame> game;
   platform::GameObject* canvas = nullptr;
 };
@@ -128,18 +134,31 @@ TEST_F(UiDrawingTest, ButtonTintsItsGraphicAndMissingSpritesDrawPlain) {
   EXPECT_EQ(At(shot, 450, 250), 0x000000u);
 }
 
-TEST_F(UiDrawingTest, ThemeSpritesAreAllPaintedAndDownloadedPicturesShow) {
-  // A red PNG in the data folder, drawn by its file name.
+TEST_F(UiDrawingTest, ThemeSpritesAreAllPaintedAndDownloadedPicturesShowOnceDecoded) {
+  // A red PNG in the picture folder, drawn by its file name, and one whose header names 8192x8192.
   Picture red{4, 4, std::vector<std::uint8_t>(64, 0)};
   for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
-  ASSERT_TRUE(platform::sdl::SavePng(red, folder / "data" / "promo.png"));
+  const std::filesystem::path pictures = folder / "cache" / "pictures";
+  std::filesystem::create_directories(pictures);
+  ASSERT_TRUE(platform::sdl::SavePng(red, pictures / "promo.png"));
+  std::ofstream(pictures / "huge.png", std::ios::binary) << platform::testing::PngHeader(8192, 8192);
   AddImage(canvas, {0, 0}, {100, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite = "picture:promo.png";
+  AddImage(canvas, {400, 0}, {500, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite = "picture:huge.png";
   AddImage(canvas, {200, 0}, {300, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite =
       platform::theme::sprites::kPrimaryButton;
-  const Picture shot = Frame();
+  Picture shot = Frame();
+  for (int frame = 0; frame < 500 && At(shot, 50, 50) != 0xFF0000u; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    shot = Frame();
+  }
   EXPECT_EQ(At(shot, 50, 50), 0xFF0000u);
+  EXPECT_EQ(At(shot, 450, 50), 0x000000u);
   EXPECT_EQ(At(shot, 250, 50), 0xFFB547u);  // the primary button's face
   EXPECT_EQ(At(shot, 201, 99), 0x000000u);  // outside its rounded corner
+  bool refused = false;
+  for (const std::string& line : log.Formatted())
+    refused = refused || line.find("huge.png is not drawn") != std::string::npos;
+  EXPECT_TRUE(refused) << ::testing::PrintToString(log.Formatted());
 }
 
 // Counts how often text is rasterised.

@@ -87,6 +87,15 @@ TEST_F(FindAssetFolderTest, ADamagedFolderIsPassedOverWithAWarningNamingIt) {
                                                   HasSubstr("text/cube3stage.txt is damaged"))));
 }
 
+// Tools and tests read the data from the first folder there, without the program's check.
+TEST_F(FindAssetFolderTest, ToolsTakeTheFirstFolderThatIsThereUnchecked) {
+  const std::filesystem::path damaged = Folder("installed", "bad");
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{Absent("override"), damaged, Folder("source", "good")}), damaged);
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{Absent("installed-too"), Absent("source-too")}),
+            Absent("installed-too"));
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{}), std::filesystem::path());
+}
+
 TEST_F(FindAssetFolderTest, TheFirstGoodFolderWins) {
   const std::filesystem::path first = Folder("installed", "good");
   const auto search = Find({first, Folder("built-in", "good")});

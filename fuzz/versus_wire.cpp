@@ -17,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   wire::ReadAccept(text);
   wire::ReadConfirm(text);
+  if (const auto decline = wire::ReadDecline(text)) {
+    fuzz::Expect(wire::FormatDecline(*decline) == text, "a decline reads back as written");
+  }
+  wire::ReadNewest(text);
+  fuzz::Expect(wire::SeekSender(text).empty() || wire::IsPlayerId(wire::SeekSender(text)),
+               "a seek topic names a player");
   if (const auto race = wire::ReadRace(text)) {
     const auto again = wire::ReadRace(wire::FormatRace(*race));
     fuzz::Expect(again && again->sequence == race->sequence && again->value == race->value,

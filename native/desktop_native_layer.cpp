@@ -88,7 +88,8 @@ DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platf
       locale_(ResolveLocale(settings, locale)),
       cloud_(settings.GetString(keys::kCloudFolder), log),
       records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
-      replies_(log) {
+      replies_(log),
+      opponentTurns_(log) {
   QueueStartMessages();
   StartVersus(versusTiming);
 }
@@ -106,15 +107,22 @@ void DesktopNativeLayer::StartVersus(const VersusTiming& timing) {
                                std::string(kDefaultPlayerName) + "\" is shown");
     name = kDefaultPlayerName;
   }
-  // A fresh identifier each run: the device's own stays private.
+  // With an account the broker vouches for its name, so that is the player's
+  // identifier; without, a fresh one each run: the device's own stays private.
+  if (!broker.username.empty() && !versus_wire::IsPlayerId(broker.username)) {
+    log_.Warning(kLogArea, "broker.username must be 1 to 32 of a..z, 0..9, '_' or '-'; versus plays the AI");
+    return;
+  }
+  std::string id = broker.username.empty() ? NewVersusId() : broker.username;
   versus_ = std::make_unique<NetworkVersus>(
-      broker, versus_wire::Player{NewVersusId(), std::move(name), locale_.country}, random_, log_,
+      broker, versus_wire::Player{std::move(id), std::move(name), locale_.country}, random_, log_,
       [this](const char* objectName, const char* method, std::string text) {
         if (std::string_view(objectName) != objects::kOpponent) return Answer(0.0, objectName, method, std::move(text));
         // The miniature runs turns that overlap at once, and two on one layer break it:
         // turns that the network brought together go out one turn's time apart.
-        const double delay = std::max(0.0, opponentFreeAt_ - clock_);
-        opponentFreeAt_ = clock_ + delay + kOpponentTurnSeconds;
+        const std::string_view kind(method);
+        const double delay = opponentTurns_.Admit(clock_, kind == methods::kOppMoveCube || kind == methods::kOppItem);
+        if (delay < 0.0) return;
         replies_.Schedule(delay, NativeReply{objectName, method, std::move(text), true, kMatchGroup});
       },
       timing);

@@ -24,6 +24,7 @@
 #include "native/desktop_locale.h"
 #include "native/local_records.h"
 #include "native/network_versus.h"
+#include "native/opponent_turn_pacer.h"
 #include "native/reply_queue.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -77,7 +78,6 @@ class DesktopNativeLayer : public platform::NativeLayer {
   static constexpr double kPurchaseSeconds = 1.0;  // sandbox store
   static constexpr double kAdvertSeconds = 1.0;    // sandbox rewarded advert
   static constexpr double kMatchmakingSeconds = 3.0;
-  static constexpr double kOpponentTurnSeconds = 0.15;  // a miniature's quarter turn, with room for slow frames
   static constexpr const char* kDefaultPlayerName = "Player";
   static constexpr const char* kNoPrice = "\u2014";
 
@@ -139,7 +139,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   ReplyQueue replies_;
   std::unique_ptr<NetworkVersus> versus_;  // none without a broker
   double clock_ = 0.0;                     // real seconds handed in so far
-  double opponentFreeAt_ = 0.0;            // when the opponent's model takes the next message
+  OpponentTurnPacer opponentTurns_;
   bool paused_ = false;
   bool signedIn_ = false;  // to the cloud folder; a folder set in native.json signs in at start
 };

@@ -14,6 +14,9 @@ namespace methods = native_methods;
 constexpr const char* kLogArea = "versus";
 constexpr int kLobbyQos = 0;  // a missed seek is sent again
 constexpr int kMatchQos = 1;  // kept for a player back within the grace
+// The opponent's messages count up by one; a number further ahead than this
+// is no lost message but a forgery that would mute the real ones.
+constexpr long kMaxSequenceAhead = 64;
 
 }  // namespace
 
@@ -35,9 +38,14 @@ NetworkVersus::NetworkVersus(const BrokerSettings& broker, wire::Player me, plat
       log_(log),
       tell_(std::move(tell)),
       timing_(timing),
-      inboxTopic_(wire::InboxTopic(me_.id)) {
+      seekTopic_(wire::SeekTopic(me_.id)) {
   log_.Info(kLogArea, "versus through the broker " + broker.host + ":" + std::to_string(broker.port) +
                           (broker.tls ? " (TLS)" : ""));
+  if (broker.username.empty()) {
+    log_.Warning(kLogArea,
+                 "no broker account (broker.username): anyone on this broker can forge messages; races are not "
+                 "protected");
+  }
   client_ =
       std::make_unique<MqttClient>(broker, me_.id, wire::PresenceTopic(me_.id), wire::FormatPresence({false, me_.id}));
   if (!client_->setupError().empty()) log_.Warning(kLogArea, client_->setupError() + "; the AI plays");
@@ -45,20 +53,24 @@ NetworkVersus::NetworkVersus(const BrokerSettings& broker, wire::Player me, plat
 
 NetworkVersus::~NetworkVersus() {
   if (state_ == State::Matched) LeaveMatch();
+  WithdrawPending();
 }
 
 void NetworkVersus::Seek() {
   if (state_ == State::Matched) LeaveMatch();
+  WithdrawPending();
   tell_(objects::kBridge, methods::kMultiWatingShow, {});
-  state_ = connected_ ? State::Seeking : State::Connecting;
-  stateSeconds_ = 0.0;
   seekSeconds_ = 0.0;
+  seekRepeatSeconds_ = timing_.seekRepeatSeconds;
+  if (newest_ > wire::kProtocolVersion) return FallBackToAI("this version is too old to race others: please update");
+  SetState(connected_ ? State::Seeking : State::Connecting);
   if (state_ == State::Seeking) PublishSeek();
 }
 
 void NetworkVersus::Cancel() {
   if (state_ == State::Matched) LeaveMatch();
-  state_ = State::Idle;
+  WithdrawPending();
+  SetState(State::Idle);
 }
 
 void NetworkVersus::Leave() {
@@ -91,8 +103,13 @@ void NetworkVersus::Handle(const MqttEvent& event) {
       return;
     case MqttEvent::Kind::Message: break;
   }
-  if (event.topic == wire::kLobbyTopic) return OnLobby(event.payload);
-  if (event.topic == inboxTopic_) return OnInbox(event.payload);
+  if (event.topic == wire::kNewestTopic) return OnNewest(event.payload);
+  if (const std::string_view seeker = wire::SeekSender(event.topic); !seeker.empty()) {
+    return OnLobby(seeker, event.payload);
+  }
+  if (const std::string_view sender = wire::InboxSender(event.topic, me_.id); !sender.empty()) {
+    return OnInbox(sender, event.payload);
+  }
   if (state_ == State::Matched && event.topic == wire::PresenceTopic(match_.opponent.id)) {
     return OnPresence(event.payload);
   }
@@ -106,8 +123,10 @@ void NetworkVersus::OnConnected() {
   log_.Info(kLogArea, "connected to the broker");
   connected_ = true;
   // Asked again after every connect: a restarted broker forgets them.
-  client_->Subscribe(wire::kLobbyTopic, kLobbyQos);
-  client_->Subscribe(inboxTopic_, kMatchQos);
+  client_->Subscribe(wire::InboxFilter(me_.id), kMatchQos);
+  client_->Subscribe(wire::kNewestTopic, kLobbyQos);
+  inLobby_ = false;
+  UpdateLobby();
   client_->Publish(wire::PresenceTopic(me_.id), wire::FormatPresence({true, me_.id}));
   if (state_ == State::Matched) {
     client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
@@ -118,40 +137,97 @@ void NetworkVersus::OnConnected() {
   for (const Unsent& message : unsent) Send(message.topic, message.payload);
 }
 
-void NetworkVersus::OnLobby(const std::string& payload) {
+void NetworkVersus::OnLobby(std::string_view seeker, const std::string& payload) {
   const std::optional<wire::Seek> seek = wire::ReadSeek(payload);
   if (!seek) return Drop("a malformed seek");
-  if (seek->player.id == me_.id) return;
+  if (seek->player.id != seeker) return Drop("a seek in another player's name");
+  if (seek->player.id == me_.id) {
+    // The broker handed this side its own seek: once a round, it goes out again
+    // at once, to the next seeker in the broker's turn.
+    if (state_ == State::Seeking && !seekCameBack_) {
+      PublishSeek();
+      seekCameBack_ = true;
+    }
+    return;
+  }
   if (seek->version != wire::kProtocolVersion) {
     return Drop("a seek of protocol version " + std::to_string(seek->version) + " (this game speaks " +
                 std::to_string(wire::kProtocolVersion) + ")");
   }
-  // The lower identifier hosts; the other side waits for its offer.
-  if (state_ != State::Seeking || !(me_.id < seek->player.id)) return;
+  // The broker handed this seek to this side alone: it hosts, if it is free.
+  // Busy, it lets the seek go; the seeker's next one reaches someone else.
+  if (state_ != State::Seeking) return;
   pending_ = Match{seek->player, NewVersusId(), random_.Range(0, wire::kRowCount), true};
-  Send(wire::InboxTopic(pending_.opponent.id), wire::FormatOffer({me_, pending_.matchId, pending_.row}));
-  state_ = State::Offering;
-  stateSeconds_ = 0.0;
+  Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatOffer({me_, pending_.matchId, pending_.row}));
+  SetState(State::Offering);
 }
 
-void NetworkVersus::OnInbox(const std::string& payload) {
+void NetworkVersus::OnInbox(std::string_view sender, const std::string& payload) {
   if (std::optional<wire::Offer> offer = wire::ReadOffer(payload)) {
-    if (state_ != State::Seeking) return;  // busy, or not looking: the offer lapses on its side
-    if (!(offer->host.id < me_.id)) return Drop("an offer against the pairing rule");
+    if (offer->host.id != sender) return Drop("an offer in another player's name");
+    // Two seekers offering to each other's chain: the lower identifier hosts,
+    // so the higher one drops its own offer and joins.
+    const bool takes = state_ == State::Seeking || (state_ == State::Offering && offer->host.id < me_.id);
+    if (!takes) return Answer(offer->host.id, wire::FormatDecline({me_.id, offer->matchId}));
+    WithdrawPending();
     pending_ = Match{std::move(offer->host), std::move(offer->matchId), offer->row, false};
-    Send(wire::InboxTopic(pending_.opponent.id), wire::FormatAccept({me_.id, pending_.matchId}));
-    state_ = State::Joining;
-    stateSeconds_ = 0.0;
+    Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatAccept({me_.id, pending_.matchId}));
+    SetState(State::Joining);
     return;
   }
-  const bool offering = state_ == State::Offering;
-  std::optional<wire::Reply> reply = offering ? wire::ReadAccept(payload) : wire::ReadConfirm(payload);
-  if (!reply || (!offering && state_ != State::Joining)) return Drop("an unexpected message in the inbox");
-  if (reply->senderId != pending_.opponent.id || reply->matchId != pending_.matchId) {
-    return Drop("an answer from a player this side made no offer to");
+  enum class Kind { Accept, Confirm, Decline };
+  std::optional<wire::Reply> reply;
+  Kind kind = Kind::Accept;
+  if ((reply = wire::ReadAccept(payload))) {
+    kind = Kind::Accept;
+  } else if ((reply = wire::ReadConfirm(payload))) {
+    kind = Kind::Confirm;
+  } else if ((reply = wire::ReadDecline(payload))) {
+    kind = Kind::Decline;
+  } else {
+    return Drop("an unexpected message in the inbox");
   }
-  if (offering) Send(wire::InboxTopic(pending_.opponent.id), wire::FormatConfirm({me_.id, pending_.matchId}));
-  StartMatch();
+  if (reply->senderId != sender) return Drop("an answer in another player's name");
+  const bool aboutPending = (state_ == State::Offering || state_ == State::Joining) &&
+                            reply->senderId == pending_.opponent.id && reply->matchId == pending_.matchId;
+  const bool aboutMatch =
+      state_ == State::Matched && reply->senderId == match_.opponent.id && reply->matchId == match_.matchId;
+  switch (kind) {
+    case Kind::Accept:
+      if (aboutPending && state_ == State::Offering) {
+        Send(wire::InboxTopic(pending_.opponent.id, me_.id), wire::FormatConfirm({me_.id, pending_.matchId}));
+        return StartMatch();
+      }
+      // This side moved on: the guest is told at once rather than left waiting.
+      if (!aboutMatch) Answer(reply->senderId, wire::FormatDecline({me_.id, reply->matchId}));
+      return;
+    case Kind::Confirm:
+      if (aboutPending && state_ == State::Joining) return StartMatch();
+      // A confirm for a pairing this side gave up: the host is told, and leaves it.
+      if (!aboutMatch) Answer(reply->senderId, wire::FormatDecline({me_.id, reply->matchId}));
+      return;
+    case Kind::Decline:
+      if (aboutPending) {
+        SetState(State::Seeking);
+        return PublishSeek();
+      }
+      if (aboutMatch) {
+        log_.Info(kLogArea, "the opponent gave the pairing up before the race");
+        EndMatch();
+        tell_(objects::kBridge, methods::kNativeOppExit, {});
+      }
+      return;
+  }
+}
+
+void NetworkVersus::OnNewest(const std::string& payload) {
+  const std::optional<int> newest = wire::ReadNewest(payload);
+  if (!newest) return Drop("a malformed newest version");
+  if (*newest > wire::kProtocolVersion && newest_ <= wire::kProtocolVersion) {
+    log_.Warning(kLogArea, "protocol version " + std::to_string(*newest) + " is out (this game speaks " +
+                               std::to_string(wire::kProtocolVersion) + "): please update to race other players");
+  }
+  newest_ = *newest;
 }
 
 void NetworkVersus::OnPresence(const std::string& payload) {
@@ -168,6 +244,7 @@ void NetworkVersus::OnRace(const std::string& payload) {
   const std::optional<wire::RaceMessage> message = wire::ReadRace(payload);
   if (!message || message->senderId != match_.opponent.id) return Drop("a malformed race message");
   if (message->sequence <= heardSequence_) return Drop("a repeated race message");
+  if (message->sequence > heardSequence_ + kMaxSequenceAhead) return Drop("a race message numbered far ahead");
   heardSequence_ = message->sequence;
   opponentGone_ = false;  // whoever speaks is back
   switch (message->kind) {
@@ -187,7 +264,7 @@ void NetworkVersus::RunWaits(double seconds) {
   stateSeconds_ += seconds;
   if (state_ == State::Connecting) {
     if (connected_) {
-      state_ = State::Seeking;
+      SetState(State::Seeking);
       PublishSeek();
     } else if (stateSeconds_ >= timing_.connectSeconds) {
       FallBackToAI("the broker does not answer");
@@ -197,9 +274,15 @@ void NetworkVersus::RunWaits(double seconds) {
   if (Seeking()) {
     seekSeconds_ += seconds;
     if (seekSeconds_ >= timing_.seekSeconds) return FallBackToAI("no opponent came");
-    if (state_ != State::Seeking && stateSeconds_ >= timing_.offerSeconds) state_ = State::Seeking;
+    // An offer or accept nobody answered: the other side is gone.
+    if (state_ != State::Seeking && stateSeconds_ >= timing_.offerSeconds) SetState(State::Seeking);
     sinceSeek_ += seconds;
-    if (state_ == State::Seeking && sinceSeek_ >= timing_.seekRepeatSeconds) PublishSeek();
+    if (state_ == State::Seeking && sinceSeek_ >= seekRepeatSeconds_) {
+      PublishSeek();
+      seekCameBack_ = false;
+      // A little off the beat, so that seekers never keep one order in the broker's turn.
+      seekRepeatSeconds_ = timing_.seekRepeatSeconds * random_.Range(0.75F, 1.0F);
+    }
     return;
   }
   if (state_ != State::Matched) return;
@@ -223,12 +306,12 @@ void NetworkVersus::RunWaits(double seconds) {
 
 void NetworkVersus::PublishSeek() {
   sinceSeek_ = 0.0;
-  client_->Publish(wire::kLobbyTopic, wire::FormatSeek(me_));
+  client_->Publish(seekTopic_, wire::FormatSeek(me_));
 }
 
 void NetworkVersus::StartMatch() {
   match_ = pending_;
-  state_ = State::Matched;
+  SetState(State::Matched);
   sentSequence_ = 0;
   heardSequence_ = 0;
   opponentGone_ = false;
@@ -245,7 +328,7 @@ void NetworkVersus::StartMatch() {
 void NetworkVersus::EndMatch() {
   client_->Unsubscribe(wire::MatchTopic(match_.matchId, match_.opponent.id));
   client_->Unsubscribe(wire::PresenceTopic(match_.opponent.id));
-  state_ = State::Idle;
+  SetState(State::Idle);
   opponentGone_ = false;
 }
 
@@ -256,12 +339,42 @@ void NetworkVersus::LeaveMatch() {
 
 void NetworkVersus::FallBackToAI(const std::string& why) {
   log_.Info(kLogArea, why + "; the AI plays");
-  state_ = State::Idle;
+  WithdrawPending();
+  SetState(State::Idle);
   tell_(objects::kBridge, methods::kMatchingFailAIStart, {});
 }
 
 void NetworkVersus::Send(const std::string& topic, const std::string& payload) {
   if (!connected_ || !client_->Publish(topic, payload)) unsent_.push_back({topic, payload});
+}
+
+void NetworkVersus::SetState(State state) {
+  state_ = state;
+  stateSeconds_ = 0.0;
+  UpdateLobby();
+}
+
+void NetworkVersus::UpdateLobby() {
+  // Only free seekers are handed seeks: a seek never lands on a side busy
+  // with another pairing, and a player in a race costs the lobby nothing.
+  const bool free = state_ == State::Seeking;
+  if (!connected_ || free == inLobby_) return;
+  inLobby_ = free;
+  if (inLobby_) {
+    client_->Subscribe(wire::LobbyFilter(), kLobbyQos);
+  } else {
+    client_->Unsubscribe(wire::LobbyFilter());
+  }
+}
+
+void NetworkVersus::WithdrawPending() {
+  if (state_ != State::Offering && state_ != State::Joining) return;
+  Answer(pending_.opponent.id, wire::FormatDecline({me_.id, pending_.matchId}));
+  SetState(State::Seeking);
+}
+
+void NetworkVersus::Answer(const std::string& playerId, const std::string& payload) {
+  Send(wire::InboxTopic(playerId, me_.id), payload);
 }
 
 void NetworkVersus::Drop(const std::string& what) { log_.Info(kLogArea, "dropped " + what); }

@@ -3,16 +3,20 @@
 // layer: matchmaking on the lobby, then the relay of the race. The game hears
 // of it through the same inbound messages a phone's layer sends.
 //
-// Pairing: every seeker repeats its seek on the lobby; of two seekers the one
-// with the lower identifier is the host. The host offers the other a fresh
-// match identifier and the versus row, the guest accepts, the host confirms;
-// a seeker busy with one offer takes no other, and an unanswered offer lapses.
+// Pairing: every seeker repeats its seek; the broker hands each seek to one
+// other seeker (a shared subscription), who hosts: it offers a fresh match
+// identifier and the versus row, the guest accepts, the host confirms. A side
+// busy with one pairing declines any other at once, and a side that gives a
+// pairing up tells the other; of two offering to each other's chain, the lower
+// identifier hosts.
 // Only the matched opponent's identifier, on the match's topics, in order, is
-// heard; anything else is dropped with a log line.
+// heard; anything else is dropped with a log line. With broker accounts the
+// identifier is the account's name, which the broker's ACL vouches for.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "native/mqtt_client.h"
@@ -64,8 +68,10 @@ class NetworkVersus {
 
   void Handle(const MqttEvent& event);
   void OnConnected();
-  void OnLobby(const std::string& payload);
-  void OnInbox(const std::string& payload);
+  // `seeker` and `sender` are the players the topic names.
+  void OnLobby(std::string_view seeker, const std::string& payload);
+  void OnInbox(std::string_view sender, const std::string& payload);
+  void OnNewest(const std::string& payload);
   void OnPresence(const std::string& payload);
   void OnRace(const std::string& payload);
   void RunWaits(double seconds);
@@ -75,6 +81,13 @@ class NetworkVersus {
   void LeaveMatch();
   void FallBackToAI(const std::string& why);
   void Send(const std::string& topic, const std::string& payload);
+  // To the player's inbox.
+  void Answer(const std::string& playerId, const std::string& payload);
+  void SetState(State state);
+  // In the shared lobby exactly while seeking.
+  void UpdateLobby();
+  // A pairing in progress is declined to the other side, so nobody waits on it.
+  void WithdrawPending();
   void Drop(const std::string& what);
   bool Seeking() const { return state_ == State::Seeking || state_ == State::Offering || state_ == State::Joining; }
 
@@ -83,15 +96,19 @@ class NetworkVersus {
   platform::Log& log_;
   Tell tell_;
   VersusTiming timing_;
-  std::string inboxTopic_;
+  std::string seekTopic_;
   std::unique_ptr<MqttClient> client_;
   std::vector<MqttEvent> events_;  // reused every frame
 
   bool connected_ = false;
+  bool inLobby_ = false;
+  int newest_ = 0;  // the newest protocol version the broker told of
   State state_ = State::Idle;
   double stateSeconds_ = 0.0;  // in the current state
   double seekSeconds_ = 0.0;   // since the seek began
   double sinceSeek_ = 0.0;     // since the last seek went out
+  double seekRepeatSeconds_ = 1.0;
+  bool seekCameBack_ = false;  // this round's seek reached this side itself
   Match pending_;              // the offer being made or taken
   Match match_;
   long sentSequence_ = 0;

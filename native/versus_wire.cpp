@@ -12,6 +12,16 @@ constexpr std::size_t kMaxNumberLength = 9;
 constexpr int kLastMoveCode = 53;
 constexpr int kFirstRematchRow = 10;
 
+// "brindleton/<version>/<kind>/".
+std::string Prefix(std::string_view kind) {
+  return "brindleton/" + std::to_string(kProtocolVersion) + "/" + std::string(kind) + "/";
+}
+
+// A single topic level holding a player identifier, or nothing.
+std::string_view LastLevel(std::string_view rest) {
+  return rest.find('/') == std::string_view::npos && IsPlayerId(rest) ? rest : std::string_view();
+}
+
 struct Fields {
   std::array<std::string_view, kMaxFields> at{};
   std::size_t count = 0;
@@ -47,7 +57,7 @@ std::optional<Number> ReadNumber(std::string_view text, Number low, Number high)
 }
 
 std::optional<Player> ReadPlayer(std::string_view id, std::string_view name, std::string_view country) {
-  if (!IsId(id) || !IsName(name) || !IsCountry(country)) return std::nullopt;
+  if (!IsPlayerId(id) || !IsName(name) || !IsCountry(country)) return std::nullopt;
   return Player{std::string(id), std::string(name), std::string(country)};
 }
 
@@ -63,7 +73,7 @@ std::string Join(std::initializer_list<std::string_view> fields) {
 std::optional<Reply> ReadReply(std::string_view text, std::string_view word) {
   const std::optional<Fields> fields = Split(text, 4);
   if (!fields || fields->at[0] != word || ReadNumber(fields->at[1], 0, 999) != kProtocolVersion) return std::nullopt;
-  if (!IsId(fields->at[2]) || !IsId(fields->at[3])) return std::nullopt;
+  if (!IsPlayerId(fields->at[2]) || !IsId(fields->at[3])) return std::nullopt;
   return Reply{std::string(fields->at[2]), std::string(fields->at[3])};
 }
 
@@ -79,15 +89,37 @@ bool ValueFits(RaceKind kind, int value) {
 
 }  // namespace
 
-std::string InboxTopic(std::string_view playerId) { return "brindleton/player/" + std::string(playerId); }
-std::string PresenceTopic(std::string_view playerId) { return "brindleton/presence/" + std::string(playerId); }
+std::string SeekTopic(std::string_view playerId) { return Prefix("seek") + std::string(playerId); }
+std::string LobbyFilter() { return "$share/brindleton/" + Prefix("seek") + "+"; }
+std::string InboxTopic(std::string_view recipientId, std::string_view senderId) {
+  return Prefix("to") + std::string(recipientId) + "/" + std::string(senderId);
+}
+std::string InboxFilter(std::string_view playerId) { return Prefix("to") + std::string(playerId) + "/+"; }
+std::string PresenceTopic(std::string_view playerId) { return Prefix("presence") + std::string(playerId); }
 std::string MatchTopic(std::string_view matchId, std::string_view senderId) {
-  return "brindleton/match/" + std::string(matchId) + "/" + std::string(senderId);
+  return Prefix("match") + std::string(matchId) + "/" + std::string(senderId);
+}
+
+std::string_view SeekSender(std::string_view topic) {
+  const std::string prefix = Prefix("seek");
+  return topic.starts_with(prefix) ? LastLevel(topic.substr(prefix.size())) : std::string_view();
+}
+
+std::string_view InboxSender(std::string_view topic, std::string_view recipientId) {
+  std::string prefix = InboxFilter(recipientId);
+  prefix.pop_back();  // the '+'
+  return topic.starts_with(prefix) ? LastLevel(topic.substr(prefix.size())) : std::string_view();
 }
 
 bool IsId(std::string_view text) {
   return text.size() == kIdLength &&
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool IsPlayerId(std::string_view text) {
+  return !text.empty() && text.size() <= kIdLength && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
 }
 
 bool IsName(std::string_view text) {
@@ -120,6 +152,10 @@ std::string FormatConfirm(const Reply& reply) {
   return Join({"confirm", std::to_string(kProtocolVersion), reply.senderId, reply.matchId});
 }
 
+std::string FormatDecline(const Reply& reply) {
+  return Join({"decline", std::to_string(kProtocolVersion), reply.senderId, reply.matchId});
+}
+
 std::optional<Seek> ReadSeek(std::string_view text) {
   const std::optional<Fields> fields = Split(text, 5);
   if (!fields || fields->at[0] != "seek") return std::nullopt;
@@ -142,6 +178,13 @@ std::optional<Offer> ReadOffer(std::string_view text) {
 
 std::optional<Reply> ReadAccept(std::string_view text) { return ReadReply(text, "accept"); }
 std::optional<Reply> ReadConfirm(std::string_view text) { return ReadReply(text, "confirm"); }
+std::optional<Reply> ReadDecline(std::string_view text) { return ReadReply(text, "decline"); }
+
+std::optional<int> ReadNewest(std::string_view text) {
+  const std::optional<Fields> fields = Split(text, 2);
+  if (!fields || fields->at[0] != "newest") return std::nullopt;
+  return ReadNumber(fields->at[1], 0, 999);
+}
 
 std::string FormatRace(const RaceMessage& message) {
   return Join({kRaceWords[static_cast<std::size_t>(message.kind)], message.senderId, std::to_string(message.sequence),
@@ -152,7 +195,7 @@ std::optional<RaceMessage> ReadRace(std::string_view text) {
   const std::optional<Fields> fields = Split(text, 4);
   if (!fields) return std::nullopt;
   const auto word = std::find(kRaceWords.begin(), kRaceWords.end(), fields->at[0]);
-  if (word == kRaceWords.end() || !IsId(fields->at[1])) return std::nullopt;
+  if (word == kRaceWords.end() || !IsPlayerId(fields->at[1])) return std::nullopt;
   const auto kind = static_cast<RaceKind>(word - kRaceWords.begin());
   const std::optional<long> sequence = ReadNumber(fields->at[2], 1L, 999999999L);
   const std::optional<int> value = ReadNumber(fields->at[3], -1, kRowCount - 1);
@@ -166,7 +209,9 @@ std::string FormatPresence(const Presence& presence) {
 
 std::optional<Presence> ReadPresence(std::string_view text) {
   const std::optional<Fields> fields = Split(text, 2);
-  if (!fields || (fields->at[0] != "here" && fields->at[0] != "gone") || !IsId(fields->at[1])) return std::nullopt;
+  if (!fields || (fields->at[0] != "here" && fields->at[0] != "gone") || !IsPlayerId(fields->at[1])) {
+    return std::nullopt;
+  }
   return Presence{fields->at[0] == "here", std::string(fields->at[1])};
 }
 

@@ -33,7 +33,7 @@ class NetworkFallbackTest : public DesktopLayerTest, public ::testing::WithParam
   // In real time, so the network keeps up with the waits.
   void RunPaced(
       double seconds, const std::function<void()>& eachFrame = [] {}) {
-    for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += kFrame) {
+    for (int frame = 0; frame * kFrame < seconds - 1e-9; ++frame) {
       eachFrame();
       layer->AdvanceTime(kFrame);
       layer->DeliverInbound(sink);
@@ -73,8 +73,11 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   Received();
   layer->GetCSMessage(std::to_string(MSG_MULTIGAME) + "|0|0");
   const auto otherSeeks = [&] {
-    if (other)
-      other->Publish(versus_wire::kLobbyTopic, "seek|2|" + std::string(versus_wire::kIdLength, 'f') + "|Old|de");
+    if (other) {
+      const std::string id(versus_wire::kIdLength, 'f');
+      other->Publish(versus_wire::SeekTopic(id), "seek|3|" + id + "|New|de");
+      other->Publish(versus_wire::SeekTopic(id), "seek|2|" + std::string(versus_wire::kIdLength, 'e') + "|Forged|de");
+    }
   };
   RunPaced(2.5, otherSeeks);
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMultiWatingShow)}));
@@ -82,7 +85,8 @@ TEST_P(NetworkFallbackTest, OffersTheAIWithALogLine) {
   EXPECT_EQ(Received(), (std::vector<std::string>{Delivered(objects::kBridge, methods::kMatchingFailAIStart)}));
   EXPECT_TRUE(Logged(c.reason)) << c.reason;
   if (c.otherVersionSeeks) {
-    EXPECT_TRUE(Logged("dropped a seek of protocol version 2"));
+    EXPECT_TRUE(Logged("dropped a seek of protocol version 3"));
+    EXPECT_TRUE(Logged("dropped a seek in another player's name"));
   }
 }
 

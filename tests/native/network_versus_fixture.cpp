@@ -14,9 +14,23 @@
 
 namespace game::testing {
 
-NetworkPlayer::NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed)
+std::string AccountPassword(const std::string& account) { return account + "-Pa55"; }
+
+tools::BrokerAccess GuardedAccess(const std::vector<std::string>& accounts) {
+  tools::BrokerAccess access;
+  for (const std::string& account : accounts) access.accounts.push_back({account, AccountPassword(account)});
+  access.acl = tools::kPlayerAcl;
+  return access;
+}
+
+NetworkPlayer::NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed,
+                             const std::string& account)
     : random(seed) {
   settings.SetString(desktop_settings::kBrokerHost, "127.0.0.1");
+  if (!account.empty()) {
+    settings.SetString(desktop_settings::kBrokerUsername, account);
+    settings.SetString(desktop_settings::kBrokerPassword, AccountPassword(account));
+  }
   settings.SetInt(desktop_settings::kBrokerPort, port);
   settings.SetString(desktop_settings::kPlayerName, name);
   platform::Paths paths;
@@ -52,9 +66,10 @@ int NetworkPlayer::TimesLogged(const std::string& part) const {
 
 bool NetworkPlayer::Logged(const std::string& part) const { return TimesLogged(part) > 0; }
 
-NetworkPlayer& NetworkVersusTest::Join(const std::string& name, const std::string& locale, int port) {
+NetworkPlayer& NetworkVersusTest::Join(const std::string& name, const std::string& locale, int port,
+                                       const std::string& account) {
   players.push_back(std::make_unique<NetworkPlayer>(port == 0 ? broker.port() : port, name, locale,
-                                                    static_cast<std::uint32_t>(players.size() + 1)));
+                                                    static_cast<std::uint32_t>(players.size() + 1), account));
   return *players.back();
 }
 
@@ -70,7 +85,7 @@ bool NetworkVersusTest::RunUntil(const std::function<bool()>& done, double wallS
 }
 
 void NetworkVersusTest::RunGameSeconds(double seconds, std::chrono::milliseconds pause, double frame) {
-  for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += frame) {
+  for (int step = 0; step * frame < seconds - 1e-9; ++step) {
     for (const auto& player : players) player->game->RunFrames(1, frame);
     std::this_thread::sleep_for(pause);
   }

@@ -27,7 +27,9 @@
 namespace game::testing {
 
 struct NetworkPlayer {
-  NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed);
+  // With an `account`, the player logs in as it, with the password AccountPassword(account).
+  NetworkPlayer(int port, const std::string& name, const std::string& locale, std::uint32_t seed,
+                const std::string& account = {});
   ~NetworkPlayer();
 
   platform::Engine& engine() { return game->engine(); }
@@ -48,15 +50,22 @@ struct NetworkPlayer {
   std::unique_ptr<platform::headless::HeadlessGame> game;
 };
 
+std::string AccountPassword(const std::string& account);
+// The accounts, each with its AccountPassword, under the ACL of docs/multiplayer.md.
+tools::BrokerAccess GuardedAccess(const std::vector<std::string>& accounts);
+
 class NetworkVersusTest : public ::testing::Test {
  protected:
+  explicit NetworkVersusTest(const tools::BrokerAccess& access = {}) : broker(access) {}
+
   static constexpr double kFrame = 0.025;
   static constexpr std::chrono::milliseconds kQuick{1};
   static constexpr std::chrono::milliseconds kRealTime{25};
 
   void SetUp() override { ASSERT_TRUE(broker.started()) << broker.error(); }
 
-  NetworkPlayer& Join(const std::string& name, const std::string& locale, int port = 0);
+  NetworkPlayer& Join(const std::string& name, const std::string& locale, int port = 0,
+                      const std::string& account = {});
   // Frames on every player until `done`, or false after `wallSeconds` of real time.
   bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0, std::chrono::milliseconds pause = kQuick);
   void RunGameSeconds(double seconds, std::chrono::milliseconds pause = kQuick, double frame = kFrame);

@@ -28,6 +28,10 @@ TEST(VersusWireTest, WhatIsWrittenReadsBack) {
   EXPECT_EQ(offer->row, 99);
   EXPECT_EQ(wire::ReadAccept(wire::FormatAccept({kA, kB}))->matchId, kB);
   EXPECT_FALSE(wire::ReadConfirm(wire::FormatAccept({kA, kB})));
+  EXPECT_EQ(wire::ReadDecline(wire::FormatDecline({"mila", kB}))->senderId, "mila");
+  EXPECT_FALSE(wire::ReadDecline(wire::FormatConfirm({kA, kB})));
+  EXPECT_EQ(wire::ReadNewest("newest|3"), 3);
+  EXPECT_FALSE(wire::ReadNewest("newest|03"));
   const std::optional<wire::RaceMessage> retry = wire::ReadRace(wire::FormatRace({wire::RaceKind::Retry, kA, 7, -1}));
   ASSERT_TRUE(retry);
   EXPECT_EQ(retry->kind, wire::RaceKind::Retry);
@@ -51,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadText{"Empty", ""}, BadText{"TooFewFields", "move|" + kA + "|1"},
         BadText{"TooManyFields", "move|" + kA + "|1|3|"}, BadText{"UnknownKind", "jump|" + kA + "|1|3"},
-        BadText{"UpperCaseKind", "MOVE|" + kA + "|1|3"}, BadText{"ShortId", "move|" + kA.substr(1) + "|1|3"},
+        BadText{"UpperCaseKind", "MOVE|" + kA + "|1|3"}, BadText{"IdTooLong", "move|" + kA + "a|1|3"},
+        BadText{"IdWithATopicLevel", "move|ali/ce|1|3"},
         BadText{"UpperCaseId", "move|" + std::string(32, 'A') + "|1|3"}, BadText{"SequenceZero", "move|" + kA + "|0|3"},
         BadText{"SequenceSigned", "move|" + kA + "|+1|3"}, BadText{"SequenceWithALeadingZero", "move|" + kA + "|01|3"},
         BadText{"MinusZero", "exit|" + kA + "|1|-0"}, BadText{"SequenceTooLong", "move|" + kA + "|1234567890|3"},
@@ -68,6 +73,7 @@ TEST_P(BadMatchmakingTextTest, ReadsAsNothing) {
   EXPECT_FALSE(wire::ReadSeek(text));
   EXPECT_FALSE(wire::ReadOffer(text));
   EXPECT_FALSE(wire::ReadAccept(text));
+  EXPECT_FALSE(wire::ReadDecline(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadMatchmakingTextTest,
@@ -77,17 +83,34 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadMatchmakingTextTest,
                                            BadText{"NameWithMarkup", "seek|1|" + kA + "|<b>Mila</b>|de"},
                                            BadText{"CountryThreeLetters", "seek|1|" + kA + "|Mila|deu"},
                                            BadText{"CountryUpperCase", "seek|1|" + kA + "|Mila|DE"},
-                                           BadText{"OfferOfAnotherVersion", "offer|2|" + kA + "|Mila|de|" + kB + "|5"},
-                                           BadText{"OfferRowOutOfRange", "offer|1|" + kA + "|Mila|de|" + kB + "|100"},
-                                           BadText{"OfferWithoutMatch", "offer|1|" + kA + "|Mila|de||5"},
-                                           BadText{"AcceptOfAnotherVersion", "accept|3|" + kA + "|" + kB}),
+                                           BadText{"OfferOfAnotherVersion", "offer|1|" + kA + "|Mila|de|" + kB + "|5"},
+                                           BadText{"OfferRowOutOfRange", "offer|2|" + kA + "|Mila|de|" + kB + "|100"},
+                                           BadText{"OfferWithoutMatch", "offer|2|" + kA + "|Mila|de||5"},
+                                           BadText{"AcceptOfAnotherVersion", "accept|3|" + kA + "|" + kB},
+                                           BadText{"DeclineWithoutMatch", "decline|2|" + kA + "|"}),
                          ::testing::PrintToStringParamName());
 
 TEST(VersusWireTest, ASeekOfAnotherVersionReadsSoTheMismatchIsSeen) {
-  const std::optional<wire::Seek> seek = wire::ReadSeek("seek|2|" + kA + "|Mila|");
+  const std::optional<wire::Seek> seek = wire::ReadSeek("seek|3|" + kA + "|Mila|");
   ASSERT_TRUE(seek);
-  EXPECT_EQ(seek->version, 2);
+  EXPECT_EQ(seek->version, 3);
   EXPECT_EQ(seek->player.country, "");
+}
+
+// Every topic a player publishes to ends in its name, and only a topic of
+// exactly that shape names a publisher.
+TEST(VersusWireTest, TopicsNameTheirPublisher) {
+  EXPECT_EQ(wire::SeekSender(wire::SeekTopic("alice")), "alice");
+  EXPECT_EQ(wire::InboxSender(wire::InboxTopic("bruno", "alice"), "bruno"), "alice");
+  EXPECT_EQ(wire::InboxSender(wire::InboxTopic("bruno", "alice"), "alice"), "");
+  EXPECT_EQ(wire::InboxSender(wire::InboxTopic("bruno", "alice") + "/x", "bruno"), "");
+  EXPECT_EQ(wire::SeekSender(wire::SeekTopic("al/ice")), "");
+  EXPECT_EQ(wire::SeekSender(wire::SeekTopic("+")), "");
+  EXPECT_EQ(wire::SeekSender("brindleton/1/seek/alice"), "");
+  for (const std::string& topic : {wire::SeekTopic("alice"), wire::InboxTopic("bruno", "alice"),
+                                   wire::PresenceTopic("alice"), wire::MatchTopic(kB, "alice")}) {
+    EXPECT_TRUE(topic.ends_with("/alice")) << topic;
+  }
 }
 
 }  // namespace

@@ -29,7 +29,30 @@ sockaddr_in Loopback(int port) {
   return address;
 }
 
+// Waits for a program to its end: true when it ran and said yes.
+bool RunProgram(std::vector<std::string> argv) {
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (std::string& arg : argv) args.push_back(arg.data());
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
+
+const char* const kPlayerAcl =
+    "pattern read brindleton/2/seek/+\n"
+    "pattern write brindleton/2/seek/%u\n"
+    "pattern read brindleton/2/to/%u/+\n"
+    "pattern write brindleton/2/to/+/%u\n"
+    "pattern read brindleton/2/presence/+\n"
+    "pattern write brindleton/2/presence/%u\n"
+    "pattern read brindleton/2/match/+/+\n"
+    "pattern write brindleton/2/match/+/%u\n"
+    "pattern read brindleton/newest\n";
 
 int ConnectLocal(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -85,12 +108,12 @@ bool PortAnswers(int port) {
   return false;
 }
 
-LocalBroker::LocalBroker() {
+LocalBroker::LocalBroker(const BrokerAccess& access) {
   std::random_device entropy;
   folder_ = std::filesystem::temp_directory_path() / ("brindleton-broker-" + std::to_string(entropy()));
   std::filesystem::create_directories(folder_);
   port_ = FreePort();
-  Start();
+  Start(access);
 }
 
 LocalBroker::~LocalBroker() {
@@ -99,19 +122,42 @@ LocalBroker::~LocalBroker() {
   std::filesystem::remove_all(folder_, error);
 }
 
-bool LocalBroker::Start() {
+bool LocalBroker::WriteAccess(const BrokerAccess& access, std::string& config) {
+  if (access.accounts.empty()) {
+    config += "allow_anonymous true\n";
+    return true;
+  }
+  const std::filesystem::path passwords = folder_ / "passwd";
+  {
+    std::ofstream file(passwords);
+    for (const BrokerAccount& account : access.accounts) file << account.user << ':' << account.password << '\n';
+  }
+  // mosquitto_passwd -U turns the plain passwords into hashes in place.
+  if (!RunProgram({"/usr/bin/mosquitto_passwd", "-U", passwords.string()})) {
+    error_ = "mosquitto_passwd could not hash the passwords";
+    return false;
+  }
+  const std::filesystem::path acl = folder_ / "acl";
+  std::ofstream(acl) << access.acl;
+  config += "allow_anonymous false\nuse_username_as_clientid true\npassword_file " + passwords.string() +
+            "\nacl_file " + acl.string() + "\n";
+  return true;
+}
+
+bool LocalBroker::Start(const BrokerAccess& access) {
   const std::filesystem::path program = MosquittoProgram();
   if (program.empty()) {
     error_ = "mosquitto is not installed (scripts/install-deps installs it); the versus tests need it";
     return false;
   }
+  std::string configText = "listener " + std::to_string(port_) + " 127.0.0.1\npersistence false\nlog_dest none\n";
+  if (!WriteAccess(access, configText)) return false;
   const std::filesystem::path config = folder_ / "mosquitto.conf";
-  std::ofstream(config) << "listener " << port_ << " 127.0.0.1\nallow_anonymous true\npersistence false\n"
-                        << "log_dest none\n";
+  std::ofstream(config) << configText << access.extraConfig;
   std::string programText = program.string();
   std::string configFlag = "-c";
-  std::string configText = config.string();
-  std::array<char*, 4> argv{programText.data(), configFlag.data(), configText.data(), nullptr};
+  std::string configPath = config.string();
+  std::array<char*, 4> argv{programText.data(), configFlag.data(), configPath.data(), nullptr};
   if (posix_spawn(&pid_, programText.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     pid_ = -1;
     error_ = "mosquitto did not start";

@@ -64,24 +64,29 @@ std::string ProgramHelp() {
 }
 
 std::string FilesHelp(const platform::Paths& paths, std::string_view assets) {
-  const std::filesystem::path& dataDir = paths.dataDir;
-  const std::string data = dataDir.string() + "/";
+  const std::string data = paths.dataDir.string() + "/";
+  const std::string config = paths.configDir.string() + "/";
   std::string text = "files:";
   const auto entry = [&text](std::string_view label, std::string_view value) {
     text.append("\n  ").append(label).append(15 - label.size(), ' ').append(value);
   };
   entry("shipped data", assets);
   entry("", "(or the folder $BRINDLETON_ASSET_DIR names)");
-  entry("data folder", dataDir.string());
-  entry("", "(--data-dir or $BRINDLETON_DATA_DIR, else $XDG_DATA_HOME/brindleton)");
-  entry("log", data + "brindleton.log (the one before as brindleton.log.1)");
-  entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
-  entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml");
+  entry("folders", "everything in the one folder --data-dir or $BRINDLETON_DATA_DIR names (the cache in its");
+  entry("", "cache/), else brindleton/ in $XDG_DATA_HOME (progress), $XDG_CONFIG_HOME (settings),");
+  entry("", "$XDG_STATE_HOME (the log) and $XDG_CACHE_HOME (the cache); files an older version left in");
+  entry("", "the data folder move to their folders at start");
+  entry("data folder", paths.dataDir.string());
+  entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml,");
+  entry("", data + "deviceUuid.txt (the device's identifier)");
   entry("", data + "classicStats.txt (the classic missions' play counts and times)");
   entry("", data + "nativeRecords.json (the desktop's achievements and leaderboards)");
-  entry("settings", data + "settings.json (sound, consent, the window's size and fullscreen)");
-  entry("", data + "native.json (desktop services: cloudFolder)");
-  entry("cache folder", paths.cacheDir.string() + " (what the game downloaded; safe to delete)");
+  entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
+  entry("settings", config + "settings.json (sound, consent, the window's size and fullscreen)");
+  entry("", config + "native.json (desktop services: cloudFolder, the broker; the game writes it only");
+  entry("", "for the language chosen in the game)");
+  entry("log", (paths.stateDir / "brindleton.log").string() + " (the one before as brindleton.log.1)");
+  entry("cache", paths.cacheDir.string() + " (what the game downloaded; safe to delete)");
   return text;
 }
 

@@ -55,7 +55,7 @@ struct HelpEntry {
 inline constexpr HelpEntry kFlags[] = {
     {"-h, --help", "list the flags, keys, environment and files, then exit"},
     {"--version", "print the version, then exit"},
-    {"--data-dir DIR", "keep the player's data in DIR, and the caches in DIR/cache"},
+    {"--data-dir DIR", "keep everything in DIR (the caches in DIR/cache), as BRINDLETON_DATA_DIR does"},
     {"--play CHOICE", "start that game at once instead of the main menu (choices below)"},
     {"--frames N", "run N frames, each one step of time, then quit with status 0"},
     {"--screenshot FILE", "write a PNG of the last frame (without --frames: as the game ends)"},
@@ -94,11 +94,13 @@ inline constexpr HelpEntry kKeys[] = {
 };
 
 inline constexpr HelpEntry kEnvironment[] = {
-    {"BRINDLETON_DATA_DIR", "the data folder, instead of $XDG_DATA_HOME/brindleton"},
+    {"BRINDLETON_DATA_DIR", "one folder for the data, the settings, the log and (in cache/) the caches"},
     {"BRINDLETON_CACHE_DIR", "the cache folder, instead of $XDG_CACHE_HOME/brindleton"},
     {"BRINDLETON_ASSET_DIR", "the one folder of shipped data to use"},
     {"BRINDLETON_WINDOW", "a fixed window size WIDTHxHEIGHT, neither fitted to the screen nor kept"},
-    {"XDG_DATA_HOME", "where the data folder is (default ~/.local/share)"},
+    {"XDG_DATA_HOME", "where the progress folder is (default ~/.local/share)"},
+    {"XDG_CONFIG_HOME", "where the settings folder is (default ~/.config)"},
+    {"XDG_STATE_HOME", "where the log's folder is (default ~/.local/state)"},
     {"XDG_CACHE_HOME", "where the cache folder is (default ~/.cache)"},
     {"HOME", "the base of the XDG defaults"},
     {"LC_ALL, LC_MESSAGES, LANG", "the language on a first start (then the one chosen in the game)"},
@@ -110,7 +112,7 @@ inline constexpr HelpEntry kEnvironment[] = {
 std::string ProgramHelp();
 
 // The files part of --help: where the shipped data was found (or what went
-// wrong), the data folder and every file and folder the game keeps there.
+// wrong), the folders, and every file and folder the game keeps in them.
 std::string FilesHelp(const platform::Paths& paths, std::string_view assets);
 
 // What --version prints: "brindleton " and the version the game reports as its version code.

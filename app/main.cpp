@@ -83,6 +83,23 @@ platform::AssetFolderSearch FindShippedData(platform::Log& log) {
   return platform::FindAssetFolder(candidates, game::ShippedDataProblem, log);
 }
 
+// Earlier versions kept everything in the data folder: the settings and the log
+// move to their own folders once, and their old places are left empty.
+std::vector<std::string> MoveFromTheDataFolder(const platform::Paths& paths) {
+  std::vector<std::string> moves;
+  if (paths.oneFolder()) return moves;
+  const std::pair<std::string, const std::filesystem::path*> files[] = {
+      {platform::kSettingsFileName, &paths.configDir},
+      {game::desktop_settings::kFileName, &paths.configDir},
+      {platform::ProgramLog::kFileName, &paths.stateDir},
+      {std::string(platform::ProgramLog::kFileName) + ".1", &paths.stateDir},
+  };
+  for (const auto& [name, folder] : files) {
+    if (auto move = platform::MoveFileOnce(paths.dataDir / name, *folder / name)) moves.push_back(std::move(*move));
+  }
+  return moves;
+}
+
 #if BRINDLETON_HAS_SDL
 // The player's words: the box comes before any language is known, and names no folder.
 constexpr const char* kAlreadyRunning =
@@ -108,7 +125,7 @@ void StartGame(platform::Engine& engine, platform::HttpClient& http, const game:
 // the game's seed.
 struct DesktopNative {
   DesktopNative(const platform::Paths& paths, platform::Log& log)
-      : settings(paths.dataDir / "native.json", log),
+      : settings(paths.configDir / game::desktop_settings::kFileName, log),
         random(std::random_device{}()),
         layer(settings, paths, random, log, game::LocaleEnvironment::FromProcess()) {}
   platform::Settings settings;
@@ -163,7 +180,7 @@ int RunWindow(const game::AppOptions& options, const platform::Paths& paths, pla
     window.fitDisplay = true;
     window.remember = true;
     // Read before the engine keeps the file; only the engine writes it.
-    const platform::Settings kept(paths.dataDir / platform::kSettingsFileName, log);
+    const platform::Settings kept(paths.configDir / platform::kSettingsFileName, log);
     if (const auto memory = platform::RecallWindow(kept, log)) {
       window.width = memory->width;
       window.height = memory->height;
@@ -220,11 +237,8 @@ int main(int argc, char** argv) {
   if (!options.seeded) {
     options.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  platform::Paths paths = platform::DefaultPaths();
-  if (!options.dataDir.empty()) {
-    paths.dataDir = options.dataDir;
-    paths.cacheDir = options.dataDir / "cache";
-  }
+  platform::Paths paths =
+      options.dataDir.empty() ? platform::DefaultPaths() : platform::OneFolderPaths(options.dataDir);
   if (options.version) {
     std::printf("%s\n", game::VersionLine().c_str());
     return 0;
@@ -260,7 +274,10 @@ int main(int argc, char** argv) {
 #endif
     return 1;
   }
-  platform::ProgramLog log(paths.dataDir);
+  // After the lock: two copies never move the same files.
+  const std::vector<std::string> moves = MoveFromTheDataFolder(paths);
+  platform::ProgramLog log(paths.stateDir);
+  for (const std::string& move : moves) log.Info("files", move);
   if (lock.state() == platform::FolderLock::State::kUnavailable) {
     log.Warning("files", lock.problem() + "; a second copy of the game on this folder would not be stopped");
   }

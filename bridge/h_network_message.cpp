@@ -41,7 +41,7 @@ constexpr Inbound kInbound[] = {
     {methods::kNativeRewardResult, &hNetworkMessage::NativeRewardResult},
     {methods::kGoogleSignResult, &hNetworkMessage::GoogleSignResult},
     {methods::kNativeServiceUnavailable, &hNetworkMessage::NativeServiceUnavailable},
-    {methods::kNativeLinksUnset, &hNetworkMessage::NativeLinksUnset},
+    {methods::kNativeServices, &hNetworkMessage::NativeServices},
 };
 
 // Messages the native layer may send that the game has no use for.

@@ -79,8 +79,8 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   // An amount of gold, or "-1" (any amount that is not a whole number of gold counts as a failure).
   void NativeRewardResult(const std::string& data);
   void NativeServiceUnavailable(const std::string& service);
-  // Link kinds, comma-separated; one that is not a link refuses the whole list.
-  void NativeLinksUnset(const std::string& kinds);
+  // The names of the services the layer has, comma-separated; unknown names are skipped with a log line.
+  void NativeServices(const std::string& names);
   void GoogleSignResult(const std::string& data);
 
  protected:

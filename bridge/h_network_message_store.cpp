@@ -2,12 +2,14 @@
 // identity, the shop, adverts, rewards and sign-in.
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 #include <vector>
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
 #include "bridge/native_screens.h"
+#include "bridge/player_notice.h"
 #include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
@@ -82,34 +84,28 @@ void hNetworkMessage::NativeRewardResult(const std::string& data) {
 }
 
 void hNetworkMessage::NativeServiceUnavailable(const std::string& service) {
-  std::optional<MissingService> missing;
-  if (service == native_methods::kNoStore) missing = MissingService::Store;
-  if (service == native_methods::kNoAdverts) missing = MissingService::Adverts;
-  if (service == native_methods::kNoLink) missing = MissingService::Link;
-  if (!missing) return Refuse("NativeServiceUnavailable", service);
-  auto* notice = engine().FindObjectOfType<ServiceNoticeScreen>();
-  if (notice == nullptr) {
-    engine().log().Warning("bridge", "no notice on this screen for the missing " + service);
-    return;
-  }
-  notice->ShowServiceUnavailable(*missing);
+  std::optional<TextKey> words;
+  if (service == native_methods::kNoStore) words = TextKey::PurchasesUnavailable;
+  if (service == native_methods::kNoAdverts) words = TextKey::AdvertsUnavailable;
+  if (service == native_methods::kNoLink) words = TextKey::LinkUnavailable;
+  if (!words) return Refuse("NativeServiceUnavailable", service);
+  ShowNotice(engine(), *words);
 }
 
-void hNetworkMessage::NativeLinksUnset(const std::string& kinds) {
-  static constexpr int kLinkKinds[] = {MSG_FACEBOOK_LINK, MSG_YOUTUBE_LINK, MSG_REVIEW,
-                                       MSG_HELP_LINK,     MSG_SHARE_LINK,   MSG_GQUENLARLINK};
-  std::vector<int> unset;
-  std::size_t start = 0;
-  while (start <= kinds.size()) {
-    const std::size_t end = std::min(kinds.find(',', start), kinds.size());
-    const std::optional<int> kind = ParseInt(kinds.substr(start, end - start));
-    if (!kind || std::find(std::begin(kLinkKinds), std::end(kLinkKinds), *kind) == std::end(kLinkKinds)) {
-      return Refuse("NativeLinksUnset", kinds);
+void hNetworkMessage::NativeServices(const std::string& names) {
+  std::bitset<kNativeServiceCount> present;
+  if (!names.empty()) {
+    for (const std::string_view name : Split(names, ',')) {
+      const auto* known = std::find(std::begin(kServiceNames), std::end(kServiceNames), name);
+      // A name from a newer layer says nothing about the services known here.
+      if (known == std::end(kServiceNames)) {
+        engine().log().Warning("bridge", "NativeServices names an unknown service \"" + std::string(name) + "\"");
+        continue;
+      }
+      present.set(static_cast<std::size_t>(known - std::begin(kServiceNames)));
     }
-    unset.push_back(*kind);
-    start = end + 1;
   }
-  CurrentSession(engine()).unsetLinks = std::move(unset);
+  CurrentSession(engine()).services = present;
 }
 
 void hNetworkMessage::GoogleSignResult(const std::string& data) {

@@ -91,6 +91,26 @@ enum ACHIEVE_KIND : int {
 };
 inline constexpr int kAchievementCount = 15;
 
+// The services a native layer may have. Help is not one: its pages are the game's own.
+enum class NativeService : int {
+  Store,         // gold packs for money
+  Adverts,       // rewarded adverts
+  Rewards,       // gifts waiting for the player (MSG_REWARD)
+  Rating,        // the review page (MSG_REVIEW)
+  Sharing,       // MSG_SHARE_LINK
+  SignIn,        // MSG_GOOGLELOGIN
+  Achievements,  // MSG_ACHIEVEMENT_VIEW
+  Leaderboards,  // MSG_LEADERBOARD_VIEW
+  Video,         // MSG_YOUTUBE_LINK
+  Social,        // MSG_FACEBOOK_LINK
+  MakerGames,    // MSG_GQUENLARLINK
+};
+inline constexpr int kNativeServiceCount = 11;
+// Their names in NativeServices, by NativeService.
+inline constexpr const char* kServiceNames[kNativeServiceCount] = {"store",   "adverts", "rewards",      "rating",
+                                                                   "sharing", "signIn",  "achievements", "leaderboards",
+                                                                   "video",   "social",  "makerGames"};
+
 // The second number of a message that carries text instead (JniMessageStr).
 inline constexpr int kTextMessageMarker = 99;
 
@@ -139,9 +159,9 @@ inline constexpr const char* kNativeServiceUnavailable = "NativeServiceUnavailab
 inline constexpr const char* kNoStore = "store";
 inline constexpr const char* kNoAdverts = "adverts";
 inline constexpr const char* kNoLink = "link";
-// At start, the link requests (their kinds, comma-separated) that this layer
-// has no address for, so their buttons can look disabled.
-inline constexpr const char* kNativeLinksUnset = "NativeLinksUnset";
+// Once at start, the services this layer has (kServiceNames, comma-separated;
+// empty: none), so that every screen shows only what can work.
+inline constexpr const char* kNativeServices = "NativeServices";
 // On the bridge, accepted and ignored: the game has no use for them.
 inline constexpr const char* kNativeMultiMsg = "NativeMultiMsg";
 inline constexpr const char* kOppIcon = "OppIcon";
@@ -167,8 +187,11 @@ inline constexpr const char* kNativeInstallPackage = "NativeInstallPackage";
 inline constexpr const char* kPush_Start = "Push_Start";
 // On the play controller.
 inline constexpr const char* kOnResumeCheck = "onResumeCheck";
-// On the desktop records screen: "a,KIND,PROGRESS,UNLOCKED" and "b,BOARD,BEST" joined by ";".
-inline constexpr const char* kShowRecords = "ShowRecords";
+// On the desktop records screen, the answers to MSG_ACHIEVEMENT_VIEW and
+// MSG_LEADERBOARD_VIEW: every record, "a,KIND,PROGRESS,UNLOCKED" and
+// "b,BOARD,BEST" joined by ";"; each view shows its own kind.
+inline constexpr const char* kShowAchievements = "ShowAchievements";
+inline constexpr const char* kShowLeaderboards = "ShowLeaderboards";
 }  // namespace native_methods
 
 // Methods the game itself calls by name on one of its screen objects.

@@ -3,6 +3,8 @@
 // also derives from its interface here; the bridge looks for it among the
 // active objects and, when the screen is not there, does nothing.
 
+#include "text/text_key.h"
+
 namespace game {
 
 // The main menu's matchmaking wait (MultiWaitingObject).
@@ -41,14 +43,13 @@ class RewardResultScreen {
   virtual void SetRewardObject(bool isSuccess, int amount) = 0;
 };
 
-enum class MissingService { Store, Adverts, Link };
-
-// The notice that tells the player a purchase, an advert or a link is not
-// available in this version (the scenes with a shop or links hold one).
+// The notice that tells the player in a few words why a tap cannot do what
+// it asks (no store, no adverts, not enough gold ...); the scenes with a
+// shop or service buttons hold one.
 class ServiceNoticeScreen {
  public:
   virtual ~ServiceNoticeScreen() = default;
-  virtual void ShowServiceUnavailable(MissingService service) = 0;
+  virtual void ShowNotice(TextKey title, TextKey words) = 0;
 };
 
 // The main menu's sign-in panel (GoogleSlideBt).

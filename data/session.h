@@ -3,8 +3,11 @@
 // native layer told (language, country, services, prices) and the menus'
 // passing marks. Nothing here is saved by the game.
 
+#include <bitset>
 #include <string>
 #include <vector>
+
+#include "bridge/native_protocol.h"
 
 namespace game {
 
@@ -15,7 +18,10 @@ struct Session {
   std::string playerName;
   bool signedIn = false;
   bool rewardAdLoaded = false;
-  std::vector<int> unsetLinks;  // link request kinds the native layer has no address for
+  // What the native layer said it has (NativeServices). A layer that never
+  // says, as a phone's, has every service.
+  std::bitset<kNativeServiceCount> services = std::bitset<kNativeServiceCount>().set();
+  bool Has(NativeService service) const { return services.test(static_cast<std::size_t>(service)); }
   std::vector<std::string> goldPackPrices;
   // The main menu's video button opens YouTube next (else Facebook).
   bool youtubeNext = false;

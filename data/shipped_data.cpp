@@ -14,7 +14,7 @@ constexpr int kMaxCubeSize = 8;
 
 // The table's records, or what is wrong with its file.
 std::optional<std::string> ReadRecords(const std::filesystem::path& file, std::vector<std::string>& records) {
-  const platform::FileRead read = platform::ReadFileChecked(file, platform::file_caps::kAny);
+  const platform::FileRead read = platform::ReadFileChecked(file, platform::file_caps::kAny, platform::Links::kFollow);
   if (read.state == platform::FileState::kAbsent) return file.string() + " is missing";
   if (read.state != platform::FileState::kRead) return platform::DescribeFailedRead(file, read);
   ReadTableLines(read.text, records);

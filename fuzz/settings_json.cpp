@@ -23,11 +23,10 @@ class DroppingSink : public platform::InboundSink {
   bool SendMessage(const std::string&, const std::string&, const std::string&) override { return true; }
 };
 
-constexpr std::array<const char*, 16> kKeys{
-    keys::kDeviceUuid,     keys::kNation,        keys::kLanguage,   keys::kSandboxStore,
-    keys::kSandboxAdverts, keys::kCloudFolder,   keys::kSocialLink, keys::kVideoLink,
-    keys::kReviewLink,     keys::kHelpLink,      keys::kShareLink,  keys::kMakerGamesLink,
-    keys::kStorePageLink,  keys::kConsentServer, keys::kCatalogue,  keys::kContentServer};
+constexpr std::array<const char*, 15> kKeys{
+    keys::kDeviceUuid,     keys::kNation,        keys::kLanguage,      keys::kSandboxStore, keys::kSandboxAdverts,
+    keys::kCloudFolder,    keys::kSocialLink,    keys::kVideoLink,     keys::kReviewLink,   keys::kShareLink,
+    keys::kMakerGamesLink, keys::kStorePageLink, keys::kConsentServer, keys::kCatalogue,    keys::kContentServer};
 
 }  // namespace
 
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (settings.HasKey(keys::kCloudFolder))
     settings.SetString(keys::kCloudFolder, (fuzz::ScratchFolder() / "cloud").string());
   platform::SeededRandom random(1);
-  game::DesktopNativeLayer layer(settings, platform::Paths{fuzz::ScratchFolder(), {}, {}}, random, log, {},
+  game::DesktopNativeLayer layer(settings, platform::OneFolderPaths(fuzz::ScratchFolder()), random, log, {},
                                  [](const std::vector<std::string>&) {});
   layer.getDeviceUuid();
   layer.GetNetworkCountryIso();

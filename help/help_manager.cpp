@@ -44,6 +44,7 @@ bool HelpManager::IsPopupOn() const {
 }
 
 void HelpManager::Update() {
+  if (!lettersOpenPages) return;
   const platform::Input& input = engine().input();
   if (input.GetKeyUp(platform::Key::A)) {
     AddPopup(2);

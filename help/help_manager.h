@@ -30,6 +30,9 @@ class HelpManager : public platform::Component {
   static constexpr float kSideInset = 30.0f;
   static constexpr float kTopInset = 80.0f;
 
+  // In play A and S open the 2x2x2 and 3x3x3 pages; the menus' pages open only from their buttons.
+  bool lettersOpenPages = true;
+
   void AddPopup(int icubeSize);
   void ErasePopup();
   bool IsPopupOn() const;

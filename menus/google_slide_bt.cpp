@@ -8,8 +8,9 @@
 
 namespace game {
 
-std::string SignInNote(bool signedIn, const std::string& dataFolder, int language) {
-  return TextWith(signedIn ? TextKey::SignedInNote : TextKey::SignedOutNote, language, dataFolder);
+std::string SignInNote(bool canSignIn, bool signedIn, int language) {
+  if (!canSignIn) return std::string(Text(TextKey::AccountOnThisComputer, language));
+  return std::string(Text(signedIn ? TextKey::SignedInNote : TextKey::SignedOutNote, language));
 }
 
 void GoogleSlideBt::Awake() { ChoosePictures(CurrentSession(engine()).languageCode); }
@@ -34,11 +35,12 @@ void GoogleSlideBt::SignBtCheck() {
   if (const int language = CurrentSession(engine()).languageCode; language != pictureLanguage_) {
     ChoosePictures(language);
   }
-  const bool signedIn = CurrentSession(engine()).signedIn;
+  const Session& session = CurrentSession(engine());
+  const bool signedIn = session.signedIn;
   platform::ShowPicture(googleSignBt, signedIn ? gooSignOutImg : gooSignInImg);
   if (signNote != nullptr) {
     const int language = CurrentSession(engine()).languageCode;
-    signNote->SetText(SignInNote(signedIn, engine().paths().dataDir.string(), language));
+    signNote->SetText(SignInNote(session.Has(NativeService::SignIn), signedIn, language));
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sign-in panel: sign in or out, achievements, leaderboards and versus.
-// The sign button offers signing out while signed in; on a desktop the
-// panel's note says that signing in means a cloud folder for the save. The
-// sign button's words follow a language change.
+// The sign button offers signing out while signed in, and is not shown where
+// the layer has no sign-in; the panel's note says where the progress is
+// kept. The sign button's words follow a language change.
 
 #include <string>
 #include <vector>
@@ -42,7 +42,7 @@ class GoogleSlideBt : public SlidePanel, public SignInPanel {
   int pictureLanguage_ = 0;
 };
 
-// The note under the sign button: where the save's cloud copy goes and how to set it.
-std::string SignInNote(bool signedIn, const std::string& dataFolder, int language);
+// The note under the sign button: where the player's progress is kept.
+std::string SignInNote(bool canSignIn, bool signedIn, int language);
 
 }  // namespace game

@@ -41,12 +41,16 @@ void MainButtons::Awake() {
 void MainButtons::Start() {
   CurrentGame(engine()).elapsed = ClassicTime{};
   Session& session = CurrentSession(engine());
-  const bool youtube = session.youtubeNext;
+  // They take turns, and a link the layer cannot open never shows.
+  const bool video = session.Has(NativeService::Video);
+  const bool social = session.Has(NativeService::Social);
+  const bool youtube = video && (session.youtubeNext || !social);
   platform::SetShown(youtubeBt, youtube);
-  platform::SetShown(facebookBt, !youtube);
-  session.youtubeNext = !youtube;
+  platform::SetShown(facebookBt, social && !youtube);
+  session.youtubeNext = !session.youtubeNext;
   if (auto* daily = Part<EveryDayPopup>(_everyDayPopup)) daily->ShowIfDue();
   // After the daily reward, so the review prompt drawn over it is also the one the back key answers first.
+  // The menu has no prompt where the game cannot be rated.
   if (session.mainReviewDue && _ReviewPopup != nullptr) {
     _ReviewPopup->SetActive(true);
     session.mainReviewDue = false;
@@ -113,11 +117,6 @@ void MainButtons::RewardADShow() {
   if (auto* button = Part<platform::Button>(RewardAdBt)) button->SetInteractable(false);
   CurrentSession(engine()).rewardAdLoaded = false;
   Send(MSG_REWARDAD_SHOW);
-}
-
-void MainButtons::RewardBt() {
-  SoundManager::Play(engine(), sounds::kClick);
-  Send(MSG_REWARD);
 }
 
 void MainButtons::GDPRBt() {

@@ -28,7 +28,6 @@ class MainButtons : public platform::Component, public RewardResultScreen {
   void AchievementViewBt();
   void LeaderBoardViewBt();
   void RewardADShow();
-  void RewardBt();
   void GDPRBt();
   void CloseAppBt();
   void ExitYesBt();

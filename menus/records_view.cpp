@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -80,11 +81,14 @@ std::string Score(int board, int value) {
   return time.data();
 }
 
-}  // namespace
+// The well-formed entries of a records text, by kind.
+struct Records {
+  std::map<int, std::pair<int, bool>> achievements;  // progress, unlocked
+  std::map<int, int> boards;
+};
 
-std::string RecordsListText(const std::string& records, int language) {
-  std::string achievements;
-  std::string boards;
+Records ReadRecords(const std::string& records) {
+  Records read;
   for (const std::string& entry : Split(records, ';')) {
     const std::vector<std::string> fields = Split(entry, ',');
     std::vector<std::optional<int>> numbers;
@@ -92,34 +96,62 @@ std::string RecordsListText(const std::string& records, int language) {
     const auto number = [&numbers](std::size_t i) { return i < numbers.size() ? numbers[i] : std::nullopt; };
     if (fields[0] == "a" && fields.size() == 4 && number(0) && number(1) && number(2) && *number(0) >= 0 &&
         *number(0) < kAchievementCount) {
-      achievements += Say(kAchievementNames[static_cast<std::size_t>(*number(0))], language) + ": " +
-                      (*number(2) != 0 ? std::string(Text(TextKey::RecordsUnlocked, language))
-                                       : TextWith(TextKey::RecordsProgress, language, std::to_string(*number(1)))) +
-                      "\n";
+      read.achievements[*number(0)] = {*number(1), *number(2) != 0};
     } else if (fields[0] == "b" && fields.size() == 3 && number(0) && number(1) &&
                *number(0) >= MSG_LEADERBOARD_STAGE_RANK && *number(0) <= MSG_LEADERBOARD_3x3x3_MISSION8) {
-      boards += Say(kBoardNames[static_cast<std::size_t>(*number(0) - MSG_LEADERBOARD_STAGE_RANK)], language) + ": " +
-                Score(*number(0), *number(1)) + "\n";
+      read.boards[*number(0)] = *number(1);
     }
   }
-  const std::string none(Text(TextKey::RecordsNoneYet, language));
-  return std::string(Text(TextKey::Achievements, language)) + "\n" +
-         (achievements.empty() ? none + "\n" : achievements) + "\n" +
-         std::string(Text(TextKey::RecordsBestScores, language)) + "\n" + (boards.empty() ? none : boards);
+  return read;
+}
+
+}  // namespace
+
+std::string AchievementsListText(const std::string& records, int language) {
+  const Records read = ReadRecords(records);
+  std::string list;
+  for (int kind = 0; kind < kAchievementCount; ++kind) {
+    const auto found = read.achievements.find(kind);
+    std::string state;
+    if (found == read.achievements.end() || (found->second.first == 0 && !found->second.second)) {
+      state = Text(TextKey::RecordsNotYet, language);
+    } else if (found->second.second) {
+      state = Text(TextKey::RecordsUnlocked, language);
+    } else {
+      state = TextWith(TextKey::RecordsProgress, language, std::to_string(found->second.first));
+    }
+    list += Say(kAchievementNames[static_cast<std::size_t>(kind)], language) + ": " + state + "\n";
+  }
+  return list;
+}
+
+std::string LeaderboardsListText(const std::string& records, int language) {
+  const Records read = ReadRecords(records);
+  std::string list = std::string(Text(TextKey::RecordsBestScores, language)) + "\n";
+  if (read.boards.empty()) return list + std::string(Text(TextKey::RecordsNoneYet, language));
+  for (const auto& [board, value] : read.boards) {
+    list += Say(kBoardNames[static_cast<std::size_t>(board - MSG_LEADERBOARD_STAGE_RANK)], language) + ": " +
+            Score(board, value) + "\n";
+  }
+  return list;
 }
 
 void RecordsView::Awake() {
-  RegisterMessage(native_methods::kShowRecords, [this](const std::string& records) { ShowRecords(records); });
+  RegisterMessage(native_methods::kShowAchievements,
+                  [this](const std::string& records) { Show(achievements, AchievementsListText, records); });
+  RegisterMessage(native_methods::kShowLeaderboards,
+                  [this](const std::string& records) { Show(leaderboards, LeaderboardsListText, records); });
 }
 
-void RecordsView::ShowRecords(const std::string& records) {
-  if (list != nullptr) list->SetText(RecordsListText(records, CurrentSession(engine()).languageCode));
-  SetShown(_recordsPopup, true);
+void RecordsView::Show(const View& view, std::string (*listText)(const std::string&, int), const std::string& records) {
+  if (view.list != nullptr) view.list->SetText(listText(records, CurrentSession(engine()).languageCode));
+  SetShown(view.popup, true);
 }
 
 void RecordsView::Close() {
   SoundManager::Play(engine(), sounds::kClick);
-  SetShown(_recordsPopup, false);
+  SetShown(achievements.popup, false);
+  SetShown(leaderboards.popup, false);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop's achievements and leaderboards screen: the native layer
-// answers the menu's view requests with every record it keeps, and this
-// lists them by name, times as minutes and seconds.
+// The desktop's achievements and leaderboards: two titled views of the
+// player's own records. The native layer answers each of the menu's view
+// requests with every record it keeps; the achievements view lists every
+// milestone and how far the player is, the leaderboards view the player's
+// best of each board, times as minutes and seconds.
 
 #include <string>
 
@@ -14,19 +16,27 @@ class Label;
 
 namespace game {
 
-// The list the screen shows for a records text; empty or damaged entries are skipped.
-std::string RecordsListText(const std::string& records, int language);
+// What each view lists for a records text; damaged entries are skipped.
+std::string AchievementsListText(const std::string& records, int language);
+std::string LeaderboardsListText(const std::string& records, int language);
 
 class RecordsView : public platform::Component {
  public:
-  void ShowRecords(const std::string& records);
+  struct View {
+    platform::GameObject* popup = nullptr;
+    platform::Label* list = nullptr;
+  };
+
   void Close();
 
-  platform::GameObject* _recordsPopup = nullptr;
-  platform::Label* list = nullptr;
+  View achievements;
+  View leaderboards;
 
  protected:
   void Awake() override;
+
+ private:
+  void Show(const View& view, std::string (*listText)(const std::string&, int), const std::string& records);
 };
 
 }  // namespace game

@@ -29,14 +29,17 @@ constexpr const char* kLogArea = "native";
 // This app's own identifier in the catalogue, whose entry is never shown.
 constexpr const char* kDesktopAppId = "com.quenlar.brindleton";
 
-// The link requests and the settings that hold their addresses.
+// The link requests, the settings that hold their addresses and the services they are.
 struct LinkSetting {
-  int kind;
   const char* key;
+  int kind;
+  NativeService service;
 };
-constexpr LinkSetting kLinks[] = {{MSG_FACEBOOK_LINK, keys::kSocialLink},    {MSG_YOUTUBE_LINK, keys::kVideoLink},
-                                  {MSG_REVIEW, keys::kReviewLink},           {MSG_SHARE_LINK, keys::kShareLink},
-                                  {MSG_GQUENLARLINK, keys::kMakerGamesLink}, {MSG_HELP_LINK, keys::kHelpLink}};
+constexpr LinkSetting kLinks[] = {{keys::kSocialLink, MSG_FACEBOOK_LINK, NativeService::Social},
+                                  {keys::kVideoLink, MSG_YOUTUBE_LINK, NativeService::Video},
+                                  {keys::kReviewLink, MSG_REVIEW, NativeService::Rating},
+                                  {keys::kShareLink, MSG_SHARE_LINK, NativeService::Sharing},
+                                  {keys::kMakerGamesLink, MSG_GQUENLARLINK, NativeService::MakerGames}};
 
 const char* LinkKey(int kind) {
   for (const LinkSetting& link : kLinks) {
@@ -88,6 +91,8 @@ DesktopNativeLayer::DesktopNativeLayer(platform::Settings& settings, const platf
       locale_(ResolveLocale(settings, locale)),
       cloud_(settings.GetString(keys::kCloudFolder), log),
       records_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / kRecordsFile, log),
+      identifier_(paths.dataDir.empty() ? std::filesystem::path() : paths.dataDir / DeviceIdentifier::kFileName,
+                  settings, keys::kDeviceUuid, log),
       replies_(log),
       opponentTurns_(log) {
   QueueStartMessages();
@@ -159,7 +164,7 @@ void DesktopNativeLayer::QueueStartMessages() {
   TellNationAndLanguage(0.0);
   TellPrices();
   if (Enabled(keys::kSandboxAdverts)) Tell(0.0, objects::kBridge, methods::kRewardAdLoaded);
-  if (std::string unset = UnsetLinks(); !unset.empty()) Tell(0.0, objects::kBridge, methods::kNativeLinksUnset, unset);
+  Tell(0.0, objects::kBridge, methods::kNativeServices, ServiceNames());
   TellCatalogue();
   Tell(0.0, objects::kDataStore, methods::kSetVersionCode, BRINDLETON_VERSION);
   if (!cloud_.configured()) return;
@@ -219,7 +224,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
   const std::optional<NativeRequest> request = ParseNativeRequest(text);
   if (!request) return Refuse(text);
   const int number = request->num1.value_or(-1);
-  if (const char* key = LinkKey(request->kind)) return OpenLink(key, "language", std::string(LanguageTag(number)));
+  if (const char* key = LinkKey(request->kind)) return OpenLink(key);
   switch (request->kind) {
     case MSG_MOREGAME:
       if (!IsPackageName(request->text)) return Refuse(text);
@@ -247,7 +252,9 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
       if (versus_) versus_->Cancel();
       return;
     case MSG_ACHIEVEMENT_VIEW:
-    case MSG_LEADERBOARD_VIEW: return Answer(0.0, objects::kRecordsView, methods::kShowRecords, records_.Summary());
+      return Answer(0.0, objects::kRecordsView, methods::kShowAchievements, records_.Summary());
+    case MSG_LEADERBOARD_VIEW:
+      return Answer(0.0, objects::kRecordsView, methods::kShowLeaderboards, records_.Summary());
     case MSG_ACHIEVEMENT_RECORD:
       if (!request->num1 || !request->num2) return Refuse(text);
       return records_.RecordAchievement(*request->num1, *request->num2);
@@ -279,14 +286,20 @@ void DesktopNativeLayer::OpenLink(const char* settingKey, const char* placeholde
   opener_(BrowserCommand(address));
 }
 
-std::string DesktopNativeLayer::UnsetLinks() const {
-  std::string kinds;
+std::string DesktopNativeLayer::ServiceNames() const {
+  std::vector<NativeService> present{NativeService::Achievements, NativeService::Leaderboards};
+  if (Enabled(keys::kSandboxStore)) present.push_back(NativeService::Store);
+  if (Enabled(keys::kSandboxAdverts)) present.push_back(NativeService::Adverts);
+  if (cloud_.configured()) present.push_back(NativeService::SignIn);
   for (const LinkSetting& link : kLinks) {
-    if (IsWebAddress(FillIn(settings_.GetString(link.key), "language", "en"))) continue;
-    if (!kinds.empty()) kinds += ',';
-    kinds += std::to_string(link.kind);
+    if (IsWebAddress(settings_.GetString(link.key))) present.push_back(link.service);
   }
-  return kinds;
+  std::string names;
+  for (const NativeService service : present) {
+    if (!names.empty()) names += ',';
+    names += kServiceNames[static_cast<int>(service)];
+  }
+  return names;
 }
 
 void DesktopNativeLayer::Refuse(const std::string& request) {
@@ -304,14 +317,7 @@ void DesktopNativeLayer::mySavedGameSave(const std::string& text) {
   if (stored.failed) Tell(0.0, objects::kDataStore, methods::kNativeCloudSaveFailed);
 }
 
-std::string DesktopNativeLayer::getDeviceUuid() {
-  std::string uuid = settings_.GetString(keys::kDeviceUuid);
-  if (!IsUuid(uuid)) {
-    uuid = MakeUuidV4(random_);
-    settings_.SetString(keys::kDeviceUuid, uuid);
-  }
-  return uuid;
-}
+std::string DesktopNativeLayer::getDeviceUuid() { return identifier_.Get(random_); }
 
 std::string DesktopNativeLayer::GetNetworkCountryIso() { return locale_.country; }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The desktop's stand-in for a phone's native layer. It takes every outbound
 // text and does what a desktop player would expect, and nothing unsafe:
-//   - device identifier: a random version-4 UUID, made once, kept in the settings;
+//   - device identifier: a random version-4 UUID, made once, kept beside the progress;
 //   - country and language from the locale (LC_ALL, LC_MESSAGES, LANG) or the settings,
 //     where the language chosen in the options is kept;
 //   - links: web addresses from the settings, opened with xdg-open from an argument vector;
+//   - which of these services it has, told once at start (NativeServices);
 //   - store and rewarded adverts: off, unless their sandbox setting is on; when
 //     off, a request is answered with NativeServiceUnavailable, so the game says so;
 //   - sign-in, achievements and leaderboards: kept locally, see LocalRecords;
@@ -22,6 +23,7 @@
 
 #include "native/cloud_folder.h"
 #include "native/desktop_locale.h"
+#include "native/device_uuid.h"
 #include "native/local_records.h"
 #include "native/network_versus.h"
 #include "native/opponent_turn_pacer.h"
@@ -34,8 +36,11 @@
 
 namespace game {
 
-// Keys of the settings the desktop layer reads (and, for the identifier, writes).
+// Keys of the settings the desktop layer reads (and, for the language chosen in the game, writes).
 namespace desktop_settings {
+// The file of these settings, in the settings folder.
+inline constexpr const char* kFileName = "native.json";
+// Where earlier versions kept the device identifier; it moves beside the progress at start.
 inline constexpr const char* kDeviceUuid = "deviceUuid";
 inline constexpr const char* kNation = "nation";                  // two letters: overrides the locale's country
 inline constexpr const char* kLanguage = "language";              // "de", "pt-br", "zh-hant" ...: overrides the locale
@@ -50,12 +55,10 @@ inline constexpr const char* kBrokerCaFile = "broker.caFile";  // TLS: empty use
 inline constexpr const char* kBrokerUsername = "broker.username";
 inline constexpr const char* kBrokerPassword = "broker.password";
 inline constexpr const char* kPlayerName = "playerName";  // shown to the opponent
-// Web addresses; "{language}" in an address becomes the language tag,
-// "{package}" in the store page the promoted game's package name.
+// Web addresses; "{package}" in the store page becomes the promoted game's package name.
 inline constexpr const char* kSocialLink = "link.social";
 inline constexpr const char* kVideoLink = "link.video";
 inline constexpr const char* kReviewLink = "link.review";
-inline constexpr const char* kHelpLink = "link.help";
 inline constexpr const char* kShareLink = "link.share";
 inline constexpr const char* kMakerGamesLink = "link.makerGames";
 inline constexpr const char* kStorePageLink = "link.storePage";
@@ -105,8 +108,8 @@ class DesktopNativeLayer : public platform::NativeLayer {
 
  private:
   void QueueStartMessages();
-  // The link kinds with no web address set, comma-separated.
-  std::string UnsetLinks() const;
+  // The services this run has, as NativeServices names them.
+  std::string ServiceNames() const;
   // The catalogue's configuration, as a phone's layer sends it at start.
   void TellCatalogue();
   // Told at start: held until the object exists, as the game makes its singletons on first use.
@@ -136,6 +139,7 @@ class DesktopNativeLayer : public platform::NativeLayer {
   DesktopLocale locale_;
   CloudFolder cloud_;
   LocalRecords records_;
+  DeviceIdentifier identifier_;
   ReplyQueue replies_;
   std::unique_ptr<NetworkVersus> versus_;  // none without a broker
   double clock_ = 0.0;                     // real seconds handed in so far

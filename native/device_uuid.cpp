@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "platform/files.h"
+#include "platform/text.h"
+
 namespace game {
 
 std::string FormatUuidV4(std::array<std::uint8_t, 16> bytes) {
@@ -31,6 +34,45 @@ bool IsUuid(std::string_view text) {
     if (dash ? text[i] != '-' : std::isxdigit(static_cast<unsigned char>(text[i])) == 0) return false;
   }
   return true;
+}
+
+namespace {
+constexpr const char* kLogArea = "native";
+}  // namespace
+
+DeviceIdentifier::DeviceIdentifier(std::filesystem::path file, platform::Settings& settings, const char* oldKey,
+                                   platform::Log& log)
+    : file_(std::move(file)), log_(log) {
+  if (!file_.empty()) {
+    const std::string kept = platform::ReadFileIfPresent(file_, log_, kLogArea, 64).value_or("");
+    const std::string_view text = platform::Trim(kept);
+    if (IsUuid(text)) uuid_ = std::string(text);
+  }
+  if (!settings.HasKey(oldKey)) return;
+  const std::string old = settings.GetString(oldKey);
+  // The file's own wins; without one the old identifier is the device's still.
+  if (uuid_.empty() && IsUuid(old)) {
+    uuid_ = old;
+    // Nothing is lost: the key stays until the file holds it.
+    if (!Keep(old)) return;
+  }
+  settings.DeleteKey(oldKey);
+  log_.Info(kLogArea, std::string("the device identifier moved out of the settings (") + oldKey + ")" +
+                          (file_.empty() ? "" : " to " + file_.string()));
+}
+
+const std::string& DeviceIdentifier::Get(platform::RandomSource& random) {
+  if (uuid_.empty()) {
+    const std::string made = MakeUuidV4(random);
+    Keep(made);
+    uuid_ = made;
+  }
+  return uuid_;
+}
+
+bool DeviceIdentifier::Keep(const std::string& uuid) {
+  if (file_.empty()) return true;
+  return platform::WriteFileOrWarn(file_, uuid + "\n", log_, kLogArea, platform::FileMode::kPrivate);
 }
 
 }  // namespace game

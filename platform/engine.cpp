@@ -9,7 +9,8 @@ namespace platform {
 Engine::Engine(Paths paths, EngineServices services)
     : paths_(std::move(paths)),
       services_(services),
-      settings_(paths_.dataDir.empty() ? std::filesystem::path() : paths_.dataDir / kSettingsFileName, services.log) {
+      settings_(paths_.configDir.empty() ? std::filesystem::path() : paths_.configDir / kSettingsFileName,
+                services.log) {
   if (const std::optional<std::string> problem = DataFolderProblem(paths_.dataDir)) {
     dataFolderWritable_ = false;
     log().Error("files", *problem + "; progress is not being saved");

@@ -22,6 +22,11 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr const char* kDamagedMark = ".damaged-";
+// Names tried for a copy set aside within one second, before giving up.
+constexpr int kNameTries = 100;
+// As long as the longest name the game gives a file ("stageSelect.damaged-20260101-120000-99.txt.tmp"
+// and room to spare), so a folder whose path leaves no room for one is found at start.
+constexpr std::size_t kProbeNameLength = 64;
 
 std::filesystem::path FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -85,25 +90,37 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
   return temporary;
 }
 
+// The mode the file had, or none for a new file.
+std::optional<mode_t> ModeKept(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return std::nullopt;
+}
+
 // Writes and syncs the temporary file beside `path`; false (and no file) when it fails.
-bool WriteTemporary(const std::filesystem::path& temporary, const std::string& contents) {
+bool WriteTemporary(const std::filesystem::path& temporary, const std::string& contents, FileMode mode,
+                    std::optional<mode_t> kept) {
+  // Made afresh, so a temporary left behind lends it neither its mode nor its links.
+  ::unlink(temporary.c_str());
   // A FIFO put in its place fails at once instead of waiting for a reader.
-  Descriptor fd(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                       mode == FileMode::kPrivate ? 0600 : 0644));
   if (fd.get() < 0) return false;
-  const bool written = WriteAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
+  bool written = !kept || ::fchmod(fd.get(), *kept) == 0;
+  written = written && WriteAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
   if (fd.Close() && written) return true;
   std::error_code error;
   std::filesystem::remove(temporary, error);
   return false;
 }
 
-bool WriteWithCopies(const std::filesystem::path& path, const std::string& contents, int keep) {
+bool WriteWithCopies(const std::filesystem::path& path, const std::string& contents, int keep, FileMode mode) {
   std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  if (path.has_parent_path()) error = MakeFolders(path.parent_path());
   const std::filesystem::path temporary = TemporaryPath(path);
-  if (!WriteTemporary(temporary, contents)) return false;
-  if (keep > 0 && std::filesystem::is_regular_file(path, error)) {
+  if (!WriteTemporary(temporary, contents, mode, ModeKept(path))) return false;
+  // A link in the file's place is replaced, never followed.
+  if (keep > 0 && std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
     for (int number = keep - 1; number >= 1; --number) {
       std::filesystem::rename(KeptCopyPath(path, number), KeptCopyPath(path, number + 1), error);
     }
@@ -164,15 +181,35 @@ std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& path) {
   return copies;
 }
 
+// The shipped data as tools and tests read it, found from the program's folder: no path is compiled in.
+std::filesystem::path ProgramAssetFolder() {
+  return FirstPresentAssetFolder(AssetFolderCandidates(ProgramAssetFolderPlaces()));
+}
+
 }  // namespace
 
 Paths DefaultPaths() {
   Paths paths;
-  paths.dataDir = FromEnvironment("BRINDLETON_DATA_DIR");
-  if (paths.dataDir.empty()) paths.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
-  paths.cacheDir = FromEnvironment("BRINDLETON_CACHE_DIR");
-  if (paths.cacheDir.empty()) paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
-  paths.assetDir = FirstPresentAssetFolder(AssetFolderCandidates(ProgramAssetFolderPlaces()));
+  if (const std::filesystem::path one = FromEnvironment("BRINDLETON_DATA_DIR"); !one.empty()) {
+    paths = OneFolderPaths(one);
+  } else {
+    paths.dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
+    paths.configDir = XdgFolder("XDG_CONFIG_HOME", ".config");
+    paths.stateDir = XdgFolder("XDG_STATE_HOME", ".local/state");
+    paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
+    paths.assetDir = ProgramAssetFolder();
+  }
+  if (const std::filesystem::path cache = FromEnvironment("BRINDLETON_CACHE_DIR"); !cache.empty()) {
+    paths.cacheDir = cache;
+  }
+  return paths;
+}
+
+Paths OneFolderPaths(const std::filesystem::path& folder) {
+  Paths paths;
+  paths.dataDir = paths.configDir = paths.stateDir = folder;
+  paths.cacheDir = folder / "cache";
+  paths.assetDir = ProgramAssetFolder();
   return paths;
 }
 
@@ -180,18 +217,21 @@ std::filesystem::path TextResourcePath(const std::filesystem::path& assetDir, co
   return assetDir / "text" / (name + ".txt");
 }
 
-FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes) {
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Failed(FileState::kAbsent, "absent");
     return Failed(FileState::kUnreadable, ErrorText(errno));
   }
+  if (links == Links::kRefuse && S_ISLNK(link.st_mode)) return Failed(FileState::kDamaged, "a link");
   // A device or FIFO is not even opened: opening some has effects of its own.
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
     return Failed(FileState::kDamaged, "not a regular file");
   }
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // A link put in its place between the checks and the open fails the open.
+  const int noLinks = links == Links::kRefuse ? O_NOFOLLOW : 0;
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noLinks));
   if (fd.get() < 0) return Failed(FileState::kUnreadable, ErrorText(errno));
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return Failed(FileState::kUnreadable, ErrorText(errno));
@@ -220,7 +260,7 @@ std::string DescribeFailedRead(const std::filesystem::path& path, const FileRead
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  FileRead read = ReadFileChecked(path, maxBytes);
+  FileRead read = ReadFileChecked(path, maxBytes, Links::kFollow);
   if (read.state != FileState::kRead) return std::nullopt;
   return std::move(read.text);
 }
@@ -233,18 +273,19 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, 
   return std::nullopt;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents) {
-  return WriteWithCopies(path, contents, 0);
+bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents, FileMode mode) {
+  return WriteWithCopies(path, contents, 0, mode);
 }
 
-bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& contents, Log& log, std::string_view area) {
-  if (WriteFileAtomic(path, contents)) return true;
+bool WriteFileOrWarn(const std::filesystem::path& path, const std::string& contents, Log& log, std::string_view area,
+                     FileMode mode) {
+  if (WriteFileAtomic(path, contents, mode)) return true;
   log.Warning(area, "cannot write " + path.string());
   return false;
 }
 
 bool WriteFileKeepingCopies(const std::filesystem::path& path, const std::string& contents, int keep) {
-  return WriteWithCopies(path, contents, keep);
+  return WriteWithCopies(path, contents, keep, FileMode::kShared);
 }
 
 std::filesystem::path KeptCopyPath(const std::filesystem::path& path, int number) {
@@ -261,10 +302,17 @@ std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path
     if (copy.stamp == stamp) again = std::max(again, copy.again + 1);
   }
   std::filesystem::path kept = DamagedCopyPath(path, stamp, again);
-  std::error_code error;
-  while (std::filesystem::symlink_status(kept, error).type() != std::filesystem::file_type::not_found) {
-    kept = DamagedCopyPath(path, stamp, ++again);
+  // Only "not found" frees a name: any other answer (no permission, a name too long) is
+  // the same for every name tried, so it ends the search.
+  struct stat taken {};
+  int tries = 0;
+  while (::lstat(kept.c_str(), &taken) == 0 && ++tries < kNameTries) kept = DamagedCopyPath(path, stamp, ++again);
+  if (errno != ENOENT || tries == kNameTries) {
+    const std::string why = tries == kNameTries ? "every name is taken" : ErrorText(errno);
+    log.Warning(area, "cannot move " + path.string() + " aside (" + why + ")");
+    return std::nullopt;
   }
+  std::error_code error;
   // link() names a link itself, not what it points to.
   const bool linked = how == SetAside::kLinkUntilReplaced && ::link(path.c_str(), kept.c_str()) == 0;
   error.clear();
@@ -293,12 +341,32 @@ std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
     return name + " is a file, not a folder";
   }
-  std::filesystem::create_directories(folder, error);
+  error = MakeFolders(folder);
   if (error) return name + " cannot be made (" + error.message() + ")";
-  const std::filesystem::path probe = folder / ".write-check";
-  if (!WriteFileAtomic(probe, "")) return name + " cannot be written";
+  const std::string check = ".write-check-";
+  const std::filesystem::path probe = folder / (check + std::string(kProbeNameLength - check.size(), 'x'));
+  const Descriptor fd(
+      ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+  if (fd.get() < 0 && errno != EEXIST) return name + " cannot be written (" + ErrorText(errno) + ")";
   RemoveFile(probe);
   return std::nullopt;
+}
+
+std::error_code MakeFolders(const std::filesystem::path& folder) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    // A part that cannot be made, or searched, is still fine when the folder itself is there.
+    const int error = errno;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
+    return {error, std::generic_category()};
+  }
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return {errno, std::generic_category()};
+  if (!S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  return {};
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log) {
@@ -320,6 +388,29 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, Log& log) {
 bool RemoveFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::remove(path, error);
+}
+
+std::optional<std::string> MoveFileOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::string left = "left " + from.string() + " where it is";
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return left + " (" + ErrorText(errno) + ")";
+  }
+  if (!S_ISREG(info.st_mode)) return left + " (not a regular file)";
+  if (::lstat(to.c_str(), &info) == 0 || errno != ENOENT) return left + ": " + to.string() + " is already there";
+  if (const std::error_code error = MakeFolders(to.parent_path())) return left + " (" + error.message() + ")";
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error == std::errc::cross_device_link) {
+    // The copy takes the file's mode; the old one goes only once the new one is whole.
+    error.clear();
+    std::filesystem::copy_file(from, to, error);
+    if (!error) std::filesystem::remove(from, error);
+  }
+  if (error) return left + " (" + error.message() + ")";
+  SyncFolder(to);
+  return "moved " + from.string() + " to " + to.string();
 }
 
 }  // namespace platform

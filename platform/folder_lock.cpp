@@ -9,13 +9,15 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace platform {
 namespace {
 
 // The open lock file, or -1 with `problem` said.
 int OpenLockFile(const std::filesystem::path& file, std::string& problem) {
   // A link could point the lock, or its creation, anywhere; a FIFO must not stall the start.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0) {
     problem = "cannot open " + file.string() + " (" + (errno == ELOOP ? "a link" : std::strerror(errno)) + ")";
     return -1;
@@ -30,8 +32,7 @@ int OpenLockFile(const std::filesystem::path& file, std::string& problem) {
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::error_code error = MakeFolders(folder);
   if (error) {
     problem_ = "cannot make " + folder.string() + " (" + error.message() + ")";
     return;

@@ -44,7 +44,8 @@ void Settings::Flush() const {
       document[key] = std::get<std::string>(value);
     }
   }
-  WriteFileOrWarn(file_, document.dump(2) + "\n", log_, kLogArea);
+  // Settings may hold a password: a new file is the player's alone.
+  WriteFileOrWarn(file_, document.dump(2) + "\n", log_, kLogArea, FileMode::kPrivate);
 }
 
 bool Settings::HasKey(const std::string& key) const { return values_.contains(key); }

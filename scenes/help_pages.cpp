@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/session.h"
 #include "help/help_inner_bt.h"
@@ -13,6 +14,7 @@
 #include "platform/theme.h"
 #include "scenes/cube_skins.h"
 #include "scenes/ui_builder.h"
+#include "sound/sound_manager.h"
 #include "text/languages.h"
 
 namespace game {
@@ -178,6 +180,20 @@ void RegisterHelpTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(HelpPictureTemplate(size),
                             [size](platform::Engine& host) { return BuildPicture(host, size); });
   }
+}
+
+HelpManager* BuildHelpPages(platform::Engine& engine, platform::GameObject* canvas) {
+  auto* help = ui::Fill(engine, "HelpManager", canvas)->AddComponent<HelpManager>();
+  help->lettersOpenPages = false;
+  return help;
+}
+
+std::function<void()> OpenHelpPages(HelpManager& help) {
+  return [&help] {
+    platform::Engine& engine = help.engine();
+    SoundManager::Play(engine, sounds::kClick);
+    help.AddPopup(std::clamp(hDataManager::getInstance(engine).stageSelectKind(), 2, 8));
+  };
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "shop/gold_buy_popup.h"
 #include "sound/sound_manager.h"
 #include "ui/review_popup.h"
+#include "ui/service_button.h"
 #include "ui/sound_toggles.h"
 #include "versus/multi_result_object.h"
 
@@ -146,8 +147,9 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   result.ResultGoldText = Text(engine, "ResultGoldText", gold, Place{kCentre, {50.0f, 0.0f}, {140.0f, 56.0f}}, "1",
                                theme::kHeadingSize, theme::kGold, true);
 
-  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), TextKey::WatchAd, false,
-                              [&result] { result.RewardADBt(); });
+  result._RewardAdBt = Button(engine, popup, "RewardAdBt", Row(-160.0f, 0.0f, 360.0f), TextKey::WatchAd, false, {});
+  AddServiceButton(result._RewardAdBt->gameObject(), NativeService::Adverts, WhenAbsent::Hide,
+                   [&result] { result.RewardADBt(); });
 
   platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
   result.StageSuccessBts = success;
@@ -221,9 +223,11 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
                                  [&result] { result.ContinueBt(); });
   ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
   Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
-  result._RewardAdBt2 =
-      Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, [&result] { result.RewardADBt(); });
-  Button(engine, offer, "ContinuePopupClose", Row(-210.0f), TextKey::NoThanks, false,
+  result._RewardAdBt2 = Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, {});
+  // Without adverts "No thanks" moves up into the advert's row.
+  const bool adverts = AddServiceButton(result._RewardAdBt2->gameObject(), NativeService::Adverts, WhenAbsent::Hide,
+                                        [&result] { result.RewardADBt(); });
+  Button(engine, offer, "ContinuePopupClose", Row(adverts ? -210.0f : -100.0f), TextKey::NoThanks, false,
          [&result] { result.ContinuePopupClose(); });
   // No main button: Enter never spends gold.
   ui::AddPopup(offer, [&result] { result.ContinuePopupClose(); })->movesOn = true;
@@ -236,18 +240,31 @@ platform::GameObject* YesNoPopup(platform::Engine& engine, platform::GameObject*
   return QuestionPopup(engine, parent, name, {title, body, yes, no}, onYes, onNo, {.veil = false}).root;
 }
 
-void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
+// The review prompt, only where the game can be rated.
+void ReviewPrompt(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
+  if (!HasService(engine, NativeService::Rating)) return;
   auto* prompt = QuestionPopupOf<ReviewPopup>(engine, result.gameObject(), "ReviewObject",
                                               {TextKey::RateTheGame, TextKey::Review, TextKey::RateIt, TextKey::NotNow},
                                               &ReviewPopup::ReviewYesBt, &ReviewPopup::ReviewNoBt, {.veil = false});
   platform::GameObject* review = prompt->gameObject();
   result.ReviewPopup = review;
   popups._ReviewObject = review;
+}
 
-  // Over the continue offer: the gold-lack pair.
-  result.GoldLackObject = YesNoPopup(
-      engine, result.gameObject(), "GoldLackObject", TextKey::NotEnoughGold, TextKey::ContinueGoldLack, TextKey::Shop,
-      TextKey::Close, [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
+void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
+  ReviewPrompt(engine, result, popups);
+  // Over the continue offer: the gold-lack pair, or where gold cannot be bought, how to earn it.
+  if (HasService(engine, NativeService::Store)) {
+    result.GoldLackObject = YesNoPopup(
+        engine, result.gameObject(), "GoldLackObject", TextKey::NotEnoughGold, TextKey::ContinueGoldLack, TextKey::Shop,
+        TextKey::Close, [&result] { result.GoldLackYesBt(); }, [&result] { result.GoldLackNoBt(); });
+  } else {
+    const Dialog dialog = BuildMessage(engine, result.gameObject(), "GoldLackObject",
+                                       {TextKey::NotEnoughGold, TextKey::GoldLackEarn, TextKey::Ok}, {.veil = false});
+    const auto close = [&result] { result.GoldLackNoBt(); };
+    Answer(dialog, close, close);
+    result.GoldLackObject = dialog.root;
+  }
   popups.GoldLackObject = result.GoldLackObject;
 }
 

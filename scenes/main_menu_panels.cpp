@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "menus/google_slide_bt.h"
 #include "menus/main_buttons.h"
@@ -15,6 +16,7 @@
 #include "scenes/side_panel.h"
 #include "sound/sound_manager.h"
 #include "ui/option_slide_bt.h"
+#include "ui/service_button.h"
 
 namespace game {
 namespace {
@@ -25,8 +27,10 @@ using ui::Place;
 
 constexpr Vec2 kCentre{0.5f};
 
-void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
-  m.optionObject = BuildOptionsPanel(engine, canvas, [&m] { m.GDPRBt(); })->gameObject();
+void BuildOptions(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m, std::function<void()> help) {
+  m.optionObject = BuildOptionsPanel(
+                       engine, canvas, [&m] { m.GDPRBt(); }, std::move(help))
+                       ->gameObject();
 }
 
 void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
@@ -37,24 +41,32 @@ void BuildSignIn(platform::Engine& engine, platform::GameObject* canvas, MainBut
   ui::AddPopup(m.googleObject, [panel] { panel->Close(); });
   SidePanelCloseButton(engine, picture, *panel);
   // The sign button's words change with the sign-in, so its panel writes them, not a text component.
-  panel->googleSignBt = ui::Button(engine, picture, "googleSignBt", SidePanelRow(-200.0f), "", false, [&m] {
-                          m.GooSignBt();
-                        })->gameObject();
-  platform::GameObject* note = ui::Node(
-      engine, "SignNote", picture, Place{{0.5f, 1.0f}, {0.0f, -270.0f}, {kSidePanelButtonWidth, 260.0f}, {0.5f, 1.0f}});
+  panel->googleSignBt = ui::Button(engine, picture, "googleSignBt", SidePanelRow(-200.0f), "", false, {})->gameObject();
+  // Without sign-in the rows below move up into the sign button's place.
+  const bool signIn =
+      AddServiceButton(panel->googleSignBt, NativeService::SignIn, WhenAbsent::Hide, [&m] { m.GooSignBt(); });
+  const float up = signIn ? 0.0f : 160.0f;
+  platform::GameObject* note = ui::Node(engine, "SignNote", picture,
+                                        Place{{0.5f, 1.0f},
+                                              {0.0f, signIn ? -270.0f : -170.0f},
+                                              {kSidePanelButtonWidth, signIn ? 260.0f : 200.0f},
+                                              {0.5f, 1.0f}});
   panel->signNote = ui::AddLabel(note, "", theme::kSmallSize, theme::kSecondaryText);
   panel->signNote->alignment = platform::TextAnchor::UpperLeft;
   panel->signNote->shrinkToFit = true;
-  SidePanelButton(engine, picture, "AchieveBt", -620.0f, TextKey::Achievements, [&m] { m.AchievementViewBt(); });
-  SidePanelButton(engine, picture, "LeaderBt", -740.0f, TextKey::Leaderboards, [&m] { m.LeaderBoardViewBt(); });
-  SidePanelButton(engine, picture, "MultiPlayBt", -860.0f, TextKey::Versus, [&m] { m.MultiLoadScene(); });
+  AddServiceButton(SidePanelButton(engine, picture, "AchieveBt", -620.0f + up, TextKey::Achievements, {}),
+                   NativeService::Achievements, WhenAbsent::Hide, [&m] { m.AchievementViewBt(); });
+  AddServiceButton(SidePanelButton(engine, picture, "LeaderBt", -740.0f + up, TextKey::Leaderboards, {}),
+                   NativeService::Leaderboards, WhenAbsent::Hide, [&m] { m.LeaderBoardViewBt(); });
+  SidePanelButton(engine, picture, "MultiPlayBt", -860.0f + up, TextKey::Versus, [&m] { m.MultiLoadScene(); });
   m.googleObject->SetActive(false);
 }
 
 }  // namespace
 
-void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons) {
-  BuildOptions(engine, canvas, buttons);
+void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons,
+                     std::function<void()> help) {
+  BuildOptions(engine, canvas, buttons, std::move(help));
   BuildSignIn(engine, canvas, buttons);
 }
 

@@ -13,8 +13,9 @@ namespace game {
 class MainButtons;
 class Shop;
 
-// The options and sign-in panels at the right edge, hidden.
-void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons);
+// The options and sign-in panels at the right edge, hidden; `help` opens the help pages.
+void BuildMenuPanels(platform::Engine& engine, platform::GameObject* canvas, MainButtons& buttons,
+                     std::function<void()> help);
 // The classic button on the menu, and the classic size and 3x3x3 mission choosers, hidden, over it;
 // their skin buttons open `shop` on its skin tab.
 void BuildClassicChoosers(platform::Engine& engine, platform::GameObject* menu, platform::GameObject* popups,

@@ -14,6 +14,7 @@
 #include "scenes/consent_scenes.h"
 #include "scenes/dialog_popups.h"
 #include "scenes/game_scenes.h"
+#include "scenes/help_pages.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/moregames_scene.h"
 #include "scenes/reward_popups.h"
@@ -23,6 +24,7 @@
 #include "ui/link_button.h"
 #include "ui/review_popup.h"
 #include "ui/reward_popup.h"
+#include "ui/service_button.h"
 #include "versus/multi_waiting_object.h"
 
 namespace game {
@@ -60,27 +62,34 @@ void BuildPlayButtons(platform::Engine& engine, platform::GameObject* canvas, Ma
   Button(engine, canvas, "ThreeSizeBt", Row(-10.0f), TextKey::MenuThreeSizeMissions, false,
          [&m] { m.ThreeSizeBtClick(); });
   Button(engine, canvas, "MultiBt", Row(-130.0f), TextKey::Versus, false, [&m] { m.MultiLoadScene(); });
-  // Its click is the shop's (BuildShop).
-  ui::TextButton(engine, "ShopBt", canvas, Row(-250.0f, -124.0f, 232.0f), TextKey::Shop);
-  m.RewardAdBt = Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), TextKey::FreeGold, false, [&m] {
-                   m.RewardADShow();
-                 })->gameObject();
+  // Its click is the shop's (BuildShop). Without adverts it has the row to itself.
+  const bool adverts = HasService(engine, NativeService::Adverts);
+  ui::TextButton(engine, "ShopBt", canvas, adverts ? Row(-250.0f, -124.0f, 232.0f) : Row(-250.0f), TextKey::Shop);
+  m.RewardAdBt =
+      Button(engine, canvas, "RewardAdBt", Row(-250.0f, 124.0f, 232.0f), TextKey::FreeGold, false, {})->gameObject();
+  AddServiceButton(m.RewardAdBt, NativeService::Adverts, WhenAbsent::Hide, [&m] { m.RewardADShow(); });
 }
 
 void BuildBottomRow(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
   using ui::Button;
-  const auto bottom = [](float x) { return Place{{0.5f, 0.0f}, {x, 110.0f}, {216.0f, 0.0f}}; };
-  Button(engine, canvas, "OptionBt", bottom(-230.0f), TextKey::Options, false, [&m] { m.OptionSlideBt(); });
-  Button(engine, canvas, "GoogleBt", bottom(0.0f), TextKey::MenuAccount, false, [&m] { m.GoogleSlideBt(); });
-  // Shown only with a catalogue to show: the desktop has none unless its address is set.
-  Button(engine, canvas, "MoreGameBt", bottom(230.0f), TextKey::MenuMoreGames, false, [&m] { m.MoreGameCall(); })
+  // More games shows only with a catalogue to show (the desktop has none unless its address is set);
+  // the buttons shown stay centred.
+  const bool moreGames = MoreManager::Instance(engine).configured();
+  const float first = moreGames ? -230.0f : -115.0f;
+  const auto bottom = [first](int slot) {
+    return Place{{0.5f, 0.0f}, {first + 230.0f * static_cast<float>(slot), 110.0f}, {216.0f, 0.0f}};
+  };
+  Button(engine, canvas, "OptionBt", bottom(0), TextKey::Options, false, [&m] { m.OptionSlideBt(); });
+  Button(engine, canvas, "GoogleBt", bottom(1), TextKey::MenuAccount, false, [&m] { m.GoogleSlideBt(); });
+  Button(engine, canvas, "MoreGameBt", bottom(2), TextKey::MenuMoreGames, false, [&m] { m.MoreGameCall(); })
       ->gameObject()
-      ->SetActive(MoreManager::Instance(engine).configured());
+      ->SetActive(moreGames);
   const Place social{{0.5f, 0.0f}, {0.0f, 230.0f}, {300.0f, 0.0f}};
   m.youtubeBt = Button(engine, canvas, "youtubeBt", social, TextKey::YouTube, false, {})->gameObject();
   m.facebookBt = Button(engine, canvas, "facebookBt", social, TextKey::Facebook, false, {})->gameObject();
-  AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK);
-  AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK);
+  // One of the two shows at a time (MainButtons::Start), and only one that can open.
+  AddLinkButton(m.youtubeBt, MSG_YOUTUBE_LINK, WhenAbsent::Hide);
+  AddLinkButton(m.facebookBt, MSG_FACEBOOK_LINK, WhenAbsent::Hide);
 }
 
 // A note with its message and an OK button, over a veil.
@@ -101,7 +110,9 @@ void BuildExitQuestion(platform::Engine& engine, platform::GameObject* canvas, M
           .root;
 }
 
+// Only where the game can be rated.
 void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, MainButtons& m) {
+  if (!HasService(engine, NativeService::Rating)) return;
   m._ReviewPopup =
       QuestionPopupOf<ReviewPopup>(engine, canvas, "ReviewPopup",
                                    {TextKey::RateTheGame, TextKey::Review, TextKey::RateIt, TextKey::NotNow},
@@ -109,21 +120,30 @@ void BuildReviewPrompt(platform::Engine& engine, platform::GameObject* canvas, M
           ->gameObject();
 }
 
-// The records screen's object stays shown so the native layer's answer finds it; its popup shows the list.
+// One view of the player's records: a titled list over a veil.
+RecordsView::View RecordsPopup(platform::Engine& engine, platform::GameObject* holder, RecordsView& view,
+                               const std::string& name, TextKey title) {
+  RecordsView::View built;
+  built.popup = ui::Veil(engine, holder, name);
+  platform::GameObject* panel = ui::TitledPanel(engine, built.popup, name + "Panel", title, {640.0f, 1100.0f});
+  platform::GameObject* list =
+      ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
+  built.list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
+  built.list->alignment = platform::TextAnchor::UpperLeft;
+  built.list->shrinkToFit = true;
+  platform::Button* close = ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}},
+                                       TextKey::Close, true, [&view] { view.Close(); });
+  ui::AddPopup(
+      built.popup, [&view] { view.Close(); }, close);
+  return built;
+}
+
+// The records screen's object stays shown so the native layer's answers find it; its two popups show the views.
 void BuildRecords(platform::Engine& engine, platform::GameObject* canvas) {
   platform::GameObject* holder = ui::Fill(engine, native_objects::kRecordsView, canvas);
   auto* view = holder->AddComponent<RecordsView>();
-  view->_recordsPopup = ui::Veil(engine, holder, "RecordsPopup");
-  platform::GameObject* panel =
-      ui::TitledPanel(engine, view->_recordsPopup, "RecordsPanel", TextKey::MenuRecordsTitle, {640.0f, 1100.0f});
-  platform::GameObject* list =
-      ui::Node(engine, "List", panel, Place{{0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 820.0f}, {0.5f, 1.0f}});
-  view->list = ui::AddLabel(list, "", theme::kSmallSize, theme::kPanelText);
-  view->list->alignment = platform::TextAnchor::UpperLeft;
-  platform::Button* close = ui::Button(engine, panel, "CloseBt", Place{{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 0.0f}},
-                                       TextKey::Close, true, [view] { view->Close(); });
-  ui::AddPopup(
-      view->_recordsPopup, [view] { view->Close(); }, close);
+  view->achievements = RecordsPopup(engine, holder, *view, "AchievementsPopup", TextKey::Achievements);
+  view->leaderboards = RecordsPopup(engine, holder, *view, "LeaderboardsPopup", TextKey::Leaderboards);
 }
 
 Shop& BuildShop(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* popups) {
@@ -149,7 +169,7 @@ void BuildMainMenu(platform::Engine& engine) {
   Shop& shop = BuildShop(engine, canvas, popups);
   BuildClassicChoosers(engine, canvas, popups, shop, *buttons);
   BuildMatchmaking(engine, popups, *buttons);
-  BuildMenuPanels(engine, popups, *buttons);
+  BuildMenuPanels(engine, popups, *buttons, OpenHelpPages(*BuildHelpPages(engine, popups)));
   buttons->_RewardObject = BuildRewardPopup(engine, popups)->gameObject();
   buttons->_everyDayPopup = BuildEveryDayPopup(engine, popups)->gameObject();
   BuildReviewPrompt(engine, popups, *buttons);

@@ -12,6 +12,7 @@
 #include "ui/language_choice.h"
 #include "ui/link_button.h"
 #include "ui/option_slide_bt.h"
+#include "ui/service_button.h"
 #include "ui/sound_toggles.h"
 
 namespace game {
@@ -46,7 +47,8 @@ void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas,
 
 }  // namespace
 
-OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr) {
+OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr,
+                                 std::function<void()> openHelp) {
   platform::GameObject* picture = nullptr;
   platform::GameObject* holder = SidePanel(engine, canvas, "OptionObject", TextKey::Options, picture);
   auto* options = holder->AddComponent<OptionSlideBt>();
@@ -59,20 +61,20 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
       ui::IconButton(engine, "EffectBt", picture, Place{{0.5f, 1.0f}, {80.0f, -200.0f}}, "icon/sound_on");
   AddSoundToggles(holder, music, effects, sounds::kMenuMusic);
 
-  platform::GameObject* reward =
-      SidePanelButton(engine, picture, "RewardBt", -330.0f, TextKey::FreeGold, [options] { options->RewardBt(); });
+  // Its service buttons stay in their rows without their service: disabled, a tap says why.
+  platform::GameObject* reward = SidePanelButton(engine, picture, "RewardBt", -330.0f, TextKey::FreeGold, {});
+  AddServiceButton(reward, NativeService::Rewards, WhenAbsent::Explain, [options] { options->RewardBt(); });
   platform::GameObject* review = SidePanelButton(engine, picture, "ReviewBt", -450.0f, TextKey::RateTheGame, {});
   platform::GameObject* share = SidePanelButton(engine, picture, "ShareBt", -570.0f, TextKey::Share, {});
-  platform::GameObject* help = SidePanelButton(engine, picture, "HelpBt", -690.0f, TextKey::Help, {});
+  platform::GameObject* help = SidePanelButton(engine, picture, "HelpBt", -690.0f, TextKey::Help, std::move(openHelp));
   options->youtubeBt = SidePanelButton(engine, picture, "youtubeBt", -810.0f, TextKey::YouTube, {});
   options->faceBookBt = SidePanelButton(engine, picture, "faceBookBt", -810.0f, TextKey::Facebook, {});
   options->faceBookBt->SetActive(false);
   const std::pair<platform::GameObject*, int> linkKinds[] = {{review, MSG_REVIEW},
                                                              {share, MSG_SHARE_LINK},
-                                                             {help, MSG_HELP_LINK},
                                                              {options->youtubeBt, MSG_YOUTUBE_LINK},
                                                              {options->faceBookBt, MSG_FACEBOOK_LINK}};
-  for (const auto& [button, kind] : linkKinds) AddLinkButton(button, kind);
+  for (const auto& [button, kind] : linkKinds) AddLinkButton(button, kind, WhenAbsent::Explain);
   options->GdprBt = SidePanelButton(engine, picture, "GdprBt", -930.0f, TextKey::Privacy, std::move(gdpr));
   options->GdprBt->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
   // The Korean and Japanese picture sets; the labels then show every language.

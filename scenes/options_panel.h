@@ -1,7 +1,7 @@
 #pragma once
 // The options panel (OptionSlideBt), built hidden at the right edge of the
 // main menu and the stage select, with its list of languages over it; each
-// screen gives what its privacy button does. Both are on the popup stack.
+// screen gives what its privacy and help buttons do. Both are on the popup stack.
 
 #include <functional>
 
@@ -11,6 +11,7 @@ namespace game {
 
 class OptionSlideBt;
 
-OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr);
+OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject* canvas, std::function<void()> gdpr,
+                                 std::function<void()> openHelp);
 
 }  // namespace game

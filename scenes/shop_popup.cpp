@@ -88,9 +88,13 @@ void BuildGoldTab(platform::Engine& engine, GameObject* panel, Shop& shop) {
     GameObject* card = Card(engine, shop.Goldtap, "GoldPack" + std::to_string(kind), kind,
                             std::to_string(hNetworkMessage::kGoldPacks[kind]), std::string("\u2014"));
     *prices[kind] = card->Find("Price");
+    shop.GoldPacks[kind] = card;
     const int pack = static_cast<int>(kind);
     card->GetComponent<platform::Button>()->AddOnClick([&shop, pack] { shop.BuyInappBt(pack); });
   }
+  shop.NoStoreText = Text(engine, "NoStoreText", shop.Goldtap, Place{kCentre, {0.0f, 60.0f}, {560.0f, 300.0f}},
+                          TextKey::PurchasesUnavailable, theme::kBodySize, theme::kPanelText);
+  shop.NoStoreText->SetActive(false);
 }
 
 void BuildItemTab(platform::Engine& engine, GameObject* panel, Shop& shop) {
@@ -189,6 +193,8 @@ ServiceNotice* BuildServiceNotice(platform::Engine& engine, GameObject* canvas) 
   const auto close = [notice] { notice->CloseBt(); };
   Answer(dialog, close, close);
   notice->messageText = dialog.body->gameObject();
+  // The first words of the panel are its title.
+  notice->titleText = dialog.root->GetComponentInChildren<platform::Label>()->gameObject();
   notice->popup = dialog.root;
   return notice;
 }

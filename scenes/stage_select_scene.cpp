@@ -1,5 +1,6 @@
 #include "scenes/stage_select_scene.h"
 
+#include <functional>
 #include <string>
 
 #include "bridge/native_protocol.h"
@@ -13,6 +14,7 @@
 #include "platform/render.h"
 #include "platform/theme.h"
 #include "scenes/consent_scenes.h"
+#include "scenes/help_pages.h"
 #include "scenes/options_panel.h"
 #include "scenes/reward_popups.h"
 #include "scenes/shop_popup.h"
@@ -23,6 +25,7 @@
 #include "ui/link_button.h"
 #include "ui/option_slide_bt.h"
 #include "ui/reward_popup.h"
+#include "ui/service_button.h"
 #include "ui/sound_toggles.h"
 
 namespace game {
@@ -126,13 +129,16 @@ void BuildTabs(platform::Engine& engine, platform::GameObject* canvas, StageSele
   }
 }
 
-void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, StageSelectBts& bts) {
+void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, StageSelectBts& bts,
+                       const std::function<void()>& openHelp) {
   const auto icon = [&](const char* name, float x, const char* sprite) {
     return ui::IconButton(engine, name, canvas, Place{{x, 0.0f}, {0.0f, 178.0f}, {}, {0.5f, 0.5f}}, sprite);
   };
   icon("GoldWindowBt", 0.14f, "icon/shop")->AddOnClick([&bts] { bts.GoldWindowBt(); });
-  icon("RewardBt", 0.32f, "icon/coin")->AddOnClick([&bts] { bts.RewardBt(); });
-  AddLinkButton(icon("HelpBt", 0.5f, "icon/help")->gameObject(), MSG_HELP_LINK);
+  // Without gifts to collect the coin stays in the row, disabled: a tap says why.
+  AddServiceButton(icon("RewardBt", 0.32f, "icon/coin")->gameObject(), NativeService::Rewards, WhenAbsent::Explain,
+                   [&bts] { bts.RewardBt(); });
+  icon("HelpBt", 0.5f, "icon/help")->AddOnClick(openHelp);
   AddSoundToggles(canvas, icon("BGMBt", 0.68f, "icon/music_on"), icon("EffectBt", 0.86f, "icon/sound_on"),
                   sounds::kMenuMusic);
 
@@ -145,18 +151,24 @@ void BuildSmallButtons(platform::Engine& engine, platform::GameObject* canvas, S
                {"YoutubeBt", MSG_YOUTUBE_LINK, TextKey::YouTube},
                {"FacebookBt", MSG_FACEBOOK_LINK, TextKey::Facebook},
                {"GdprBt", 0, TextKey::Privacy}};
-  float x = -2.0f;
+  // A pill whose service is missing is not shown; those shown stay centred.
+  const auto present = [&engine](int link) {
+    return link != 0 ? HasService(engine, LinkService(link)) : GdprManager::Instance(engine).isGDPROptionBtnOn;
+  };
+  int count = 0;
+  for (const auto& pill : pills) count += present(pill.link) ? 1 : 0;
+  float x = -0.5f * static_cast<float>(count - 1);
   for (const auto& pill : pills) {
     const Place place{{0.5f, 0.0f}, {x * 140.0f, 62.0f}, {134.0f, 56.0f}};
     platform::Button* button =
         ui::TextButton(engine, pill.name, canvas, place, pill.text, ui::ButtonLook::Secondary, theme::kSmallSize);
     if (pill.link != 0) {
-      AddLinkButton(button->gameObject(), pill.link);
+      AddLinkButton(button->gameObject(), pill.link, WhenAbsent::Hide);
     } else {
       button->AddOnClick([&bts] { bts.GdprBt(); });
-      button->gameObject()->SetActive(GdprManager::Instance(engine).isGDPROptionBtnOn);
+      button->gameObject()->SetActive(present(0));
     }
-    x += 1.0f;
+    if (present(pill.link)) x += 1.0f;
   }
 }
 
@@ -193,10 +205,12 @@ StageSelectScreen BuildStageSelectScene(platform::Engine& engine) {
     screen.lists[static_cast<std::size_t>(tab)] = list;
     bts.sizeObjects[static_cast<std::size_t>(tab)] = list->gameObject()->parent();
   }
-  BuildSmallButtons(engine, canvas, bts);
-
   platform::GameObject* popups = ui::Canvas(engine, "PopupCanvas", 10);
-  bts.OptionObject = BuildOptionsPanel(engine, popups, [&bts] { bts.GdprBt(); })->gameObject();
+  const std::function<void()> openHelp = OpenHelpPages(*BuildHelpPages(engine, popups));
+  BuildSmallButtons(engine, canvas, bts, openHelp);
+  bts.OptionObject = BuildOptionsPanel(
+                         engine, popups, [&bts] { bts.GdprBt(); }, openHelp)
+                         ->gameObject();
   bts.ShopObject = BuildShopPopup(engine, popups)->ShopObject;
   BuildServiceNotice(engine, popups);
   bts._RewardObject = BuildRewardPopup(engine, popups)->gameObject();

@@ -5,6 +5,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "bridge/player_notice.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
 #include "data/session.h"
@@ -28,6 +29,9 @@ void GoldBuyPopup::Start() {
 void GoldBuyPopup::HintBuyBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (hDataManager::getInstance(engine()).BuyHints(kHintPrice, 1)) return;
+  // Where no gold can be bought, how to earn it.
+  if (!CurrentSession(engine()).Has(NativeService::Store))
+    return ShowNotice(engine(), TextKey::GoldLackEarn, TextKey::NotEnoughGold);
   SetShown(itemBuyPopup, false);
   SetShown(goldBuyPopup, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game hint purchase: one hint for 300 gold, and when the gold is too
-// little, a second layer that offers the 300-gold pack.
+// little, a second layer that offers the 300-gold pack, or where no gold can
+// be bought, a notice of how to earn it.
 
 #include "platform/component.h"
 

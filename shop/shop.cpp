@@ -5,6 +5,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_protocol.h"
+#include "bridge/player_notice.h"
 #include "data/game_in_play.h"
 #include "data/h_data_manager.h"
 #include "data/run_values.h"
@@ -34,7 +35,12 @@ void Shop::OnEnable() {
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   bridge.JniMessage(MSG_HIDEBANDAD, 0);
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
-  ShopGoldTapSet();
+  // Without a store the gold tab only says so: the shop opens on its hints.
+  if (CurrentSession(engine()).Has(NativeService::Store)) {
+    ShopGoldTapSet();
+  } else {
+    ShopItemTapSet();
+  }
   if (!InVersus()) return;
   // No money purchase can start during a match.
   ShopItemTapSet();
@@ -42,6 +48,9 @@ void Shop::OnEnable() {
 }
 
 void Shop::Start() {
+  const bool store = CurrentSession(engine()).Has(NativeService::Store);
+  for (platform::GameObject* pack : GoldPacks) SetShown(pack, store);
+  SetShown(NoStoreText, !store);
   const std::vector<std::string>& prices = CurrentSession(engine()).goldPackPrices;
   const std::array<platform::GameObject*, 6> labels{Buy30Text,  Buy50Text,  Buy110Text,
                                                     Buy360Text, Buy650Text, Buy1500Text};
@@ -84,18 +93,21 @@ void Shop::BuyInappBt(int kind) {
   hNetworkMessage::getInstance(engine()).JniMessage(MSG_PURCHASE, kind);
 }
 
+void Shop::NotEnoughGold() {
+  if (CurrentSession(engine()).Has(NativeService::Store)) return ShopGoldTapSet();
+  SoundManager::Play(engine(), sounds::kClick);
+  ShowNotice(engine(), TextKey::GoldLackEarn, TextKey::NotEnoughGold);
+}
+
 void Shop::BuyItem(int price) {
-  if (!hDataManager::getInstance(engine()).BuyHints(price, HintsForPrice(price))) {
-    ShopGoldTapSet();
-    return;
-  }
+  if (!hDataManager::getInstance(engine()).BuyHints(price, HintsForPrice(price))) return NotEnoughGold();
   SoundManager::Play(engine(), sounds::kPurchase);
 }
 
 void Shop::BuyCubesBt(int kind) {
   const hDataManager::SkinChoice choice = hDataManager::getInstance(engine()).ChooseSkin(kind, kSkinPrice);
   if (choice == hDataManager::SkinChoice::kNoSuchSkin) return;
-  if (choice == hDataManager::SkinChoice::kNotEnoughGold) ShopGoldTapSet();
+  if (choice == hDataManager::SkinChoice::kNotEnoughGold) NotEnoughGold();
   RefreshSkinButtons();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The shop: gold packs bought through the native layer, hint packs and cube
 // skins bought with gold. Its tab state is rebuilt each time it shows.
+// Without a store the gold tab says so, and the shop opens on its hints.
 
 #include <array>
 #include <string>
@@ -32,6 +33,9 @@ class Shop : public platform::Component, public ShopTabs {
   platform::GameObject* Buy650Text = nullptr;
   platform::GameObject* Buy1500Text = nullptr;
   platform::GameObject* ShopObject = nullptr;
+  // The gold tab's packs, and what it says instead where there is no store.
+  std::array<platform::GameObject*, 6> GoldPacks{};
+  platform::GameObject* NoStoreText = nullptr;
   // Skin button faces: in use, owned, for sale.
   std::string CubeBuyBt1, CubeBuyBt2, CubeBuyBt3;
   std::vector<platform::GameObject*> CubeButtons;      // by skin index
@@ -47,6 +51,8 @@ class Shop : public platform::Component, public ShopTabs {
 
  private:
   bool InVersus();
+  // The gold tab where gold can be bought, else a notice of how to earn it.
+  void NotEnoughGold();
   void RefreshSkinButtons();
 };
 

@@ -66,10 +66,10 @@ enum class TextKey : std::uint8_t {
   Language,
   LanguageTitle,
   About,
-  AboutVersion,   // {0}: the version the native layer reported
-  AboutDevice,    // {0}: the short device identifier
-  SignedInNote,   // {0}: the data folder
-  SignedOutNote,  // {0}: the data folder
+  AboutVersion,  // {0}: the version the native layer reported
+  AboutDevice,   // {0}: the short device identifier
+  SignedInNote,
+  SignedOutNote,
   // The desktop's records screen.
   RecordsBestScores,
   RecordsNoneYet,
@@ -224,6 +224,13 @@ enum class TextKey : std::uint8_t {
   NoticeFolderUnwritable,
   NoticeCloudSaveFailed,
   NoticeStillSavedHere,
+  // The services a native layer may lack, the records views and earning gold.
+  ServiceNoGifts,
+  ServiceNoRating,
+  ServiceNoSharing,
+  AccountOnThisComputer,
+  GoldLackEarn,
+  RecordsNotYet,
   Count
 };
 

@@ -1017,40 +1017,40 @@ const TextRow kTextTable[kTextKeyCount] = {
     "Cihaz {0}",  // tr
   }},
   {TextKey::SignedInNote, {
-    "Signed in. Signing in keeps a copy of your progress in a cloud folder: the folder named by \"cloudFolder\" in {0}/native.json. Sign out to stop copying.",  // en
-    "로그인되었습니다. 로그인하면 진행 상황의 사본이 클라우드 폴더에 저장됩니다. 폴더는 {0}/native.json의 \"cloudFolder\"에 지정합니다. 복사를 멈추려면 로그아웃하세요.",  // ko
-    "サインインしています。サインインすると進行状況のコピーがクラウドフォルダに保存されます。フォルダは {0}/native.json の \"cloudFolder\" で指定します。コピーをやめるにはサインアウトしてください。",  // ja
-    "已登入。登入後，您的進度會複製一份到雲端資料夾：即 {0}/native.json 中 \"cloudFolder\" 指定的資料夾。登出即可停止複製。",  // zh-hant
-    "Sesión iniciada. Al iniciar sesión se guarda una copia de tu progreso en una carpeta en la nube: la indicada en \"cloudFolder\" de {0}/native.json. Cierra sesión para dejar de copiar.",  // es
-    "Вход выполнен. После входа копия прогресса хранится в облачной папке, указанной в \"cloudFolder\" файла {0}/native.json. Выйдите, чтобы прекратить копирование.",  // ru
-    "Conectado. Ao entrar, uma cópia do seu progresso fica numa pasta na nuvem: a pasta indicada em \"cloudFolder\" de {0}/native.json. Saia para parar de copiar.",  // pt-br
-    "Angemeldet. Mit der Anmeldung liegt eine Kopie deines Fortschritts in einem Cloud-Ordner: dem Ordner aus \"cloudFolder\" in {0}/native.json. Melde dich ab, um das Kopieren zu beenden.",  // de
-    "Connecté. La connexion garde une copie de votre progression dans un dossier cloud : celui indiqué par \"cloudFolder\" dans {0}/native.json. Déconnectez-vous pour arrêter la copie.",  // fr
-    "已登录。登录后，您的进度会复制一份到云端文件夹：即 {0}/native.json 中 \"cloudFolder\" 指定的文件夹。退出登录即可停止复制。",  // zh-hans
-    "Accesso effettuato. Con l'accesso una copia dei tuoi progressi resta in una cartella cloud: quella indicata da \"cloudFolder\" in {0}/native.json. Esci per smettere di copiare.",  // it
-    "ลงชื่อเข้าใช้แล้ว เมื่อลงชื่อเข้าใช้ สำเนาความคืบหน้าจะเก็บไว้ในโฟลเดอร์คลาวด์ที่ระบุใน \"cloudFolder\" ของ {0}/native.json ออกจากระบบเพื่อหยุดการคัดลอก",  // th
-    "Sudah masuk. Saat masuk, salinan kemajuanmu disimpan di folder cloud: folder yang ditulis di \"cloudFolder\" dalam {0}/native.json. Keluar untuk berhenti menyalin.",  // id
-    "Đã đăng nhập. Khi đăng nhập, bản sao tiến trình của bạn được lưu trong thư mục đám mây: thư mục ghi ở \"cloudFolder\" trong {0}/native.json. Đăng xuất để ngừng sao chép.",  // vi
-    "साइन इन है। साइन इन करने पर आपकी प्रगति की एक कॉपी क्लाउड फ़ोल्डर में रहती है: वह फ़ोल्डर जो {0}/native.json में \"cloudFolder\" में लिखा है। कॉपी रोकने के लिए साइन आउट करें।",  // hi
-    "Giriş yapıldı. Giriş yapınca ilerlemenin bir kopyası bulut klasöründe tutulur: {0}/native.json içindeki \"cloudFolder\" ile belirtilen klasör. Kopyalamayı durdurmak için çıkış yap.",  // tr
+    "Signed in: a copy of your progress is kept in the cloud. Sign out to keep it on this computer only.",  // en
+    "로그인됨: 진행 상황의 사본이 클라우드에 보관됩니다. 이 컴퓨터에만 두려면 로그아웃하세요.",  // ko
+    "サインイン中：進行状況のコピーがクラウドに保存されます。このコンピューターだけに保存するにはサインアウトしてください。",  // ja
+    "已登入：進度的副本會保存在雲端。若只想保存在這台電腦上，請登出。",  // zh-hant
+    "Sesión iniciada: se guarda una copia de tu progreso en la nube. Cierra sesión para guardarlo solo en este ordenador.",  // es
+    "Вы вошли: копия прогресса хранится в облаке. Выйдите, чтобы хранить его только на этом компьютере.",  // ru
+    "Conectado: uma cópia do seu progresso fica na nuvem. Saia para mantê-lo só neste computador.",  // pt-br
+    "Angemeldet: Eine Kopie deines Fortschritts liegt in der Cloud. Melde dich ab, um ihn nur auf diesem Computer zu behalten.",  // de
+    "Connecté : une copie de votre progression est gardée dans le cloud. Déconnectez-vous pour la garder sur cet ordinateur seulement.",  // fr
+    "已登录：进度的副本会保存在云端。若只想保存在这台电脑上，请退出登录。",  // zh-hans
+    "Accesso effettuato: una copia dei tuoi progressi è tenuta nel cloud. Esci per tenerli solo su questo computer.",  // it
+    "ลงชื่อเข้าใช้แล้ว: สำเนาความคืบหน้าของคุณถูกเก็บไว้บนคลาวด์ ออกจากระบบเพื่อเก็บไว้ในคอมพิวเตอร์เครื่องนี้เท่านั้น",  // th
+    "Sudah masuk: salinan kemajuanmu disimpan di cloud. Keluar untuk menyimpannya di komputer ini saja.",  // id
+    "Đã đăng nhập: một bản sao tiến trình được lưu trên đám mây. Đăng xuất để chỉ lưu trên máy tính này.",  // vi
+    "साइन इन है: आपकी प्रगति की एक प्रति क्लाउड में रखी जाती है। केवल इस कंप्यूटर पर रखने के लिए साइन आउट करें।",  // hi
+    "Oturum açık: ilerlemenin bir kopyası bulutta tutulur. Yalnızca bu bilgisayarda tutmak için oturumu kapat.",  // tr
   }},
   {TextKey::SignedOutNote, {
-    "Not signed in. Signing in keeps a copy of your progress in a cloud folder: the folder named by \"cloudFolder\" in {0}/native.json. Set it to an absolute folder, then sign in.",  // en
-    "로그인하지 않았습니다. 로그인하면 진행 상황의 사본이 클라우드 폴더에 저장됩니다. 폴더는 {0}/native.json의 \"cloudFolder\"에 지정합니다. 절대 경로의 폴더를 지정한 뒤 로그인하세요.",  // ko
-    "サインインしていません。サインインすると進行状況のコピーがクラウドフォルダに保存されます。フォルダは {0}/native.json の \"cloudFolder\" で指定します。絶対パスのフォルダを指定してからサインインしてください。",  // ja
-    "尚未登入。登入後，您的進度會複製一份到雲端資料夾：即 {0}/native.json 中 \"cloudFolder\" 指定的資料夾。請先設定絕對路徑的資料夾，再登入。",  // zh-hant
-    "Sin sesión iniciada. Al iniciar sesión se guarda una copia de tu progreso en una carpeta en la nube: la indicada en \"cloudFolder\" de {0}/native.json. Pon ahí una carpeta con ruta absoluta y luego inicia sesión.",  // es
-    "Вход не выполнен. После входа копия прогресса хранится в облачной папке, указанной в \"cloudFolder\" файла {0}/native.json. Укажите там абсолютный путь к папке и войдите.",  // ru
-    "Não conectado. Ao entrar, uma cópia do seu progresso fica numa pasta na nuvem: a pasta indicada em \"cloudFolder\" de {0}/native.json. Defina uma pasta com caminho absoluto e entre.",  // pt-br
-    "Nicht angemeldet. Mit der Anmeldung liegt eine Kopie deines Fortschritts in einem Cloud-Ordner: dem Ordner aus \"cloudFolder\" in {0}/native.json. Trage dort einen absoluten Ordner ein und melde dich dann an.",  // de
-    "Non connecté. La connexion garde une copie de votre progression dans un dossier cloud : celui indiqué par \"cloudFolder\" dans {0}/native.json. Indiquez-y un dossier absolu, puis connectez-vous.",  // fr
-    "尚未登录。登录后，您的进度会复制一份到云端文件夹：即 {0}/native.json 中 \"cloudFolder\" 指定的文件夹。请先设置绝对路径的文件夹，再登录。",  // zh-hans
-    "Accesso non effettuato. Con l'accesso una copia dei tuoi progressi resta in una cartella cloud: quella indicata da \"cloudFolder\" in {0}/native.json. Imposta una cartella con percorso assoluto, poi accedi.",  // it
-    "ยังไม่ได้ลงชื่อเข้าใช้ เมื่อลงชื่อเข้าใช้ สำเนาความคืบหน้าจะเก็บไว้ในโฟลเดอร์คลาวด์ที่ระบุใน \"cloudFolder\" ของ {0}/native.json ตั้งค่าเป็นโฟลเดอร์แบบพาธเต็มแล้วลงชื่อเข้าใช้",  // th
-    "Belum masuk. Saat masuk, salinan kemajuanmu disimpan di folder cloud: folder yang ditulis di \"cloudFolder\" dalam {0}/native.json. Isi dengan folder berjalur absolut, lalu masuk.",  // id
-    "Chưa đăng nhập. Khi đăng nhập, bản sao tiến trình của bạn được lưu trong thư mục đám mây: thư mục ghi ở \"cloudFolder\" trong {0}/native.json. Hãy đặt một thư mục đường dẫn tuyệt đối rồi đăng nhập.",  // vi
-    "साइन इन नहीं है। साइन इन करने पर आपकी प्रगति की एक कॉपी क्लाउड फ़ोल्डर में रहती है: वह फ़ोल्डर जो {0}/native.json में \"cloudFolder\" में लिखा है। वहाँ पूरा पथ वाला फ़ोल्डर लिखें, फिर साइन इन करें।",  // hi
-    "Giriş yapılmadı. Giriş yapınca ilerlemenin bir kopyası bulut klasöründe tutulur: {0}/native.json içindeki \"cloudFolder\" ile belirtilen klasör. Oraya tam yollu bir klasör yazıp giriş yap.",  // tr
+    "Not signed in: your progress is saved on this computer only. Sign in to keep a copy in the cloud.",  // en
+    "로그인하지 않음: 진행 상황은 이 컴퓨터에만 저장됩니다. 클라우드에 사본을 두려면 로그인하세요.",  // ko
+    "サインインしていません：進行状況はこのコンピューターだけに保存されます。クラウドにコピーを残すにはサインインしてください。",  // ja
+    "未登入：進度只儲存在這台電腦上。登入即可在雲端保存副本。",  // zh-hant
+    "Sin sesión: tu progreso se guarda solo en este ordenador. Inicia sesión para guardar una copia en la nube.",  // es
+    "Вы не вошли: прогресс хранится только на этом компьютере. Войдите, чтобы хранить копию в облаке.",  // ru
+    "Não conectado: seu progresso fica só neste computador. Entre para manter uma cópia na nuvem.",  // pt-br
+    "Nicht angemeldet: Dein Fortschritt liegt nur auf diesem Computer. Melde dich an, um eine Kopie in der Cloud zu behalten.",  // de
+    "Non connecté : votre progression est enregistrée sur cet ordinateur seulement. Connectez-vous pour en garder une copie dans le cloud.",  // fr
+    "未登录：进度只保存在这台电脑上。登录即可在云端保存副本。",  // zh-hans
+    "Accesso non effettuato: i tuoi progressi sono salvati solo su questo computer. Accedi per tenerne una copia nel cloud.",  // it
+    "ยังไม่ได้ลงชื่อเข้าใช้: ความคืบหน้าถูกบันทึกไว้ในคอมพิวเตอร์เครื่องนี้เท่านั้น ลงชื่อเข้าใช้เพื่อเก็บสำเนาไว้บนคลาวด์",  // th
+    "Belum masuk: kemajuanmu hanya disimpan di komputer ini. Masuk untuk menyimpan salinan di cloud.",  // id
+    "Chưa đăng nhập: tiến trình chỉ được lưu trên máy tính này. Đăng nhập để lưu một bản sao trên đám mây.",  // vi
+    "साइन इन नहीं है: आपकी प्रगति केवल इस कंप्यूटर पर सहेजी जाती है। क्लाउड में प्रति रखने के लिए साइन इन करें।",  // hi
+    "Oturum kapalı: ilerlemen yalnızca bu bilgisayarda kayıtlı. Bulutta bir kopya tutmak için oturum aç.",  // tr
   }},
   {TextKey::RecordsBestScores, {
     "Best scores",  // en
@@ -2097,22 +2097,22 @@ const TextRow kTextTable[kTextKeyCount] = {
     "Bu sürümde reklam yok.\nAltın, oynayarak ve günlük ödülle kazanılır.",  // tr
   }},
   {TextKey::LinkUnavailable, {
-    "This link has no web address on this computer.\nIt can be set in native.json in the data folder.",  // en
-    "이 컴퓨터에는 이 링크의 웹 주소가 없습니다.\n데이터 폴더의 native.json에서 설정할 수 있습니다.",  // ko
-    "このコンピューターにはこのリンクのアドレスがありません。\nデータフォルダーの native.json で設定できます。",  // ja
-    "這台電腦沒有此連結的網址。\n可在資料夾中的 native.json 設定。",  // zh-hant
-    "Este enlace no tiene dirección web en este ordenador.\nSe puede poner en native.json, en la carpeta de datos.",  // es
-    "У этой ссылки нет веб-адреса на этом компьютере.\nЕго можно задать в native.json в папке данных.",  // ru
-    "Este link não tem endereço neste computador.\nEle pode ser definido no native.json da pasta de dados.",  // pt-br
-    "Dieser Link hat auf diesem Computer keine Webadresse.\nSie lässt sich in native.json im Datenordner setzen.",  // de
-    "Ce lien n'a pas d'adresse web sur cet ordinateur.\nElle se règle dans native.json, dans le dossier de données.",  // fr
-    "这台电脑没有此链接的网址。\n可在数据文件夹中的 native.json 设置。",  // zh-hans
-    "Questo link non ha un indirizzo web su questo computer.\nSi può impostare in native.json nella cartella dati.",  // it
-    "ลิงก์นี้ไม่มีที่อยู่เว็บในคอมพิวเตอร์เครื่องนี้\nตั้งค่าได้ใน native.json ในโฟลเดอร์ข้อมูล",  // th
-    "Tautan ini tidak punya alamat web di komputer ini.\nAlamatnya bisa diatur di native.json di folder data.",  // id
-    "Liên kết này chưa có địa chỉ web trên máy tính này.\nCó thể đặt trong native.json ở thư mục dữ liệu.",  // vi
-    "इस कंप्यूटर पर इस लिंक का कोई वेब पता नहीं है।\nइसे डेटा फ़ोल्डर की native.json में सेट किया जा सकता है।",  // hi
-    "Bu bağlantının bu bilgisayarda web adresi yok.\nAdres, veri klasöründeki native.json dosyasında ayarlanabilir.",  // tr
+    "This page cannot be opened from this version.",  // en
+    "이 버전에서는 이 페이지를 열 수 없습니다.",  // ko
+    "このバージョンではこのページを開けません。",  // ja
+    "此版本無法開啟這個頁面。",  // zh-hant
+    "Esta página no se puede abrir desde esta versión.",  // es
+    "В этой версии эту страницу открыть нельзя.",  // ru
+    "Esta página não pode ser aberta nesta versão.",  // pt-br
+    "Diese Seite lässt sich in dieser Version nicht öffnen.",  // de
+    "Cette page ne peut pas être ouverte depuis cette version.",  // fr
+    "此版本无法打开这个页面。",  // zh-hans
+    "Questa pagina non si può aprire da questa versione.",  // it
+    "เวอร์ชันนี้ไม่สามารถเปิดหน้านี้ได้",  // th
+    "Halaman ini tidak bisa dibuka dari versi ini.",  // id
+    "Không thể mở trang này từ phiên bản này.",  // vi
+    "इस संस्करण से यह पेज नहीं खुल सकता।",  // hi
+    "Bu sayfa bu sürümden açılamaz.",  // tr
   }},
   {TextKey::DailyReward, {
     "Daily reward",  // en
@@ -3625,6 +3625,115 @@ const TextRow kTextTable[kTextKeyCount] = {
     "Tiến trình vẫn được lưu trên thiết bị này",  // vi
     "प्रगति इस डिवाइस पर अब भी सेव है",  // hi
     "Bu cihazda kayıtlı olmaya devam ediyor",  // tr
+  }},
+  // The services a native layer may lack, the records views and earning gold.
+  {TextKey::ServiceNoGifts, {
+    "There are no gifts to collect in this version.\nGold comes from play and the daily reward.",  // en
+    "이 버전에서는 받을 선물이 없습니다.\n골드는 플레이와 매일 보상으로 얻을 수 있습니다.",  // ko
+    "このバージョンには受け取れるプレゼントがありません。\nゴールドはプレイと毎日の報酬で手に入ります。",  // ja
+    "此版本沒有可領取的禮物。\n金幣可透過遊玩和每日獎勵獲得。",  // zh-hant
+    "En esta versión no hay regalos que recoger.\nEl oro se consigue jugando y con la recompensa diaria.",  // es
+    "В этой версии нет подарков.\nЗолото даётся за игру и ежедневную награду.",  // ru
+    "Não há presentes para receber nesta versão.\nO ouro vem do jogo e da recompensa diária.",  // pt-br
+    "In dieser Version gibt es keine Geschenke.\nGold gibt es beim Spielen und als tägliche Belohnung.",  // de
+    "Il n'y a pas de cadeau à récupérer dans cette version.\nL'or s'obtient en jouant et avec la récompense quotidienne.",  // fr
+    "此版本没有可领取的礼物。\n金币可通过游玩和每日奖励获得。",  // zh-hans
+    "In questa versione non ci sono regali da ritirare.\nL'oro si ottiene giocando e con il premio giornaliero.",  // it
+    "เวอร์ชันนี้ไม่มีของขวัญให้รับ\nทองได้จากการเล่นและรางวัลประจำวัน",  // th
+    "Tidak ada hadiah yang bisa diambil di versi ini.\nEmas didapat dari bermain dan hadiah harian.",  // id
+    "Phiên bản này không có quà để nhận.\nVàng có được từ việc chơi và phần thưởng hằng ngày.",  // vi
+    "इस संस्करण में लेने के लिए कोई उपहार नहीं है।\nसोना खेलने और दैनिक इनाम से मिलता है।",  // hi
+    "Bu sürümde alınacak hediye yok.\nAltın oynayarak ve günlük ödülle kazanılır.",  // tr
+  }},
+  {TextKey::ServiceNoRating, {
+    "The game cannot be rated from this version.",  // en
+    "이 버전에서는 게임을 평가할 수 없습니다.",  // ko
+    "このバージョンではゲームを評価できません。",  // ja
+    "此版本無法為遊戲評分。",  // zh-hant
+    "Desde esta versión no se puede valorar el juego.",  // es
+    "В этой версии нельзя оценить игру.",  // ru
+    "Não é possível avaliar o jogo nesta versão.",  // pt-br
+    "In dieser Version kann das Spiel nicht bewertet werden.",  // de
+    "Le jeu ne peut pas être noté depuis cette version.",  // fr
+    "此版本无法为游戏评分。",  // zh-hans
+    "In questa versione non è possibile valutare il gioco.",  // it
+    "เวอร์ชันนี้ไม่สามารถให้คะแนนเกมได้",  // th
+    "Game tidak bisa dinilai dari versi ini.",  // id
+    "Không thể đánh giá trò chơi từ phiên bản này.",  // vi
+    "इस संस्करण से खेल को रेटिंग नहीं दी जा सकती।",  // hi
+    "Bu sürümden oyuna puan verilemez.",  // tr
+  }},
+  {TextKey::ServiceNoSharing, {
+    "Sharing is not available in this version.",  // en
+    "이 버전에서는 공유할 수 없습니다.",  // ko
+    "このバージョンでは共有できません。",  // ja
+    "此版本無法分享。",  // zh-hant
+    "Compartir no está disponible en esta versión.",  // es
+    "В этой версии нельзя поделиться игрой.",  // ru
+    "Compartilhar não está disponível nesta versão.",  // pt-br
+    "Teilen ist in dieser Version nicht möglich.",  // de
+    "Le partage n'est pas disponible dans cette version.",  // fr
+    "此版本无法分享。",  // zh-hans
+    "La condivisione non è disponibile in questa versione.",  // it
+    "เวอร์ชันนี้ไม่สามารถแชร์ได้",  // th
+    "Berbagi tidak tersedia di versi ini.",  // id
+    "Phiên bản này không hỗ trợ chia sẻ.",  // vi
+    "इस संस्करण में साझा करना उपलब्ध नहीं है।",  // hi
+    "Bu sürümde paylaşım yapılamaz.",  // tr
+  }},
+  {TextKey::AccountOnThisComputer, {
+    "Your progress is saved on this computer. Signing in is not available in this version.",  // en
+    "진행 상황은 이 컴퓨터에 저장됩니다. 이 버전에서는 로그인할 수 없습니다.",  // ko
+    "進行状況はこのコンピューターに保存されます。このバージョンではサインインできません。",  // ja
+    "進度會儲存在這台電腦上。此版本無法登入。",  // zh-hant
+    "Tu progreso se guarda en este ordenador. En esta versión no se puede iniciar sesión.",  // es
+    "Ваш прогресс сохраняется на этом компьютере. В этой версии войти в аккаунт нельзя.",  // ru
+    "Seu progresso é salvo neste computador. Não é possível entrar nesta versão.",  // pt-br
+    "Dein Fortschritt wird auf diesem Computer gespeichert. Anmelden ist in dieser Version nicht möglich.",  // de
+    "Votre progression est enregistrée sur cet ordinateur. La connexion n'est pas disponible dans cette version.",  // fr
+    "进度会保存在这台电脑上。此版本无法登录。",  // zh-hans
+    "I tuoi progressi sono salvati su questo computer. In questa versione non è possibile accedere.",  // it
+    "ความคืบหน้าของคุณถูกบันทึกไว้ในคอมพิวเตอร์เครื่องนี้ เวอร์ชันนี้ไม่สามารถลงชื่อเข้าใช้ได้",  // th
+    "Kemajuanmu disimpan di komputer ini. Masuk akun tidak tersedia di versi ini.",  // id
+    "Tiến trình của bạn được lưu trên máy tính này. Phiên bản này không hỗ trợ đăng nhập.",  // vi
+    "आपकी प्रगति इसी कंप्यूटर पर सहेजी जाती है। इस संस्करण में साइन इन उपलब्ध नहीं है।",  // hi
+    "İlerlemen bu bilgisayara kaydedilir. Bu sürümde oturum açılamaz.",  // tr
+  }},
+  {TextKey::GoldLackEarn, {
+    "Gold cannot be bought in this version: clear new stages, collect the daily reward and win versus games to earn it.",  // en
+    "이 버전에서는 골드를 구매할 수 없습니다. 새 스테이지 클리어, 매일 보상, 대전 승리로 골드를 얻으세요.",  // ko
+    "このバージョンではゴールドを購入できません。新しいステージのクリア、毎日の報酬、対戦の勝利で手に入ります。",  // ja
+    "此版本無法購買金幣。通關新關卡、領取每日獎勵和贏得對戰都能獲得金幣。",  // zh-hant
+    "En esta versión no se puede comprar oro: supera fases nuevas, recoge la recompensa diaria y gana partidas versus para conseguirlo.",  // es
+    "В этой версии золото не купить: проходите новые уровни, забирайте ежедневную награду и побеждайте в дуэлях.",  // ru
+    "Nesta versão não é possível comprar ouro: passe fases novas, pegue a recompensa diária e vença partidas versus para ganhá-lo.",  // pt-br
+    "In dieser Version kann man kein Gold kaufen: Schaffe neue Level, hol dir die tägliche Belohnung und gewinne Duelle.",  // de
+    "L'or ne s'achète pas dans cette version : réussissez de nouveaux niveaux, récupérez la récompense quotidienne et gagnez des duels.",  // fr
+    "此版本无法购买金币。通关新关卡、领取每日奖励和赢得对战都能获得金币。",  // zh-hans
+    "In questa versione non si può comprare oro: supera nuovi livelli, ritira il premio giornaliero e vinci le sfide.",  // it
+    "เวอร์ชันนี้ซื้อทองไม่ได้ ผ่านด่านใหม่ รับรางวัลประจำวัน และชนะการแข่งขันเพื่อรับทอง",  // th
+    "Emas tidak bisa dibeli di versi ini: selesaikan tahap baru, ambil hadiah harian, dan menangkan pertandingan versus.",  // id
+    "Phiên bản này không thể mua vàng: hãy vượt màn mới, nhận thưởng hằng ngày và thắng các trận đấu đối kháng.",  // vi
+    "इस संस्करण में सोना खरीदा नहीं जा सकता: नए स्टेज पूरे करें, दैनिक इनाम लें और मुकाबले जीतें।",  // hi
+    "Bu sürümde altın satın alınamaz: yeni bölümleri geç, günlük ödülü al ve düelloları kazan.",  // tr
+  }},
+  {TextKey::RecordsNotYet, {
+    "not yet",  // en
+    "아직",  // ko
+    "未達成",  // ja
+    "尚未達成",  // zh-hant
+    "todavía no",  // es
+    "ещё нет",  // ru
+    "ainda não",  // pt-br
+    "noch nicht",  // de
+    "pas encore",  // fr
+    "尚未达成",  // zh-hans
+    "non ancora",  // it
+    "ยังไม่สำเร็จ",  // th
+    "belum",  // id
+    "chưa đạt",  // vi
+    "अभी नहीं",  // hi
+    "henüz değil",  // tr
   }},
 };
 // clang-format on

@@ -1,30 +1,24 @@
 #pragma once
-// The link buttons that the main menu, the options panel and the stage select
-// show (review, share, help, YouTube, Facebook): a tap clicks and asks the
-// native layer to open the link, the help page in the player's language. When
-// the layer has no address for a link, its button looks disabled but still
-// answers a tap: the layer's answer tells the player why nothing opens.
+// The link buttons of the main menu, the options panel and the stage select
+// (review, share, YouTube, Facebook): service buttons (ui/service_button.h)
+// whose tap asks the native layer to open the link.
 
-#include "platform/component.h"
+#include "ui/service_button.h"
 
 namespace platform {
 class Engine;
-}
+class GameObject;
+}  // namespace platform
 
 namespace game {
 
-class LinkButton : public platform::Component {
- public:
-  int kind = 0;  // the link request (MSG_YOUTUBE_LINK ...)
-
- protected:
-  void OnEnable() override;
-};
+// The service of link request `kind` (MSG_YOUTUBE_LINK ...).
+NativeService LinkService(int kind);
 
 // The request of link `kind`, with the click.
 void OpenLink(platform::Engine& engine, int kind);
 
-// Makes `button` the button of link request `kind`: its look and its tap.
-void AddLinkButton(platform::GameObject* button, int kind);
+// Makes `button` the button of link request `kind`. Returns whether the link is there.
+bool AddLinkButton(platform::GameObject* button, int kind, WhenAbsent absent);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The review prompt: yes opens the store page, no declines; the answer is
-// kept in iReviewCount, which decides whether the prompt shows again.
+// The review prompt, only where the game can be rated: yes opens the review
+// page, no declines; the answer is kept in iReviewCount, which decides
+// whether the prompt shows again.
 
 #include "platform/component.h"
 

@@ -1,5 +1,7 @@
 #include "ui/service_notice.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/shown.h"
 #include "sound/sound_manager.h"
@@ -7,15 +9,10 @@
 
 namespace game {
 
-void ServiceNotice::ShowServiceUnavailable(MissingService service) {
-  if (messageText != nullptr) {
-    if (auto* text = messageText->GetComponent<LocalizedText>()) {
-      switch (service) {
-        case MissingService::Store: text->SetKey(TextKey::PurchasesUnavailable); break;
-        case MissingService::Adverts: text->SetKey(TextKey::AdvertsUnavailable); break;
-        case MissingService::Link: text->SetKey(TextKey::LinkUnavailable); break;
-      }
-    }
+void ServiceNotice::ShowNotice(TextKey title, TextKey words) {
+  for (const auto& [object, key] : {std::pair{titleText, title}, std::pair{messageText, words}}) {
+    if (object == nullptr) continue;
+    if (auto* text = object->GetComponent<LocalizedText>()) text->SetKey(key);
   }
   SetShown(popup, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Tells the player plainly that this version has no store, no adverts or no
-// address for a link, so a gold pack, an advert or a link tap is never silent. Its object stays active (the
-// bridge finds it); the popup it shows is a child.
+// Tells the player plainly why a tap cannot do what it asks: no store, no
+// adverts, a service this version lacks, not enough gold where none can be
+// bought. Its object stays active (the bridge and the service buttons find
+// it); the popup it shows is a child.
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
@@ -14,11 +15,12 @@ namespace game {
 
 class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
-  void ShowServiceUnavailable(MissingService service) override;
+  void ShowNotice(TextKey title, TextKey words) override;
   void CloseBt();
 
   platform::GameObject* popup = nullptr;
-  platform::GameObject* messageText = nullptr;  // its text component says which service is missing
+  platform::GameObject* titleText = nullptr;    // text components: the title
+  platform::GameObject* messageText = nullptr;  // and what it says
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "platform/headless/headless_game.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cerrno>
 #include <random>
 #include <string>
 
@@ -11,11 +14,13 @@ std::filesystem::path MakeTemporaryFolder() {
   static std::atomic<unsigned> counter{0};
   std::random_device entropy;
   const auto base = std::filesystem::temp_directory_path();
-  for (;;) {
+  // Only a name already taken is worth another try; without a usable temporary folder the game keeps nothing.
+  for (int tries = 0; tries < 100; ++tries) {
     auto candidate = base / ("brindleton-" + std::to_string(entropy()) + "-" + std::to_string(counter++));
-    std::error_code error;
-    if (std::filesystem::create_directories(candidate, error)) return candidate;
+    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
+    if (errno != EEXIST) break;
   }
+  return {};
 }
 
 }  // namespace
@@ -27,9 +32,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataDir, std::uint32_t seed, Na
     ownsDataDir_ = true;
   }
   dataDir_ = dataDir;
-  Paths paths = DefaultPaths();
-  paths.dataDir = dataDir_;
-  paths.cacheDir = dataDir_ / "cache";
+  const Paths paths = OneFolderPaths(dataDir_);
   engine_ = std::make_unique<Engine>(paths, EngineServices{audio_, nativeLayer != nullptr ? *nativeLayer : native_,
                                                            system_, random_, log != nullptr ? *log : log_});
 }

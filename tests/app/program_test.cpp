@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,23 @@ TEST(ProgramTest, AHeadlessRunOnAFreshFolderSucceedsAndStartsItsLogFile) {
   EXPECT_EQ(run.errors, "");
   EXPECT_TRUE(std::filesystem::exists(folder / "brindleton.log"));
   EXPECT_TRUE(std::filesystem::exists(folder / "basicData.xml"));
+}
+
+// The broker's password stays the player's: a run leaves the file as it was, and a folder it makes is private.
+TEST(ProgramTest, ARunKeepsAPrivateSettingsFilePrivate) {
+  platform::headless::HeadlessGame scratch;
+  const std::filesystem::path folder = scratch.dataDir() / "data";
+  const std::filesystem::path native = folder / "native.json";
+  ASSERT_TRUE(platform::WriteFileAtomic(native, R"({"broker.password": "secret"})"));
+  ASSERT_EQ(::chmod(native.c_str(), 0600), 0);
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(RunHeadless(folder, scratch.dataDir()).status, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(native.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  const std::filesystem::path fresh = scratch.dataDir() / "fresh";
+  EXPECT_EQ(RunHeadless(fresh, scratch.dataDir()).status, 0);
+  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 // A new machine's data folder whose desktop settings name the cloud folder.

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_game.h"
 #include "tests/data/store_access.h"
+#include "text/texts.h"
 
 namespace game::testing {
 
@@ -69,10 +70,7 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
 class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
   Log* log = nullptr;
-  void ShowServiceUnavailable(MissingService service) override {
-    static constexpr const char* kNames[] = {"store", "adverts", "link"};
-    log->push_back(kNames[static_cast<int>(service)]);
-  }
+  void ShowNotice(TextKey, TextKey words) override { log->push_back(std::string(Text(words, 0))); }
 };
 
 class FakeSignInPanel : public platform::Component, public SignInPanel {

@@ -28,9 +28,6 @@ const Refused kRefused[] = {
     {"OppNationTooShort", "OppNation", "1"},
     {"RematchPastTheTable", "RecvMultiRematch", "100000"},
     {"UnavailableNeitherStoreNorAdverts", "NativeServiceUnavailable", "maps"},
-    {"UnsetLinkNotALink", "NativeLinksUnset", "101,125"},
-    {"UnsetLinkNotANumber", "NativeLinksUnset", "101,,102"},
-    {"UnsetLinkEmpty", "NativeLinksUnset", ""},
 };
 
 class RefusedInboundTest : public InboundTest, public ::testing::WithParamInterface<Refused> {};

@@ -157,19 +157,28 @@ TEST_F(BridgeStoreMessageTest, RewardResultWithNoPopupStillPays) {
 TEST_F(BridgeStoreMessageTest, AMissingServiceIsToldTheNoticeOrLeavesALine) {
   Deliver(methods::kNativeServiceUnavailable, methods::kNoStore);
   EXPECT_THAT(game.log().Formatted(),
-              ::testing::Contains(std::string("warning bridge: no notice on this screen for the missing store")));
+              ::testing::Contains(
+                  std::string("warning notice: no notice on this screen; the player is not told why nothing happens")));
   AddScreen<FakeServiceNotice>("ServiceNotice");
   Deliver(methods::kNativeServiceUnavailable, methods::kNoStore);
   Deliver(methods::kNativeServiceUnavailable, methods::kNoAdverts);
   Deliver(methods::kNativeServiceUnavailable, methods::kNoLink);
-  EXPECT_EQ(log, (Log{"store", "adverts", "link"}));
+  EXPECT_EQ(log,
+            (Log{std::string(Text(TextKey::PurchasesUnavailable, 0)), std::string(Text(TextKey::AdvertsUnavailable, 0)),
+                 std::string(Text(TextKey::LinkUnavailable, 0))}));
 }
 
-TEST_F(BridgeStoreMessageTest, UnsetLinksAreKeptAndARefusedListKeepsTheLastGoodOne) {
-  Deliver(methods::kNativeLinksUnset, "101,111");
-  EXPECT_EQ(session.unsetLinks, (std::vector<int>{101, 111}));
-  Deliver(methods::kNativeLinksUnset, "102,9");
-  EXPECT_EQ(session.unsetLinks, (std::vector<int>{101, 111}));
+TEST_F(BridgeStoreMessageTest, TheServicesToldReplaceThePhonesFullSetAndUnknownNamesAreSkipped) {
+  EXPECT_TRUE(session.Has(NativeService::Store) && session.Has(NativeService::Rating)) << "a layer that never tells";
+  Deliver(methods::kNativeServices, "rating,achievements,teleport");
+  EXPECT_TRUE(session.Has(NativeService::Rating));
+  EXPECT_TRUE(session.Has(NativeService::Achievements));
+  EXPECT_FALSE(session.Has(NativeService::Store));
+  EXPECT_FALSE(session.Has(NativeService::Adverts));
+  EXPECT_THAT(game.log().Formatted(),
+              ::testing::Contains(std::string("warning bridge: NativeServices names an unknown service \"teleport\"")));
+  Deliver(methods::kNativeServices, "");
+  EXPECT_TRUE(session.services.none());
 }
 
 TEST_F(BridgeStoreMessageTest, SignInResultIsOneOrMinusOne) {

@@ -7,10 +7,12 @@
 
 #include "bridge/native_protocol.h"
 #include "data/game_in_play.h"
+#include "help/help_manager.h"
 #include "menus/menu_note.h"
 #include "menus/records_view.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/ui/sound_toggle_checks.h"
+#include "text/texts.h"
 
 namespace game::testing {
 namespace {
@@ -158,42 +160,61 @@ TEST_F(MenuTest, TheShopAndVersusButtonsOpenTheShopAndAskForAMatch) {
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("109|", 0) == 0; }));
 }
 
-TEST_F(MenuTest, TheRecordsViewsAskTheNativeLayerAndItsAnswerListsTheRecords) {
+TEST_F(MenuTest, AchievementsAndLeaderboardsAreTwoTitledViewsOfTheirOwnRecords) {
   game.native().messages.clear();
   Click("AchieveBt");
   Click("LeaderBt");
   EXPECT_TRUE(Sent("107|0|0") && Sent("108|0|0"));
-  EXPECT_FALSE(Shown(Object("NextVersionNote")));
-  engine.SendMessage(native_objects::kRecordsView, native_methods::kShowRecords, "a,2,60,1;b,306,61230");
-  ASSERT_TRUE(Shown(Object("RecordsPopup")));
-  const std::string& list = Object(native_objects::kRecordsView)->GetComponent<RecordsView>()->list->text();
-  EXPECT_NE(list.find("50 stars: unlocked"), std::string::npos) << list;
-  EXPECT_NE(list.find("3×3×3 time: 1:01.23"), std::string::npos) << list;
+  const std::string records = "a,2,60,1;b,306,61230";
+  const auto* view = Object(native_objects::kRecordsView)->GetComponent<RecordsView>();
+  engine.SendMessage(native_objects::kRecordsView, native_methods::kShowAchievements, records);
+  ASSERT_TRUE(Shown(Object("AchievementsPopup")));
+  EXPECT_FALSE(Shown(Object("LeaderboardsPopup")));
+  EXPECT_EQ(Object("AchievementsPopupPanel")->GetComponentInChildren<platform::Label>()->text(), "Achievements");
+  const std::string& achievements = view->achievements.list->text();
+  EXPECT_NE(achievements.find("50 stars: unlocked"), std::string::npos) << achievements;
+  EXPECT_NE(achievements.find("Clear a stage: not yet"), std::string::npos) << achievements;
+  EXPECT_EQ(achievements.find("1:01.23"), std::string::npos) << "no board in the achievements";
   Back();
-  EXPECT_FALSE(Shown(Object("RecordsPopup")));
+  EXPECT_FALSE(Shown(Object("AchievementsPopup")));
+
+  engine.SendMessage(native_objects::kRecordsView, native_methods::kShowLeaderboards, records);
+  ASSERT_TRUE(Shown(Object("LeaderboardsPopup")));
+  EXPECT_EQ(Object("LeaderboardsPopupPanel")->GetComponentInChildren<platform::Label>()->text(), "Leaderboards");
+  const std::string& boards = view->leaderboards.list->text();
+  EXPECT_NE(boards.find("3×3×3 time: 1:01.23"), std::string::npos) << boards;
+  EXPECT_EQ(boards.find("50 stars"), std::string::npos) << "no achievement in the leaderboards";
+  Back();
+  EXPECT_FALSE(Shown(Object("LeaderboardsPopup")));
 }
 
 struct RecordsCase {
   std::string name;
   std::string records;
-  std::vector<std::string> shown;
+  std::vector<std::string> achievements;
+  std::vector<std::string> boards;
 };
 void PrintTo(const RecordsCase& c, std::ostream* out) { *out << c.name; }
 class RecordsListTest : public ::testing::TestWithParam<RecordsCase> {};
 
-TEST_P(RecordsListTest, NamesEachRecordAndSkipsDamagedOnes) {
-  const std::string list = RecordsListText(GetParam().records, 0);
-  for (const std::string& line : GetParam().shown) EXPECT_NE(list.find(line), std::string::npos) << list;
+TEST_P(RecordsListTest, EachViewNamesItsRecordsAndSkipsDamagedOnes) {
+  const std::string achievements = AchievementsListText(GetParam().records, 0);
+  const std::string boards = LeaderboardsListText(GetParam().records, 0);
+  for (const std::string& line : GetParam().achievements)
+    EXPECT_NE(achievements.find(line), std::string::npos) << achievements;
+  for (const std::string& line : GetParam().boards) EXPECT_NE(boards.find(line), std::string::npos) << boards;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RecordsListTest,
-    ::testing::Values(RecordsCase{"Nothing", "", {"Achievements\nnone yet", "Best scores\nnone yet"}},
-                      RecordsCase{"Progress", "a,4,120,0", {"500 stars: progress 120"}},
-                      RecordsCase{"CountAndTime", "b,302,7;b,305,3723450", {"Stars: 7", "2×2×2 time: 62:03.45"}},
-                      RecordsCase{"DamagedSkipped",
-                                  "a,15,1,0;a,x,1,1;b,300,4;b,319,1;a,2;zz;;b,301,5",
-                                  {"Achievements\nnone yet", "Best scores\nStages cleared: 5"}}),
+    ::testing::Values(
+        RecordsCase{"Nothing", "", {"Clear a stage: not yet\n", "8×8×8: not yet"}, {"Best scores\nnone yet"}},
+        RecordsCase{"Progress", "a,4,120,0", {"500 stars: progress 120"}, {"none yet"}},
+        RecordsCase{"CountAndTime", "b,302,7;b,305,3723450", {}, {"Stars: 7", "2×2×2 time: 62:03.45"}},
+        RecordsCase{"DamagedSkipped",
+                    "a,15,1,0;a,x,1,1;b,300,4;b,319,1;a,2;zz;;b,301,5",
+                    {"50 stars: not yet"},
+                    {"Best scores\nStages cleared: 5\n"}}),
     ::testing::PrintToStringParamName());
 
 TEST_F(MenuTest, FreeGoldAnswersShowTheRewardPopupWithTheLayerOfTheAnswer) {
@@ -219,32 +240,28 @@ TEST_F(MenuTest, TheOptionsSoundSwitchesSwitchAndAreKeptForTheNextRun) {
   ExpectEffectToggles(game, options->Find("OptionObjectSlide/EffectBt"));
 }
 
-TEST_F(MenuTest, TheLinkButtonsAskForTheirLinksTheHelpPageInThePlayersLanguage) {
+TEST_F(MenuTest, TheLinkButtonsAskForTheirLinksAndHelpOpensTheGamesOwnPageInThePlayersLanguage) {
   RunSession().languageCode = 2;
   Click("OptionBt");
   game.native().messages.clear();
   Click("youtubeBt");
   Click("facebookBt");
+  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"102|0|0", "101|0|0"}));
   Object("OptionObject")->Find("OptionObjectSlide/HelpBt")->GetComponent<platform::Button>()->Click();
-  EXPECT_EQ(game.native().messages, (std::vector<std::string>{"102|0|0", "101|0|0", "111|2|0"}));
-}
-
-TEST_F(MenuTest, LinksWithoutAnAddressLookDisabledAndATapIsAnswered) {
-  RunSession().unsetLinks = {MSG_YOUTUBE_LINK, MSG_REVIEW};
-  Enter();
-  const auto tint = [this](const char* path) {
-    return engine.FindIncludingInactive("OptionObject")->Find(path)->GetComponent<platform::Button>()->normalTint.a;
-  };
-  const platform::Button* youtube = Object("youtubeBt")->GetComponent<platform::Button>();
-  EXPECT_EQ(youtube->normalTint, youtube->disabledTint);
-  EXPECT_EQ(Object("facebookBt")->GetComponent<platform::Button>()->normalTint, platform::Vec4{1.0f});
-  Click("OptionBt");
-  EXPECT_LT(tint("OptionObjectSlide/ReviewBt"), 1.0f);
-  EXPECT_EQ(tint("OptionObjectSlide/ShareBt"), 1.0f);
-  game.native().QueueInbound(native_objects::kBridge, native_methods::kNativeServiceUnavailable,
-                             native_methods::kNoLink);
   game.RunFrames(1);
-  EXPECT_TRUE(Shown(Object("NoticePopup")));
+  EXPECT_EQ(game.native().messages.size(), 2u) << "help is no link";
+  const auto* help = Object("HelpManager")->GetComponent<HelpManager>();
+  ASSERT_EQ(help->ListCount(), 1);
+  platform::GameObject* page = help->popupList().front().popupObject;
+  ASSERT_TRUE(Shown(page));
+  std::vector<platform::Label*> labels;
+  page->GetComponentsInChildren(labels);
+  const std::string method(Text(TextKey::HelpMethod, 2));
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&method](const platform::Label* label) {
+    return label->text().starts_with(method);
+  })) << "the page is in Japanese";
+  Back();
+  EXPECT_FALSE(Shown(page));
 }
 
 TEST_F(MenuTest, TheDailyRewardShowsOnTheFirstEntryOfADayAndTheBackKeyCollectsIt) {

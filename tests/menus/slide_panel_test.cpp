@@ -75,7 +75,7 @@ TEST_F(SlidePanelTest, TheSignButtonOffersSigningOutWhileSignedIn) {
   EXPECT_EQ(sign->text(), "Sign in");
   engine.SendMessage(native_objects::kBridge, native_methods::kGoogleSignResult, "1");
   EXPECT_EQ(sign->text(), "Sign out");
-  EXPECT_NE(panel->GetComponent<GoogleSlideBt>()->signNote->text().find("native.json"), std::string::npos);
+  EXPECT_EQ(panel->GetComponent<GoogleSlideBt>()->signNote->text(), Text(TextKey::SignedInNote, 0));
 }
 
 TEST_F(SlidePanelTest, TheSignButtonsWordsFollowALanguageChange) {

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "bridge/native_protocol.h"
 #include "data/session.h"
 #include "data/stage_tables.h"
+#include "help/help_manager.h"
 #include "platform/files.h"
 #include "platform/theme.h"
 #include "shop/shop.h"
@@ -299,15 +301,33 @@ TEST_P(StageSelectLinkTest, ClicksAndAsksForItsLink) {
 }
 
 const LinkCase kLinks[] = {
-    {"ToolbarHelp", "Canvas", "HelpBt", "111|5|0"},
     {"Review", "Canvas", "ReviewBt", "106|0|0"},
     {"Share", "Canvas", "ShareBt", "112|0|0"},
     {"YouTube", "Canvas", "YoutubeBt", "102|0|0"},
     {"Facebook", "Canvas", "FacebookBt", "101|0|0"},
-    {"OptionsHelp", "PopupCanvas", "OptionObject/OptionObjectSlide/HelpBt", "111|5|0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Links, StageSelectLinkTest, ::testing::ValuesIn(kLinks), ::testing::PrintToStringParamName());
+
+// Both help buttons open the game's own page of the size chosen, and ask the native layer for nothing.
+TEST_F(StageSelectTest, HelpOpensTheHelpPageOfTheChosenSize) {
+  for (const char* path : {"Canvas/HelpBt", "PopupCanvas/OptionObject/OptionObjectSlide/HelpBt"}) {
+    SCOPED_TRACE(path);
+    OpenScreen();
+    engine.Find("Canvas")->GetComponent<StageSelectBts>()->ShowSizeTab(3);
+    const std::string canvas(path, std::string_view(path).find('/'));
+    platform::GameObject* button = engine.Find(canvas)->Find(std::string(path).substr(canvas.size() + 1));
+    ASSERT_NE(button, nullptr);
+    game.native().messages.clear();
+    button->GetComponent<platform::Button>()->Click();
+    game.RunFrames(1);
+    EXPECT_TRUE(game.native().messages.empty());
+    const auto* help = engine.FindIncludingInactive("HelpManager")->GetComponent<HelpManager>();
+    ASSERT_EQ(help->ListCount(), 1);
+    EXPECT_EQ(help->popupList().front().cubeSize, 5);
+    EXPECT_TRUE(help->IsPopupOn());
+  }
+}
 
 TEST_F(StageSelectTest, TheScreenStartsInStagePlayAndAsksForTheBanner) {
   Game().style = eGameStyle_Simul_3;

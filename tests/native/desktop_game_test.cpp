@@ -18,7 +18,8 @@ TEST_F(DesktopGameTest, StartUpFillsTheStoreFromTheDesktop) {
   Start();
   const std::string& uuid = store().progress().uuid;
   EXPECT_TRUE(IsUuid(uuid)) << uuid;
-  EXPECT_EQ(uuid, settings.GetString(desktop_settings::kDeviceUuid));
+  EXPECT_EQ(platform::ReadTextFile(data.path() / DeviceIdentifier::kFileName), uuid + "\n");
+  EXPECT_FALSE(settings.HasKey(desktop_settings::kDeviceUuid)) << "the player's settings are left alone";
   EXPECT_EQ(store().shortIdentifier(), uuid.substr(24));
   // The desktop's start messages (country, language, prices) reach the store through the bridge.
   RunSeconds(kFrame);

@@ -66,9 +66,9 @@ TEST(DesktopLocaleTest, LanguageSettingTakesTheGamesTagsAndLocales) {
 
 using DesktopStartTest = DesktopLayerTest;
 
-// With no link addresses set, every link is told unset at start.
+// With nothing set, the layer has only the records it keeps itself.
 const std::string kVersion = Delivered(objects::kDataStore, methods::kSetVersionCode, BRINDLETON_TEST_VERSION);
-const std::string kNoLinks = Delivered(objects::kBridge, methods::kNativeLinksUnset, "101,102,106,112,115,111");
+const std::string kNoLinks = Delivered(objects::kBridge, methods::kNativeServices, "achievements,leaderboards");
 
 TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
   struct Case {
@@ -105,27 +105,32 @@ TEST_F(DesktopStartTest, SandboxesShowPricesAndAReadyAdvert) {
   settings.SetInt(desktop_settings::kSandboxAdverts, 1);
   Make();
   Run(kFrame);
-  EXPECT_EQ(Received(), (std::vector<std::string>{
-                            Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "us|0"),
-                            Delivered(objects::kBridge, methods::kRecvInappList, "Free|Free|Free|Free|Free|Free"),
-                            Delivered(objects::kBridge, methods::kRewardAdLoaded), kNoLinks, kVersion}));
+  EXPECT_EQ(
+      Received(),
+      (std::vector<std::string>{
+          Delivered(objects::kBridge, methods::kNativeNationAndLanguage, "us|0"),
+          Delivered(objects::kBridge, methods::kRecvInappList, "Free|Free|Free|Free|Free|Free"),
+          Delivered(objects::kBridge, methods::kRewardAdLoaded),
+          Delivered(objects::kBridge, methods::kNativeServices, "achievements,leaderboards,store,adverts"), kVersion}));
 }
 
-TEST_F(DesktopStartTest, TellsOnlyTheLinksWithoutAWebAddress) {
+TEST_F(DesktopStartTest, TellsTheLinksWithAWebAddressAndSignInWithACloudFolder) {
   settings.SetString(desktop_settings::kVideoLink, "https://example.org/video");
-  settings.SetString(desktop_settings::kHelpLink, "https://example.org/help/{language}/");
   settings.SetString(desktop_settings::kReviewLink, "file:///etc/passwd");
   Make();
   Run(kFrame);
-  EXPECT_THAT(Received(),
-              ::testing::Contains(Delivered(objects::kBridge, methods::kNativeLinksUnset, "101,106,112,115")));
+  EXPECT_THAT(Received(), ::testing::Contains(Delivered(objects::kBridge, methods::kNativeServices,
+                                                        "achievements,leaderboards,video")));
   for (const char* key : {desktop_settings::kSocialLink, desktop_settings::kReviewLink, desktop_settings::kShareLink,
                           desktop_settings::kMakerGamesLink}) {
     settings.SetString(key, "https://example.org/");
   }
+  settings.SetString(desktop_settings::kCloudFolder, data.path().string());
   Make();
   Run(kFrame);
-  for (const std::string& told : Received()) EXPECT_EQ(told.find(methods::kNativeLinksUnset), std::string::npos);
+  EXPECT_THAT(Received(), ::testing::Contains(
+                              Delivered(objects::kBridge, methods::kNativeServices,
+                                        "achievements,leaderboards,signIn,social,video,rating,sharing,makerGames")));
 }
 
 TEST_F(DesktopStartTest, StartMessagesWaitForTheBridgeToExist) {

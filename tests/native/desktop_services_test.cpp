@@ -19,9 +19,8 @@ TEST_F(DesktopLinkTest, LinksOpenTheirAddressInTheBrowser) {
       {"106|0|0", "link.review", "https://example.org/review", "https://example.org/review"},
       {"112|0|0", "link.share", "https://example.org/share?t=a&b=c", "https://example.org/share?t=a&b=c"},
       {"115|0|0", "link.makerGames", "https://example.org/games", "https://example.org/games"},
-      {"111|7|0", "link.help", "https://example.org/help/{language}/", "https://example.org/help/de/"},
-      {"111|3|0", "link.help", "https://example.org/help?l={language}", "https://example.org/help?l=zh-hant"},
-      {"111|99|0", "link.help", "https://example.org/help?l={language}", "https://example.org/help?l=en"},
+      // Help is the game's own pages: no setting makes it a link.
+      {"111|7|0", "link.help", "https://example.org/help/", nullptr},
       {"103|com.example.game|99", "link.storePage", "https://example.org/app?id={package}",
        "https://example.org/app?id=com.example.game"},
       // Packages that could change the address, and values that are not web addresses.

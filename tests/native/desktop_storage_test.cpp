@@ -28,19 +28,56 @@ TEST(DeviceUuidTest, VersionAndVariantBitsAreSet) {
 
 using DesktopIdentifierTest = DesktopLayerTest;
 
-TEST_F(DesktopIdentifierTest, MadeOnceAndKeptInTheSettings) {
+TEST_F(DesktopIdentifierTest, MadeOnceAndKeptBesideTheProgress) {
+  const fs::path file = data.path() / DeviceIdentifier::kFileName;
   const std::string first = Make().getDeviceUuid();
   EXPECT_TRUE(IsUuid(first)) << first;
   EXPECT_EQ(first[14], '4');
   EXPECT_EQ(layer->getDeviceUuid(), first);
-  EXPECT_EQ(settings.GetString(desktop_settings::kDeviceUuid), first);
+  EXPECT_EQ(platform::ReadTextFile(file), first + "\n");
+  EXPECT_FALSE(settings.HasKey(desktop_settings::kDeviceUuid));
   random = platform::SeededRandom(99);
   EXPECT_EQ(Make().getDeviceUuid(), first) << "a later run keeps it";
 
-  settings.SetString(desktop_settings::kDeviceUuid, "a|b|c");
+  ASSERT_TRUE(platform::WriteFileAtomic(file, "a|b|c"));
   const std::string replaced = Make().getDeviceUuid();
   EXPECT_TRUE(IsUuid(replaced)) << "a damaged identifier is made anew";
   EXPECT_NE(replaced, first);
+}
+
+// Earlier versions kept the identifier in the settings the player edits.
+TEST_F(DesktopIdentifierTest, OneTheSettingsHeldMovesBesideTheProgressOnce) {
+  const fs::path file = data.path() / DeviceIdentifier::kFileName;
+  const std::string old = "0badc0de-0000-4000-8000-000000000001";
+  struct Case {
+    const char* name;
+    std::optional<std::string> inFile;
+    std::string expected;
+  };
+  const std::string own = "0badc0de-0000-4000-8000-000000000002";
+  for (const Case& c : {Case{"no file yet", std::nullopt, old}, Case{"the file's own wins", own, own}}) {
+    SCOPED_TRACE(c.name);
+    platform::RemoveFile(file);
+    if (c.inFile) {
+      ASSERT_TRUE(platform::WriteFileAtomic(file, *c.inFile + "\n"));
+    }
+    settings.SetString(desktop_settings::kDeviceUuid, old);
+    EXPECT_EQ(Make().getDeviceUuid(), c.expected);
+    EXPECT_EQ(platform::ReadTextFile(file), c.expected + "\n");
+    EXPECT_FALSE(settings.HasKey(desktop_settings::kDeviceUuid));
+    EXPECT_THAT(
+        log.Formatted(),
+        Contains("info native: the device identifier moved out of the settings (deviceUuid) to " + file.string()));
+  }
+}
+
+TEST_F(DesktopIdentifierTest, StaysInTheSettingsWhileItsFileCannotBeWritten) {
+  const std::string old = "0badc0de-0000-4000-8000-000000000001";
+  const fs::path file = data.path() / DeviceIdentifier::kFileName;
+  fs::create_directories(fs::path(file.string() + ".tmp") / "in the way");
+  settings.SetString(desktop_settings::kDeviceUuid, old);
+  EXPECT_EQ(Make().getDeviceUuid(), old);
+  EXPECT_EQ(settings.GetString(desktop_settings::kDeviceUuid), old) << "nothing is lost";
 }
 
 using DesktopRecordsTest = DesktopLayerTest;
@@ -90,16 +127,18 @@ TEST_F(DesktopRecordsTest, LeaderboardsKeepTheBestValue) {
   EXPECT_FALSE(layer->records().best(319).has_value());
 }
 
-TEST_F(DesktopRecordsTest, BothViewsAnswerTheRecordsScreenWithEveryRecord) {
+TEST_F(DesktopRecordsTest, EachViewIsAnsweredOnItsOwnMethodWithEveryRecord) {
   Started();
   layer->GetCSMessage("300|2|60");
   layer->GetCSMessage("300|3|60");
   layer->GetCSMessage("306|61230|0");
-  for (const char* view : {"107|0|0", "108|0|0"}) {
+  const std::pair<const char*, const char*> views[] = {{"107|0|0", methods::kShowAchievements},
+                                                       {"108|0|0", methods::kShowLeaderboards}};
+  for (const auto& [view, method] : views) {
     layer->GetCSMessage(view);
     Run(kFrame);
-    EXPECT_EQ(Received(), std::vector<std::string>{Delivered(objects::kRecordsView, methods::kShowRecords,
-                                                             "a,2,60,1;a,3,60,0;b,306,61230")})
+    EXPECT_EQ(Received(),
+              std::vector<std::string>{Delivered(objects::kRecordsView, method, "a,2,60,1;a,3,60,0;b,306,61230")})
         << view;
   }
 }

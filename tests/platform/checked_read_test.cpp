@@ -34,19 +34,20 @@ const CheckedRead kReads[] = {
     {"BeyondTheCap", [](const auto& p) { ASSERT_TRUE(platform::WriteFileAtomic(p, "seventeen bytes!!")); },
      FileState::kDamaged, "too large"},
     {"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, FileState::kDamaged, "not a regular file"},
+    // The game's files are never reached through a link, wherever it points.
     {"LinkToDevZero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, FileState::kDamaged,
-     "not a regular file"},
+     "a link"},
     {"Folder", [](const auto& p) { std::filesystem::create_directory(p); }, FileState::kDamaged, "not a regular file"},
     {"LinkToAGoodFile",
      [](const auto& p) {
        ASSERT_TRUE(platform::WriteFileAtomic(p.string() + ".target", "linked"));
        std::filesystem::create_symlink(p.filename().string() + ".target", p);
      },
-     FileState::kRead, ""},
+     FileState::kDamaged, "a link"},
     {"DanglingLink", [](const auto& p) { std::filesystem::create_symlink("/no/such/mount/file", p); },
-     FileState::kUnreadable, "No such file or directory"},
-    {"LinkLoop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); }, FileState::kUnreadable,
-     "Too many levels of symbolic links"},
+     FileState::kDamaged, "a link"},
+    {"LinkLoop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); }, FileState::kDamaged,
+     "a link"},
 };
 
 class CheckedReadTest : public ::testing::TestWithParam<CheckedRead> {
@@ -103,13 +104,31 @@ TEST(CheckedWriteTest, LeftoverTemporariesGoAndOtherFilesStay) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
-TEST(CheckedWriteTest, AFifoInPlaceOfTheTemporaryFailsTheWriteAtOnce) {
+// The temporary is made afresh: what a crash, or anyone, left in its place is neither waited on nor written through.
+TEST(CheckedWriteTest, WhatStandsInPlaceOfTheTemporaryNeitherBlocksNorTakesTheWrite) {
   platform::headless::HeadlessGame folder;
   const std::filesystem::path file = folder.dataDir() / "save.xml";
-  ASSERT_TRUE(platform::WriteFileAtomic(file, "old"));
-  ASSERT_EQ(::mkfifo((file.string() + ".tmp").c_str(), 0644), 0);
-  EXPECT_FALSE(platform::WriteFileAtomic(file, "new"));
-  EXPECT_EQ(platform::ReadTextFile(file), "old");
+  const std::filesystem::path outside = folder.dataDir() / "outside.txt";
+  ASSERT_TRUE(platform::WriteFileAtomic(outside, "outside"));
+  for (const auto& make : std::initializer_list<std::function<void(const std::filesystem::path&)>>{
+           [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+           [&](const auto& p) { std::filesystem::create_symlink(outside, p); }}) {
+    ASSERT_TRUE(platform::WriteFileAtomic(file, "old"));
+    make(file.string() + ".tmp");
+    EXPECT_TRUE(platform::WriteFileAtomic(file, "new"));
+    EXPECT_EQ(platform::ReadTextFile(file), "new");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+  }
+  EXPECT_EQ(platform::ReadTextFile(outside), "outside");
+}
+
+TEST(CheckedReadTest, ShippedResourcesAndNamedFilesMayBeLinks) {
+  platform::headless::HeadlessGame folder;
+  const std::filesystem::path file = folder.dataDir() / "stage.txt";
+  ASSERT_TRUE(platform::WriteFileAtomic(folder.dataDir() / "target.txt", "linked"));
+  std::filesystem::create_symlink("target.txt", file);
+  EXPECT_EQ(platform::ReadTextFile(file), "linked");
+  EXPECT_EQ(platform::ReadFileChecked(file, kCap, platform::Links::kFollow).text, "linked");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/files.h"
@@ -17,6 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -76,6 +78,55 @@ TEST_F(ProgramLogTest, ALargeFileIsRotatedAtStartAndASmallOneKept) {
   EXPECT_THAT(appended, HasSubstr("third run"));
 }
 
+// A flood of one refusal, as a hostile broker sends, among other areas' lines.
+TEST_F(ProgramLogTest, ARepeatedLineIsCountedNotWritten) {
+  constexpr int kFlood = 50'000;
+  {
+    platform::ProgramLog log(folder.dataDir(), console.get());
+    for (int i = 0; i < kFlood; ++i) {
+      log.Info("versus", "dropped a malformed race message");
+      if (i % 1000 == 0) log.Info("bridge", "tick " + std::to_string(i / 1000));
+    }
+    log.Info("versus", "the opponent left the match");
+    log.Info("versus", "dropped a malformed race message");
+    log.Info("versus", "dropped a malformed race message");
+  }
+  const std::string expected =
+      "info versus: dropped a malformed race message\n"
+      "info versus: dropped a malformed race message (repeated " +
+      std::to_string(kFlood - 1) +
+      " times)\n"
+      "info versus: the opponent left the match\n"
+      "info versus: dropped a malformed race message\n"
+      "info versus: dropped a malformed race message (repeated 1 times)\n";
+  for (const std::string& text : {ConsoleText(console.get()), platform::ReadTextFile(LogFile()).value_or("")}) {
+    std::string versus;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t at = line.find("info versus: ");
+      if (at != std::string::npos) versus += line.substr(at) + "\n";
+    }
+    EXPECT_EQ(versus, expected);
+    EXPECT_THAT(text, HasSubstr("info bridge: tick 49\n"));
+    EXPECT_LT(text.size(), 5'000u);
+  }
+}
+
+// Different lines, as a long run gathers them: the file and the one before it stay within the cap.
+TEST_F(ProgramLogTest, TheFileIsRotatedAsTheRunGoes) {
+  const std::string padding(200, '.');
+  {
+    platform::ProgramLog log(folder.dataDir(), console.get());
+    for (int i = 0; i < 20'000; ++i) log.Info("play", "line " + std::to_string(i) + padding);
+    log.Info("play", "the last line");
+  }
+  const auto lineRoom = padding.size() + 64;
+  EXPECT_LE(std::filesystem::file_size(LogFile()), platform::ProgramLog::kRotateBytes + lineRoom);
+  EXPECT_LE(std::filesystem::file_size(OlderLogFile()), platform::ProgramLog::kRotateBytes + lineRoom);
+  EXPECT_THAT(platform::ReadTextFile(LogFile()).value_or(""), HasSubstr("the last line\n"));
+  EXPECT_THAT(platform::ReadTextFile(OlderLogFile()).value_or(""), Not(HasSubstr("line 0" + padding)));
+}
+
 TEST_F(ProgramLogTest, AFolderThatCannotHoldTheFileLeavesTheConsole) {
   ASSERT_TRUE(platform::WriteFileAtomic(folder.dataDir() / "file", "not a folder"));
   platform::ProgramLog log(folder.dataDir() / "file", console.get());
@@ -129,12 +180,12 @@ TEST_P(UnusableDataFolderTest, IsReportedOnceAndTheGameRunsOnWithoutSaving) {
   std::filesystem::permissions(base.dataDir() / "data", std::filesystem::perms::owner_all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, UnusableDataFolderTest,
-                         ::testing::Values(UnusableFolder{"RegularFile", RegularFile, "is a file, not a folder"},
-                                           UnusableFolder{"UnderARegularFile", UnderARegularFile,
-                                                          "cannot be made (Not a directory)"},
-                                           UnusableFolder{"ReadOnlyFolder", ReadOnlyFolder, "cannot be written"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableDataFolderTest,
+    ::testing::Values(UnusableFolder{"RegularFile", RegularFile, "is a file, not a folder"},
+                      UnusableFolder{"UnderARegularFile", UnderARegularFile, "cannot be made (Not a directory)"},
+                      UnusableFolder{"ReadOnlyFolder", ReadOnlyFolder, "cannot be written (Permission denied)"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataFolder, AMissingOneIsMadeWithoutAWord) {
   platform::headless::HeadlessGame base;

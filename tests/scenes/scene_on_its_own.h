@@ -50,10 +50,12 @@ inline std::vector<int> RegisteredScenes() {
 }
 
 // The store started, the tutorial and today's reward done, a stage chosen and
-// the consent choice still owed (so the consent scene stays), on a screen of `size`.
+// the consent choice still owed (so the consent scene stays), on a screen of
+// `size`, with the given native layer (one that only records when none).
 class SceneOnItsOwn {
  public:
-  explicit SceneOnItsOwn(int scene, ScreenSize size = {}) : scene_(scene) {
+  explicit SceneOnItsOwn(int scene, ScreenSize size = {}, platform::NativeLayer* native = nullptr)
+      : game_(std::filesystem::path(), 1, native), scene_(scene) {
     game_.ResizeScreen(size.width, size.height);
     RegisterGameScenes(engine());
     hDataManager& store = CreateStoreAndBridge(engine());

@@ -155,7 +155,8 @@ TEST(SdlAudioDeviceSoundManagerTest, MusicSwitchesAndEffectsReachTheMixer) {
   platform::SeededRandom random(1);
   platform::RecordingLog log;
   const auto dataDir = std::filesystem::temp_directory_path() / ("brindleton-audio-" + std::to_string(::getpid()));
-  platform::Paths paths{dataDir, dataDir / "cache", BRINDLETON_ASSET_DIR};
+  platform::Paths paths = platform::OneFolderPaths(dataDir);
+  paths.assetDir = BRINDLETON_ASSET_DIR;
   {
     platform::Engine engine(paths, {device, native, system, random, log});
     constexpr int kMusicSource = 0;

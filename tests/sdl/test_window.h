@@ -17,8 +17,7 @@ inline std::unique_ptr<SdlGame> OpenTestWindow(const std::filesystem::path& fold
                                                std::string& error, const WindowOptions& options = {},
                                                Log* log = nullptr) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  Paths paths = DefaultPaths();
-  paths.dataDir = folder / "data";
+  Paths paths = OneFolderPaths(folder / "data");
   paths.cacheDir = folder / "cache";
   std::filesystem::create_directories(paths.cacheDir);
   return SdlGame::Create(paths, seed, options, error, nullptr, log);

@@ -1,0 +1,16 @@
+#pragma once
+// The one way to tell the player in a few words why a tap cannot do what it
+// asks: the scene's notice (ServiceNoticeScreen).
+
+#include "text/text_key.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+// Shows the words on the scene's notice, under the title; a scene without one leaves a log line.
+void ShowNotice(platform::Engine& engine, TextKey words, TextKey title = TextKey::NotAvailable);
+
+}  // namespace game

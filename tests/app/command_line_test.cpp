@@ -178,7 +178,7 @@ TEST(AppOptionsTest, HelpAndTheManPageNameEveryFlagPlayChoiceKeyAndVariable) {
   for (const char* file : {"classicStats.txt", "nativeRecords.json", "brindleton.log", "brindleton.lock",
                            "basicData.xml", "settings.json", "native.json", "cache"}) {
     EXPECT_NE(page.find(file), std::string::npos) << "the man page's files lack " << file;
-    EXPECT_NE(game::FilesHelp(platform::Paths{"/d", "/c", "/a"}, "/a").find(file), std::string::npos) << file;
+    EXPECT_NE(game::FilesHelp(platform::OneFolderPaths("/d"), "/a").find(file), std::string::npos) << file;
   }
 }
 

@@ -3735,6 +3735,240 @@ const TextRow kTextTable[kTextKeyCount] = {
     "अभी नहीं",  // hi
     "henüz değil",  // tr
   }},
+  {TextKey::StageFailed, {
+    "Stage {0} failed",  // en
+    "스테이지 {0} 실패",  // ko
+    "ステージ {0} 失敗",  // ja
+    "第 {0} 關失敗",  // zh-hant
+    "Nivel {0} fallido",  // es
+    "Уровень {0} не пройден",  // ru
+    "Fase {0} falhou",  // pt-br
+    "Level {0} nicht geschafft",  // de
+    "Niveau {0} échoué",  // fr
+    "第 {0} 关失败",  // zh-hans
+    "Livello {0} fallito",  // it
+    "ด่าน {0} ไม่ผ่าน",  // th
+    "Tahap {0} gagal",  // id
+    "Màn {0} thất bại",  // vi
+    "स्टेज {0} विफल",  // hi
+    "Bölüm {0} başarısız",  // tr
+  }},
+  {TextKey::MovesLeftCaption, {
+    "Moves left",  // en
+    "남은 이동",  // ko
+    "残り手数",  // ja
+    "剩餘步數",  // zh-hant
+    "Movimientos restantes",  // es
+    "Осталось ходов",  // ru
+    "Movimentos restantes",  // pt-br
+    "Übrige Züge",  // de
+    "Coups restants",  // fr
+    "剩余步数",  // zh-hans
+    "Mosse rimaste",  // it
+    "ครั้งที่เหลือ",  // th
+    "Sisa langkah",  // id
+    "Lượt còn lại",  // vi
+    "बची चालें",  // hi
+    "Kalan hamle",  // tr
+  }},
+  {TextKey::MovesMadeCaption, {
+    "Moves",  // en
+    "이동 횟수",  // ko
+    "手数",  // ja
+    "步數",  // zh-hant
+    "Movimientos",  // es
+    "Ходы",  // ru
+    "Movimentos",  // pt-br
+    "Züge",  // de
+    "Coups",  // fr
+    "步数",  // zh-hans
+    "Mosse",  // it
+    "จำนวนครั้ง",  // th
+    "Langkah",  // id
+    "Số lượt",  // vi
+    "चालें",  // hi
+    "Hamle",  // tr
+  }},
+  {TextKey::NoBestTimeYet, {
+    "No best time yet",  // en
+    "최고 기록 없음",  // ko
+    "ベストタイムなし",  // ja
+    "尚無最佳時間",  // zh-hant
+    "Aún sin mejor tiempo",  // es
+    "Рекорда пока нет",  // ru
+    "Ainda sem melhor tempo",  // pt-br
+    "Noch keine Bestzeit",  // de
+    "Pas encore de record",  // fr
+    "尚无最佳时间",  // zh-hans
+    "Nessun record ancora",  // it
+    "ยังไม่มีเวลาที่ดีที่สุด",  // th
+    "Belum ada waktu terbaik",  // id
+    "Chưa có thời gian tốt nhất",  // vi
+    "अभी कोई सर्वश्रेष्ठ समय नहीं",  // hi
+    "Henüz en iyi süre yok",  // tr
+  }},
+  {TextKey::Fullscreen, {
+    "Fullscreen",  // en
+    "전체 화면",  // ko
+    "全画面表示",  // ja
+    "全螢幕",  // zh-hant
+    "Pantalla completa",  // es
+    "Полный экран",  // ru
+    "Tela cheia",  // pt-br
+    "Vollbild",  // de
+    "Plein écran",  // fr
+    "全屏",  // zh-hans
+    "Schermo intero",  // it
+    "เต็มจอ",  // th
+    "Layar penuh",  // id
+    "Toàn màn hình",  // vi
+    "फ़ुलस्क्रीन",  // hi
+    "Tam ekran",  // tr
+  }},
+  {TextKey::VersusNoResult, {
+    "No result",  // en
+    "결과 없음",  // ko
+    "結果なし",  // ja
+    "沒有結果",  // zh-hant
+    "Sin resultado",  // es
+    "Без результата",  // ru
+    "Sem resultado",  // pt-br
+    "Kein Ergebnis",  // de
+    "Aucun résultat",  // fr
+    "没有结果",  // zh-hans
+    "Nessun risultato",  // it
+    "ไม่มีผลการแข่ง",  // th
+    "Tanpa hasil",  // id
+    "Không có kết quả",  // vi
+    "कोई परिणाम नहीं",  // hi
+    "Sonuç yok",  // tr
+  }},
+  {TextKey::VersusConnectionLostNoResult, {
+    "The connection was lost",  // en
+    "연결이 끊어졌습니다",  // ko
+    "接続が切れました",  // ja
+    "連線已中斷",  // zh-hant
+    "Se perdió la conexión",  // es
+    "Соединение потеряно",  // ru
+    "A conexão caiu",  // pt-br
+    "Die Verbindung ist abgebrochen",  // de
+    "La connexion a été perdue",  // fr
+    "连接已断开",  // zh-hans
+    "La connessione si è interrotta",  // it
+    "การเชื่อมต่อขาดหาย",  // th
+    "Koneksi terputus",  // id
+    "Mất kết nối",  // vi
+    "कनेक्शन टूट गया",  // hi
+    "Bağlantı koptu",  // tr
+  }},
+  {TextKey::VersusOpponentLeft, {
+    "Your opponent left",  // en
+    "상대가 나갔습니다",  // ko
+    "相手が退出しました",  // ja
+    "對手已離開",  // zh-hant
+    "Tu rival se fue",  // es
+    "Соперник вышел",  // ru
+    "Seu oponente saiu",  // pt-br
+    "Dein Gegner ist gegangen",  // de
+    "Votre adversaire est parti",  // fr
+    "对手已离开",  // zh-hans
+    "Il tuo avversario è uscito",  // it
+    "คู่แข่งออกไปแล้ว",  // th
+    "Lawanmu keluar",  // id
+    "Đối thủ đã rời đi",  // vi
+    "आपका प्रतिद्वंद्वी चला गया",  // hi
+    "Rakibin ayrıldı",  // tr
+  }},
+  {TextKey::VersusNoRematchWithAi, {
+    "No rematch against the computer",  // en
+    "컴퓨터와는 재대결할 수 없습니다",  // ko
+    "コンピューターとは再戦できません",  // ja
+    "無法與電腦再戰",  // zh-hant
+    "No hay revancha contra el ordenador",  // es
+    "Реванш с компьютером невозможен",  // ru
+    "Sem revanche contra o computador",  // pt-br
+    "Keine Revanche gegen den Computer",  // de
+    "Pas de revanche contre l'ordinateur",  // fr
+    "无法与电脑再战",  // zh-hans
+    "Nessuna rivincita contro il computer",  // it
+    "แข่งใหม่กับคอมพิวเตอร์ไม่ได้",  // th
+    "Tidak ada tanding ulang melawan komputer",  // id
+    "Không thể tái đấu với máy",  // vi
+    "कंप्यूटर से दोबारा मुकाबला नहीं",  // hi
+    "Bilgisayarla rövanş yok",  // tr
+  }},
+  {TextKey::VersusWaitingForOpponent, {
+    "Waiting for your opponent…",  // en
+    "상대를 기다리는 중…",  // ko
+    "相手を待っています…",  // ja
+    "正在等待對手…",  // zh-hant
+    "Esperando a tu rival…",  // es
+    "Ждём соперника…",  // ru
+    "Aguardando seu oponente…",  // pt-br
+    "Warte auf deinen Gegner …",  // de
+    "En attente de votre adversaire…",  // fr
+    "正在等待对手…",  // zh-hans
+    "In attesa del tuo avversario…",  // it
+    "กำลังรอคู่แข่ง…",  // th
+    "Menunggu lawanmu…",  // id
+    "Đang chờ đối thủ…",  // vi
+    "प्रतिद्वंद्वी की प्रतीक्षा…",  // hi
+    "Rakibin bekleniyor…",  // tr
+  }},
+  {TextKey::VersusOpponentWantsRematch, {
+    "Your opponent wants a rematch",  // en
+    "상대가 재대결을 원합니다",  // ko
+    "相手が再戦を希望しています",  // ja
+    "對手想要再戰",  // zh-hant
+    "Tu rival quiere la revancha",  // es
+    "Соперник хочет реванш",  // ru
+    "Seu oponente quer revanche",  // pt-br
+    "Dein Gegner will eine Revanche",  // de
+    "Votre adversaire veut une revanche",  // fr
+    "对手想要再战",  // zh-hans
+    "Il tuo avversario vuole la rivincita",  // it
+    "คู่แข่งอยากแข่งใหม่",  // th
+    "Lawanmu ingin tanding ulang",  // id
+    "Đối thủ muốn tái đấu",  // vi
+    "प्रतिद्वंद्वी दोबारा मुकाबला चाहता है",  // hi
+    "Rakibin rövanş istiyor",  // tr
+  }},
+  {TextKey::VersusConnectionWait, {
+    "Connection lost, waiting… {0}",  // en
+    "연결 끊김, 기다리는 중… {0}",  // ko
+    "接続が切れました、待機中… {0}",  // ja
+    "連線中斷，等待中… {0}",  // zh-hant
+    "Conexión perdida, esperando… {0}",  // es
+    "Связь потеряна, ждём… {0}",  // ru
+    "Conexão perdida, aguardando… {0}",  // pt-br
+    "Verbindung verloren, warte … {0}",  // de
+    "Connexion perdue, attente… {0}",  // fr
+    "连接中断，等待中… {0}",  // zh-hans
+    "Connessione persa, attesa… {0}",  // it
+    "การเชื่อมต่อขาดหาย กำลังรอ… {0}",  // th
+    "Koneksi terputus, menunggu… {0}",  // id
+    "Mất kết nối, đang chờ… {0}",  // vi
+    "कनेक्शन टूटा, प्रतीक्षा… {0}",  // hi
+    "Bağlantı koptu, bekleniyor… {0}",  // tr
+  }},
+  {TextKey::VersusOpponentConnectionWait, {
+    "Opponent's connection lost, waiting… {0}",  // en
+    "상대 연결 끊김, 기다리는 중… {0}",  // ko
+    "相手の接続が切れました、待機中… {0}",  // ja
+    "對手連線中斷，等待中… {0}",  // zh-hant
+    "El rival perdió la conexión, esperando… {0}",  // es
+    "Соперник потерял связь, ждём… {0}",  // ru
+    "O oponente perdeu a conexão, aguardando… {0}",  // pt-br
+    "Gegner hat die Verbindung verloren, warte … {0}",  // de
+    "L'adversaire a perdu la connexion, attente… {0}",  // fr
+    "对手连接中断，等待中… {0}",  // zh-hans
+    "L'avversario ha perso la connessione, attesa… {0}",  // it
+    "คู่แข่งหลุดการเชื่อมต่อ กำลังรอ… {0}",  // th
+    "Koneksi lawan terputus, menunggu… {0}",  // id
+    "Đối thủ mất kết nối, đang chờ… {0}",  // vi
+    "प्रतिद्वंद्वी का कनेक्शन टूटा, प्रतीक्षा… {0}",  // hi
+    "Rakibin bağlantısı koptu, bekleniyor… {0}",  // tr
+  }},
 };
 // clang-format on
 

@@ -217,7 +217,7 @@ enum class TextKey : std::uint8_t {
   NoticeSaveUnreadable,
   NoticeLeftAlone,
   NoticeSaveFailed,
-  NoticeReasonInLog,
+  NoticeFreeSomeSpace,
   NoticeDamagedClassic,
   NoticeNewCube,
   NoticeNotSaving,

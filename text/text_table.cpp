@@ -3500,23 +3500,23 @@ const TextRow kTextTable[kTextKeyCount] = {
     "प्रगति सेव नहीं हो सकी",  // hi
     "İlerleme kaydedilemedi",  // tr
   }},
-  {TextKey::NoticeReasonInLog, {
-    "The reason is in brindleton.log",  // en
-    "원인은 brindleton.log에 있습니다",  // ko
-    "理由は brindleton.log にあります",  // ja
-    "原因記錄在 brindleton.log",  // zh-hant
-    "El motivo está en brindleton.log",  // es
-    "Причина — в brindleton.log",  // ru
-    "O motivo está em brindleton.log",  // pt-br
-    "Der Grund steht in brindleton.log",  // de
-    "La raison est dans brindleton.log",  // fr
-    "原因记录在 brindleton.log",  // zh-hans
-    "Il motivo è in brindleton.log",  // it
-    "ดูสาเหตุได้ใน brindleton.log",  // th
-    "Alasannya ada di brindleton.log",  // id
-    "Lý do có trong brindleton.log",  // vi
-    "कारण brindleton.log में है",  // hi
-    "Nedeni brindleton.log dosyasında",  // tr
+  {TextKey::NoticeFreeSomeSpace, {
+    "Free some space on this computer; the next save tries again",  // en
+    "이 컴퓨터의 공간을 확보하세요. 다음 저장 때 다시 시도합니다",  // ko
+    "このコンピューターの空き容量を増やしてください。次の保存で再び試します",  // ja
+    "請騰出這台電腦的空間；下次儲存時會再試一次",  // zh-hant
+    "Libera espacio en este ordenador; el próximo guardado lo intentará de nuevo",  // es
+    "Освободите место на этом компьютере; при следующем сохранении игра попробует снова",  // ru
+    "Libere espaço neste computador; o próximo salvamento tentará de novo",  // pt-br
+    "Schaffe Platz auf diesem Computer; beim nächsten Speichern wird es erneut versucht",  // de
+    "Libérez de la place sur cet ordinateur ; la prochaine sauvegarde réessaiera",  // fr
+    "请腾出这台电脑的空间；下次保存时会再试一次",  // zh-hans
+    "Libera spazio su questo computer; il prossimo salvataggio riproverà",  // it
+    "โปรดเพิ่มพื้นที่ว่างในคอมพิวเตอร์เครื่องนี้ การบันทึกครั้งถัดไปจะลองใหม่",  // th
+    "Kosongkan ruang di komputer ini; penyimpanan berikutnya akan mencoba lagi",  // id
+    "Hãy giải phóng dung lượng trên máy tính này; lần lưu sau sẽ thử lại",  // vi
+    "इस कंप्यूटर पर कुछ जगह खाली करें; अगली बार सेव करते समय फिर कोशिश होगी",  // hi
+    "Bu bilgisayarda biraz yer açın; bir sonraki kayıt yeniden dener",  // tr
   }},
   {TextKey::NoticeDamagedClassic, {
     "A damaged classic game was found",  // en
@@ -3573,22 +3573,22 @@ const TextRow kTextTable[kTextKeyCount] = {
     "İlerleme kaydedilmiyor",  // tr
   }},
   {TextKey::NoticeFolderUnwritable, {
-    "The data folder cannot be written",  // en
-    "데이터 폴더에 쓸 수 없습니다",  // ko
-    "データフォルダーに書き込めません",  // ja
-    "無法寫入資料夾",  // zh-hant
-    "No se puede escribir en la carpeta de datos",  // es
-    "Папка данных недоступна для записи",  // ru
-    "Não é possível gravar na pasta de dados",  // pt-br
-    "Der Datenordner ist nicht beschreibbar",  // de
-    "Le dossier de données n'est pas modifiable",  // fr
-    "无法写入数据文件夹",  // zh-hans
-    "Impossibile scrivere nella cartella dei dati",  // it
-    "เขียนโฟลเดอร์ข้อมูลไม่ได้",  // th
-    "Folder data tidak dapat ditulis",  // id
-    "Không thể ghi vào thư mục dữ liệu",  // vi
-    "डेटा फ़ोल्डर में लिखा नहीं जा सकता",  // hi
-    "Veri klasörüne yazılamıyor",  // tr
+    "This computer does not let the game save",  // en
+    "이 컴퓨터에서는 게임을 저장할 수 없습니다",  // ko
+    "このコンピューターではゲームを保存できません",  // ja
+    "這台電腦無法讓遊戲儲存",  // zh-hant
+    "Este ordenador no deja guardar la partida",  // es
+    "Этот компьютер не даёт игре сохраняться",  // ru
+    "Este computador não deixa o jogo salvar",  // pt-br
+    "Dieser Computer lässt das Spiel nicht speichern",  // de
+    "Cet ordinateur ne permet pas au jeu de sauvegarder",  // fr
+    "这台电脑无法让游戏保存",  // zh-hans
+    "Questo computer non permette al gioco di salvare",  // it
+    "คอมพิวเตอร์เครื่องนี้ไม่ให้เกมบันทึก",  // th
+    "Komputer ini tidak mengizinkan game menyimpan",  // id
+    "Máy tính này không cho trò chơi lưu",  // vi
+    "यह कंप्यूटर खेल को सेव नहीं करने देता",  // hi
+    "Bu bilgisayar oyunun kayıt yapmasına izin vermiyor",  // tr
   }},
   {TextKey::NoticeCloudSaveFailed, {
     "Progress could not be saved to the cloud",  // en

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/picture_folder.h"
+#include "platform/sdl/beside_the_frame.h"
 #include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/display_problem.h"
 #include "platform/sdl/driver_allocations.h"
@@ -138,7 +139,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
   Log& gameLog = log != nullptr ? *log : game->log_;
-  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt, &gameLog);
+  std::future<StartUpArt> art =
+      std::async(kWorkBesideTheFrame ? std::launch::async : std::launch::deferred, MakeStartUpArt, &gameLog);
   game->window_ = SdlWindow::Open(window, error, gameLog);
   if (game->window_ == nullptr) return nullptr;
   game->rememberWindow_ = window.remember;
@@ -586,9 +588,9 @@ RunReport SdlGame::EndRun() {
   scene_->SetBlend(nullptr, 1.0f);
   ui_->SetBlend(nullptr, 1.0f);
   // A run until the game ends keeps its last picture: drawn again, as it was when the window closed.
-  if (!counted && !options.screenshot.empty()) {
+  if (!loop_.counted() && !loop_.options.screenshot.empty()) {
     DrawFrame();
-    report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+    report.screenshotSaved = SavePng(window_->ReadPixels(), loop_.options.screenshot);
   }
   report.scene = scene_->countsLastFrame();
   report.ui = ui_->countsLastFrame();

@@ -26,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/window_memory.h"
 #include "scenes/play_launcher.h"
+#include "text/text_catalogues.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   paths.assetDir = assets.folder;
+  game::ReadShippedTexts(log);
 #if BRINDLETON_HAS_SDL
   if (!options.headless) return RunWindow(options, paths, player, log);
 #endif

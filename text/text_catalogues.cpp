@@ -54,8 +54,13 @@ class StderrLog : public platform::Log {
   }
 };
 
-const TextCatalogues& Shipped(platform::Log* log) {
-  static const TextCatalogues texts = [log] {
+struct Shipped {
+  TextCatalogues texts;
+  std::string problem;  // empty when the catalogues were found
+};
+
+const Shipped& ReadOnce(platform::Log* log) {
+  static const Shipped shipped = [log] {
     StderrLog stderrLog;
     platform::Log& sink = log != nullptr ? *log : stderrLog;
     const std::vector<std::filesystem::path> candidates = CatalogueFolderCandidates();
@@ -66,14 +71,10 @@ const TextCatalogues& Shipped(platform::Log* log) {
           return std::string(kEnglishFile) + " is missing";
         },
         sink);
-    if (search.folder.empty()) {
-      sink.Error(kLogArea, "no catalogue of the texts, every text shows its key's name: " + search.problem);
-    } else {
-      sink.Info(kLogArea, "the texts are read from " + search.folder.string());
-    }
-    return TextCatalogues::Read(search.folder, sink);
+    if (search.folder.empty()) sink.Error(kLogArea, "no catalogue of the texts: " + search.problem);
+    return Shipped{TextCatalogues::Read(search.folder, sink), search.problem};
   }();
-  return texts;
+  return shipped;
 }
 
 }  // namespace
@@ -132,8 +133,8 @@ std::vector<std::filesystem::path> CatalogueFolderCandidates() {
   return folders;
 }
 
-void ReadShippedTexts(platform::Log& log) { Shipped(&log); }
+std::string ReadShippedTexts(platform::Log& log) { return ReadOnce(&log).problem; }
 
-const TextCatalogues& ShippedTexts() { return Shipped(nullptr); }
+const TextCatalogues& ShippedTexts() { return ReadOnce(nullptr).texts; }
 
 }  // namespace game

@@ -40,9 +40,10 @@ class TextCatalogues {
 std::vector<std::filesystem::path> CatalogueFolderCandidates();
 
 // The catalogues the game shows, read from the first candidate with en.mo on
-// first use. ReadShippedTexts reads them now with the program's log; read
-// first by ShippedTexts (a test, a tool), their log lines go to stderr.
-void ReadShippedTexts(platform::Log& log);
+// first use. ReadShippedTexts reads them now with the program's log and gives
+// what is wrong when none was found (every text then shows its key's name);
+// read first by ShippedTexts (a test, a tool), their log lines go to stderr.
+std::string ReadShippedTexts(platform::Log& log);
 const TextCatalogues& ShippedTexts();
 
 }  // namespace game

@@ -71,6 +71,10 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   void NativeOppExit(const std::string& ignored);
   void NativeMeExit(const std::string& ignored);
   void RecvMultiRematch(const std::string& mapKind);
+  void MultiRaceStart(const std::string&);
+  // "<who>|<seconds>": who 0 is this side, 1 the opponent.
+  void NativeConnectionWait(const std::string& data);
+  void NativeConnectionBack(const std::string&);
   void RecvInappPurchase(const std::string& index);
   // Always six price texts: missing ones are empty, extra ones are dropped.
   void RecvInappList(const std::string& prices);

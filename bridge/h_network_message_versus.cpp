@@ -68,6 +68,22 @@ void hNetworkMessage::NativeMeExit(const std::string&) {
   if (VersusResultScreen* result = OpenVersusResult(engine())) result->RetryButtonInter();
 }
 
+void hNetworkMessage::MultiRaceStart(const std::string&) {
+  if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) play->RaceStart();
+}
+
+void hNetworkMessage::NativeConnectionWait(const std::string& data) {
+  // "0|9" or "1|9": who, then the seconds left.
+  const bool mine = data.starts_with("0|");
+  const int seconds = data.size() > 2 ? ParseInt(data.substr(2)).value_or(-1) : -1;
+  if ((!mine && !data.starts_with("1|")) || seconds < 0) return Refuse("NativeConnectionWait", data);
+  if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) play->ConnectionWait(mine, seconds);
+}
+
+void hNetworkMessage::NativeConnectionBack(const std::string&) {
+  if (auto* play = engine().FindObjectOfType<VersusPlayScreen>()) play->ConnectionBack();
+}
+
 void hNetworkMessage::RecvMultiRematch(const std::string& mapKind) {
   const std::optional<int> row = ParseInt(mapKind);
   // Rows past the versus table would be stored as the next game's row.

@@ -69,6 +69,8 @@ enum MSG_KIND : int {
   MSG_SUCCESS = 507,
   MSG_RETRY = 508,
   MSG_REWARDAD_SHOW = 509,
+  // The versus race scene stands: its race starts when the opponent's does.
+  MSG_MULTIREADY = 510,
 };
 
 // Achievements, the first number of MSG_ACHIEVEMENT_RECORD.
@@ -146,6 +148,12 @@ inline constexpr const char* kMatchingFailAIStart = "MatchingFailAIStart";
 inline constexpr const char* kNativeOppExit = "NativeOppExit";
 inline constexpr const char* kNativeMeExit = "NativeMeExit";
 inline constexpr const char* kRecvMultiRematch = "RecvMultiRematch";
+// Both sides are ready: the race's countdown starts now on both.
+inline constexpr const char* kMultiRaceStart = "MultiRaceStart";
+// "<who>|<seconds>": the connection of this side (who 0) or of the opponent
+// (who 1) is lost; the race ends if it is not back within the seconds left.
+inline constexpr const char* kNativeConnectionWait = "NativeConnectionWait";
+inline constexpr const char* kNativeConnectionBack = "NativeConnectionBack";
 inline constexpr const char* kRecvInappPurchase = "RecvInappPurchase";
 inline constexpr const char* kRecvInappList = "RecvInappList";
 inline constexpr const char* kRewardAdLoaded = "RewardAdLoaded";

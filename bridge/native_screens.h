@@ -23,6 +23,12 @@ class VersusPlayScreen {
   virtual ~VersusPlayScreen() = default;
   virtual void OppExit() = 0;
   virtual void MyExit() = 0;
+  // Both sides are ready: the countdown runs.
+  virtual void RaceStart() = 0;
+  // A connection is lost, this side's (`mine`) or the opponent's; the race
+  // ends unless it is back within `secondsLeft`.
+  virtual void ConnectionWait(bool mine, int secondsLeft) = 0;
+  virtual void ConnectionBack() = 0;
 };
 
 // The versus result (MultiResultObject).

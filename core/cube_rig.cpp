@@ -1,6 +1,8 @@
 #include "core/cube_rig.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/cube_builder.h"
@@ -131,25 +133,39 @@ platform::Routine CubeRig::RotateZCube(int lineNum, int count, bool direction, i
 }
 
 platform::Routine CubeRig::RotateCube(LayerTurn turn, int count, int speed, int listIdx, bool isUndo) {
+  return RotateLayers(OneLayer(turn), count, speed, listIdx, isUndo);
+}
+
+platform::Routine CubeRig::RotateLayers(LayerTurns turns, int count, int speed, int listIdx, bool isUndo) {
+  const std::span<const LayerTurn> layers(turns.turns.data(), std::min(turns.count, turns.turns.size()));
   // Membership is decided by the layer numbers from before the turn: they
   // change only in the finishing step.
   for (int left = count; left > 0; left -= speed) {
     isTurning = true;
-    RotateLayer(turn, static_cast<float>(speed));
+    for (const LayerTurn& turn : layers) RotateLayer(turn, static_cast<float>(speed));
     co_await platform::WaitRealSeconds{kTurnStepSeconds};
     if (speed <= 0) break;  // a step that turns nothing would never finish
   }
 
-  const int moveCode = EncodeMoveCode(turn);
-  if (!isUndo) moveList.push_back(moveCode);
-  FinishLayer(turn);
+  std::array<int, kMaxMoveLayers> codes{};
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    codes[i] = EncodeMoveCode(layers[i]);
+    // A turn about one axis keeps every cubie's number along it: the layers settle one by one.
+    FinishLayer(layers[i]);
+  }
+  if (!isUndo && !layers.empty()) {
+    moveList.insert(moveList.end(), codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(layers.size()));
+    moveLayers_.push_back(static_cast<std::uint8_t>(layers.size()));
+  }
   isTurning = false;
-  if (listener != nullptr) listener->OnTurnFinished(moveCode, isUndo);
+  if (listener != nullptr) listener->OnTurnFinished(std::span<const int>(codes.data(), layers.size()), isUndo);
   if (isShuffling) StartRoutine(ShuffleLater(listIdx + 1, speed));
 }
 
-void CubeRig::StartTurn(const LayerTurn& turn, bool isUndo) {
-  StartRoutine(RotateCube(turn, kQuarterTurnDegrees, kSwipeTurnSpeed, 0, isUndo));
+void CubeRig::StartTurn(const LayerTurn& turn, bool isUndo) { StartTurns(OneLayer(turn), isUndo); }
+
+void CubeRig::StartTurns(const LayerTurns& turns, bool isUndo) {
+  StartRoutine(RotateLayers(turns, kQuarterTurnDegrees, kSwipeTurnSpeed, 0, isUndo));
 }
 
 void CubeRig::RotateXCube_MapTool(int lineNum, bool direction) {
@@ -181,13 +197,30 @@ void CubeRig::ApplyMoveCodesInstantly(const std::vector<int>& codes) {
   }
 }
 
-std::optional<int> CubeRig::UndoLastMove() {
+std::optional<LayerTurns> CubeRig::UndoLastMove() {
   if (isTurning || isShuffling || moveList.empty()) return std::nullopt;
-  const int last = moveList.back();
-  moveList.pop_back();
-  const std::optional<int> inverse = InverseMoveCode(last);
-  if (inverse) StartTurn(*DecodeMoveCode(*inverse), true);
+  std::size_t recorded = 0;
+  for (const std::uint8_t layers : moveLayers_) recorded += layers;
+  if (recorded != moveList.size()) {
+    engine().log().Info("cube", "the undo list was changed outside its moves; each layer is undone alone");
+    moveLayers_.assign(moveList.size(), 1);
+  }
+  const std::size_t layers = std::min<std::size_t>(moveLayers_.back(), kMaxMoveLayers);
+  moveLayers_.pop_back();
+  LayerTurns inverse;
+  for (std::size_t i = moveList.size() - layers; i < moveList.size(); ++i) {
+    if (const std::optional<int> code = InverseMoveCode(moveList[i]))
+      inverse.turns[inverse.count++] = *DecodeMoveCode(*code);
+  }
+  moveList.resize(moveList.size() - layers);
+  if (inverse.count == 0) return std::nullopt;
+  StartTurns(inverse, true);
   return inverse;
+}
+
+void CubeRig::ClearMoves() {
+  moveList.clear();
+  moveLayers_.clear();
 }
 
 platform::Quat CubeRig::LayerRotation(const LayerTurn& turn, float degrees) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/cube_data.h"
@@ -27,9 +28,10 @@ class CubeRigListener {
   virtual ~CubeRigListener() = default;
   // A turn of the shuffle player is about to start.
   virtual void OnShuffleTurnStarted() = 0;
-  // A layer ended its quarter turn and sits on the grid again; `isUndo` for
-  // turns that are not the player's own (undo and shuffle turns).
-  virtual void OnTurnFinished(int moveCode, bool isUndo) = 0;
+  // The layers of one move ended their quarter turn and sit on the grid again,
+  // a code each (one for a single layer); `isUndo` for turns that are not the
+  // player's own (undo and shuffle turns).
+  virtual void OnTurnFinished(std::span<const int> moveCodes, bool isUndo) = 0;
   // The shuffle player played its last turn (a skip does not end this way).
   virtual void OnShuffleFinished() = 0;
 };
@@ -67,8 +69,11 @@ class CubeRig : public platform::Component {
   platform::Routine RotateYCube(int lineNum, int count, bool direction, int speed, int listIdx, bool isUndo);
   platform::Routine RotateZCube(int lineNum, int count, bool direction, int speed, int listIdx, bool isUndo);
   platform::Routine RotateCube(LayerTurn turn, int count, int speed, int listIdx, bool isUndo);
-  // A swipe's or an undo's quarter turn in three steps.
+  // All the layers of one move turning together, reported once at the end.
+  platform::Routine RotateLayers(LayerTurns turns, int count, int speed, int listIdx, bool isUndo);
+  // A swipe's, a key's or an undo's quarter turn in three steps.
   void StartTurn(const LayerTurn& turn, bool isUndo);
+  void StartTurns(const LayerTurns& turns, bool isUndo);
   // Instant quarter turns: nothing recorded, reported or flagged.
   void RotateXCube_MapTool(int lineNum, bool direction);
   void RotateYCube_MapTool(int lineNum, bool direction);
@@ -76,11 +81,12 @@ class CubeRig : public platform::Component {
   void RotateCube_MapTool(const LayerTurn& turn);
   // Codes that do not decode are skipped.
   void ApplyMoveCodesInstantly(const std::vector<int>& codes);
-  // Starts the inverse of the last recorded move and returns its code; nothing
-  // while a turn or shuffle runs or with no move recorded.
-  std::optional<int> UndoLastMove();
+  // Starts the inverse of the last recorded move, all its layers at once, and
+  // returns their codes; nothing while a turn or shuffle runs or with no move recorded.
+  std::optional<LayerTurns> UndoLastMove();
+  void ClearMoves();
 
-  std::vector<std::int32_t> moveList;  // the player's turns, for undo
+  std::vector<std::int32_t> moveList;  // the player's layer turns, for undo
   bool isTurning = false;
 
   // --- Shuffle player -------------------------------------------------------------
@@ -112,6 +118,9 @@ class CubeRig : public platform::Component {
   void FinishLayer(const LayerTurn& turn);
   void SettleCubie(CubeData& cubie, const LayerTurn& turn);
 
+  // How many of moveList's last codes each move took, oldest first; a list
+  // that no longer adds up to moveList counts each code as its own move.
+  std::vector<std::uint8_t> moveLayers_;
   // Local position in CubeBlock of the home place of each creation index.
   std::vector<platform::Vec3> homeLocalPositions_;
 };

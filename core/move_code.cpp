@@ -32,6 +32,13 @@ void ReindexOnce(CubeData& cubie, TurnAxis axis, int cubeSize) {
 
 }  // namespace
 
+LayerTurns OneLayer(const LayerTurn& turn) {
+  LayerTurns one;
+  one.turns[0] = turn;
+  one.count = 1;
+  return one;
+}
+
 int EncodeMoveCode(const LayerTurn& turn) {
   return kAxisStride * static_cast<int>(turn.axis) + (turn.direction ? 0 : kFalseOffset) + turn.layer;
 }

@@ -5,6 +5,8 @@
 //
 // code = 18 x axis (X 0, Y 1, Z 2) + 9 when the direction is false + layer.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "core/cube_data.h"
@@ -21,6 +23,15 @@ struct LayerTurn {
 
   bool operator==(const LayerTurn&) const = default;
 };
+
+// The layers one move turns together, about one axis and in one direction:
+// a wide or multi-layer move is one turn of all of them.
+inline constexpr std::size_t kMaxMoveLayers = 7;
+struct LayerTurns {
+  std::array<LayerTurn, kMaxMoveLayers> turns{};
+  std::size_t count = 0;
+};
+LayerTurns OneLayer(const LayerTurn& turn);
 
 inline constexpr int kHighestMoveCode = 53;
 

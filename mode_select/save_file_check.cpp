@@ -2,10 +2,13 @@
 
 #include "data/classic_records.h"
 #include "data/h_data_manager.h"
+#include "data/run_values.h"
 #include "data/saved_progress.h"
+#include "data/session.h"
 #include "platform/engine.h"
 #include "stats/classic_stats.h"
 #include "stats/classic_stats_view.h"
+#include "text/texts.h"
 
 namespace game {
 
@@ -21,6 +24,7 @@ void SaveFileCheck::OnEnable() {
   hDataManager& store = hDataManager::getInstance(engine());
   const SavedProgress& progress = store.progress();
   const auto size = static_cast<std::size_t>(_cubeSize - 2);
+  const std::string noBest(Text(TextKey::NoBestTimeYet, CurrentSession(engine()).languageCode));
   for (int mission = 0; mission < kMissionCount; ++mission) {
     const auto m = static_cast<std::size_t>(mission);
     if (_simulBt[m] != nullptr && store.IsSimulDataExist(_cubeSize, mission)) _simulBt[m]->sprite = _savedBtImg;
@@ -29,10 +33,12 @@ void SaveFileCheck::OnEnable() {
     const int min = progress.SimulationBestMin[size][m];
     const int sec = progress.SimulationBestSec[size][m];
     const bool hasTime = hour != kEmptyBestHour || min != 0 || sec != 0;
-    _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, progress.SimulationBestTick[size][m])
-                                  : FormatBestTime(0, 0, 0, 0));
+    _bestTime[m]->SetText(hasTime ? FormatBestTime(hour, min, sec, progress.SimulationBestTick[size][m]) : noBest);
   }
-  if (stats != nullptr) stats->Show(ClassicStatsFile(engine()).Solves(_cubeSize, 0));
+  if (stats != nullptr) {
+    ClassicStatsFile file(engine());
+    stats->Show(file.Solves(_cubeSize, 0), file.Records(_cubeSize, 0));
+  }
 }
 
 }  // namespace game

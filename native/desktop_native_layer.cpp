@@ -266,6 +266,7 @@ void DesktopNativeLayer::GetCSMessage(const std::string& text) {
     case MSG_ITEM: return Relay(versus_wire::RaceKind::Item, request->num1);
     case MSG_SUCCESS: return Relay(versus_wire::RaceKind::Success, request->num1);
     case MSG_RETRY: return Relay(versus_wire::RaceKind::Retry, request->num1);
+    case MSG_MULTIREADY: return Relay(versus_wire::RaceKind::Ready, request->num1);
     default:
       if (request->kind >= MSG_LEADERBOARD_STAGE_RANK && request->kind <= MSG_LEADERBOARD_3x3x3_MISSION8) {
         if (!request->num1) return Refuse(text);

@@ -1,5 +1,7 @@
 #include "native/network_versus.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "bridge/native_protocol.h"
@@ -82,6 +84,31 @@ void NetworkVersus::Leave() {
 void NetworkVersus::Relay(wire::RaceKind kind, int value) {
   if (state_ != State::Matched) return;
   Send(wire::MatchTopic(match_.matchId, me_.id), wire::FormatRace({kind, me_.id, ++sentSequence_, value}));
+  if (kind != wire::RaceKind::Ready) return;
+  readySent_ = true;
+  readySeconds_ = 0.0;
+}
+
+void NetworkVersus::StartRaceWhenBothReady() {
+  if (!readyEchoed_ || !opponentReady_) return;
+  readySent_ = false;
+  readyEchoed_ = false;
+  opponentReady_ = false;
+  log_.Info(kLogArea, "both sides are ready; the race starts");
+  tell_(objects::kBridge, methods::kMultiRaceStart, {});
+}
+
+void NetworkVersus::TellConnectionWait(bool mine, double waited) {
+  const int left = std::max(0, static_cast<int>(std::ceil(timing_.graceSeconds - waited)));
+  if (left == toldWaitSeconds_) return;
+  toldWaitSeconds_ = left;
+  tell_(objects::kBridge, methods::kNativeConnectionWait, std::string(mine ? "0|" : "1|") + std::to_string(left));
+}
+
+void NetworkVersus::TellConnectionBack() {
+  if (toldWaitSeconds_ < 0) return;
+  toldWaitSeconds_ = -1;
+  tell_(objects::kBridge, methods::kNativeConnectionBack, {});
 }
 
 void NetworkVersus::Advance(double seconds) {
@@ -98,6 +125,7 @@ void NetworkVersus::Handle(const MqttEvent& event) {
       if (connected_) {
         log_.Warning(kLogArea, "the broker connection dropped; reconnecting");
         ownDropSeconds_ = 0.0;
+        if (state_ == State::Matched) TellConnectionWait(true, 0.0);
       }
       connected_ = false;
       return;
@@ -116,6 +144,9 @@ void NetworkVersus::Handle(const MqttEvent& event) {
   if (state_ == State::Matched && event.topic == wire::MatchTopic(match_.matchId, match_.opponent.id)) {
     return OnRace(event.payload);
   }
+  if (state_ == State::Matched && event.topic == wire::MatchTopic(match_.matchId, me_.id)) {
+    return OnOwnRace(event.payload);
+  }
   Drop("a message on a topic outside the match");
 }
 
@@ -130,7 +161,9 @@ void NetworkVersus::OnConnected() {
   client_->Publish(wire::PresenceTopic(me_.id), wire::FormatPresence({true, me_.id}));
   if (state_ == State::Matched) {
     client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
+    client_->Subscribe(wire::MatchTopic(match_.matchId, me_.id), kMatchQos);
     client_->Subscribe(wire::PresenceTopic(match_.opponent.id), kMatchQos);
+    if (!opponentGone_) TellConnectionBack();
   }
   std::vector<Unsent> unsent;
   unsent.swap(unsent_);
@@ -236,8 +269,10 @@ void NetworkVersus::OnPresence(const std::string& payload) {
   if (!presence->here && !opponentGone_) {
     log_.Info(kLogArea, "the opponent dropped; waiting for them to come back");
     opponentGoneSeconds_ = 0.0;
+    if (connected_) TellConnectionWait(false, 0.0);
   }
   opponentGone_ = !presence->here;
+  if (presence->here && connected_) TellConnectionBack();
 }
 
 void NetworkVersus::OnRace(const std::string& payload) {
@@ -247,6 +282,7 @@ void NetworkVersus::OnRace(const std::string& payload) {
   if (message->sequence > heardSequence_ + kMaxSequenceAhead) return Drop("a race message numbered far ahead");
   heardSequence_ = message->sequence;
   opponentGone_ = false;  // whoever speaks is back
+  if (connected_) TellConnectionBack();
   switch (message->kind) {
     case wire::RaceKind::Move: return tell_(objects::kOpponent, methods::kOppMoveCube, std::to_string(message->value));
     case wire::RaceKind::Item: return tell_(objects::kOpponent, methods::kOppItem, {});
@@ -257,7 +293,15 @@ void NetworkVersus::OnRace(const std::string& payload) {
       log_.Info(kLogArea, "the opponent left the match");
       EndMatch();
       return tell_(objects::kBridge, methods::kNativeOppExit, {});
+    case wire::RaceKind::Ready: opponentReady_ = true; return StartRaceWhenBothReady();
   }
+}
+
+void NetworkVersus::OnOwnRace(const std::string& payload) {
+  const std::optional<wire::RaceMessage> message = wire::ReadRace(payload);
+  if (!message || message->senderId != me_.id || message->kind != wire::RaceKind::Ready || !readySent_) return;
+  readyEchoed_ = true;
+  StartRaceWhenBothReady();
 }
 
 void NetworkVersus::RunWaits(double seconds) {
@@ -288,15 +332,26 @@ void NetworkVersus::RunWaits(double seconds) {
   if (state_ != State::Matched) return;
   if (!connected_) {
     ownDropSeconds_ += seconds;
+    TellConnectionWait(true, ownDropSeconds_);
     if (ownDropSeconds_ >= timing_.graceSeconds) {
-      log_.Warning(kLogArea, "the broker stayed away; the match is lost");
+      log_.Warning(kLogArea, "the broker stayed away; the race ends without a result");
       EndMatch();
       tell_(objects::kBridge, methods::kNativeMeExit, {});
     }
     return;
   }
+  if (readySent_ && !opponentGone_) {
+    readySeconds_ += seconds;
+    if (readySeconds_ >= timing_.readySeconds) {
+      log_.Warning(kLogArea, "the opponent is here but never said it was ready; the race starts without it");
+      readyEchoed_ = true;
+      opponentReady_ = true;
+      StartRaceWhenBothReady();
+    }
+  }
   if (!opponentGone_) return;
   opponentGoneSeconds_ += seconds;
+  TellConnectionWait(false, opponentGoneSeconds_);
   if (opponentGoneSeconds_ >= timing_.graceSeconds) {
     log_.Info(kLogArea, "the opponent did not come back");
     EndMatch();
@@ -315,8 +370,13 @@ void NetworkVersus::StartMatch() {
   sentSequence_ = 0;
   heardSequence_ = 0;
   opponentGone_ = false;
+  toldWaitSeconds_ = -1;
+  readySent_ = false;
+  readyEchoed_ = false;
+  opponentReady_ = false;
   unsent_.clear();
   client_->Subscribe(wire::MatchTopic(match_.matchId, match_.opponent.id), kMatchQos);
+  client_->Subscribe(wire::MatchTopic(match_.matchId, me_.id), kMatchQos);
   client_->Subscribe(wire::PresenceTopic(match_.opponent.id), kMatchQos);
   log_.Info(kLogArea, "matched with " + match_.opponent.name + (match_.host ? " (hosting)" : ""));
   tell_(objects::kBridge, methods::kOppName, match_.opponent.name);
@@ -327,9 +387,14 @@ void NetworkVersus::StartMatch() {
 
 void NetworkVersus::EndMatch() {
   client_->Unsubscribe(wire::MatchTopic(match_.matchId, match_.opponent.id));
+  client_->Unsubscribe(wire::MatchTopic(match_.matchId, me_.id));
   client_->Unsubscribe(wire::PresenceTopic(match_.opponent.id));
   SetState(State::Idle);
   opponentGone_ = false;
+  toldWaitSeconds_ = -1;
+  readySent_ = false;
+  readyEchoed_ = false;
+  opponentReady_ = false;
 }
 
 void NetworkVersus::LeaveMatch() {

@@ -12,6 +12,12 @@
 // Only the matched opponent's identifier, on the match's topics, in order, is
 // heard; anything else is dropped with a log line. With broker accounts the
 // identifier is the account's name, which the broker's ACL vouches for.
+//
+// The race: each side's scene says when it is ready, on its own match topic,
+// which it hears too; the race starts on both sides when the later of the two
+// readies comes back from the broker, to its sender and to the other side at
+// about the same moment. A lost connection, this side's or the opponent's, is
+// told to the game at once and every second of its grace.
 
 #include <functional>
 #include <memory>
@@ -32,6 +38,7 @@ struct VersusTiming {
   double seekRepeatSeconds = 1.0;
   double offerSeconds = 2.0;   // an offer or an accept unanswered for this long lapses
   double graceSeconds = 10.0;  // a dropped player may come back within this
+  double readySeconds = 10.0;  // an opponent present but not ready by then: the race starts anyway
 };
 
 class NetworkVersus {
@@ -50,7 +57,7 @@ class NetworkVersus {
   void Cancel();
   // This side left the race: the opponent is told at once. Outside a match, nothing.
   void Leave();
-  // This side's turn, hint, win or rematch request; nothing outside a match.
+  // This side's turn, hint, win, rematch request or readiness; nothing outside a match.
   void Relay(versus_wire::RaceKind kind, int value);
   // Takes what the network brought and runs the waits, by the frame's real seconds.
   void Advance(double seconds);
@@ -74,7 +81,14 @@ class NetworkVersus {
   void OnNewest(const std::string& payload);
   void OnPresence(const std::string& payload);
   void OnRace(const std::string& payload);
+  // This side's own race messages as the broker hands them back: only its ready counts.
+  void OnOwnRace(const std::string& payload);
   void RunWaits(double seconds);
+  // The race starts when both sides are ready.
+  void StartRaceWhenBothReady();
+  // The game is told of a lost connection, again each time a whole second of the grace goes.
+  void TellConnectionWait(bool mine, double waited);
+  void TellConnectionBack();
   void PublishSeek();
   void StartMatch();
   void EndMatch();
@@ -116,6 +130,11 @@ class NetworkVersus {
   bool opponentGone_ = false;
   double opponentGoneSeconds_ = 0.0;
   double ownDropSeconds_ = 0.0;
+  int toldWaitSeconds_ = -1;  // the seconds last told of a lost connection; -1 for none
+  bool readySent_ = false;
+  bool readyEchoed_ = false;  // this side's ready came back from the broker
+  bool opponentReady_ = false;
+  double readySeconds_ = 0.0;  // since this side was ready
   struct Unsent {
     std::string topic;
     std::string payload;

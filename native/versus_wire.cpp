@@ -77,7 +77,7 @@ std::optional<Reply> ReadReply(std::string_view text, std::string_view word) {
   return Reply{std::string(fields->at[2]), std::string(fields->at[3])};
 }
 
-constexpr std::array<std::string_view, 5> kRaceWords{"move", "item", "success", "retry", "exit"};
+constexpr std::array<std::string_view, 6> kRaceWords{"move", "item", "success", "retry", "exit", "ready"};
 
 bool ValueFits(RaceKind kind, int value) {
   switch (kind) {

@@ -79,7 +79,8 @@ std::optional<int> ReadNewest(std::string_view text);
 
 // The race. Every message names its sender and counts up, so a repeat or a
 // replay is seen.
-enum class RaceKind { Move, Item, Success, Retry, Exit };
+// Ready: this side's race scene stands and waits for the other's to start.
+enum class RaceKind { Move, Item, Success, Retry, Exit, Ready };
 struct RaceMessage {
   RaceKind kind = RaceKind::Move;
   std::string senderId;

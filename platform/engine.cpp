@@ -46,6 +46,7 @@ Engine::~Engine() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* object = objects_.back().get();
+  object->creationOrder_ = objectsCreated_++;
   if (parent != nullptr) object->SetParent(parent, false);
   return object;
 }
@@ -396,6 +397,32 @@ void Engine::RegisterCamera(Camera* camera) {
 }
 
 void Engine::UnregisterCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void Engine::RegisterMeshRenderer(MeshRenderer* renderer) {
+  renderer->listSlot_ = meshRenderers_.size();
+  meshRenderers_.push_back(renderer);
+  meshRenderersInOrder_ = false;
+}
+
+// Swapped out now, put back in order when next read.
+void Engine::UnregisterMeshRenderer(MeshRenderer* renderer) {
+  MeshRenderer* last = meshRenderers_.back();
+  meshRenderers_[renderer->listSlot_] = last;
+  last->listSlot_ = renderer->listSlot_;
+  meshRenderers_.pop_back();
+  meshRenderersInOrder_ = false;
+}
+
+const std::vector<MeshRenderer*>& Engine::meshRenderers() const {
+  if (!meshRenderersInOrder_) {
+    std::sort(meshRenderers_.begin(), meshRenderers_.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+      return a->gameObject()->creationOrder_ < b->gameObject()->creationOrder_;
+    });
+    for (std::size_t slot = 0; slot < meshRenderers_.size(); ++slot) meshRenderers_[slot]->listSlot_ = slot;
+    meshRenderersInOrder_ = true;
+  }
+  return meshRenderers_;
+}
 
 void Engine::RegisterCollider(BoxCollider* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);

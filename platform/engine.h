@@ -189,6 +189,8 @@ class Engine : public InboundSink {
   SystemServices& system() { return services_.system; }
   // Cameras in draw order (depth, then enable order).
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // Enabled mesh renderers of active objects, in their objects' creation order.
+  const std::vector<MeshRenderer*>& meshRenderers() const;
   // The first enabled camera, as the engine's "main camera".
   Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
@@ -205,6 +207,8 @@ class Engine : public InboundSink {
   void StopAllRoutines(const Component* owner);
   void RegisterCamera(Camera* camera);
   void UnregisterCamera(Camera* camera);
+  void RegisterMeshRenderer(MeshRenderer* renderer);
+  void UnregisterMeshRenderer(MeshRenderer* renderer);
   void RegisterCollider(BoxCollider* collider);
   void UnregisterCollider(BoxCollider* collider);
 
@@ -248,6 +252,10 @@ class Engine : public InboundSink {
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> pendingActivation_;
   std::vector<Camera*> cameras_;
+  // Put in order when next read: a scene switches thousands on and off at once.
+  mutable std::vector<MeshRenderer*> meshRenderers_;
+  mutable bool meshRenderersInOrder_ = true;
+  long long objectsCreated_ = 0;
   std::vector<BoxCollider*> colliders_;
   std::vector<RunningRoutine> routines_;
   Routine::Handle runningHandle_;

@@ -64,11 +64,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  MoveWorld();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3{1.0f};
     localScale_ = worldScale / parentScale;
+    MoveWorld();
   }
   if (wasActive != activeInHierarchy()) engine_->RefreshActivation(this);
 }
@@ -101,20 +103,20 @@ Vec3 GameObject::lossyScale() const {
 
 void GameObject::SetPosition(Vec3 worldPosition) {
   if (parent_ == nullptr) {
-    localPosition_ = worldPosition;
+    SetLocalPosition(worldPosition);
     return;
   }
   const Vec3 relative = glm::inverse(parent_->rotation()) * (worldPosition - parent_->position());
-  localPosition_ = relative / parent_->lossyScale();
+  SetLocalPosition(relative / parent_->lossyScale());
 }
 
 void GameObject::SetRotation(Quat worldRotation) {
-  localRotation_ = parent_ == nullptr ? worldRotation : glm::inverse(parent_->rotation()) * worldRotation;
+  SetLocalRotation(parent_ == nullptr ? worldRotation : glm::inverse(parent_->rotation()) * worldRotation);
 }
 
 Vec3 GameObject::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
 Vec3 GameObject::eulerAngles() const { return ToEulerDegrees(rotation()); }
-void GameObject::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = FromEulerDegrees(degrees); }
+void GameObject::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
 
 void GameObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
   const Quat turn = AngleAxis(degrees, axis);
@@ -127,10 +129,19 @@ void GameObject::Rotate(Vec3 worldAxis, float degrees) {
   SetRotation(glm::normalize(AngleAxis(degrees, worldAxis) * rotation()));
 }
 
-Mat4 GameObject::localToWorldMatrix() const {
-  Mat4 local =
+const Mat4& GameObject::localToWorldMatrix() const {
+  if (worldKept_) return world_;
+  const Mat4 local =
       glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4{1.0f}, localScale_);
-  return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+  world_ = parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+  worldKept_ = true;
+  return world_;
+}
+
+void GameObject::MoveWorld() {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  for (GameObject* child : children_) child->MoveWorld();
 }
 
 Mat4 GameObject::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

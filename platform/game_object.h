@@ -54,9 +54,18 @@ class GameObject {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-  void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    MoveWorld();
+  }
+  void SetLocalRotation(Quat rotation) {
+    localRotation_ = rotation;
+    MoveWorld();
+  }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    MoveWorld();
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -76,7 +85,9 @@ class GameObject {
   // Rotates by `degrees` about a world axis through the object's own position.
   void Rotate(Vec3 worldAxis, float degrees);
 
-  Mat4 localToWorldMatrix() const;
+  // Kept until this object or an ancestor moves: the renderer asks for every
+  // drawn object's every frame, and most stand still.
+  const Mat4& localToWorldMatrix() const;
   Mat4 worldToLocalMatrix() const;
 
   // --- Components -------------------------------------------------------
@@ -120,6 +131,8 @@ class GameObject {
   void AttachComponent(std::unique_ptr<Component> component);
   static bool IsDestroyed(const Component& component);
   void RemoveChild(GameObject* child);
+  // Drops the kept world matrix of this object and everything below it.
+  void MoveWorld();
 
   Engine* engine_;
   std::string name_;
@@ -128,12 +141,16 @@ class GameObject {
   bool surviveSceneChange_ = false;
   bool activationPending_ = false;  // queued by the engine until the scene being built is done
   int layer_ = 0;
+  long long creationOrder_ = 0;  // set by the engine
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityQuat();
   Vec3 localScale_{1.0f};
+  // A stale object's descendants are all stale, so marking stops at the first stale one.
+  mutable Mat4 world_{1.0f};
+  mutable bool worldKept_ = false;
 };
 
 }  // namespace platform

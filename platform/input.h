@@ -62,6 +62,14 @@ enum class Key : std::uint8_t {
   Count
 };
 
+// Shift and Ctrl as they were held at one key's press.
+struct KeyModifiers {
+  bool shift = false;
+  bool ctrl = false;
+
+  bool operator==(const KeyModifiers&) const = default;
+};
+
 class Input {
  public:
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -72,6 +80,9 @@ class Input {
   bool GetKeyDown(Key key) const { return down_[Index(key)]; }
   bool GetKeyUp(Key key) const { return up_[Index(key)]; }
   bool GetKey(Key key) const { return held_[Index(key)]; }
+  // The modifiers held when `key` went down this frame: a Shift pressed later
+  // in the same frame does not change a letter typed before it.
+  KeyModifiers KeyDownModifiers(Key key) const { return downModifiers_[Index(key)]; }
   // This frame's release has been answered; later readers do not see it.
   void ConsumeKeyUp(Key key) { up_[Index(key)] = false; }
 
@@ -89,14 +100,21 @@ class Input {
   void BeginFrame() {
     down_.fill(false);
     up_.fill(false);
+    downModifiers_.fill(KeyModifiers{});
     focusLost_ = false;
   }
   void LoseFocus() { focusLost_ = true; }
   std::vector<Touch>& mutableTouches() { return touches_; }
   void SetWheelSteps(int steps) { wheelSteps_ = steps; }
-  void SetKey(Key key, bool pressed) {
+  // Key changes come in the order they happened; without the event's own
+  // modifiers, a press takes those the changes before it left held.
+  void SetKey(Key key, bool pressed) { SetKey(key, pressed, KeyModifiers{GetKey(Key::Shift), GetKey(Key::Ctrl)}); }
+  void SetKey(Key key, bool pressed, KeyModifiers modifiers) {
     const auto i = Index(key);
-    if (pressed && !held_[i]) down_[i] = true;
+    if (pressed && !held_[i]) {
+      down_[i] = true;
+      downModifiers_[i] = modifiers;
+    }
     if (!pressed && held_[i]) up_[i] = true;
     held_[i] = pressed;
   }
@@ -110,6 +128,7 @@ class Input {
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> down_{};
   std::array<bool, kKeys> up_{};
+  std::array<KeyModifiers, kKeys> downModifiers_{};
 };
 
 // Turns press / move / release events between frames into per-frame touch

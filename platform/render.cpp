@@ -65,6 +65,9 @@ Mat4 Camera::ProjectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
 }
 
+void MeshRenderer::OnEnable() { engine().RegisterMeshRenderer(this); }
+void MeshRenderer::OnDisable() { engine().UnregisterMeshRenderer(this); }
+
 void Camera::OnEnable() { engine().RegisterCamera(this); }
 void Camera::OnDisable() { engine().UnregisterCamera(this); }
 

@@ -2,6 +2,7 @@
 // What the drawing backend reads off the scene: meshes with materials, and
 // cameras with their layer masks. Nothing here draws.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,10 +59,20 @@ class MaterialLibrary {
 
 enum class MeshKind { None, CubieBody, Sticker, Box, Quad };
 
+// Enabled ones are listed by the engine (Engine::meshRenderers), so the
+// renderer visits what it may draw instead of every object.
 class MeshRenderer : public Component {
  public:
   MeshKind mesh = MeshKind::None;
   Material* material = nullptr;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Engine;
+  std::size_t listSlot_ = 0;  // where Engine::meshRenderers has it
 };
 
 struct Ray {

@@ -1,6 +1,6 @@
 #pragma once
 // Operating-system services the game asks for: web pages, quitting,
-// keeping the screen on, today's date.
+// keeping the screen on, today's date, the window's fullscreen.
 
 #include <string>
 #include <tuple>
@@ -24,6 +24,10 @@ class SystemServices {
   virtual void Quit() = 0;
   virtual void SetKeepScreenOn(bool keepOn) = 0;
   virtual CalendarDate LocalDate() const = 0;
+  // The desktop's fullscreen, the same state F11 and Alt+Enter turn; a change
+  // asked for reads back at once and is kept with the window's size.
+  virtual bool fullscreen() const = 0;
+  virtual void SetFullscreen(bool on) = 0;
 };
 
 }  // namespace platform

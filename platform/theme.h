@@ -87,10 +87,10 @@ inline constexpr const char* kStageNext = "stage/next";
 inline constexpr const char* kPathAcross = "stage/path_h";
 inline constexpr const char* kPathUp = "stage/path_v";
 // Icons: strokes on the 112 circle of a secondary button.
-inline constexpr std::array<std::string_view, 15> kIcons{
-    "icon/pause", "icon/undo",     "icon/hint",      "icon/reset",    "icon/help",
-    "icon/skip",  "icon/sound_on", "icon/sound_off", "icon/music_on", "icon/music_off",
-    "icon/shop",  "icon/coin",     "icon/lock",      "icon/back",     "icon/close"};
+inline constexpr std::array<std::string_view, 17> kIcons{
+    "icon/pause",    "icon/undo",      "icon/hint",     "icon/reset",         "icon/help",          "icon/skip",
+    "icon/sound_on", "icon/sound_off", "icon/music_on", "icon/music_off",     "icon/shop",          "icon/coin",
+    "icon/lock",     "icon/back",      "icon/close",    "icon/fullscreen_on", "icon/fullscreen_off"};
 // Flags by nation code ("flag/kr"), and "flag/none" for no nation.
 inline constexpr std::array<std::string_view, 15> kFlagCodes{"kr", "jp", "br", "pa", "pe", "pf", "zm",  "zw",
                                                              "as", "gr", "us", "gb", "au", "ca", "none"};

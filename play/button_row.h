@@ -1,6 +1,7 @@
 #pragma once
-// A row of buttons that closes up: its shown children stand side by side at a
-// fixed spacing, centred on the row, so a hidden button leaves no hole.
+// A row of buttons that closes up: its shown children stand side by side, a
+// fixed gap between their edges, the whole row centred, so a hidden button
+// leaves no hole and buttons of different widths stay centred together.
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ namespace game {
 
 class ButtonRow : public platform::Component {
  public:
-  float spacing = 144.0f;  // between the centres of neighbours, canvas units
+  float gap = 32.0f;  // between neighbours' edges, canvas units
 
  protected:
   void LateUpdate() override;

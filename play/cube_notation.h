@@ -51,11 +51,8 @@ bool IsWholeCubeRotation(NotationLetter letter);
 // The layer turns of a face or slice move on an N-cube, outer layer first,
 // at most N - 1 of them; none when the move does not fit the size (a slice on
 // an even cube, a depth past the middle, a wide turn on a 2x2x2).
-inline constexpr std::size_t kMaxNotationTurns = 7;
-struct NotationTurns {
-  std::array<LayerTurn, kMaxNotationTurns> turns{};
-  std::size_t count = 0;
-};
+inline constexpr std::size_t kMaxNotationTurns = kMaxMoveLayers;
+using NotationTurns = LayerTurns;
 NotationTurns TurnsOf(const NotationMove& move, const ViewAxes& view, int cubeSize);
 
 // The cube-frame axis of a whole-cube rotation (x y z): turning the cube by

@@ -127,7 +127,7 @@ platform::Routine GameManager::MultiSetting() {
 
 void GameManager::OnShuffleTurnStarted() { SoundManager::Play(engine(), sounds::kTurn); }
 
-void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
+void GameManager::OnTurnFinished(std::span<const int> moveCodes, bool isUndo) {
   GameInPlay& game = Game();
   if (!isUndo) {
     if (game.style == eGameStyle_Stage) {
@@ -138,12 +138,14 @@ void GameManager::OnTurnFinished(int moveCode, bool isUndo) {
         const auto& aiHook = solved ? hooks.stopOpponentAi : hooks.startOpponentAi;
         if (aiHook) aiHook();
       }
-      hNetworkMessage::getInstance(engine()).JniMessage(MSG_MOVECUBE, moveCode);
+      // The opponent's copy turns layer by layer: the wire carries one layer a message.
+      hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
+      for (const int code : moveCodes) bridge.JniMessage(MSG_MOVECUBE, code);
     }
   }
   if (IsClassicPlay()) {
     SuccessCheck(true);
-    AppendMoveCode(game.shuffle, moveCode);
+    for (const int code : moveCodes) AppendMoveCode(game.shuffle, code);
   } else if (isUndo) {
     // An undo that leaves the cube solved is a solve too; shuffle turns never are.
     SuccessCheck(true);
@@ -189,7 +191,7 @@ bool GameManager::SuccessCheck(bool isSound) {
   const GameInPlay& game = Game();
 
   if (isSound) SoundManager::Play(engine(), sounds::kSolved);
-  rig->moveList.clear();
+  rig->ClearMoves();
   if (timer != nullptr) timer->isStart = false;
   SetShown(SuccessShine, true);
   if (game.againstAI && hooks.stopOpponentAi) hooks.stopOpponentAi();
@@ -234,10 +236,11 @@ void GameManager::SkipBt() {
 void GameManager::UndoBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (tutorial->Running()) return;
-  const std::optional<int> inverse = rig->UndoLastMove();
+  const std::optional<LayerTurns> inverse = rig->UndoLastMove();
   // The opponent's copy follows the undo; the undo turn itself is never sent.
   if (inverse && Game().style == eGameStyle_Multi) {
-    hNetworkMessage::getInstance(engine()).JniMessage(MSG_MOVECUBE, *inverse);
+    hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
+    for (std::size_t i = 0; i < inverse->count; ++i) bridge.JniMessage(MSG_MOVECUBE, EncodeMoveCode(inverse->turns[i]));
   }
 }
 

@@ -7,6 +7,7 @@
 // the hint item, the saved cubes and the map tool.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ class GameManager : public platform::Component, public CubeRigListener {
 
  private:
   void OnShuffleTurnStarted() override;
-  void OnTurnFinished(int moveCode, bool isUndo) override;
+  void OnTurnFinished(std::span<const int> moveCodes, bool isUndo) override;
   void OnShuffleFinished() override;
 
   hDataManager& Store();

@@ -40,7 +40,7 @@ void HintItem::ItemBt() {
   hDataManager::getInstance(host).UseHint();
 
   // The scramble rebuilds the cube, so no recorded move applies to it any more.
-  rig->moveList.clear();
+  rig->ClearMoves();
   rig->shuffleMoveCount = kItemScrambleMoves;
   isItem = true;
   const std::string scramble = MakeShuffleString(rig->cubeMaxSize, kItemScrambleMoves, host.random());

@@ -77,8 +77,8 @@ void KeyTurns::ReadKeys(const platform::Input& keys) {
   for (const auto& [key, letter] : kLetterKeys) {
     if (!keys.GetKeyDown(key)) continue;
     const bool rotation = IsWholeCubeRotation(letter);
-    Wait(NotationMove{letter, keys.GetKey(Key::Shift), !rotation && keys.GetKey(Key::Ctrl),
-                      rotation ? 0 : std::exchange(depth_, 0)});
+    const platform::KeyModifiers held = keys.KeyDownModifiers(key);
+    Wait(NotationMove{letter, held.shift, !rotation && held.ctrl, rotation ? 0 : std::exchange(depth_, 0)});
   }
 }
 
@@ -93,13 +93,7 @@ void KeyTurns::Wait(const NotationMove& move) {
 }
 
 void KeyTurns::PlayNext() {
-  if (rig->isTurning || rotating_) return;
-  if (played_ < playing_.count) {
-    CountPlayerMove(engine());
-    StartPlayerTurn(engine(), *rig, timer, playing_.turns[played_++]);
-    return;
-  }
-  if (waiting_ == 0) return;
+  if (rig->isTurning || rotating_ || waiting_ == 0) return;
   const NotationMove move = queue_[first_];
   first_ = (first_ + 1) % kWaitingMoves;
   --waiting_;
@@ -110,14 +104,14 @@ void KeyTurns::PlayNext() {
     }
     return;
   }
-  playing_ = TurnsOf(move, axes, rig->cubeMaxSize);
-  played_ = 0;
-  if (playing_.count == 0) {
+  const NotationTurns turns = TurnsOf(move, axes, rig->cubeMaxSize);
+  if (turns.count == 0) {
     engine().log().Info("keys",
                         NotationName(move) + " does not fit a cube of size " + std::to_string(rig->cubeMaxSize));
     return;
   }
-  PlayNext();
+  CountPlayerMove(engine());
+  StartPlayerTurn(engine(), *rig, timer, turns);
 }
 
 platform::Routine KeyTurns::RotateWholeCube(platform::Vec3 worldAxis) {
@@ -131,8 +125,6 @@ platform::Routine KeyTurns::RotateWholeCube(platform::Vec3 worldAxis) {
 
 void KeyTurns::Clear() {
   waiting_ = 0;
-  playing_.count = 0;
-  played_ = 0;
   depth_ = 0;
 }
 

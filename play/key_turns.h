@@ -37,7 +37,7 @@ class KeyTurns : public platform::Component {
   // The move the keys asked for last, e.g. "2R'"; empty before the first.
   const std::string& lastMove() const { return lastMove_; }
   // Nothing typed is waiting or under way.
-  bool Idle() const { return waiting_ == 0 && played_ >= playing_.count && !rotating_; }
+  bool Idle() const { return waiting_ == 0 && !rotating_; }
 
   platform::GameObject* keyMap = nullptr;  // the overlay
   CubeRig* rig = nullptr;
@@ -52,7 +52,7 @@ class KeyTurns : public platform::Component {
  private:
   void ReadKeys(const platform::Input& keys);
   void Wait(const NotationMove& move);
-  // Starts the next layer turn or rotation when the cube is at rest.
+  // Starts the next move, all its layers at once, or rotation when the cube is at rest.
   void PlayNext();
   void Clear();
   // A whole-cube quarter rotation in steps, paced as a layer turn is.
@@ -63,8 +63,6 @@ class KeyTurns : public platform::Component {
   std::array<NotationMove, kWaitingMoves> queue_{};
   std::size_t first_ = 0;
   std::size_t waiting_ = 0;
-  NotationTurns playing_;  // the layer turns of the move under way
-  std::size_t played_ = 0;
   int depth_ = 0;  // a digit typed before a letter
   bool rotating_ = false;
   std::string lastMove_;

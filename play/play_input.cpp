@@ -13,7 +13,7 @@ namespace game {
 void PlayInput::Update() {
   if (rig->isTurning || rig->isShuffling) return;
   const InputHold hold = popups->Hold();
-  if (hold == InputHold::Hold) return;
+  if (hold == InputHold::Hold || Showing(StartCountdown)) return;
   if (hold == InputHold::HoldAndLetGo || Showing(SuccessShine)) {
     highlight->RestoreBodies();
     return;
@@ -27,6 +27,8 @@ void PlayInput::Update() {
   }
 }
 
-bool PlayInput::CubeInputHeld() const { return popups->Hold() != InputHold::None || Showing(SuccessShine); }
+bool PlayInput::CubeInputHeld() const {
+  return popups->Hold() != InputHold::None || Showing(SuccessShine) || Showing(StartCountdown);
+}
 
 }  // namespace game

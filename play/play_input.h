@@ -19,13 +19,14 @@ class SwipeGestures;
 class PlayInput : public platform::Component {
  public:
   platform::GameObject* SuccessShine = nullptr;
+  platform::GameObject* StartCountdown = nullptr;  // a versus race's: nothing turns before the race starts
   CubeRig* rig = nullptr;
   PlayPopups* popups = nullptr;
   SwipeGestures* swipes = nullptr;
   CameraView* view = nullptr;
   LayerHighlight* highlight = nullptr;
 
-  // A popup or the success effect holds the cube, whatever the cube is doing.
+  // A popup, the success effect or the start countdown holds the cube, whatever the cube is doing.
   bool CubeInputHeld() const;
 
  protected:

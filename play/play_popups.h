@@ -38,7 +38,7 @@ class PlayPopups : public platform::Component {
   platform::GameObject* ResultPopup = nullptr;
   platform::GameObject* _ReviewObject = nullptr;
   platform::GameObject* ContinuePopup = nullptr;
-  platform::GameObject* GoldLackObject = nullptr;  // over the continue offer
+  platform::GameObject* GoldLackObject = nullptr;  // in place of the continue offer
   platform::GameObject* _helpManager = nullptr;    // the help pages are its children
   platform::GameObject* _SimulCubeTypeObject = nullptr;
   platform::GameObject* noticePopup = nullptr;

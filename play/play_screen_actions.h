@@ -12,6 +12,7 @@ struct PlayScreenActions {
   std::function<void()> PauseBtClick;              // the pause button's handler
   std::function<void()> ShopItemTapSet;            // switches the shop to its item tab
   std::function<void(int result)> SetResultPopup;  // versus result: 0 won, 1 lost, 2 draw
+  std::function<void()> ForfeitRace;               // leaving a versus race before its outcome: a loss
   std::function<void()> HelpBt;                    // opens the help of the current size
 };
 

@@ -14,10 +14,10 @@ void CountPlayerMove(platform::Engine& engine) {
   if (IsClassicStyle(game.style)) ++game.moveCount;
 }
 
-void StartPlayerTurn(platform::Engine& engine, CubeRig& rig, TimerText* timer, const std::optional<LayerTurn>& turn) {
+void StartPlayerTurn(platform::Engine& engine, CubeRig& rig, TimerText* timer, const LayerTurns& turns) {
   SoundManager::Play(engine, sounds::kTurn);
   if (timer != nullptr) timer->TimerStart();
-  if (turn) rig.StartTurn(*turn, false);
+  if (turns.count > 0) rig.StartTurns(turns, false);
 }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 // means in each mode (history, undo list, solve check, the opponent) follows
 // from the rig's report to GameManager.
 
-#include <optional>
-
 #include "core/move_code.h"
 
 namespace platform {
@@ -19,8 +17,8 @@ class TimerText;
 
 // Classic play counts a move as it is made (stage play counts at the turn's end).
 void CountPlayerMove(platform::Engine& engine);
-// The turn sound, the clock and the quarter turn; a swipe whose tiles name
-// no turn still sounds and starts the clock.
-void StartPlayerTurn(platform::Engine& engine, CubeRig& rig, TimerText* timer, const std::optional<LayerTurn>& turn);
+// The turn sound, the clock and the quarter turn of all the move's layers at
+// once; a swipe whose tiles name no turn (no layers) still sounds and starts the clock.
+void StartPlayerTurn(platform::Engine& engine, CubeRig& rig, TimerText* timer, const LayerTurns& turns);
 
 }  // namespace game

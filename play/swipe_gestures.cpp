@@ -126,7 +126,7 @@ void SwipeGestures::CheckTurnDirectionTop() { CheckTurnDirection(TouchFace::Top)
 void SwipeGestures::CheckTurnDirectionBottom() { CheckTurnDirection(TouchFace::Bottom); }
 
 void SwipeGestures::StartSwipeTurn(const std::optional<LayerTurn>& turn) {
-  StartPlayerTurn(engine(), *rig, timer, turn);
+  StartPlayerTurn(engine(), *rig, timer, turn ? OneLayer(*turn) : LayerTurns{});
 }
 
 const CubeData* SwipeGestures::TileOwning(const platform::GameObject* colliderObject) const {

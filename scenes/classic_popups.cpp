@@ -10,9 +10,11 @@
 #include "platform/shown.h"
 #include "platform/theme.h"
 #include "scenes/classic_stats_panel.h"
+#include "scenes/mission_picture.h"
 #include "scenes/ui_builder.h"
 #include "shop/shop.h"
 #include "text/cube_size_name.h"
+#include "text/mission_picture.h"
 
 namespace game {
 namespace {
@@ -26,36 +28,6 @@ constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kPanelSize{660.0f, 1060.0f};
 constexpr Vec2 kMissionSize{300.0f, 148.0f};
 constexpr float kNetCell = 20.0f;
-
-// Faces of the cube net: top, left, front, right, back, bottom.
-constexpr std::array<Vec2, 6> kNetCells{Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{2, 1}, Vec2{3, 1}, Vec2{1, 2}};
-enum Face : unsigned { kUp = 1u, kLeft = 2u, kFront = 4u, kRight = 8u, kBack = 16u, kDown = 32u };
-// An example of the faces each mission asks for, by mission index.
-constexpr std::array<unsigned, kMissionCount> kMissionFaces{
-    kUp | kLeft | kFront | kRight | kBack | kDown,  // all six
-    kFront,                                         // one
-    kFront | kUp,                                   // two next to each other
-    kUp | kDown,                                    // two opposite
-    kFront | kUp | kRight,                          // three around a corner
-    kUp | kDown | kFront,                           // three with an opposite pair
-    kUp | kLeft | kBack | kDown,                    // four, the two left next to each other
-    kLeft | kFront | kRight | kBack,                // four, the two left opposite
-};
-
-void MissionNet(platform::Engine& engine, platform::GameObject* button, int mission) {
-  platform::GameObject* net =
-      ui::Node(engine, "MissionImg", button,
-               Place{{0.0f, 0.5f}, {16.0f, 0.0f}, {4.0f * kNetCell, 3.0f * kNetCell}, {0.0f, 0.5f}});
-  for (std::size_t face = 0; face < kNetCells.size(); ++face) {
-    const bool asked = (kMissionFaces[static_cast<std::size_t>(mission)] & (1u << face)) != 0;
-    platform::GameObject* cell = ui::Node(engine, "Face" + std::to_string(face), net,
-                                          Place{{0.0f, 1.0f},
-                                                {kNetCells[face].x * kNetCell, -kNetCells[face].y * kNetCell},
-                                                Vec2{kNetCell - 2.0f},
-                                                {0.0f, 1.0f}});
-    ui::AddImage(cell, sprites::kRounded, asked ? theme::kStar : theme::kStarLost)->raycastTarget = false;
-  }
-}
 
 // One size's mission buttons, those it offers; `start` is called with the mission index.
 template <typename Start>
@@ -74,7 +46,8 @@ SaveFileCheck* MissionPage(platform::Engine& engine, platform::GameObject* paren
         ui::Node(engine, "MissionBt" + std::to_string(mission + 1), page, Place{kCentre, at, kMissionSize});
     check->_simulBt[m] = ui::AddImage(button, sprites::kSecondaryButton, platform::Vec4{1.0f});
     button->AddComponent<platform::Button>()->AddOnClick([start, mission] { start(mission); });
-    MissionNet(engine, button, mission);
+    BuildMissionPicture(engine, button, Place{{0.0f, 0.5f}, {16.0f, 0.0f}, {}, {0.0f, 0.5f}}, kNetCell)
+        ->Show(mission + 1);
     platform::GameObject* text =
         ui::Node(engine, "MissionText", button, Place{{1.0f, 0.5f}, {-12.0f, 24.0f}, {188.0f, 80.0f}, {1.0f, 0.5f}});
     labels[m] = ui::AddLabel(text, *MissionTextKey(mission + 1), theme::kSmallSize, theme::kPanelText, true);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/game_in_play.h"
+#include "data/run_values.h"
 #include "platform/theme.h"
 #include "play/button_row.h"
 #include "play/camera_view.h"
@@ -14,9 +16,11 @@
 #include "play/swipe_gestures.h"
 #include "play/timer_text.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/mission_picture.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 #include "text/in_game_mission_text.h"
+#include "text/mission_picture.h"
 
 namespace game {
 namespace {
@@ -79,9 +83,17 @@ void BuildMoveCount(platform::Engine& engine, platform::GameObject* group) {
   ui::AddLabel(infinity, "\u221E", theme::kTitleSize, theme::kCounterText, true);
   infinity->SetActive(false);
   select->InfinityImg = infinity;
+
+  // What the count counts: moves left in a stage, moves made in classic play.
+  platform::GameObject* caption =
+      ui::Node(engine, "MoveCaption", counter, Place{{0.5f, 0.0f}, {0.0f, -4.0f}, {180.0f, 34.0f}, {0.5f, 1.0f}});
+  ui::AddLabel(caption,
+               IsClassicStyle(CurrentGame(engine).style) ? TextKey::MovesMadeCaption : TextKey::MovesLeftCaption,
+               theme::kSmallSize, theme::kSecondaryText);
 }
 
 void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, GameManager& manager) {
+  constexpr float kBadgeWidth = 360.0f;
   platform::GameObject* stage =
       ui::Node(engine, "StageImg", canvas, Place{kTop, {0.0f, -120.0f}, {300.0f, 100.0f}, kTop});
   for (int star = 0; star < 3; ++star) {
@@ -96,11 +108,20 @@ void BuildStageBadge(platform::Engine& engine, platform::GameObject* canvas, Gam
   manager.StageImg = stage;
 
   platform::GameObject* mission =
-      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {360.0f, 56.0f}, kTop});
+      ui::Node(engine, "SimulImg", canvas, Place{kTop, {0.0f, -124.0f}, {kBadgeWidth, 56.0f}, kTop});
   ui::AddImage(mission, theme::sprites::kPanel, platform::Vec4{1.0f});
-  ui::AddLabel(ui::Fill(engine, "MissionText", mission), "", theme::kSmallSize, theme::kPanelText, true)
+  // The picture tells apart the missions that share their words.
+  constexpr float kPictureCell = 13.0f;
+  constexpr float kInset = 12.0f;
+  MissionPicture* picture =
+      BuildMissionPicture(engine, mission, Place{{0.0f, 0.5f}, {kInset, 0.0f}, {}, {0.0f, 0.5f}}, kPictureCell);
+  platform::GameObject* words = ui::Node(
+      engine, "MissionText", mission,
+      Place{{1.0f, 0.5f}, {-kInset, 0.0f}, {kBadgeWidth - 3.0f * kInset - 4.0f * kPictureCell, 56.0f}, {1.0f, 0.5f}});
+  ui::AddLabel(words, "", theme::kSmallSize, theme::kPanelText, true)
       ->gameObject()
-      ->AddComponent<InGameMissionText>();
+      ->AddComponent<InGameMissionText>()
+      ->_missionImg = picture;
   manager.SimulImg = mission;
 }
 
@@ -110,7 +131,7 @@ void BuildBottomButtons(platform::Engine& engine, platform::GameObject* canvas, 
   platform::GameObject* row =
       ui::Node(engine, "BottomButtons", canvas,
                Place{{0.5f, 0.0f}, {0.0f, kBottomRow}, {4.0f * kButtonSpacing, theme::kIconButtonSize}, {0.5f, 0.0f}});
-  row->AddComponent<ButtonRow>()->spacing = kButtonSpacing;
+  row->AddComponent<ButtonRow>()->gap = kButtonSpacing - theme::kIconButtonSize;
   const Place bottom{{0.5f, 0.0f}, {0.0f, 0.0f}, {}, {0.5f, 0.0f}};
   ui::IconButton(engine, "UndoBt", row, bottom, "icon/undo")->AddOnClick([&manager] { manager.UndoBt(); });
 

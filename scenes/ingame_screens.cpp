@@ -14,12 +14,14 @@
 #include "data/session.h"
 #include "platform/shown.h"
 #include "platform/theme.h"
+#include "play/button_row.h"
 #include "play/game_manager.h"
 #include "play/hint_item.h"
 #include "play/play_popups.h"
 #include "scenes/classic_stats_panel.h"
 #include "scenes/dialog_popups.h"
 #include "scenes/ingame_parts.h"
+#include "scenes/mission_picture.h"
 #include "scenes/play_screen.h"
 #include "scenes/ui_builder.h"
 #include "screens/pause_bt.h"
@@ -30,6 +32,8 @@
 #include "screens/star_display.h"
 #include "shop/gold_buy_popup.h"
 #include "sound/sound_manager.h"
+#include "text/mission_picture.h"
+#include "ui/beside_text.h"
 #include "ui/review_popup.h"
 #include "ui/service_button.h"
 #include "ui/sound_toggles.h"
@@ -109,6 +113,21 @@ platform::GameObject* Star(platform::Engine& engine, platform::GameObject* paren
   return star;
 }
 
+// A time on its own row after its caption, the two meeting at the middle.
+platform::GameObject* TimeRow(platform::Engine& engine, platform::GameObject* panel, const std::string& name, float y,
+                              TextKey caption, float size, platform::Vec4 color) {
+  constexpr float kHeight = 48.0f;
+  constexpr float kGap = 12.0f;
+  platform::GameObject* title =
+      Text(engine, name + "Caption", panel, Place{kCentre, {-kGap, y}, {240.0f, kHeight}, {1.0f, 0.5f}}, caption,
+           theme::kSmallSize, theme::kSecondaryText);
+  title->GetComponent<platform::Label>()->alignment = platform::TextAnchor::MiddleRight;
+  platform::GameObject* value =
+      Text(engine, name, panel, Place{kCentre, {kGap, y}, {260.0f, kHeight}, {0.0f, 0.5f}}, "", size, color, true);
+  value->GetComponent<platform::Label>()->alignment = platform::TextAnchor::MiddleLeft;
+  return value;
+}
+
 void StageResult(platform::Engine& engine, ResultObject& result, const PlayScreen& screen) {
   platform::GameObject* popup = Panel(engine, result.gameObject(), "ResultPopup", TextKey::StageWord, 860.0f);
   result.ResultPopup = popup;
@@ -131,12 +150,23 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
   result.TwoStar = Star(engine, stars, "TwoStar", xs[1], ys[1], 150.0f, theme::sprites::kStar);
   result.ThreeStar = Star(engine, stars, "ThreeStar", xs[2], ys[2], 120.0f, theme::sprites::kStar);
 
-  platform::GameObject* time = Text(engine, "ResultTimeText", popup, Place{kCentre, {0.0f, 20.0f}, {520.0f, 48.0f}},
-                                    "00:00:00.00", theme::kBodySize, theme::kPanelText, true);
+  // A failed stage says so where a clear's title, number and stars stand.
+  platform::GameObject* failTitle =
+      Text(engine, "FailTitle", popup, Place{kTop, {0.0f, -36.0f}, {kPanelWidth - 60.0f, 64.0f}, kTop},
+           TextKey::StageFailed, theme::kHeadingSize, theme::kDanger, true);
+  ui::SetTextValue(failTitle, std::to_string(CurrentGame(engine).stage));
+  platform::GameObject* reason = Text(engine, "FailReason", popup, Place{kCentre, {0.0f, 170.0f}, {520.0f, 64.0f}},
+                                      TextKey::OutOfMoves, theme::kHeadingSize, theme::kSecondaryText);
+  result.clearedHeading = {popup->Find("Title"), number, stars};
+  result.failedHeading = {failTitle, reason};
+
+  platform::GameObject* time =
+      TimeRow(engine, popup, "ResultTimeText", 20.0f, TextKey::TimeCaption, theme::kBodySize, theme::kPanelText);
   auto* timeText = time->AddComponent<ResultTimeText>();
   timeText->timer = screen.manager->timer;
-  timeText->BestTime = Text(engine, "BestTime", popup, Place{kCentre, {0.0f, -30.0f}, {520.0f, 40.0f}}, "",
-                            theme::kSmallSize, theme::kSecondaryText);
+  timeText->BestTime =
+      TimeRow(engine, popup, "BestTime", -30.0f, TextKey::BestCaption, theme::kSmallSize, theme::kSecondaryText);
+  timeText->noBest = std::string(game::Text(TextKey::RecordsNoneYet, CurrentSession(engine).languageCode));
 
   // The first clear's gold: three coins and the amount.
   platform::GameObject* gold = ui::Node(engine, "Gold", popup, Place{kCentre, {0.0f, -90.0f}, {320.0f, 56.0f}});
@@ -153,13 +183,17 @@ void StageResult(platform::Engine& engine, ResultObject& result, const PlayScree
 
   platform::GameObject* success = ui::Fill(engine, "StageSuccessBts", popup);
   result.StageSuccessBts = success;
+  // Previous and next, centred together: the first stage has no previous, the last no next.
+  platform::GameObject* moveOn =
+      ui::Node(engine, "StageMoveRow", success, Place{kCentre, {0.0f, -270.0f}, {kWideButton, theme::kButtonHeight}});
+  moveOn->AddComponent<ButtonRow>()->gap = 24.0f;
+  platform::Button* before = ui::IconButton(engine, "beforeStageBt", moveOn, Place{}, "icon/back");
+  before->AddOnClick([&result] { result.beforeStageBt(); });
+  result.beforeStageButton = before->gameObject();
   result.nextStageButton =
-      Button(engine, success, "NextStageBt", Row(-270.0f, 60.0f, 360.0f), TextKey::NextButton, true, [&result] {
+      Button(engine, moveOn, "NextStageBt", Row(0.0f, 0.0f, 344.0f), TextKey::NextButton, true, [&result] {
         result.NextStageBt();
       })->gameObject();
-  result.beforeStageButton =
-      ui::IconButton(engine, "beforeStageBt", success, Place{kCentre, {-220.0f, -270.0f}}, "icon/back")->gameObject();
-  result.beforeStageButton->GetComponent<platform::Button>()->AddOnClick([&result] { result.beforeStageBt(); });
   Button(engine, success, "RetryBt", Row(-375.0f, -124.0f, kHalfButton), TextKey::RetryButton, false,
          [&result] { result.RetryBt(); });
   Button(engine, success, "StageSelectBt", Row(-375.0f, 124.0f, kHalfButton), TextKey::Stages, false,
@@ -185,7 +219,7 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   result.SimulResultPopup = popup;
   result._cubeSizeImg = Text(engine, "CubeSizeImg", popup, Place{kTop, {0.0f, -104.0f}, {500.0f, 56.0f}, kTop}, "",
                              theme::kHeadingSize, theme::kGold, true);
-  result._missionImg = Text(engine, "MissionImg", popup, Place{kTop, {0.0f, -164.0f}, {500.0f, 44.0f}, kTop}, "",
+  result._missionImg = Text(engine, "MissionName", popup, Place{kTop, {0.0f, -164.0f}, {440.0f, 44.0f}, kTop}, "",
                             theme::kBodySize, theme::kSecondaryText);
   result._sizeSprite = {"2x2x2", "3x3x3", "4x4x4", "5x5x5", "6x6x6", "7x7x7", "8x8x8"};
   // The mission pictures are words here: in the player's language when the screen is built.
@@ -193,9 +227,12 @@ void ClassicResult(platform::Engine& engine, ResultObject& result) {
   constexpr TextKey kMissionKinds[] = {TextKey::WholeCube,        TextKey::OneFace,    TextKey::TwoFaces,
                                        TextKey::TwoOppositeFaces, TextKey::ThreeFaces, TextKey::ThreeInARow,
                                        TextKey::FourFaces,        TextKey::FourInARing};
-  for (std::size_t i = 0; i < result._missionSprite.size(); ++i) {
-    result._missionSprite[i] = std::string(game::Text(kMissionKinds[i], language));
-  }
+  for (const TextKey kind : kMissionKinds) result._missionSprite.emplace_back(game::Text(kind, language));
+  // Just before the mission's name, its picture as play showed it.
+  MissionPicture* picture =
+      BuildMissionPicture(engine, result._missionImg, Place{kCentre, {}, {}, {1.0f, 0.5f}}, 13.0f);
+  picture->Show(CurrentGame(engine).style);
+  KeepBesideText(picture->gameObject(), result._missionImg->GetComponent<platform::Label>(), true);
   Text(engine, "TimeCaption", popup, Place{kCentre, {0.0f, 250.0f}, {500.0f, 40.0f}}, TextKey::TimeCaption,
        theme::kSmallSize, theme::kSecondaryText);
   result.Simul_CrtText = Text(engine, "Simul_CrtText", popup, Place{kCentre, {0.0f, 200.0f}, {500.0f, 64.0f}}, "",
@@ -222,7 +259,9 @@ void ContinueOffer(platform::Engine& engine, ResultObject& result) {
   platform::Button* buy = Button(engine, offer, "ContinueBt", Row(10.0f), TextKey::ContinueForGold, true,
                                  [&result] { result.ContinueBt(); });
   ui::SetTextValue(buy->gameObject(), std::to_string(ResultObject::kContinuePrice));
-  Star(engine, buy->gameObject(), "Coin", 150.0f, 0.0f, 44.0f, theme::sprites::kCoin);
+  // The coin just after the price, however long the words before it are.
+  platform::GameObject* coin = Star(engine, buy->gameObject(), "Coin", 0.0f, 0.0f, 44.0f, theme::sprites::kCoin);
+  KeepBesideText(coin, ui::LabelOf(buy->gameObject()), false, kWideButton * 0.5f - 8.0f);
   result._RewardAdBt2 = Button(engine, offer, "RewardAdBt2", Row(-100.0f), TextKey::WatchAd, false, {});
   // Without adverts "No thanks" moves up into the advert's row.
   const bool adverts = AddServiceButton(result._RewardAdBt2->gameObject(), NativeService::Adverts, WhenAbsent::Hide,
@@ -253,7 +292,7 @@ void ReviewPrompt(platform::Engine& engine, ResultObject& result, PlayPopups& po
 
 void SmallPopups(platform::Engine& engine, ResultObject& result, PlayPopups& popups) {
   ReviewPrompt(engine, result, popups);
-  // Over the continue offer: the gold-lack pair, or where gold cannot be bought, how to earn it.
+  // In place of the continue offer: the gold-lack pair, or where gold cannot be bought, how to earn it.
   if (HasService(engine, NativeService::Store)) {
     result.GoldLackObject = YesNoPopup(
         engine, result.gameObject(), "GoldLackObject", TextKey::NotEnoughGold, TextKey::ContinueGoldLack, TextKey::Shop,
@@ -386,7 +425,7 @@ void BuildGoldBuy(platform::Engine& engine, platform::GameObject* canvas, PlayPo
 platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& result, ShineScript& effect,
                                         PlayPopups& popups) {
   platform::GameObject* root = result.gameObject();
-  platform::GameObject* panel = Panel(engine, root, "Result_Multi", TextKey::Versus, 640.0f);
+  platform::GameObject* panel = Panel(engine, root, "Result_Multi", TextKey::Versus, 720.0f);
   auto* multi = root->AddComponent<MultiResultObject>();
   multi->_BlackPanel = root;
   multi->_ContinuePopup = result.ContinueObject;
@@ -407,15 +446,18 @@ platform::GameObject* BuildVersusResult(platform::Engine& engine, ResultObject& 
   multi->goldImgs = Text(engine, "GoldReward", panel, Place{kCentre, {0.0f, -30.0f}, {400.0f, 56.0f}},
                          TextKey::GoldAmount, theme::kBodySize, theme::kGold, true);
   ui::SetTextValue(multi->goldImgs, "+1");
+  multi->_Note = ui::AddLabel(ui::Node(engine, "ResultNote", panel, Place{kCentre, {0.0f, -85.0f}, {560.0f, 44.0f}}),
+                              "", theme::kSmallSize, theme::kSecondaryText);
   multi->_RetryBt =
-      Button(engine, panel, "MultiRetryBt", Row(-130.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
-  Button(engine, panel, "GoMainBt", Row(-240.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
+      Button(engine, panel, "MultiRetryBt", Row(-160.0f), TextKey::Rematch, true, [multi] { multi->MultiRetryBt(); });
+  Button(engine, panel, "GoMainBt", Row(-270.0f), TextKey::MenuButton, false, [&result] { result.GoMainBt(); });
   ui::AddPopup(
       panel, [&result] { result.GoMainBt(); }, multi->_RetryBt)
       ->movesOn = true;
   const auto open = [multi](int code) { multi->SetResultPopup(code); };
   effect.SetResultPopup = open;
   popups.screens.SetResultPopup = open;
+  popups.screens.ForfeitRace = [multi] { multi->Forfeit(); };
   return panel;
 }
 

@@ -6,9 +6,11 @@
 
 #include "bridge/native_protocol.h"
 #include "core/cube_builder.h"
+#include "platform/shown.h"
 #include "platform/theme.h"
 #include "play/camera_view.h"
 #include "play/game_manager.h"
+#include "play/play_input.h"
 #include "play/play_popups.h"
 #include "scenes/ingame_parts.h"
 #include "scenes/play_screen.h"
@@ -31,6 +33,9 @@ constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr float kEdge = 24.0f;
 constexpr float kGap = 16.0f;  // the versus bar starts this far right of the pause button
+constexpr float kGaugeInset = 8.0f;
+constexpr float kGaugeHeight = 14.0f;
+constexpr float kTimeLeftWidth = 84.0f;
 // The miniature (a twentieth of the player's cube) sits inside the player's
 // cube at the origin, where its turns pivot; the cameras' layer masks keep
 // each cube to its own camera.
@@ -89,22 +94,46 @@ VersusBar* BuildBar(platform::Engine& engine, platform::GameObject* canvas) {
 }
 
 MultiProgress* BuildGauge(platform::Engine& engine, platform::GameObject* bar) {
-  platform::GameObject* gauge =
-      ui::Node(engine, "TimeGauge", bar, Place{{0.5f, 0.0f}, {0.0f, -22.0f}, {500.0f, 14.0f}});
-  ui::AddImage(gauge, theme::sprites::kRounded, theme::kVeil);
+  platform::GameObject* gauge = ui::Node(engine, "TimeGauge", bar, Place{});
+  // Under the bar, as wide as it but for the time left at its right end.
+  auto* rect = gauge->GetComponent<platform::RectTransform>();
+  rect->anchorMin = platform::Vec2{0.0f, 0.0f};
+  rect->anchorMax = platform::Vec2{1.0f, 0.0f};
+  rect->SetOffsets({kGaugeInset, -22.0f - kGaugeHeight / 2.0f}, {-kTimeLeftWidth, -22.0f + kGaugeHeight / 2.0f});
   auto* progress = gauge->AddComponent<MultiProgress>();
+  progress->Track = ui::AddImage(gauge, theme::sprites::kRounded, theme::kVeil);
   progress->YellowGage = Gauge(engine, gauge, "YellowGage", theme::kGold);
   progress->RedGage = Gauge(engine, gauge, "RedGage", theme::Rgb(0xE0483E));
+  // Beside the gauge's right end.
+  progress->TimeLeft = ui::AddLabel(
+      ui::Node(engine, "TimeLeft", gauge, Place{{1.0f, 0.5f}, {kTimeLeftWidth / 2.0f, 0.0f}, {kTimeLeftWidth, 36.0f}}),
+      "", theme::kSmallSize, theme::kPanelText);
   return progress;
 }
 
-void BuildCountdown(platform::Engine& engine, platform::GameObject* bar) {
+MultiStartCount* BuildCountdown(platform::Engine& engine, platform::GameObject* bar) {
   // Over the cubes, for the race's first three seconds.
   platform::GameObject* count =
       ui::Node(engine, "MultiStartCount", bar, Place{{0.5f, 0.0f}, {0.0f, -420.0f}, {280.0f, 280.0f}});
   ui::AddImage(count, theme::sprites::kRounded, theme::kVeil);
-  count->AddComponent<MultiStartCount>()->CountNumber =
+  auto* countdown = count->AddComponent<MultiStartCount>();
+  countdown->CountNumber =
       ui::AddLabel(ui::Fill(engine, "CountNumber", count), "3", 2.0f * theme::kTitleSize, theme::kGold, true);
+  // Large, so that a long text wraps inside the box rather than shrinking on one line.
+  countdown->WaitText =
+      ui::AddLabel(ui::Node(engine, "WaitText", count, Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 240.0f}}), "",
+                   theme::kHeadingSize, theme::kPanelText, true);
+  SetShown(countdown->WaitText->gameObject(), false);
+  return countdown;
+}
+
+platform::Label* BuildConnectionNote(platform::Engine& engine, platform::GameObject* bar) {
+  // Under the gauge, across the bar's width: seen the moment the connection goes.
+  platform::GameObject* note =
+      ui::Node(engine, "ConnectionNote", bar, Place{{0.5f, 0.0f}, {0.0f, -64.0f}, {640.0f, 44.0f}});
+  platform::Label* label = ui::AddLabel(note, "", theme::kSmallSize, theme::kDanger, true);
+  SetShown(note, false);
+  return label;
 }
 
 }  // namespace
@@ -114,7 +143,11 @@ void BuildVersus(platform::Engine& engine, platform::GameObject* canvas, const P
   CubeAIMove* opponent = BuildOpponentCorner(engine, manager, viewDirection);
   VersusBar* names = BuildBar(engine, canvas);
   MultiProgress* progress = BuildGauge(engine, names->gameObject());
-  BuildCountdown(engine, names->gameObject());
+  MultiStartCount* countdown = BuildCountdown(engine, names->gameObject());
+  names->countdown = countdown;
+  names->connectionNote = BuildConnectionNote(engine, names->gameObject());
+  countdown->onCountdown = [progress] { progress->Begin(); };
+  screen.input->StartCountdown = countdown->gameObject();
   manager.MultiObject = names->gameObject();
 
   platform::GameObject* result = screen.popups->ResultObject;

@@ -5,6 +5,7 @@
 
 #include "bridge/native_protocol.h"
 #include "consent/gdpr_manager.h"
+#include "platform/theme.h"
 #include "scenes/about_popup.h"
 #include "scenes/side_panel.h"
 #include "scenes/ui_builder.h"
@@ -14,11 +15,13 @@
 #include "ui/option_slide_bt.h"
 #include "ui/service_button.h"
 #include "ui/sound_toggles.h"
+#include "ui/switches.h"
 
 namespace game {
 namespace {
 
 using ui::Place;
+namespace theme = platform::theme;
 
 // Over the options panel: the sixteen languages, each under its own name, in two columns.
 void BuildLanguageChoice(platform::Engine& engine, platform::GameObject* canvas, platform::GameObject* picture) {
@@ -55,11 +58,19 @@ OptionSlideBt* BuildOptionsPanel(platform::Engine& engine, platform::GameObject*
   options->optionSlide = picture;
   ui::AddPopup(holder, [options] { options->Close(); });
   SidePanelCloseButton(engine, picture, *options);
-  platform::Button* music =
-      ui::IconButton(engine, "BGMBt", picture, Place{{0.5f, 1.0f}, {-80.0f, -200.0f}}, "icon/music_on");
-  platform::Button* effects =
-      ui::IconButton(engine, "EffectBt", picture, Place{{0.5f, 1.0f}, {80.0f, -200.0f}}, "icon/sound_on");
-  AddSoundToggles(holder, music, effects, sounds::kMenuMusic);
+  // The switches' row: music, sound effects, fullscreen (named under its icon).
+  constexpr float kSwitchesY = -196.0f;
+  constexpr float kSwitchSpacing = 140.0f;
+  const auto switchAt = [&](const char* name, float column, const char* icon) {
+    return ui::IconButton(engine, name, picture, Place{{0.5f, 1.0f}, {column * kSwitchSpacing, kSwitchesY}}, icon);
+  };
+  AddSoundToggles(holder, switchAt("BGMBt", -1.0f, "icon/music_on"), switchAt("EffectBt", 0.0f, "icon/sound_on"),
+                  sounds::kMenuMusic);
+  platform::Button* fullscreen = switchAt("FullscreenBt", 1.0f, "icon/fullscreen_off");
+  AddFullscreenSwitch(holder, fullscreen);
+  ui::AddLabel(ui::Node(engine, "FullscreenCaption", fullscreen->gameObject(),
+                        Place{{0.5f, 0.0f}, {0.0f, 6.0f}, {150.0f, 34.0f}, {0.5f, 1.0f}}),
+               TextKey::Fullscreen, theme::kSmallSize, theme::kSecondaryText);
 
   // Its service buttons stay in their rows without their service: disabled, a tap says why.
   platform::GameObject* reward = SidePanelButton(engine, picture, "RewardBt", -330.0f, TextKey::FreeGold, {});

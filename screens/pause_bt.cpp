@@ -11,6 +11,7 @@
 #include "platform/shown.h"
 #include "play/game_manager.h"
 #include "play/play_mode.h"
+#include "play/play_popups.h"
 #include "play/timer_text.h"
 #include "screens/result_rules.h"
 #include "sound/sound_manager.h"
@@ -99,6 +100,7 @@ void PauseBt::ExitPopupYes() {
   bridge.JniMessage(MSG_HIDEMIDAD, 0);
   const int style = CurrentGame(engine()).style;
   if (IsClassicStyle(style)) SaveUnfinishedClassic();
+  ForfeitRace();
   bridge.LeaveVersus();
   StartRoutine(LoadLater(style == eGameStyle_Stage ? eSCENE_STAGESELECT : eSCENE_MAIN));
   const SavedProgress& progress = ProgressOf(engine());
@@ -107,6 +109,8 @@ void PauseBt::ExitPopupYes() {
 }
 
 void PauseBt::OnApplicationQuit() {
+  // Closing the window mid-race leaves it as the exit button does.
+  ForfeitRace();
   if (!IsClassicStyle(CurrentGame(engine()).style)) return;
   // A solved game has its result (which removes the saved cube), not a resume.
   if (Showing(_SuccessShine) || Showing(resultObject)) return;
@@ -124,6 +128,12 @@ void PauseBt::SaveUnfinishedClassic() {
 platform::Routine PauseBt::LoadLater(int scene) {
   co_await platform::WaitRealSeconds{kLoadDelaySeconds};
   engine().LoadScene(scene);
+}
+
+void PauseBt::ForfeitRace() {
+  if (CurrentGame(engine()).style != eGameStyle_Multi || gameManager == nullptr || gameManager->popups == nullptr)
+    return;
+  if (const auto& forfeit = gameManager->popups->screens.ForfeitRace) forfeit();
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // the pause popup; continue, and retry and exit behind a yes/no each. Retry
 // restarts the game of its mode; exit leaves for the stage select (stage play)
 // or the main menu, saving an unfinished classic game first, as does the
-// program's end during a classic game.
+// program's end during a classic game; leaving a versus race, by the exit or
+// the program's end, forfeits it.
 
 #include "platform/component.h"
 #include "platform/routine.h"
@@ -47,6 +48,8 @@ class PauseBt : public platform::Component {
 
  private:
   void Click();
+  // A versus race left before its outcome is the leaver's loss.
+  void ForfeitRace();
   // The unfinished classic game, saved as it stands.
   void SaveUnfinishedClassic();
   platform::Routine LoadLater(int scene);

@@ -49,6 +49,7 @@ void ResultObject::OnEnable() {
 }
 
 void ResultObject::Update() {
+  if (cover_ != nullptr && !cover_->activeSelf()) Uncover();
   if (ShineImg == nullptr) return;
   const auto degrees = static_cast<float>(engine().time().deltaTime() * 3.0 * 60.0);
   ShineImg->SetLocalRotation(ShineImg->localRotation() *
@@ -71,13 +72,14 @@ void ResultObject::SingleModeSet() {
     // The statistics first: until the store has saved the solve, the unfinished game stays to resume.
     RecordClassicSolve();
     FinishClassicGame();
-    if (ProgressOf(engine()).iReviewCount <= 9999) SetShown(ReviewPopup, true);
+    if (ProgressOf(engine()).iReviewCount <= 9999) ShowInstead(ReviewPopup, SimulResultPopup);
     game.elapsed.hour = 0;
     game.elapsed.min = 0;
     game.elapsed.sec = 0;
   } else {
     SetShown(nextStageButton, game.stage < kStageCount);
     SetShown(beforeStageButton, game.stage > 1);
+    ShowStageHeading(isClear);
     StageStarsAndRewards();
   }
 }
@@ -92,6 +94,11 @@ void ResultObject::SwapToClassicPopup() {
   if (mission < _missionSprite.size()) SetText(_missionImg, _missionSprite[mission]);
   const auto size = static_cast<std::size_t>(game.cubeSize - 2);
   if (size < _sizeSprite.size()) SetText(_cubeSizeImg, _sizeSprite[size]);
+}
+
+void ResultObject::ShowStageHeading(bool cleared) {
+  for (platform::GameObject* part : clearedHeading) SetShown(part, cleared);
+  for (platform::GameObject* part : failedHeading) SetShown(part, !cleared);
 }
 
 void ResultObject::StageStarsAndRewards() {
@@ -116,7 +123,7 @@ void ResultObject::StageStarsAndRewards() {
     bridge.JniMessage(MSG_LEADERBOARD_STAGE_RANK, outcome.clearedStages);
     if (game.stage == 1) bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Clear_1_stage);
     if (ReviewAfterFirstClear(progress.ClearedStages(game.cubeSize), progress.iReviewCount)) {
-      SetShown(ReviewPopup, true);
+      ShowInstead(ReviewPopup, ResultPopup);
     }
     ShowGold(true);
     SetText(ResultGoldText, "1");
@@ -125,6 +132,20 @@ void ResultObject::StageStarsAndRewards() {
   }
   SoundManager::Play(engine(), sounds::kStarShown);
   SetShown(OneStar, true);
+}
+
+void ResultObject::ShowInstead(platform::GameObject* cover, platform::GameObject* panel) {
+  if (cover == nullptr) return;
+  SetShown(panel, false);
+  SetShown(cover, true);
+  cover_ = cover;
+  covered_ = panel;
+}
+
+void ResultObject::Uncover() {
+  SetShown(covered_, true);
+  cover_ = nullptr;
+  covered_ = nullptr;
 }
 
 void ResultObject::ShowGold(bool shown) {
@@ -162,7 +183,8 @@ void ResultObject::RecordClassicSolve() {
     const std::int64_t hundredths = Milliseconds(time) / kMillisPerHundredth;
     stats.Record(game.cubeSize, mission, hundredths, game.moveCount);
   }
-  if (classicStats != nullptr) classicStats->Show(stats.Solves(game.cubeSize, mission));
+  if (classicStats != nullptr)
+    classicStats->Show(stats.Solves(game.cubeSize, mission), stats.Records(game.cubeSize, mission));
 }
 
 platform::Routine ResultObject::ShowStarLater(platform::GameObject* star, double seconds) {
@@ -231,7 +253,7 @@ void ResultObject::GoStageSelectSceneBt() {
 void ResultObject::ContinueBt() {
   SoundManager::Play(engine(), sounds::kClick);
   if (!hDataManager::getInstance(engine()).SpendGold(kContinuePrice)) {
-    SetShown(GoldLackObject, true);
+    ShowInstead(GoldLackObject, ContinueObject);
     return;
   }
   CurrentGame(engine()).moveCount = kBoughtMoves;
@@ -253,10 +275,14 @@ void ResultObject::ContinuePopupClose() {
 
 void ResultObject::GoldLackYesBt() {
   SetShown(GoldLackObject, false);
-  SetShown(shopObject, true);
+  // The offer waits behind the shop.
+  ShowInstead(shopObject, covered_);
 }
 
-void ResultObject::GoldLackNoBt() { SetShown(GoldLackObject, false); }
+void ResultObject::GoldLackNoBt() {
+  SetShown(GoldLackObject, false);
+  Uncover();
+}
 
 void ResultObject::SimulRetry() {
   GameInPlay& game = CurrentGame(engine());

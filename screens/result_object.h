@@ -75,6 +75,10 @@ class ResultObject : public platform::Component {
   // The next and previous buttons, not offered past either end of the table.
   platform::GameObject* nextStageButton = nullptr;
   platform::GameObject* beforeStageButton = nullptr;
+  // A stage's heading as it ended: the title, number and stars of a clear, or
+  // the failure's own title and reason.
+  std::vector<platform::GameObject*> clearedHeading;
+  std::vector<platform::GameObject*> failedHeading;
 
   bool isClear = false;
   bool isNextBtClick = false;
@@ -92,6 +96,11 @@ class ResultObject : public platform::Component {
  private:
   void SwapToClassicPopup();
   void StageStarsAndRewards();
+  void ShowStageHeading(bool cleared);
+  // One popup at a time: `panel` hides while `cover` (a question, the shop)
+  // shows in its place, and comes back when `cover` closes.
+  void ShowInstead(platform::GameObject* cover, platform::GameObject* panel);
+  void Uncover();
   // The best times and the gold, saved before the unfinished game's record goes; and their texts.
   void FinishClassicGame();
   // Keeps the solve in the classic statistics, once, and shows them.
@@ -103,6 +112,8 @@ class ResultObject : public platform::Component {
   platform::Routine ShowStarLater(platform::GameObject* star, double seconds);
   platform::Routine LoadLater(int scene);
 
+  platform::GameObject* cover_ = nullptr;
+  platform::GameObject* covered_ = nullptr;
   bool classicPopupSet_ = false;
   bool classicSolveRecorded_ = false;
 };

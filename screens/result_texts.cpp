@@ -39,7 +39,7 @@ void ResultTimeText::Start() {
   const int bestHour = progress.stageBestHour[row][cell];
   if (auto* best = LabelOf(BestTime)) {
     best->SetText(bestHour == kEmptyBestHour
-                      ? std::string("--:--:--.--")
+                      ? noBest
                       : FormatBestTime(bestHour, progress.stageBestMin[row][cell], progress.stageBestSec[row][cell],
                                        progress.stageBestTick[row][cell]));
   }

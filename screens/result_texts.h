@@ -2,6 +2,8 @@
 // The stage result's two labels, filled once when they first show: the stage
 // number, and this game's time with the stage's best time.
 
+#include <string>
+
 #include "data/game_in_play.h"
 #include "platform/component.h"
 
@@ -27,6 +29,7 @@ class ResultTimeText : public platform::Component {
  public:
   TimerText* timer = nullptr;
   platform::GameObject* BestTime = nullptr;  // the best time's label
+  std::string noBest;                        // what it reads while the stage has none
 
  protected:
   void Start() override;

@@ -1,12 +1,14 @@
 #pragma once
-// Classic statistics: every solved classic game, kept per cube size and
-// mission in "classicStats.txt" in the data folder, and what the screens show
-// of them: the best time, the current and best averages of 5 and of 12 (the
-// best and the worst of each window left out) and the count.
+// Classic statistics, per cube size and mission in "classicStats.txt" in the
+// data folder: the recent solves, and the records of all solves ever made (the
+// count, the best time, the best averages of 5 and of 12, each average without
+// the best and the worst of its window), which outlive the recent list.
 //
-// The file is text: a first line "classicStats 1" (the format's version), then
-// one solve a line, "size mission date hundredths moves", oldest first; the
-// date is the local day as yyyymmdd.
+// The file is text: a first line "classicStats 2" (the format's version), then
+// per size and mission a line "records size mission count best ao5 ao12" ("-"
+// for none yet) and one solve a line, "size mission date hundredths moves",
+// oldest first; the date is the local day as yyyymmdd. A file of version 1 has
+// solves only: its records are made from them, and it is written as version 2.
 
 #include <array>
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,8 +27,8 @@ class Engine;
 namespace game {
 
 inline constexpr std::string_view kClassicStatsFileName = "classicStats.txt";
-inline constexpr int kClassicStatsVersion = 1;
-// Solves kept per size and mission, with the best always among them.
+inline constexpr int kClassicStatsVersion = 2;
+// Recent solves kept per size and mission.
 inline constexpr std::size_t kKeptClassicSolves = 100;
 
 struct ClassicSolve {
@@ -36,19 +39,37 @@ struct ClassicSolve {
   bool operator==(const ClassicSolve&) const = default;
 };
 
+// What all the solves of a size and mission ever made reached.
+struct ClassicRecords {
+  std::size_t count = 0;
+  std::optional<std::int64_t> best;
+  std::optional<std::int64_t> bestAo5;
+  std::optional<std::int64_t> bestAo12;
+
+  bool operator==(const ClassicRecords&) const = default;
+};
+
 // Indexed by size - 2, then mission (play mode - 1).
-using ClassicSolveTable = std::array<std::array<std::vector<ClassicSolve>, 8>, 7>;
+template <typename Entry>
+using ClassicTable = std::array<std::array<Entry, 8>, 7>;
+using ClassicSolveTable = ClassicTable<std::vector<ClassicSolve>>;
+using ClassicRecordTable = ClassicTable<ClassicRecords>;
 
 struct ClassicStatsRead {
   ClassicSolveTable solves;
+  ClassicRecordTable records;
   std::vector<std::string> problems;  // one per line that did not read, naming it
 };
 
-// Reads every good line; a missing or unknown header and each bad line are problems.
+// Reads every good line; a missing or unknown header and each bad line are
+// problems. Records never fall short of the solves read with them.
 ClassicStatsRead ReadClassicStats(std::string_view text);
-std::string ClassicStatsText(const ClassicSolveTable& solves);
-// Appends a solve, dropping the oldest one that is not the best past the kept count.
-void AddClassicSolve(std::vector<ClassicSolve>& solves, const ClassicSolve& solve);
+std::string ClassicStatsText(const ClassicSolveTable& solves, const ClassicRecordTable& records);
+// Appends a solve and counts it into the records, dropping the oldest recent
+// solve past the kept count: the records stay.
+void AddClassicSolve(std::vector<ClassicSolve>& solves, ClassicRecords& records, const ClassicSolve& solve);
+// The records of exactly these solves, as if they were all that was ever made.
+ClassicRecords RecordsOf(std::span<const ClassicSolve> solves);
 
 // The mean of a window without its best and its worst time, to the nearest hundredth.
 std::optional<std::int64_t> TrimmedAverage(std::span<const ClassicSolve> window);
@@ -61,7 +82,8 @@ struct ClassicSummary {
   std::optional<std::int64_t> currentAo12;
   std::optional<std::int64_t> bestAo12;
 };
-ClassicSummary Summarize(std::span<const ClassicSolve> solves);
+// The records with the current averages of the recent solves.
+ClassicSummary Summarize(std::span<const ClassicSolve> recent, const ClassicRecords& records);
 
 // "1:05.30", "12.04", "1:02:03.00"; the dash for no time.
 std::string FormatSolveTime(std::optional<std::int64_t> hundredths);
@@ -72,16 +94,21 @@ std::string FormatSolveTime(std::optional<std::int64_t> hundredths);
 class ClassicStatsFile {
  public:
   explicit ClassicStatsFile(platform::Engine& engine) : engine_(engine) {}
-  // The solves of a size and mission, oldest first; none for a pair outside the table.
+  // The recent solves of a size and mission, oldest first; none for a pair outside the table.
   std::span<const ClassicSolve> Solves(int cubeSize, int missionNum);
+  // All its solves' records; empty for a pair outside the table.
+  ClassicRecords Records(int cubeSize, int missionNum);
   // Records a solve of today and writes the file; false when it could not be written.
   bool Record(int cubeSize, int missionNum, std::int64_t hundredths, int moves);
 
  private:
   void Load();
+  // The table's place of a size and mission, or nothing outside it.
+  static std::optional<std::pair<std::size_t, std::size_t>> Place(int cubeSize, int missionNum);
 
   platform::Engine& engine_;
   ClassicSolveTable solves_;
+  ClassicRecordTable records_;
   bool loaded_ = false;
   bool writable_ = true;  // false when a damaged file could not be kept beside: it is left alone
 };

@@ -41,19 +41,18 @@ void ClassicStatsView::WriteLines(int language) {
   SetText(countText, std::string(Text(TextKey::StatsSolves, language)) + "  " + std::to_string(summary_.count));
 }
 
-void ClassicStatsView::Show(std::span<const ClassicSolve> solves) {
-  summary_ = Summarize(solves);
+void ClassicStatsView::Show(std::span<const ClassicSolve> solves, const ClassicRecords& records) {
+  summary_ = Summarize(solves, records);
   WriteLines(CurrentSession(engine()).languageCode);
 
   const std::span<const ClassicSolve> recent = solves.last(std::min(solves.size(), kChartBars));
   std::int64_t slowest = 1;
-  std::int64_t fastest = 0;
   for (const ClassicSolve& solve : recent) slowest = std::max(slowest, solve.hundredths);
-  if (!recent.empty()) {
-    fastest = std::min_element(recent.begin(), recent.end(), [](const ClassicSolve& a, const ClassicSolve& b) {
-                return a.hundredths < b.hundredths;
-              })->hundredths;
-  }
+  // Equal times: the first of them is the one in gold.
+  const auto fastest = static_cast<std::size_t>(
+      std::min_element(recent.begin(), recent.end(),
+                       [](const ClassicSolve& a, const ClassicSolve& b) { return a.hundredths < b.hundredths; }) -
+      recent.begin());
   for (std::size_t i = 0; i < bars.size(); ++i) {
     platform::RectTransform* bar = bars[i];
     if (bar == nullptr) continue;
@@ -63,7 +62,7 @@ void ClassicStatsView::Show(std::span<const ClassicSolve> solves) {
     const float share = static_cast<float>(recent[i].hundredths) / static_cast<float>(slowest);
     bar->sizeDelta.y = chartHeight * std::max(kLowestBarShare, share);
     if (auto* image = bar->gameObject()->GetComponent<platform::Image>()) {
-      image->color = recent[i].hundredths == fastest ? platform::theme::kGold : platform::theme::kSecondaryText;
+      image->color = i == fastest ? platform::theme::kGold : platform::theme::kSecondaryText;
     }
   }
 }

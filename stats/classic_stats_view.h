@@ -1,8 +1,8 @@
 #pragma once
 // One size and mission's classic statistics on screen: the best time, the
 // current and best averages of 5 and 12, the count of solves, and a bar chart
-// of the last times, drawn as plain quads (the best of them in gold). The
-// lines follow a language change.
+// of the last times, drawn as plain quads (the first of the fastest of them in
+// gold: one gold bar). The lines follow a language change.
 
 #include <array>
 #include <cstddef>
@@ -23,7 +23,7 @@ class ClassicStatsView : public platform::Component {
  public:
   static constexpr std::size_t kChartBars = 12;
 
-  void Show(std::span<const ClassicSolve> solves);
+  void Show(std::span<const ClassicSolve> recent, const ClassicRecords& records);
 
   platform::Label* bestText = nullptr;
   platform::Label* ao5Text = nullptr;

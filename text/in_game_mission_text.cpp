@@ -2,8 +2,7 @@
 
 #include "data/game_in_play.h"
 #include "data/run_values.h"
-#include "platform/game_object.h"
-#include "platform/ui.h"
+#include "text/mission_picture.h"
 #include "text/texts.h"
 
 namespace game {
@@ -14,10 +13,7 @@ void InGameMissionText::Start() {
 
 void InGameMissionText::ImgSetup() {
   const int gameStyle = CurrentGame(engine()).style;
-  if (_missionImg == nullptr || !IsClassicStyle(gameStyle)) return;
-  if (auto* image = _missionImg->GetComponent<platform::Image>()) {
-    image->sprite = _missionKind[static_cast<std::size_t>(gameStyle - 1)];
-  }
+  if (_missionImg != nullptr && IsClassicStyle(gameStyle)) _missionImg->Show(gameStyle);
 }
 
 void InGameMissionText::TextSetup() {

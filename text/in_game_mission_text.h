@@ -2,16 +2,11 @@
 // The in-game mission label of classic play and the picture of the mission
 // kind beside it; stage and versus play leave both as the scene has them.
 
-#include <array>
-#include <string>
-
 #include "text/localized_text.h"
 
-namespace platform {
-class GameObject;
-}
-
 namespace game {
+
+class MissionPicture;
 
 class InGameMissionText : public LocalizedText {
  public:
@@ -19,8 +14,7 @@ class InGameMissionText : public LocalizedText {
   void ImgSetup();
   void TextSetup();
 
-  platform::GameObject* _missionImg = nullptr;
-  std::array<std::string, 8> _missionKind;  // sprites by mode - 1
+  MissionPicture* _missionImg = nullptr;
 
  protected:
   void Start() override;

@@ -232,6 +232,23 @@ enum class TextKey : std::uint8_t {
   AccountOnThisComputer,
   GoldLackEarn,
   RecordsNotYet,
+  // Readable results and play: the failed stage's heading, the move counter's
+  // captions, an empty best time, and the options' fullscreen switch.
+  StageFailed,  // {0}: the stage number
+  MovesLeftCaption,
+  MovesMadeCaption,
+  NoBestTimeYet,
+  Fullscreen,
+  // Fair races: a result without a winner, a player who left, the rematch's
+  // state, the connection's trouble ({0}: the seconds of grace left).
+  VersusNoResult,
+  VersusConnectionLostNoResult,
+  VersusOpponentLeft,
+  VersusNoRematchWithAi,
+  VersusWaitingForOpponent,
+  VersusOpponentWantsRematch,
+  VersusConnectionWait,
+  VersusOpponentConnectionWait,
   Count
 };
 

@@ -214,6 +214,19 @@ constexpr std::string_view kNames[] = {
     "AccountOnThisComputer",
     "GoldLackEarn",
     "RecordsNotYet",
+    "StageFailed",
+    "MovesLeftCaption",
+    "MovesMadeCaption",
+    "NoBestTimeYet",
+    "Fullscreen",
+    "VersusNoResult",
+    "VersusConnectionLostNoResult",
+    "VersusOpponentLeft",
+    "VersusNoRematchWithAi",
+    "VersusWaitingForOpponent",
+    "VersusOpponentWantsRematch",
+    "VersusConnectionWait",
+    "VersusOpponentConnectionWait",
 };
 static_assert(std::size(kNames) == kTextKeyCount, "one name per text key");
 

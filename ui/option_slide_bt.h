@@ -1,7 +1,8 @@
 #pragma once
 // The options panel: the free-gold request and the pictures of its review,
 // share, help, social and consent buttons; its music and effect switches are
-// the shared SoundToggles. YouTube and Facebook swap at each showing.
+// the shared SoundToggles, beside them the fullscreen switch (Switches).
+// YouTube and Facebook swap at each showing.
 
 #include <vector>
 

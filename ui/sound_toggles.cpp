@@ -1,11 +1,25 @@
 #include "ui/sound_toggles.h"
 
-#include "platform/button_picture.h"
+#include <functional>
+
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "sound/sound_manager.h"
+#include "ui/switches.h"
 
 namespace game {
+namespace {
+
+// Read every frame: the manager, which outlives every screen, is looked up once.
+std::function<bool()> SoundSetting(platform::Engine& engine, bool SoundManager::*setting) {
+  return [&engine, setting, manager = static_cast<SoundManager*>(nullptr)]() mutable {
+    if (manager == nullptr) manager = &SoundManager::Instance(engine);
+    return manager->*setting;
+  };
+}
+
+}  // namespace
 
 void SoundToggles::ToggleMusic() {
   SoundManager::Play(engine(), sounds::kClick);
@@ -16,27 +30,11 @@ void SoundToggles::ToggleMusic() {
   } else {
     SoundManager::StopBGM(engine());
   }
-  ShowState();
 }
 
 void SoundToggles::ToggleEffects() {
   SoundManager::SetIsEffect(engine(), !SoundManager::GetIsEffect(engine()));
-  ShowState();
   SoundManager::Play(engine(), sounds::kClick);
-}
-
-void SoundToggles::Start() {
-  started_ = true;
-  ShowState();
-}
-
-void SoundToggles::OnEnable() {
-  if (started_) ShowState();
-}
-
-void SoundToggles::ShowState() {
-  platform::SetSprite(musicButton, SoundManager::GetIsBGM(engine()) ? musicOn : musicOff);
-  platform::SetSprite(effectButton, SoundManager::GetIsEffect(engine()) ? effectOn : effectOff);
 }
 
 SoundToggles* AddSoundToggles(platform::GameObject* host, platform::Button* music, platform::Button* effect,
@@ -45,8 +43,17 @@ SoundToggles* AddSoundToggles(platform::GameObject* host, platform::Button* musi
   toggles->musicButton = music->gameObject();
   toggles->effectButton = effect->gameObject();
   toggles->music = musicTrack;
-  music->AddOnClick([toggles] { toggles->ToggleMusic(); });
-  effect->AddOnClick([toggles] { toggles->ToggleEffects(); });
+  platform::Engine& engine = host->engine();
+  AddSwitch(host, music,
+            {.onIcon = "icon/music_on",
+             .offIcon = "icon/music_off",
+             .isOn = SoundSetting(engine, &SoundManager::_isBgm),
+             .flip = [toggles] { toggles->ToggleMusic(); }});
+  AddSwitch(host, effect,
+            {.onIcon = "icon/sound_on",
+             .offIcon = "icon/sound_off",
+             .isOn = SoundSetting(engine, &SoundManager::_isEffect),
+             .flip = [toggles] { toggles->ToggleEffects(); }});
   return toggles;
 }
 

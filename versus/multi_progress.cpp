@@ -1,16 +1,23 @@
 #include "versus/multi_progress.h"
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
 #include "platform/engine.h"
 #include "platform/shown.h"
+#include "platform/theme.h"
 #include "sound/sound_manager.h"
 
 namespace game {
 namespace {
 
 constexpr int kDraw = 2;
-constexpr int kWarningSteps = 10;  // the last second
-constexpr platform::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr int kStepsPerSecond = 10;
+constexpr double kPulseStepSeconds = 0.04;
+// The track's pulse runs between these two reds; the number beside it is red too.
+constexpr platform::Vec4 kPulseDim = platform::theme::Rgb(0x7A1A1E, 0.9f);
+constexpr platform::Vec4 kPulseBright = platform::theme::Rgb(0xFF4146, 0.9f);
 
 }  // namespace
 
@@ -19,10 +26,16 @@ void MultiProgress::Start() {
   if (YellowGage != nullptr) SetShown(YellowGage->gameObject(), true);
   if (RedGage != nullptr) SetShown(RedGage->gameObject(), false);
   SetFill(1.0f);
+  ShowTimeLeft();
+}
+
+void MultiProgress::Begin() {
+  running_ = true;
   startRealtime_ = engine().time().realtimeSinceStartup();
 }
 
 void MultiProgress::Update() {
+  if (!running_) return;
   const auto due = static_cast<long>((engine().time().realtimeSinceStartup() - startRealtime_) / kStepSeconds);
   while (!stopped_ && stepsTaken_ < due) {
     ++stepsTaken_;
@@ -36,10 +49,13 @@ bool MultiProgress::Step() {
     --stepsLeft_;
     gage = static_cast<float>(stepsLeft_) * (kFull / static_cast<float>(kSteps));
     SetFill(gage / kFull);
+    ShowTimeLeft();
     if (stepsLeft_ <= kWarningSteps && !iswarnning) {
       iswarnning = true;
       if (RedGage != nullptr) SetShown(RedGage->gameObject(), true);
-      StartRoutine(Blink());
+      if (YellowGage != nullptr) SetShown(YellowGage->gameObject(), false);
+      if (TimeLeft != nullptr) TimeLeft->color = platform::theme::kDanger;
+      StartRoutine(Pulse());
     }
     return true;
   }
@@ -50,20 +66,29 @@ bool MultiProgress::Step() {
   return false;
 }
 
-platform::Routine MultiProgress::Blink() {
-  bool one = true;
-  while (!stopped_) {
-    // BlinkOne shows the yellow bar, BlinkTwo the red one.
-    if (YellowGage != nullptr) YellowGage->color = one ? kWhite : kClear;
-    if (RedGage != nullptr) RedGage->color = one ? kClear : kWhite;
-    one = !one;
-    co_await platform::WaitRealSeconds{kStepSeconds};
+platform::Routine MultiProgress::Pulse() {
+  const double start = engine().time().realtimeSinceStartup();
+  while (!stopped_ && Track != nullptr) {
+    const double phase = (engine().time().realtimeSinceStartup() - start) / kPulseSeconds;
+    const auto bright = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase));
+    Track->color = kPulseDim + (kPulseBright - kPulseDim) * bright;
+    co_await platform::WaitRealSeconds{kPulseStepSeconds};
   }
 }
 
 void MultiProgress::SetFill(float amount) {
   if (YellowGage != nullptr) YellowGage->fillAmount = amount;
   if (RedGage != nullptr) RedGage->fillAmount = amount;
+}
+
+void MultiProgress::ShowTimeLeft() {
+  // Whole seconds, rounded up: "0:01" until the very end.
+  const int seconds = (stepsLeft_ + kStepsPerSecond - 1) / kStepsPerSecond;
+  if (TimeLeft == nullptr || seconds == shownSeconds_) return;
+  shownSeconds_ = seconds;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  TimeLeft->SetText(text);
 }
 
 }  // namespace game

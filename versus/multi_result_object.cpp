@@ -19,15 +19,19 @@ constexpr int kFirstRematchRow = 10;
 constexpr platform::Vec3 kRestScale{1.0f, 1.0f, 1.0f};
 constexpr platform::Vec3 kPulseScale{1.2f, 1.2f, 1.0f};
 
+bool IsWin(int code) { return code == MultiResultObject::kWin || code == MultiResultObject::kOpponentLeft; }
+
+// No result counts as a game played, like a draw: neither a win nor a loss.
 hDataManager::VersusResult ResultOf(int code) {
-  if (code == MultiResultObject::kWin) return hDataManager::VersusResult::kWin;
+  if (IsWin(code)) return hDataManager::VersusResult::kWin;
   if (code == MultiResultObject::kLoss) return hDataManager::VersusResult::kLoss;
   return hDataManager::VersusResult::kDraw;
 }
 
 TextKey Headline(int code) {
-  if (code == MultiResultObject::kWin) return TextKey::VersusWon;
+  if (IsWin(code)) return TextKey::VersusWon;
   if (code == MultiResultObject::kLoss) return TextKey::VersusLost;
+  if (code == MultiResultObject::kNoResult) return TextKey::VersusNoResult;
   return TextKey::VersusDraw;
 }
 
@@ -36,7 +40,8 @@ TextKey Headline(int code) {
 bool MultiResultObject::IsOpen() const { return Showing(_ResultPopup_Multi); }
 
 void MultiResultObject::SetResultPopup(int isPlayerWin) {
-  if (IsOpen()) return;
+  if (IsOpen() || decided_) return;
+  decided_ = true;
   SetShown(_BlackPanel, true);
   SetShown(_ContinuePopup, false);
   SetShown(_ResultPopup_stage, false);
@@ -49,8 +54,8 @@ void MultiResultObject::SetResultPopup(int isPlayerWin) {
   if (isPlayerWin == kWin && game.style == eGameStyle_Multi) bridge.JniMessage(MSG_SUCCESS, 0);
   hDataManager::getInstance(engine()).RecordVersusResult(ResultOf(isPlayerWin));
   const SavedProgress& progress = ProgressOf(engine());
-  SetShown(goldImgs, isPlayerWin == kWin);
-  if (isPlayerWin == kWin) {
+  SetShown(goldImgs, IsWin(isPlayerWin));
+  if (IsWin(isPlayerWin)) {
     bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_First_Multiplayer_Win);
     bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_50_times, progress.iMultiPlayWinCount);
     bridge.JniMessage(MSG_ACHIEVEMENT_RECORD, achievement_Win_multiplayer_100_times, progress.iMultiPlayWinCount);
@@ -59,19 +64,38 @@ void MultiResultObject::SetResultPopup(int isPlayerWin) {
   if (_winCount != nullptr) _winCount->SetText(std::to_string(progress.iMultiPlayWinCount));
   if (_loseCount != nullptr) _loseCount->SetText(std::to_string(progress.iMultiPlayLoseCount));
 
+  ShowNote(std::nullopt);
   if (game.againstAI) {
     if (StopAI) StopAI();
     RetryButtonInter();
+    ShowNote(TextKey::VersusNoRematchWithAi);
   } else if (bridge.isOppLeft) {
     RetryButtonInter();
   }
+  if (isPlayerWin == kOpponentLeft) ShowNote(TextKey::VersusOpponentLeft);
+  if (isPlayerWin == kNoResult) ShowNote(TextKey::VersusConnectionLostNoResult);
   bridge.isOppLeft = false;
+}
+
+void MultiResultObject::Forfeit() {
+  if (IsOpen() || decided_) return;
+  decided_ = true;
+  engine().log().Info("versus", "left the race before its end: a loss");
+  if (StopAI) StopAI();
+  hDataManager::getInstance(engine()).RecordVersusResult(hDataManager::VersusResult::kLoss);
+}
+
+void MultiResultObject::ShowNote(std::optional<TextKey> key) {
+  if (_Note == nullptr) return;
+  SetShown(_Note->gameObject(), key.has_value());
+  if (key) _Note->SetText(VersusWord(engine(), *key));
 }
 
 void MultiResultObject::MultiRetryBt() {
   if (_isMeRetry) return;
   SoundManager::Play(engine(), sounds::kClick);
   _isMeRetry = true;
+  ShowNote(TextKey::VersusWaitingForOpponent);
   hNetworkMessage& bridge = hNetworkMessage::getInstance(engine());
   if (_isOppRetry) {
     bridge.JniMessage(MSG_RETRY, -1);  // the opponent's number stands
@@ -86,6 +110,7 @@ void MultiResultObject::RecvOppRetry(int mapKind) {
   if (_isOppRetry) return;
   if (mapKind > 0) CurrentGame(engine()).versusRow = mapKind;
   _isOppRetry = true;
+  if (!_isMeRetry) ShowNote(TextKey::VersusOpponentWantsRematch);
   pulsing_ = true;
   StartRoutine(Pulse());
 }
@@ -93,6 +118,7 @@ void MultiResultObject::RecvOppRetry(int mapKind) {
 void MultiResultObject::OppLeft() {
   StopPulse();
   RetryButtonInter();
+  ShowNote(TextKey::VersusOpponentLeft);
 }
 
 void MultiResultObject::RetryButtonInter() {

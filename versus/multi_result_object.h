@@ -2,14 +2,19 @@
 // The versus result: the first outcome of a race decides it (later ones
 // change nothing); it records the game, pays the win's gold, reports the
 // achievements and runs the rematch handshake, which reloads the race when
-// both sides have asked.
+// both sides have asked. A note under the counts says what the player cannot
+// see: that the opponent left, that the connection was lost, why there is no
+// rematch against the AI, and who has asked for one. Leaving a race before its
+// outcome is a forfeit: a loss for the one who leaves.
 
 #include <functional>
+#include <optional>
 
 #include "bridge/native_screens.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/ui.h"
+#include "text/text_key.h"
 
 namespace game {
 
@@ -19,10 +24,15 @@ class MultiResultObject : public platform::Component, public VersusResultScreen 
   static constexpr int kWin = 0;
   static constexpr int kLoss = 1;
   static constexpr int kDraw = 2;
+  // Nobody could finish: no broker for the grace. Neither a win nor a loss.
+  static constexpr int kNoResult = 3;
+  static constexpr int kOpponentLeft = 4;  // a win
 
-  // `isPlayerWin` is an outcome code: kWin, kLoss or kDraw.
+  // `isPlayerWin` is an outcome code: kWin, kLoss, kDraw, kNoResult or kOpponentLeft.
   void SetResultPopup(int isPlayerWin);
   void MultiRetryBt();
+  // This side leaves the race: a loss, unless the race already has its outcome.
+  void Forfeit();
 
   bool IsOpen() const override;
   void RecvOppRetry(int mapKind) override;
@@ -39,6 +49,7 @@ class MultiResultObject : public platform::Component, public VersusResultScreen 
   platform::Label* _loseCount = nullptr;
   platform::GameObject* goldImgs = nullptr;  // the win's gold reward
   platform::Button* _RetryBt = nullptr;
+  platform::Label* _Note = nullptr;
   std::function<void()> StopAI;  // unset does nothing
 
   bool _isMeRetry = false;
@@ -51,7 +62,10 @@ class MultiResultObject : public platform::Component, public VersusResultScreen 
  private:
   platform::Routine Pulse();
   void StopPulse();
+  // Nothing hides it.
+  void ShowNote(std::optional<TextKey> key);
 
+  bool decided_ = false;  // this race's outcome is recorded
   bool pulsing_ = false;
   bool reloading_ = false;
 };

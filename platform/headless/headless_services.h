@@ -49,10 +49,13 @@ class RecordingSystem : public SystemServices {
   void Quit() override { quitCalls++; }
   void SetKeepScreenOn(bool keepOn) override { keepScreenOn = keepOn; }
   CalendarDate LocalDate() const override { return today; }
+  bool fullscreen() const override { return fullscreenOn; }
+  void SetFullscreen(bool on) override { fullscreenOn = on; }
   std::vector<std::string> openedUrls;
   CalendarDate today{2026, 6, 15};  // a test sets the day it needs
   int quitCalls = 0;
   bool keepScreenOn = false;
+  bool fullscreenOn = false;
 };
 
 }  // namespace platform::headless

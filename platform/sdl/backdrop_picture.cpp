@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/window_order_texture.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -15,7 +17,7 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
-BackdropPicture::BackdropPicture(const GlApi& gl) : gl_(gl) {
+BackdropPicture::BackdropPicture(const GlApi& gl, const FrameScissor& scissor) : gl_(gl), scissor_(scissor) {
   gl_.GenTextures(1, &texture_);
   gl_.GenFramebuffers(1, &framebuffer_);
 }
@@ -38,10 +40,7 @@ void BackdropPicture::Paint(Vec4 color, int width, int height) {
     for (int x = 0; x < width; ++x) std::copy(bgra, bgra + 4, out + static_cast<std::ptrdiff_t>(x) * 4);
   }
   gl_.BindTexture(GL_TEXTURE_2D, texture_);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  // Unsized, so the driver keeps the window's own byte order and need not convert.
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  SetWindowOrderPixels(gl_, width, height, pixels.data());
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl_.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   valid_ = gl_.CheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -54,11 +53,15 @@ void BackdropPicture::Paint(Vec4 color, int width, int height) {
 bool BackdropPicture::CopyToWindow(Vec4 color, int width, int height) {
   if (color != paintedColor_ || width != paintedWidth_ || height != paintedHeight_) Paint(color, width, height);
   if (!valid_) return false;
+  // The frame's part by its rectangle, not by scissoring: a scissored copy is drawn, not copied.
+  const PixelBox box = scissor_.limit().value_or(PixelBox{0, 0, width, height});
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.BlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_.BlitFramebuffer(box.x0, height - box.y0, box.x1, height - box.y1, box.x0, box.y0, box.x1, box.y1,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  scissor_.Apply();
   return true;
 }
 

@@ -5,6 +5,7 @@
 // costs several times that.
 
 #include "platform/math.h"
+#include "platform/sdl/frame_scissor.h"
 #include "platform/sdl/gl_api.h"
 
 namespace platform::sdl {
@@ -14,13 +15,14 @@ inline constexpr float kBackdropBottomShade = 0.53f;
 
 class BackdropPicture {
  public:
-  explicit BackdropPicture(const GlApi& gl);
+  BackdropPicture(const GlApi& gl, const FrameScissor& scissor);
   ~BackdropPicture();
   BackdropPicture(const BackdropPicture&) = delete;
   BackdropPicture& operator=(const BackdropPicture&) = delete;
 
-  // Fills the whole `width` x `height` window with the backdrop of `color`,
-  // painting the picture again only when the colour or the size changed.
+  // Fills the whole `width` x `height` window (as far as the frame's scissor
+  // lets it) with the backdrop of `color`, painting the picture again only
+  // when the colour or the size changed.
   // False when the driver cannot read from the picture: shade it instead.
   bool CopyToWindow(Vec4 color, int width, int height);
 
@@ -28,6 +30,7 @@ class BackdropPicture {
   void Paint(Vec4 color, int width, int height);
 
   const GlApi& gl_;
+  const FrameScissor& scissor_;
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
   bool valid_ = false;

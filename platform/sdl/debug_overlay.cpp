@@ -33,7 +33,8 @@ constexpr std::size_t kHintCells = 2;  // the page hint's row, laid out as a key
 
 }  // namespace
 
-DebugOverlay::DebugOverlay(const GlApi& gl, TextRasterizer* text) : gl_(gl), rasterizer_(text), quads_(gl) {
+DebugOverlay::DebugOverlay(const GlApi& gl, TextRasterizer* text)
+    : gl_(gl), rasterizer_(text), scissor_(gl), quads_(gl, scissor_) {
   points_.reserve(64);
 }
 

@@ -60,6 +60,7 @@ class DebugOverlay {
 
   const GlApi& gl_;
   TextRasterizer* rasterizer_;
+  FrameScissor scissor_;  // the overlay draws over the whole window
   QuadBatch quads_;
   // The page hint, the lines' keys and values in line order (a heading has an
   // empty value), then the marks' labels.

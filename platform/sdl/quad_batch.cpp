@@ -31,7 +31,8 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 
 }  // namespace
 
-QuadBatch::QuadBatch(const GlApi& gl) : gl_(gl), program_(gl, kQuadVertex, kQuadFragment) {
+QuadBatch::QuadBatch(const GlApi& gl, const FrameScissor& scissor)
+    : gl_(gl), scissor_(scissor), program_(gl, kQuadVertex, kQuadFragment) {
   screenUniform_ = program_.Uniform("uScreen");
   textureUniform_ = program_.Uniform("uTexture");
   depthUniform_ = program_.Uniform("uDepth");
@@ -55,9 +56,10 @@ QuadBatch::~QuadBatch() {
   gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-void QuadBatch::Begin(int width, int height, bool behindScene, FrameHash* hash) {
+void QuadBatch::Begin(int width, int height, bool behindScene, FrameHash* hash, std::vector<PieceStamp>* stamps) {
   counts_ = {};
   hash_ = hash;
+  stamps_ = hash != nullptr ? stamps : nullptr;
   if (hash_ != nullptr) return;
   gl_.Viewport(0, 0, width, height);
   if (behindScene) {
@@ -87,14 +89,42 @@ void QuadBatch::Use(GLuint texture, const QuadClip& clip) {
   batchClip_ = clip;
 }
 
-void QuadBatch::Emit(const std::vector<UiPoint>& points, Vec4 color) {
+void QuadBatch::Emit(const std::vector<UiPoint>& points, Vec4 color, std::uint64_t content) {
   for (const UiPoint& point : points) batch_.push_back(Vertex{point.position, point.uv, color});
+  if (hash_ != nullptr) hash_->Add(content);
+  if (stamps_ != nullptr && !points.empty()) Stamp(points, color, content);
+}
+
+// The piece's box is its points' bounds, one pixel wider for rounding, cut to its clip.
+void QuadBatch::Stamp(const std::vector<UiPoint>& points, Vec4 color, std::uint64_t content) {
+  Vec2 low = points.front().position;
+  Vec2 high = low;
+  FrameHash look;
+  for (const UiPoint& point : points) {
+    low = glm::min(low, point.position);
+    high = glm::max(high, point.position);
+    look.Add(point);
+  }
+  look.Add(color);
+  look.Add(content);
+  look.Add(batchTexture_);
+  look.Add(batchClip_.active);
+  PixelBox box{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
+               static_cast<int>(std::ceil(high.x)) + 1, static_cast<int>(std::ceil(high.y)) + 1};
+  if (batchClip_.active) {
+    look.Add(batchClip_.pixels);
+    const Rect& clip = batchClip_.pixels;
+    box = Intersect(box, PixelBox{static_cast<int>(std::floor(clip.min.x)), static_cast<int>(std::floor(clip.min.y)),
+                                  static_cast<int>(std::ceil(clip.max.x)), static_cast<int>(std::ceil(clip.max.y))});
+  }
+  stamps_->push_back(PieceStamp{box, look.value()});
 }
 
 void QuadBatch::End() {
   Flush();
-  if (hash_ == nullptr) gl_.Disable(GL_SCISSOR_TEST);
+  if (hash_ == nullptr) scissor_.Apply();
   hash_ = nullptr;
+  stamps_ = nullptr;
 }
 
 void QuadBatch::Flush() {
@@ -108,12 +138,13 @@ void QuadBatch::Flush() {
     return;
   }
   if (batchClip_.active) {
-    gl_.Enable(GL_SCISSOR_TEST);
     const Rect& clip = batchClip_.pixels;
-    gl_.Scissor(static_cast<GLint>(std::floor(clip.min.x)), static_cast<GLint>(std::floor(clip.min.y)),
-                static_cast<GLsizei>(std::ceil(clip.size().x)), static_cast<GLsizei>(std::ceil(clip.size().y)));
+    const auto x = static_cast<int>(std::floor(clip.min.x));
+    const auto y = static_cast<int>(std::floor(clip.min.y));
+    scissor_.Apply(
+        PixelBox{x, y, x + static_cast<int>(std::ceil(clip.size().x)), y + static_cast<int>(std::ceil(clip.size().y))});
   } else {
-    gl_.Disable(GL_SCISSOR_TEST);
+    scissor_.Apply();
   }
   gl_.BindTexture(GL_TEXTURE_2D, batchTexture_);
   gl_.BindVertexArray(vertexArray_);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/draw_counts.h"
 #include "platform/sdl/frame_hash.h"
+#include "platform/sdl/frame_scissor.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/ui_geometry.h"
 
@@ -21,7 +23,8 @@ struct QuadClip {
 
 class QuadBatch {
  public:
-  explicit QuadBatch(const GlApi& gl);
+  // Scissors are cut to `scissor`'s box.
+  QuadBatch(const GlApi& gl, const FrameScissor& scissor);
   ~QuadBatch();
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
@@ -32,10 +35,13 @@ class QuadBatch {
   // Sets up the blending and the program for a framebuffer of `width` x `height`.
   // Behind the scene, triangles lie on the far plane and show only where the
   // depth buffer still holds it (where the 3D pass drew nothing).
-  // With `hash`, nothing is drawn: what would be is added to it.
-  void Begin(int width, int height, bool behindScene = false, FrameHash* hash = nullptr);
+  // With `hash`, nothing is drawn: what would be is added to it, and with
+  // `stamps` a stamp of every piece emitted is appended there.
+  void Begin(int width, int height, bool behindScene = false, FrameHash* hash = nullptr,
+             std::vector<PieceStamp>* stamps = nullptr);
   void Use(GLuint texture, const QuadClip& clip = {});
-  void Emit(const std::vector<UiPoint>& points, Vec4 color);
+  // One piece: `content` tells apart pictures a texture name was reused for.
+  void Emit(const std::vector<UiPoint>& points, Vec4 color, std::uint64_t content = 0);
   // Sends what is gathered and leaves scissoring off.
   void End();
   const DrawCounts& counts() const { return counts_; }
@@ -47,8 +53,10 @@ class QuadBatch {
     Vec4 color;
   };
   void Flush();
+  void Stamp(const std::vector<UiPoint>& points, Vec4 color, std::uint64_t content);
 
   const GlApi& gl_;
+  const FrameScissor& scissor_;
   GlProgram program_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
@@ -61,6 +69,7 @@ class QuadBatch {
   QuadClip batchClip_;
   DrawCounts counts_;
   FrameHash* hash_ = nullptr;
+  std::vector<PieceStamp>* stamps_ = nullptr;
 };
 
 }  // namespace platform::sdl

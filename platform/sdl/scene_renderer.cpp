@@ -43,11 +43,12 @@ const std::array<Mat4, kBodyFaces>& FaceTurns() {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(const GlApi& gl)
+SceneRenderer::SceneRenderer(const GlApi& gl, const FrameScissor& scissor)
     : gl_(gl),
+      scissor_(scissor),
       programs_(gl),
       backdrop_(gl, shaders::kBackdropVertex, shaders::kBackdropFragment),
-      backdropPicture_(gl) {
+      backdropPicture_(gl, scissor) {
   if (!valid()) return;
   backdropColorUniform_ = backdrop_.Uniform("uColor");
   backdropShadeUniform_ = backdrop_.Uniform("uBottomShade");
@@ -126,8 +127,7 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int wi
   const PixelRect pixels = PixelViewport(camera, width, height);
   if (pixels.w <= 0 || pixels.h <= 0) return;
   gl_.Viewport(pixels.x, pixels.y, pixels.w, pixels.h);
-  gl_.Enable(GL_SCISSOR_TEST);
-  gl_.Scissor(pixels.x, pixels.y, pixels.w, pixels.h);
+  scissor_.Apply(PixelBox{pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h});
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
 
@@ -151,7 +151,7 @@ void SceneRenderer::DrawCamera(std::size_t cameraSlot, const View& shown, int wi
            {Slot(MeshKind::CubieBody), Slot(MeshKind::Box), Slot(MeshKind::Sticker), Slot(MeshKind::Quad)});
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_CULL_FACE);
-  gl_.Disable(GL_SCISSOR_TEST);
+  scissor_.Apply();
   gl_.BindVertexArray(0);
 }
 
@@ -238,16 +238,14 @@ void SceneRenderer::Collect(const View& view, const Engine& engine) {
   styles_.clear();
   eyePosition_ = view.pose.eye;
   eyeForward_ = view.pose.forward;
-  for (const auto& object : engine.objects()) {
-    // Most objects are switched off (a cubie's hidden stickers): that is cheaper to ask first.
-    if (!object->activeSelf() || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
-    const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
-    if (renderer == nullptr || renderer->mesh == MeshKind::None || !renderer->isActiveAndEnabled()) continue;
+  for (const MeshRenderer* renderer : engine.meshRenderers()) {
+    const GameObject* object = renderer->gameObject();
+    if (renderer->mesh == MeshKind::None || (layers::Mask(object->layer()) & camera.cullingMask) == 0u) continue;
     const Material* material = renderer->material;
     const bool body = renderer->mesh == MeshKind::CubieBody;
     MeshInstance instance;
-    instance.model = before_ != nullptr ? before_->At(object.get(), object->localToWorldMatrix(), blend_)
-                                        : object->localToWorldMatrix();
+    instance.model =
+        before_ != nullptr ? before_->At(object, object->localToWorldMatrix(), blend_) : object->localToWorldMatrix();
     instance.color = material != nullptr ? material->color : kFallbackColor;
     instance.params =
         Vec4{material != nullptr ? material->gloss : 0.3f, material != nullptr ? material->emission : 0.0f,

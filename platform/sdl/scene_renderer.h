@@ -27,7 +27,8 @@ namespace platform::sdl {
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(const GlApi& gl);
+  // Its scissors are cut to `scissor`'s box.
+  SceneRenderer(const GlApi& gl, const FrameScissor& scissor);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -92,6 +93,7 @@ class SceneRenderer {
   void DrawPass(std::size_t cameraSlot, std::size_t pass, std::initializer_list<std::size_t> order);
 
   const GlApi& gl_;
+  const FrameScissor& scissor_;
   ScenePrograms programs_;
   GlProgram backdrop_;
   GLuint backdropArray_ = 0;

@@ -133,7 +133,9 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   if (game->window_ == nullptr) return nullptr;
   game->rememberWindow_ = window.remember;
   game->windowed_ = game->window_->WindowedSize().value_or(WindowSize{window.width, window.height});
-  game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl());
+  game->scissor_ = std::make_unique<FrameScissor>(game->window_->gl());
+  game->kept_ = std::make_unique<KeptFrame>(game->window_->gl());
+  game->scene_ = std::make_unique<SceneRenderer>(game->window_->gl(), *game->scissor_);
   if (!game->scene_->valid()) {
     error = "3D shaders: " + game->scene_->error();
     return nullptr;
@@ -141,8 +143,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   StartUpArt made = art.get();
   game->sprites_ = std::move(made.sprites);
   game->text_ = std::move(made.text);
-  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), game->sprites_, made.atlasPicture, game->text_.get(),
-                                           PictureFolder(paths), gameLog);
+  game->ui_ = std::make_unique<UiRenderer>(game->window_->gl(), *game->scissor_, game->sprites_, made.atlasPicture,
+                                           game->text_.get(), PictureFolder(paths), gameLog);
   if (!game->ui_->valid()) {
     error = "UI shaders: " + game->ui_->error();
     return nullptr;
@@ -172,6 +174,7 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   game->window_->DrawableSize(width, height);
   game->engine_->screen().width = width;
   game->engine_->screen().height = height;
+  game->system_.ShowFullscreen(game->window_->fullscreen());
   game->frameLines_ =
       game->engine_->debug().Register("frame", [raw = game.get()](DebugWriter& out) { raw->ReportFrame(out); });
   return game;
@@ -187,6 +190,8 @@ SdlGame::~SdlGame() {
   ui_.reset();
   text_.reset();
   scene_.reset();
+  kept_.reset();
+  scissor_.reset();
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
@@ -316,7 +321,11 @@ void SdlGame::HandleEvent(const void* raw, bool& closed) {
         if (event.type == SDL_KEYDOWN) ToggleFullscreen();
         break;
       }
-      if (const auto key = KeyFromSdl(event.key.keysym.sym)) pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN});
+      if (const auto key = KeyFromSdl(event.key.keysym.sym)) {
+        // Read with the key: a modifier pressed a moment later must not change it.
+        const KeyModifiers modifiers{(event.key.keysym.mod & KMOD_SHIFT) != 0, (event.key.keysym.mod & KMOD_CTRL) != 0};
+        pendingKeys_.push_back({*key, event.type == SDL_KEYDOWN, modifiers});
+      }
       break;
     default: break;
   }
@@ -333,7 +342,12 @@ void SdlGame::ToggleFullscreen() {
     return;
   }
   pictureLost_ = true;
+  system_.ShowFullscreen(on);
   if (rememberWindow_) RememberWindow(engine_->settings(), WindowMemory{windowed_.width, windowed_.height, on});
+}
+
+void SdlGame::SetFullscreen(bool on) {
+  if (on != window_->fullscreen()) ToggleFullscreen();
 }
 
 void SdlGame::KeepWindow() {
@@ -350,12 +364,37 @@ void SdlGame::HandleEvents(bool& closed) {
   while (foreground_.inBackground() && !closed && SDL_WaitEvent(&event) != 0) HandleEvent(&event, closed);
 }
 
+bool SdlGame::BeginFrame() {
+  const Screen& screen = engine_->screen();
+  const bool multisampled = multisample_ != nullptr && multisample_->Bind(screen.width, screen.height);
+  if (multisample_ != nullptr && !multisampled) DropMultisampling();
+  const bool part = !multisampled && changedArea_ && kept_->current();
+  if (part) kept_->CopyToWindow();
+  scissor_->Limit(part ? changedArea_ : std::nullopt);
+  return multisampled;
+}
+
+// Over a still scene the next frame may change only a part: keep this one,
+// the part it drew when the rest is kept already.
+void SdlGame::KeepFrame(bool multisampled) {
+  scissor_->Limit(std::nullopt);
+  if (multisampled || !changedArea_) {
+    kept_->MarkStale();
+    return;
+  }
+  const Screen& screen = engine_->screen();
+  if (!kept_->Keep(screen.width, screen.height, kept_->current() ? changedArea_ : std::nullopt) &&
+      !keptFallbackLogged_) {
+    keptFallbackLogged_ = true;
+    engine_->log().Warning("window", "the driver cannot keep a copy of the frame: every frame is drawn whole");
+  }
+}
+
 void SdlGame::DrawFrame() {
   const DriverAllocations drawing;
   const GlApi& gl = window_->gl();
   const Screen& screen = engine_->screen();
-  const bool multisampled = multisample_ != nullptr && multisample_->Bind(screen.width, screen.height);
-  if (multisample_ != nullptr && !multisampled) DropMultisampling();
+  const bool multisampled = BeginFrame();
   gl.Viewport(0, 0, screen.width, screen.height);
   // No picture copies into multisampled pixels: there the backdrop is shaded.
   const bool filled = !multisampled && scene_->CopyBackdrop(screen.width, screen.height);
@@ -371,6 +410,7 @@ void SdlGame::DrawFrame() {
   if (multisampled) multisample_->Resolve();
   ui_->Draw(*engine_, screen.width, screen.height, false);
   scene_->Draw(screen.width, screen.height, true);
+  KeepFrame(multisampled);
   DebugInfo& debug = engine_->debug();
   // For the next frame's lines: a long page ends where the window does.
   debug.SetLineRoom(overlay_->LineRoom(screen.width, screen.height, debug.pageHeadings()));
@@ -384,11 +424,19 @@ void SdlGame::DropMultisampling() {
 }
 
 bool SdlGame::PictureChanged() {
-  FrameHash hash;
+  FrameHash sceneHash;
   const Screen& screen = engine_->screen();
   scene_->Prepare(*engine_);
-  scene_->Hash(screen.width, screen.height, hash);
+  scene_->Hash(screen.width, screen.height, sceneHash);
+  FrameHash hash = sceneHash;
   ui_->Hash(*engine_, screen.width, screen.height, hash);
+  // Over a still scene only the UI's changed pieces need drawing again; the overlay is drawn whole.
+  changedArea_.reset();
+  if (sceneHash.value() == shownScene_ && !engine_->debug().shown()) {
+    changedArea_ = ChangedArea(shownStamps_, ui_->stamps());
+  }
+  shownScene_ = sceneHash.value();
+  shownStamps_ = ui_->stamps();
   const bool changed = pictureLost_ || hash.value() != shownPicture_ || engine_->debug().shown();
   shownPicture_ = hash.value();
   pictureLost_ = false;
@@ -419,7 +467,10 @@ void SdlGame::ChooseSync(bool counted) {
 void SdlGame::Step(double stepSeconds) {
   Input& input = engine_->input();
   input.BeginFrame();
-  for (const KeyChange& change : pendingKeys_) input.SetKey(change.key, change.pressed);
+  for (const KeyChange& change : pendingKeys_) {
+    change.modifiers ? input.SetKey(change.key, change.pressed, *change.modifiers)
+                     : input.SetKey(change.key, change.pressed);
+  }
   pendingKeys_.clear();
   if (focusLost_) input.LoseFocus();
   focusLost_ = false;
@@ -429,6 +480,7 @@ void SdlGame::Step(double stepSeconds) {
   touches_.Emit(input);
   audio_->StartMadeClips();
   engine_->RunFrame(stepSeconds);
+  if (const std::optional<bool> fullscreen = system_.TakeFullscreenRequest()) SetFullscreen(*fullscreen);
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@
 #include "platform/mouse_fingers.h"
 #include "platform/recording_log.h"
 #include "platform/recording_native_layer.h"
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/draw_counts.h"
 #include "platform/sdl/foreground_tracker.h"
 #include "platform/sdl/frame_meter.h"
+#include "platform/sdl/frame_scissor.h"
+#include "platform/sdl/kept_frame.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -71,8 +75,8 @@ class SdlGame {
   void TouchDown(int fingerId, Vec2 screenPoint) { touches_.Press(fingerId, screenPoint); }
   void TouchMove(int fingerId, Vec2 screenPoint) { touches_.Move(fingerId, screenPoint); }
   void TouchUp(int fingerId, Vec2 screenPoint) { touches_.Release(fingerId, screenPoint); }
-  void PressKey(Key key) { pendingKeys_.push_back({key, true}); }
-  void ReleaseKey(Key key) { pendingKeys_.push_back({key, false}); }
+  void PressKey(Key key) { pendingKeys_.push_back({key, true, std::nullopt}); }
+  void ReleaseKey(Key key) { pendingKeys_.push_back({key, false, std::nullopt}); }
   // Queued as window-system events, so they take the player's mouse path:
   // window coordinates, button and wheel handling, the mouse's fingers.
   void MouseDown(MouseButton button, Vec2 screenPoint);
@@ -81,6 +85,8 @@ class SdlGame {
   void MouseWheel(int steps);
   // F11 and Alt+Enter: the desktop's fullscreen and back, kept with the window's size when it remembers.
   void ToggleFullscreen();
+  // The game's own switch (the options), the same way.
+  void SetFullscreen(bool on);
   // Asks the window system for a window of this many drawable pixels; the
   // screen follows when the window has its new size.
   void ResizeScreen(int width, int height);
@@ -89,6 +95,7 @@ class SdlGame {
   struct KeyChange {
     Key key;
     bool pressed;
+    std::optional<KeyModifiers> modifiers;  // the event's own; a test's presses have none
   };
   struct TouchFinger {
     long long sdlId;
@@ -108,8 +115,15 @@ class SdlGame {
   // Logs why and draws straight into the window from now on.
   void DropMultisampling();
   // Whether the picture the frame would draw differs from the one shown; it
-  // collects the 3D scene that DrawFrame then draws.
+  // collects the 3D scene that DrawFrame then draws, and finds the part of the
+  // window that changed when only the UI did.
   bool PictureChanged();
+  // Binds the framebuffer the frame is drawn into; when only a part of the
+  // picture changed, fills the window with the kept frame and limits the
+  // scissor to that part. Whether the frame is multisampled.
+  bool BeginFrame();
+  // Keeps what the frame drew when the next may change only a part of it.
+  void KeepFrame(bool multisampled);
   void ReportFrame(DebugWriter& out) const;
   // After a resize: the new size as a window, kept in the game's settings when it remembers.
   void KeepWindow();
@@ -119,6 +133,8 @@ class SdlGame {
   SpriteAtlas sprites_;
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars
   std::unique_ptr<FontTextMeasure> textMeasure_;
+  std::unique_ptr<FrameScissor> scissor_;
+  std::unique_ptr<KeptFrame> kept_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<DebugOverlay> overlay_;
@@ -128,7 +144,11 @@ class SdlGame {
   SwapSync sync_ = SwapSync::Off;
   bool syncFallbackLogged_ = false;
   bool backdropFallbackLogged_ = false;
+  bool keptFallbackLogged_ = false;
   std::uint64_t shownPicture_ = 0;
+  std::uint64_t shownScene_ = 0;
+  std::vector<PieceStamp> shownStamps_;
+  std::optional<PixelBox> changedArea_;  // none: the whole picture is drawn
   bool pictureLost_ = true;
   std::unique_ptr<SdlAudioDevice> audio_;  // made after SDL starts
   RecordingNativeLayer native_;

@@ -2,7 +2,9 @@
 // Operating-system services on the desktop: quitting ends the loop, keeping
 // the screen on holds the screen saver off, web pages open in the browser.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/system_services.h"
 
@@ -17,9 +19,17 @@ class SdlSystemServices : public SystemServices {
   void SetKeepScreenOn(bool keepOn) override;
   CalendarDate LocalDate() const override;
   bool quitRequested() const { return quitRequested_; }
+  // The window turns between two steps: the game's request waits for it.
+  bool fullscreen() const override { return fullscreenRequest_.value_or(fullscreen_); }
+  void SetFullscreen(bool on) override { fullscreenRequest_ = on; }
+  std::optional<bool> TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, std::nullopt); }
+  // What the window is, told by the window after every change.
+  void ShowFullscreen(bool on) { fullscreen_ = on; }
 
  private:
   bool quitRequested_ = false;
+  bool fullscreen_ = false;
+  std::optional<bool> fullscreenRequest_;
 };
 
 bool IsWebAddress(const std::string& url);

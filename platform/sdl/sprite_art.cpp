@@ -176,6 +176,19 @@ void Note(Painter& p) {
 
 void Slash(Painter& p) { p.StrokeLine({30, 30}, {82, 82}, kStroke, t::kDanger); }
 
+// The four corners of a screen, pointing out.
+void ScreenCorners(Painter& p) {
+  constexpr float kNear = 32.0f, kFar = 80.0f, kArm = 14.0f;
+  for (const float x : {kNear, kFar}) {
+    for (const float y : {kNear, kFar}) {
+      const float inX = x == kNear ? kArm : -kArm;
+      const float inY = y == kNear ? kArm : -kArm;
+      p.StrokeLine({x, y}, {x + inX, y}, kStroke, kInk);
+      p.StrokeLine({x, y}, {x, y + inY}, kStroke, kInk);
+    }
+  }
+}
+
 void CoinIcon(Painter& p) {
   p.StrokeCircle(kMiddle, 24.0f, kStroke, t::kGold);
   p.StrokeLine({56, 44}, {56, 68}, kStroke, t::kGold);
@@ -261,6 +274,12 @@ const std::pair<const char*, IconStrokes> kIcons[] = {
      [](Painter& p) {
        p.StrokeLine({38, 38}, {74, 74}, kStroke, kInk);
        p.StrokeLine({74, 38}, {38, 74}, kStroke, kInk);
+     }},
+    {"icon/fullscreen_on", ScreenCorners},
+    {"icon/fullscreen_off",
+     [](Painter& p) {
+       ScreenCorners(p);
+       Slash(p);
      }},
 };
 

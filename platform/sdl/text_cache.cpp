@@ -71,7 +71,7 @@ const TextCache::Entry* TextCache::Get(const Label& label, int pixelSize, int ro
   entry.fit = FitLabel(*rasterizer_, label, pixelSize, roomWidth, roomHeight, hanForms);
   const TextBitmap bitmap =
       rasterizer_->Rasterize(label.text(), LabelStyle(label, entry.fit.pixelSize, hanForms), entry.fit.wrapWidth);
-  ++rasterisations_;
+  entry.generation = ++rasterisations_;
   const auto pixels = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
   if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.coverage.size() < pixels) return nullptr;
   Picture picture{bitmap.width, bitmap.height, std::vector<std::uint8_t>(pixels * 4, 255)};

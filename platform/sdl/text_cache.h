@@ -44,6 +44,7 @@ class TextCache {
     TextFit fit;
     Vec2 size{0.0f};  // pixels
     std::unique_ptr<GlTexture> texture;
+    long generation = 0;  // which rasterisation made the texture: its name may be a freed one's
     long lastFrame = 0;
   };
 

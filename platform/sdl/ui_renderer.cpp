@@ -34,11 +34,11 @@ void TurnAboutPivot(const Image& image, float angle, const Rect& pixels, std::ve
 
 }  // namespace
 
-UiRenderer::UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-                       std::filesystem::path pictureFolder, Log& log)
+UiRenderer::UiRenderer(const GlApi& gl, const FrameScissor& scissor, const SpriteAtlas& atlas,
+                       const Picture& atlasPicture, TextRasterizer* text, std::filesystem::path pictureFolder, Log& log)
     : gl_(gl),
       atlas_(atlas),
-      quads_(gl),
+      quads_(gl, scissor),
       atlasTexture_(gl, atlasPicture),
       text_(gl, text),
       pictureFolder_(std::move(pictureFolder)),
@@ -57,6 +57,7 @@ void UiRenderer::Draw(const Engine& engine, int width, int height, bool behindSc
 // Counts frames too: a picture still loading is retried by frames, drawn or not.
 void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& hash) {
   ++frame_;
+  stamps_.clear();
   hash.Add(width);
   hash.Add(height);
   for (const bool behindScene : {true, false}) Walk(engine, width, height, &hash, behindScene);
@@ -65,7 +66,7 @@ void UiRenderer::Hash(const Engine& engine, int width, int height, FrameHash& ha
 void UiRenderer::Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene) {
   TakeDecodedPictures();
   hanForms_ = engine.hanForms();
-  quads_.Begin(width, height, behindScene, hash);
+  quads_.Begin(width, height, behindScene, hash, &stamps_);
   for (const Canvas* canvas : engine.ui().canvases()) {
     if (!canvas->isActiveAndEnabled() || canvas->behindScene != behindScene) continue;
     DrawObject(*canvas->gameObject(), canvas->scaleFactor(), QuadClip{});
@@ -151,7 +152,7 @@ void UiRenderer::DrawLabel(const Label& label, const Rect& pixels, float scale, 
   whole.size = entry->size;
   points_.clear();
   AppendSliced(Align(pixels, size, label.alignment), whole, 0.0f, points_);
-  quads_.Emit(points_, color);
+  quads_.Emit(points_, color, static_cast<std::uint64_t>(entry->generation));
 }
 
 const UiRenderer::LoadedPicture* UiRenderer::FindPicture(const std::string& name) {

@@ -24,8 +24,9 @@ class UiRenderer {
  public:
   // `atlasPicture` is what packing `atlas` gave; it is uploaded here and not kept.
   // `text` may be null: labels then show as placeholder bars.
-  UiRenderer(const GlApi& gl, const SpriteAtlas& atlas, const Picture& atlasPicture, TextRasterizer* text,
-             std::filesystem::path pictureFolder, Log& log);
+  // Its scissors are cut to `scissor`'s box.
+  UiRenderer(const GlApi& gl, const FrameScissor& scissor, const SpriteAtlas& atlas, const Picture& atlasPicture,
+             TextRasterizer* text, std::filesystem::path pictureFolder, Log& log);
   ~UiRenderer();
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
@@ -41,8 +42,10 @@ class UiRenderer {
   // Draws the canvases behind the scene, or (not behindScene) the others; a
   // frame draws both, behind first.
   void Draw(const Engine& engine, int width, int height, bool behindScene);
-  // Adds what Draw would draw now to `hash`, drawing nothing.
+  // Adds what Draw would draw now to `hash`, drawing nothing; stamps() then
+  // holds a stamp of every piece it would draw, in drawing order.
   void Hash(const Engine& engine, int width, int height, FrameHash& hash);
+  const std::vector<PieceStamp>& stamps() const { return stamps_; }
   const DrawCounts& countsLastFrame() const { return counts_; }
 
   // Sprite names with this prefix name a PNG or WebP file in the picture
@@ -75,6 +78,7 @@ class UiRenderer {
   Log& log_;
   PictureDecoder decoder_;  // after pictures_: its worker stops before they go
   std::vector<UiPoint> points_;
+  std::vector<PieceStamp> stamps_;
   const TransformBlend* before_ = nullptr;
   float blend_ = 1.0f;
   void Walk(const Engine& engine, int width, int height, FrameHash* hash, bool behindScene);

@@ -51,6 +51,11 @@ class FakePlayScreen : public platform::Component, public VersusPlayScreen {
   FakeResultScreen* result = nullptr;  // the exits open it, as the real bar does
   void OppExit() override { Exit("OppExit"); }
   void MyExit() override { Exit("MyExit"); }
+  void RaceStart() override { log->push_back("RaceStart"); }
+  void ConnectionWait(bool mine, int secondsLeft) override {
+    log->push_back(std::string("ConnectionWait ") + (mine ? "mine " : "opponent's ") + std::to_string(secondsLeft));
+  }
+  void ConnectionBack() override { log->push_back("ConnectionBack"); }
 
  private:
   void Exit(const char* step) {

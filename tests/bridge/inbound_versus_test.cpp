@@ -103,6 +103,16 @@ TEST(BridgeExitWithoutScreensTest, ExitsOnlyMarkTheOpponentGone) {
   }
 }
 
+TEST_F(BridgeExitTest, TheRaceStartAndALostConnectionReachThePlayScreenAndBadTextsDoNot) {
+  Deliver(methods::kMultiRaceStart);
+  for (const char* text : {"0|10", "1|3", "0|0", "2|5", "0|-1", "0|", "1", "", "0|x", "0|5|1"}) {
+    Deliver(methods::kNativeConnectionWait, text);
+  }
+  Deliver(methods::kNativeConnectionBack);
+  EXPECT_EQ(log, (Log{"RaceStart", "ConnectionWait mine 10", "ConnectionWait opponent's 3", "ConnectionWait mine 0",
+                      "ConnectionBack"}));
+}
+
 TEST_F(BridgeExitTest, RematchRequestReachesTheResultWithItsRow) {
   for (const char* text : {"37", "-1", "99", "100", "abc", "", "12|13"}) Deliver(methods::kRecvMultiRematch, text);
   EXPECT_EQ(log, (Log{"RecvOppRetry 37", "RecvOppRetry -1", "RecvOppRetry 99"}));

@@ -38,9 +38,10 @@ class RecordingListener : public CubeRigListener {
  public:
   explicit RecordingListener(CubeRigListener& next) : next_(next) {}
   void OnShuffleTurnStarted() override { next_.OnShuffleTurnStarted(); }
-  void OnTurnFinished(int moveCode, bool isUndo) override {
-    (isUndo ? otherTurns : playerTurns).push_back(moveCode);
-    next_.OnTurnFinished(moveCode, isUndo);
+  void OnTurnFinished(std::span<const int> moveCodes, bool isUndo) override {
+    std::vector<int>& turns = isUndo ? otherTurns : playerTurns;
+    turns.insert(turns.end(), moveCodes.begin(), moveCodes.end());
+    next_.OnTurnFinished(moveCodes, isUndo);
   }
   void OnShuffleFinished() override {
     ++shufflesFinished;

@@ -91,7 +91,7 @@ TEST_F(ClassicSelectTest, ASavedCubeIsMarkedShowsItsBestTimeAndResumes) {
   EXPECT_EQ(page->_simulBt[6]->sprite, platform::theme::sprites::kSavedButton);
   EXPECT_EQ(page->_simulBt[5]->sprite, platform::theme::sprites::kSecondaryButton);
   EXPECT_EQ(page->_bestTime[6]->text(), "00:01:05.30");
-  EXPECT_EQ(page->_bestTime[0]->text(), "00:00:00.00");
+  EXPECT_EQ(page->_bestTime[0]->text(), "No best time yet");
 
   popups.otherSizes->ModeStartBt(1, 6);
   EXPECT_EQ(Game().style, 7);
@@ -243,7 +243,8 @@ TEST_F(ClassicSelectTest, EachSizePageShowsItsWholeCubeStatistics) {
   ClassicSolveTable table;
   table[3][0] = {{20261201, 9000, 80}, {20261202, 6000, 70}, {20261203, 7000, 75}};
   table[3][1] = {{20261201, 100, 5}};  // another mission: not on the page
-  ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, ClassicStatsText(table)));
+  ASSERT_TRUE(
+      platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, ClassicStatsText(table, ClassicRecordTable{})));
   OpenPopups();
   popups.otherSizes->gameObject()->SetActive(true);
   popups.otherSizes->CubeTypeBtClick(2);  // the 5x5x5 page
@@ -259,6 +260,32 @@ TEST_F(ClassicSelectTest, EachSizePageShowsItsWholeCubeStatistics) {
   EXPECT_FLOAT_EQ(stats.bars[0]->sizeDelta.y, stats.chartHeight);
   EXPECT_EQ(stats.bars[1]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
   EXPECT_NE(stats.bars[2]->gameObject()->GetComponent<platform::Image>()->color, platform::theme::kGold);
+}
+
+// A file of the first version (solves only) of 5 fast solves and 95 slow ones,
+// then 5 more slow solves played: the page keeps the best average of 5 and counts
+// every solve although the recent list holds 100; of equal times one bar is gold.
+TEST_F(ClassicSelectTest, RecordsOfAnOldFileOutliveItsRecentSolvesAndOneBarIsGold) {
+  std::string oldFile = "classicStats 1\n";
+  for (int i = 0; i < 100; ++i) oldFile += "6 0 20261201 " + std::string(i < 5 ? "1000" : "2000") + " 70\n";
+  ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, oldFile));
+  {
+    ClassicStatsFile file(game.engine());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(file.Record(6, 0, 2000, 70));
+  }
+  OpenPopups();
+  popups.otherSizes->gameObject()->SetActive(true);
+  popups.otherSizes->CubeTypeBtClick(3);  // the 6x6x6 page
+  game.RunFrames(1);
+  const ClassicStatsView& stats = *Page(3)->stats;
+  EXPECT_EQ(stats.bestText->text(), "Best  10.00");
+  EXPECT_EQ(stats.ao5Text->text(), "Ao5  now 20.00   best 10.00");
+  EXPECT_EQ(stats.countText->text(), "Solves  105");
+  std::size_t gold = 0;
+  for (const platform::RectTransform* bar : stats.bars) {
+    gold += bar->gameObject()->GetComponent<platform::Image>()->color == platform::theme::kGold ? 1 : 0;
+  }
+  EXPECT_EQ(gold, 1u) << "twelve equal times, one best bar";
 }
 
 }  // namespace
@@ -310,14 +337,14 @@ TEST_F(ClassicSelectTest, AnOldTwoCubeRecordOfMissionSevenIsLeftAsItIs) {
   ClassicSolveTable table;
   table[0][6] = {{20261201, 4000, 30}};
   table[0][0] = {{20261201, 2500, 20}};
-  const std::string statsText = ClassicStatsText(table);
+  const std::string statsText = ClassicStatsText(table, ClassicRecordTable{});
   ASSERT_TRUE(platform::WriteFileAtomic(game.dataDir() / kClassicStatsFileName, statsText));
   OpenPopups();
   popups.otherSizes->gameObject()->SetActive(true);
   popups.otherSizes->CubeTypeBtClick(0);
   game.RunFrames(1);
   EXPECT_EQ(Page(0)->stats->countText->text(), "Solves  1");
-  EXPECT_EQ(Page(0)->_bestTime[5]->text(), "00:00:00.00");
+  EXPECT_EQ(Page(0)->_bestTime[5]->text(), "No best time yet");
 
   popups.otherSizes->ModeStartBt(0, 6);
   game.RunFrames(1);

@@ -9,6 +9,7 @@
 #include "core/move_code.h"
 #include "core/shuffle_string.h"
 #include "platform/shown.h"
+#include "platform/ui.h"
 #include "play/game_manager.h"
 #include "scenes/play_launcher.h"
 
@@ -56,6 +57,25 @@ CubeAIMove* NetworkPlayer::opponentModel() {
 MultiResultObject* NetworkPlayer::result() { return engine().FindObjectOfType<MultiResultObject>(); }
 
 bool NetworkPlayer::ResultShowing() { return Showing(engine().FindIncludingInactive("Result_Multi")); }
+
+namespace {
+
+std::string ShownText(const platform::GameObject* object) {
+  if (!Showing(object)) return "";
+  const auto* label = object->GetComponent<platform::Label>();
+  return label != nullptr ? label->text() : "";
+}
+
+}  // namespace
+
+std::string NetworkPlayer::Headline() { return ShownText(engine().FindIncludingInactive("WinLoseText")); }
+std::string NetworkPlayer::Note() { return ShownText(engine().FindIncludingInactive("ResultNote")); }
+std::string NetworkPlayer::ConnectionNote() { return ShownText(engine().FindIncludingInactive("ConnectionNote")); }
+
+bool NetworkPlayer::RaceOn() {
+  const platform::GameObject* countdown = engine().FindIncludingInactive("MultiStartCount");
+  return opponentModel() != nullptr && countdown != nullptr && !countdown->activeSelf();
+}
 
 int NetworkPlayer::TimesLogged(const std::string& part) const {
   const std::vector<platform::LogLine>& lines = log.lines();
@@ -120,7 +140,7 @@ void NetworkVersusTest::StartRace(NetworkPlayer& one, NetworkPlayer& two) {
       << "the two were never paired";
   RunGameSeconds(1.0);  // the set-up's wait before the shuffle
   ASSERT_TRUE(RunUntil([&] { return AtRest(one) && AtRest(two); })) << "the shuffles never ended";
-  RunGameSeconds(1.0);  // the miniatures' replay
+  ASSERT_TRUE(RunUntil([&] { return one.RaceOn() && two.RaceOn(); })) << "the countdowns never ran";
 }
 
 void NetworkVersusTest::Turn(NetworkPlayer& player, int moveCode) {
@@ -135,7 +155,20 @@ void NetworkVersusTest::Solve(NetworkPlayer& player) {
 }
 
 void NetworkVersusTest::Quit(NetworkPlayer& player) {
-  std::erase_if(players, [&player](const std::unique_ptr<NetworkPlayer>& held) { return held.get() == &player; });
+  player.engine().ApplicationQuit();
+  player.game.reset();
+  player.layer.reset();
+  const auto held = std::find_if(players.begin(), players.end(),
+                                 [&player](const std::unique_ptr<NetworkPlayer>& one) { return one.get() == &player; });
+  quitters.push_back(std::move(*held));
+  players.erase(held);
+}
+
+SavedProgress NetworkVersusTest::Saved(const NetworkPlayer& player) {
+  platform::headless::HeadlessGame reopened(player.data.path());
+  hDataManager& store = hDataManager::getInstance(reopened.engine());
+  store.LoadData();
+  return store.progress();
 }
 
 }  // namespace game::testing

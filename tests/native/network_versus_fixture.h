@@ -39,6 +39,13 @@ struct NetworkPlayer {
   CubeAIMove* opponentModel();
   MultiResultObject* result();
   bool ResultShowing();
+  // The versus result's headline and its note ("" while the note is hidden).
+  std::string Headline();
+  std::string Note();
+  // The bar's notice of a lost connection ("" while hidden).
+  std::string ConnectionNote();
+  // The countdown has run: the race is on.
+  bool RaceOn();
   bool Logged(const std::string& part) const;
   int TimesLogged(const std::string& part) const;
 
@@ -69,16 +76,20 @@ class NetworkVersusTest : public ::testing::Test {
   // Frames on every player until `done`, or false after `wallSeconds` of real time.
   bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0, std::chrono::milliseconds pause = kQuick);
   void RunGameSeconds(double seconds, std::chrono::milliseconds pause = kQuick, double frame = kFrame);
-  // Both press versus, are paired and stand at the start of the race, shuffled.
+  // Both press versus, are paired and stand at the start of the race, shuffled, the countdown over.
   void StartRace(NetworkPlayer& one, NetworkPlayer& two);
   // The player undoes the row's shuffle turn by turn, so it solves.
   void Solve(NetworkPlayer& player);
   void Turn(NetworkPlayer& player, int moveCode);
-  // The player's program ends, as closing the window does.
+  // The player's program ends, as closing the window does: the game's end, then
+  // the native layer's goodbye. Its data folder stays for Saved.
   void Quit(NetworkPlayer& player);
+  // What a player who quit left in its save file.
+  static SavedProgress Saved(const NetworkPlayer& player);
 
   tools::LocalBroker broker;
   std::vector<std::unique_ptr<NetworkPlayer>> players;
+  std::vector<std::unique_ptr<NetworkPlayer>> quitters;
 };
 
 }  // namespace game::testing

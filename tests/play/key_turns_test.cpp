@@ -283,14 +283,91 @@ TEST_F(KeyTurnTest, KeyTurnsCountAndRecordAsSwipesInClassicPlay) {
 
   Type("r");
   RunUntilKeysRest();
-  EXPECT_EQ(Game().moveCount, moves + 2) << "a wide turn is two layer turns";
+  EXPECT_EQ(Game().moveCount, moves + 1) << "a wide turn is one move";
   ASSERT_EQ(rig->moveList.size(), 2u);
   EXPECT_EQ(Game().shuffle, history + "|" + std::to_string(rig->moveList[0]) + "|" + std::to_string(rig->moveList[1]));
   const auto& events = game.audio().events();
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
                           [](const auto& event) { return event.clip == sounds::Path(sounds::kTurn); }),
-            2);
+            1);
   EXPECT_TRUE(manager->timer->isStart);
+}
+
+// A move of several layers, as the notation counts it: one move.
+struct WideCase {
+  const char* name;
+  int size;
+  const char* move;
+  std::size_t layers;
+};
+
+void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr WideCase kWideCases[] = {
+    {"Size3WideR", 3, "r", 2},       {"Size3WideL", 3, "l", 2},       {"Size4WideU", 4, "u", 2},
+    {"Size4WideFPrime", 4, "f'", 2}, {"Size7ThreeWideR", 7, "3r", 3}, {"Size7WideBPrime", 7, "b'", 2},
+    {"Size7FourWideD", 7, "4d", 4},
+};
+
+class WideMoveTest : public KeyTurnTest, public ::testing::WithParamInterface<WideCase> {
+ protected:
+  // Frames from the key to the cube at rest.
+  int FramesToRest(const std::string& move) {
+    Type(move);
+    int frames = 1;
+    for (; frames < 2000 && (rig->isTurning || !Keys().Idle()); ++frames) RunFrames(1);
+    return frames;
+  }
+};
+
+TEST_P(WideMoveTest, IsOneTurnOfAllItsLayersCostingOneMove) {
+  const WideCase& c = GetParam();
+  StartStill(c.size);
+  const int single = FramesToRest("R");
+  const int allowance = Game().moveCount;
+  rig->ClearMoves();
+  const int wide = FramesToRest(c.move);
+  EXPECT_EQ(rig->moveList.size(), c.layers);
+  EXPECT_EQ(Game().moveCount, allowance - 1) << "one move of the allowance";
+  EXPECT_EQ(wide, single) << "all its layers turn in one animation";
+  manager->UndoBt();
+  RunUntilIdle();
+  EXPECT_TRUE(rig->moveList.empty()) << "one undo takes the whole move back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, WideMoveTest, ::testing::ValuesIn(kWideCases), ::testing::PrintToStringParamName());
+
+TEST_F(KeyTurnTest, AWideTurnIsCheckedForTheSolveOnlyOnceAllItsLayersHaveTurned) {
+  StartStill(3);
+  // R scrambles; r' starts with R' (which alone would solve) and turns the middle layer too.
+  rig->ApplyMoveCodesInstantly(
+      {EncodeMoveCode(TurnsOf(NotationMove{NotationLetter::R}, Keys().CurrentView(), 3).turns[0])});
+  Type("r'");
+  RunUntilKeysRest();
+  RunFrames(5);
+  EXPECT_FALSE(rig->Mission_One_SuccessCheck());
+  EXPECT_FALSE(Showing(popups->ResultObject)) << "no stage clear between the layers of one move";
+}
+
+TEST_F(KeyTurnTest, ShiftAndCtrlCountAsTheyWereWhenTheLetterWentDown) {
+  StartStill(4);
+  // In one frame: the letter, then the modifier a moment later.
+  game.PressKey(Key::R);
+  game.PressKey(Key::Shift);
+  game.PressKey(Key::U);
+  game.PressKey(Key::Ctrl);
+  game.PressKey(Key::F);
+  RunFrames(1);
+  for (const Key key : {Key::R, Key::Shift, Key::U, Key::Ctrl, Key::F}) game.ReleaseKey(key);
+  RunUntilKeysRest();
+  const ViewAxes home = Keys().CurrentView();
+  std::vector<int> expected;
+  for (const NotationMove& move : {NotationMove{NotationLetter::R}, NotationMove{NotationLetter::U, true},
+                                   NotationMove{NotationLetter::F, true, true}}) {
+    const NotationTurns turns = TurnsOf(move, home, 4);
+    for (std::size_t i = 0; i < turns.count; ++i) expected.push_back(EncodeMoveCode(turns.turns[i]));
+  }
+  EXPECT_EQ(rig->moveList, expected) << "R, then U', then f'";
 }
 
 TEST_F(KeyTurnTest, UndoTakesBackAKeyTurn) {
@@ -312,6 +389,9 @@ TEST_F(KeyTurnTest, KeyTurnInARaceReachesTheOpponent) {
   StartScene();
   game.RunSeconds(0.5, kFrame);
   RunUntilIdle();
+  // Both sides ready, as the native layer tells it; then the countdown.
+  engine.SendMessage(native_objects::kBridge, native_methods::kMultiRaceStart, "");
+  game.RunSeconds(3.1, kFrame);
   LookFrom(kCameraFrom);
   game.native().messages.clear();
   Type("U'");

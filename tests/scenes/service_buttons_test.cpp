@@ -105,7 +105,8 @@ std::vector<ButtonCase> WalkButtons(int scene) {
 // stage 1 (its result hides that button).
 bool ChangesNothingByRight(const std::string& name) {
   return name.ends_with("/ShopPopup/ItemtapBt") || name.ends_with("/SizeTabs/SizeTab3") ||
-         name.find("/StageLists/") != std::string::npos || name.ends_with("/StageSuccessBts/beforeStageBt");
+         name.find("/StageLists/") != std::string::npos ||
+         name.ends_with("/StageSuccessBts/StageMoveRow/beforeStageBt");
 }
 
 // One run of the scene: the button's screen shown, then tapped or not, and the time for an answer.

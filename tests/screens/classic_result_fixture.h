@@ -25,12 +25,17 @@ class ClassicResultTest : public ScreensTest {
     RunFrames(2);
   }
 
-  // F' by the keys, and the success effect until the result shows.
+  // F' by the keys, the success effect until the result shows, and the
+  // review prompt that stands in front of it answered "not now".
   void Solve() {
     game.PressKey(platform::Key::Shift);
     game.TapKey(platform::Key::F);
     game.ReleaseKey(platform::Key::Shift);
     game.RunSeconds(kPastHandOver, kFrame);
+    if (Shown(popups->_ReviewObject)) {
+      popups->_ReviewObject->Find("NoBt")->GetComponent<platform::Button>()->Click();
+      RunFrames(1);
+    }
   }
 
   std::filesystem::path StatsPath() const { return game.dataDir() / kClassicStatsFileName; }

@@ -20,7 +20,7 @@ TEST_F(ClassicResultTest, TheTwelfthSolveIsKeptOnceAndShownWithItsChart) {
   for (const int time : {3412, 2875, 4120, 2650, 3090, 2433, 3877, 2710, 2299, 3154, 2588}) {
     table[1][0].push_back(ClassicSolve{20261201, time, 40});
   }
-  ASSERT_TRUE(platform::WriteFileAtomic(StatsPath(), ClassicStatsText(table)));
+  ASSERT_TRUE(platform::WriteFileAtomic(StatsPath(), ClassicStatsText(table, ClassicRecordTable{})));
   StartOneTurnFromSolved();
   Solve();
   ASSERT_TRUE(Shown(Object("SimulResultPopup")));

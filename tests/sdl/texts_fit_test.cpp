@@ -49,7 +49,7 @@ void OpenClassicResult(platform::Engine& engine) {
   result->SimulResultPopup->SetActive(true);
   // The longest times there are, so the lines are as wide as they get.
   std::vector<ClassicSolve> solves(ClassicStatsView::kChartBars, ClassicSolve{20261224, 35999999, 999});
-  result->classicStats->Show(solves);
+  result->classicStats->Show(solves, RecordsOf(solves));
 }
 
 void OpenKeyMap(platform::Engine& engine) { engine.FindIncludingInactive("KeyMapPanel")->SetActive(true); }

@@ -146,8 +146,17 @@ TEST_F(UiDrawingTest, ThemeSpritesAreAllPaintedAndDownloadedPicturesShowOnceDeco
   AddImage(canvas, {400, 0}, {500, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite = "picture:huge.png";
   AddImage(canvas, {200, 0}, {300, 100}, Vec4{1.0f})->GetComponent<platform::Image>()->sprite =
       platform::theme::sprites::kPrimaryButton;
+  // The decoder's worker takes the two pictures in either order, and a loaded machine may keep it
+  // waiting: frames go on until both are done (a generous bound, not a measure of speed).
+  const auto refused = [&] {
+    for (const std::string& line : log.Formatted()) {
+      if (line.find("huge.png is not drawn") != std::string::npos) return true;
+    }
+    return false;
+  };
   Picture shot = Frame();
-  for (int frame = 0; frame < 500 && At(shot, 50, 50) != 0xFF0000u; ++frame) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while ((At(shot, 50, 50) != 0xFF0000u || !refused()) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     shot = Frame();
   }
@@ -155,10 +164,7 @@ TEST_F(UiDrawingTest, ThemeSpritesAreAllPaintedAndDownloadedPicturesShowOnceDeco
   EXPECT_EQ(At(shot, 450, 50), 0x000000u);
   EXPECT_EQ(At(shot, 250, 50), 0xFFB547u);  // the primary button's face
   EXPECT_EQ(At(shot, 201, 99), 0x000000u);  // outside its rounded corner
-  bool refused = false;
-  for (const std::string& line : log.Formatted())
-    refused = refused || line.find("huge.png is not drawn") != std::string::npos;
-  EXPECT_TRUE(refused) << ::testing::PrintToString(log.Formatted());
+  EXPECT_TRUE(refused()) << ::testing::PrintToString(log.Formatted());
 }
 
 // Counts how often text is rasterised.

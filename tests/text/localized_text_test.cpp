@@ -6,8 +6,10 @@
 #include "data/run_values.h"
 #include "data/session.h"
 #include "platform/headless/headless_game.h"
+#include "platform/theme.h"
 #include "platform/ui.h"
 #include "text/in_game_mission_text.h"
+#include "text/mission_picture.h"
 
 namespace game {
 namespace {
@@ -91,26 +93,36 @@ TEST_F(LocalizedTextTest, AValueIsFilledInAndKeptAcrossLanguages) {
 
 class InGameMissionTextTest : public LocalizedTextTest {
  protected:
+  static constexpr platform::Vec4 kSceneColour{1.0f};
+
   InGameMissionText* Mission(int gameStyle, int language) {
     CurrentGame(engine).style = gameStyle;
     RunSession().languageCode = language;
-    picture = engine.CreateObject("MissionImg");
-    picture->AddComponent<platform::Image>()->sprite = "scene picture";
+    picture = engine.CreateObject("MissionImg")->AddComponent<MissionPicture>();
+    for (platform::Image*& face : picture->faces) {
+      face = engine.CreateObject("Face")->AddComponent<platform::Image>();
+      face->color = kSceneColour;
+    }
     auto* mission = Labelled<InGameMissionText>("scene mission");
     mission->_missionImg = picture;
-    for (std::size_t i = 0; i < mission->_missionKind.size(); ++i)
-      mission->_missionKind[i] = "kind" + std::to_string(i);
     game.RunFrames(1);
     return mission;
   }
-  std::string Picture() const { return picture->GetComponent<platform::Image>()->sprite; }
-  platform::GameObject* picture = nullptr;
+  // The faces as the picture shows them: L lit, - unlit, s as the scene has it.
+  std::string Picture() const {
+    std::string faces;
+    for (const platform::Image* face : picture->faces) {
+      faces += face->color == kSceneColour ? 's' : face->color == platform::theme::kStar ? 'L' : '-';
+    }
+    return faces;
+  }
+  MissionPicture* picture = nullptr;
 };
 
 TEST_F(InGameMissionTextTest, ClassicPlayShowsItsModesTextAndPicture) {
   InGameMissionText* mission = Mission(4, 1);
   EXPECT_EQ(mission->text->text(), "2면만 맞추세요.");
-  EXPECT_EQ(Picture(), "kind3");
+  EXPECT_EQ(Picture(), "L----L");  // up and down, the opposite pair
   RunSession().languageCode = 7;
   game.RunFrames(1);
   EXPECT_EQ(mission->text->text(), "Löse nur 2 Seiten.");
@@ -124,7 +136,7 @@ TEST_F(InGameMissionTextTest, StageAndVersusPlayLeaveLabelAndPictureAsTheSceneHa
   for (int gameStyle : {0, 9}) {
     InGameMissionText* mission = Mission(gameStyle, 1);
     EXPECT_EQ(mission->text->text(), "scene mission") << gameStyle;
-    EXPECT_EQ(Picture(), "scene picture") << gameStyle;
+    EXPECT_EQ(Picture(), "ssssss") << gameStyle;
   }
 }
 

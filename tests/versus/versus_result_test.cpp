@@ -16,6 +16,7 @@
 #include "data/session.h"
 #include "platform/shown.h"
 #include "platform/ui.h"
+#include "screens/pause_bt.h"
 #include "tests/versus/versus_fixture.h"
 #include "versus/multi_result_object.h"
 
@@ -43,6 +44,10 @@ class VersusResultTest : public VersusTest {
     return std::find(sent.begin(), sent.end(), message) != sent.end();
   }
   std::string Headline() const { return result->_WinLoseTextImg->text(); }
+  std::string Note() const {
+    const platform::GameObject* note = engine.FindIncludingInactive("ResultNote");
+    return Showing(note) ? note->GetComponent<platform::Label>()->text() : "";
+  }
 
   MultiResultObject* result = nullptr;
 };
@@ -53,6 +58,7 @@ struct OutcomeCase {
   int played, wins, losses, gold;
   const char* headline;
   bool goldShown;
+  const char* note;  // "" for none
 };
 void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -71,16 +77,20 @@ TEST_P(OutcomeTest, CountsTheGameAndPaysOnlyAWin) {
   EXPECT_EQ(Showing(result->goldImgs), c.goldShown);
   EXPECT_EQ(result->_winCount->text(), std::to_string(c.wins));
   EXPECT_EQ(result->_loseCount->text(), std::to_string(c.losses));
-  EXPECT_EQ(Sent(std::to_string(MSG_SUCCESS) + "|0|0"), c.code == 0);
-  EXPECT_EQ(Sent(std::to_string(MSG_ACHIEVEMENT_RECORD) + "|5|3"), c.code == 0);
+  EXPECT_EQ(Note(), c.note);
+  EXPECT_EQ(Sent(std::to_string(MSG_SUCCESS) + "|0|0"), c.code == 0) << "only a finish is sent as one";
+  EXPECT_EQ(Sent(std::to_string(MSG_ACHIEVEMENT_RECORD) + "|5|3"), c.goldShown);
   EXPECT_TRUE(result->_RetryBt->interactable()) << "a human opponent can still ask for a rematch";
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, OutcomeTest,
-                         ::testing::Values(OutcomeCase{"Win", 0, 5, 3, 1, 11, "You won", true},
-                                           OutcomeCase{"Loss", 1, 5, 2, 2, 10, "You lost", false},
-                                           OutcomeCase{"Draw", 2, 5, 2, 1, 10, "Draw", false}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Codes, OutcomeTest,
+    ::testing::Values(OutcomeCase{"Win", 0, 5, 3, 1, 11, "You won", true, ""},
+                      OutcomeCase{"Loss", 1, 5, 2, 2, 10, "You lost", false, ""},
+                      OutcomeCase{"Draw", 2, 5, 2, 1, 10, "Draw", false, ""},
+                      OutcomeCase{"NoResult", 3, 5, 2, 1, 10, "No result", false, "The connection was lost"},
+                      OutcomeCase{"OpponentLeft", 4, 5, 3, 1, 11, "You won", true, "Your opponent left"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(VersusResultTest, AWinWithTheMostGoldThereIsKeepsItAndStillCounts) {
   StartAgainst(false);
@@ -115,7 +125,45 @@ TEST_F(VersusResultTest, AWinAgainstTheAiPaysOneGoldAndLeavesNoRematch) {
   EXPECT_EQ(Store().progress().iGold, 11);
   EXPECT_TRUE(Sent(std::to_string(MSG_SUCCESS) + "|0|0"));
   EXPECT_FALSE(result->_RetryBt->interactable());
+  EXPECT_EQ(Note(), "No rematch against the computer") << "the greyed button says why";
   EXPECT_TRUE(opponent->_isFinish);
+}
+
+// Pause, then exit: before the outcome it is a loss for the one who leaves, once;
+// after it, nothing more.
+struct ForfeitCase {
+  const char* name;
+  bool ai;
+  int outcomeFirst;  // -1: none
+  int losses;
+};
+void PrintTo(const ForfeitCase& c, std::ostream* os) { *os << c.name; }
+
+class ForfeitTest : public VersusResultTest, public ::testing::WithParamInterface<ForfeitCase> {};
+
+TEST_P(ForfeitTest, LeavingBeforeTheOutcomeIsALoss) {
+  const ForfeitCase& c = GetParam();
+  StartAgainst(c.ai);
+  if (c.outcomeFirst >= 0) Open(c.outcomeFirst);
+  auto* pause = engine.FindObjectOfType<PauseBt>();
+  pause->ExitPopupYes();
+  pause->ExitPopupYes();  // a second tap before the menu comes
+  EXPECT_EQ(Store().progress().iMultiPlayLoseCount, c.losses);
+  EXPECT_EQ(Store().progress().iMultiPlayCount, 5);
+  EXPECT_EQ(Store().progress().iMultiPlayWinCount, c.outcomeFirst == 0 ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, ForfeitTest,
+                         ::testing::Values(ForfeitCase{"MidRaceAgainstAPlayer", false, -1, 2},
+                                           ForfeitCase{"MidRaceAgainstTheAi", true, -1, 2},
+                                           ForfeitCase{"AfterAWin", false, 0, 1},
+                                           ForfeitCase{"AfterALoss", false, 1, 2}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(VersusResultTest, ClosingTheWindowMidRaceIsALoss) {
+  StartAgainst(false);
+  engine.ApplicationQuit();
+  EXPECT_EQ(Store().progress().iMultiPlayLoseCount, 2);
 }
 
 TEST_F(VersusResultTest, AnOpponentWhoLeftBeforeTheResultLeavesNoRematchAndTheFlagIsCleared) {
@@ -131,7 +179,9 @@ TEST_F(VersusResultTest, AnOpponentWhoLeftBeforeTheResultLeavesNoRematchAndTheFl
 TEST_F(VersusResultTest, TheFirstToAskPicksTheRowAndTheSecondKeepsIt) {
   StartAgainst(false);
   Open(2);
+  EXPECT_EQ(Note(), "");
   result->MultiRetryBt();
+  EXPECT_EQ(Note(), "Waiting for your opponent…") << "the asker sees the other side was asked";
   const int mine = Game().versusRow;
   EXPECT_GE(mine, 10);
   EXPECT_LE(mine, 99);
@@ -172,6 +222,7 @@ TEST_F(VersusResultTest, ARequestReceivedTwiceStartsOnePulse) {
   result->RecvOppRetry(42);
   result->RecvOppRetry(55);
   EXPECT_EQ(Game().versusRow, 42);
+  EXPECT_EQ(Note(), "Your opponent wants a rematch");
   platform::GameObject* button = result->_RetryBt->gameObject();
   std::vector<float> scales;
   for (int i = 0; i < 8; ++i) {

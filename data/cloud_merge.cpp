@@ -65,9 +65,9 @@ bool IsDigits(std::string_view text) {
 }
 
 // A copy's value counts only when it reads and is not negative.
-std::optional<int> CopyValue(pugi::xml_node data, const std::string& name) {
-  const char* text = ChildText(data, name.c_str());
-  const std::optional<int> value = text != nullptr ? ParseInt(text) : std::nullopt;
+std::optional<int> CopyValue(const DataElements& data, const std::string& name) {
+  const std::string* text = data.Find(name);
+  const std::optional<int> value = text != nullptr ? ParseInt(*text) : std::nullopt;
   return value && *value >= 0 ? value : std::nullopt;
 }
 
@@ -87,16 +87,16 @@ void KeepBetterTime(const BestTimeSlot& kept, const BestTime& candidate) {
 }
 
 // One row of the copy, cells that do not read left absent.
-std::vector<int> CopyRow(pugi::xml_node data, const std::string& name, std::size_t cellCount, RowStyle style,
+std::vector<int> CopyRow(const DataElements& data, const std::string& name, std::size_t cellCount, RowStyle style,
                          int maxValue) {
   std::vector<int> cells(cellCount, kAbsent);
-  if (const char* text = ChildText(data, name.c_str())) ReadRow(text, style, cells, 0, maxValue);
+  if (const std::string* text = data.Find(name)) ReadRow(*text, style, cells, 0, maxValue);
   return cells;
 }
 
 // The elements merged one by one; the parts of a best time or of a date are merged as a whole after the walk.
 struct ElementMerger {
-  pugi::xml_node copy;
+  const DataElements& copy;
 
   static MergeRule RuleOf(const std::string& name) { return MergeRuleOf(name).value_or(MergeRule::kKeepLocal); }
 
@@ -111,8 +111,8 @@ struct ElementMerger {
   }
   void Boolean(const std::string& name, bool& field) const {
     if (RuleOf(name) != MergeRule::kEitherTrue) return;
-    const char* text = ChildText(copy, name.c_str());
-    if (text != nullptr && ParseBool(text) == true) field = true;
+    const std::string* text = copy.Find(name);
+    if (text != nullptr && ParseBool(*text) == true) field = true;
   }
   void Text(const std::string&, const std::string&) const {}
   void Row(const std::string& name, std::span<int> cells, RowStyle style, int, int maxValue) const {
@@ -131,7 +131,7 @@ struct ElementMerger {
   }
 };
 
-void MergeStageTimes(pugi::xml_node data, int size, SavedProgress& progress) {
+void MergeStageTimes(const DataElements& data, int size, SavedProgress& progress) {
   const std::string digit = std::to_string(size + 2);
   std::array<std::vector<int>, 4> times;
   const auto tables = StageBestTables(progress);
@@ -144,7 +144,7 @@ void MergeStageTimes(pugi::xml_node data, int size, SavedProgress& progress) {
   }
 }
 
-void MergeClassicSlots(pugi::xml_node data, int size, SavedProgress& progress) {
+void MergeClassicSlots(const DataElements& data, int size, SavedProgress& progress) {
   const auto tables = SimulBestTables(progress);
   for (int mission = 0; mission < kMissionCount; ++mission) {
     BestTime candidate;
@@ -157,7 +157,7 @@ void MergeClassicSlots(pugi::xml_node data, int size, SavedProgress& progress) {
 }
 
 // The later day the daily reward was paid, so that neither device pays it twice.
-void MergeRewardDate(pugi::xml_node data, SavedProgress& progress) {
+void MergeRewardDate(const DataElements& data, SavedProgress& progress) {
   const std::optional<int> year = CopyValue(data, "RecentJoinYear");
   const std::optional<int> month = CopyValue(data, "RecentJoinMonth");
   const std::optional<int> day = CopyValue(data, "RecentJoinDay");
@@ -185,9 +185,9 @@ std::optional<MergeRule> MergeRuleOf(std::string_view element) {
 }
 
 bool MergeCloudCopy(std::string_view copyText, SavedProgress& progress) {
-  pugi::xml_document document;
-  const pugi::xml_node data = ParseDataDocument(copyText, document);
-  if (!data) return false;
+  // A copy that does not parse whole is no save; salvaging it is for this device's own file.
+  const DataElements data = ReadDataElements(copyText);
+  if (!data.whole) return false;
   VisitSaveElements(progress, ElementMerger{data});
   for (int size = 0; size < kCubeSizeCount; ++size) {
     MergeStageTimes(data, size, progress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace game {
 namespace {
@@ -10,6 +11,29 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
+}
+
+// A part of a row up to the next bar. The cells the game writes are plain
+// digits, read here in the same pass; any other part goes to ParseInt.
+struct PlainPart {
+  std::size_t end;
+  bool digits;
+  int value;
+};
+
+PlainPart ScanPart(std::string_view text, std::size_t start) {
+  constexpr std::size_t kPlainDigits = 9;  // below INT_MAX whatever the digits
+  PlainPart part{start, true, 0};
+  for (; part.end < text.size() && text[part.end] != '|'; ++part.end) {
+    const char c = text[part.end];
+    if (c < '0' || c > '9' || part.end - start >= kPlainDigits) {
+      part.digits = false;
+    } else if (part.digits) {
+      part.value = part.value * 10 + (c - '0');
+    }
+  }
+  part.digits = part.digits && part.end > start;
+  return part;
 }
 
 }  // namespace
@@ -24,29 +48,38 @@ std::optional<bool> ParseBool(std::string_view text) {
 const char* FormatBool(bool value) { return value ? "True" : "False"; }
 
 std::string FormatRow(std::span<const int> cells, RowStyle style) {
-  std::string text;
-  text.reserve(cells.size() * 3);
+  constexpr std::size_t kCellChars = 12;  // "-2147483648" and its bar
+  std::string text(cells.size() * kCellChars, '\0');
+  char* out = text.data();
+  char* const end = out + text.size();
   for (const int cell : cells) {
-    if (style == RowStyle::kLeadingBar) text += '|';
-    text += std::to_string(cell);
-    if (style == RowStyle::kTrailingBar) text += '|';
+    if (style == RowStyle::kLeadingBar) *out++ = '|';
+    out = std::to_chars(out, end, cell).ptr;
+    if (style == RowStyle::kTrailingBar) *out++ = '|';
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 
 int ReadRow(std::string_view text, RowStyle style, std::span<int> cells, int minValue, int maxValue) {
-  std::vector<std::string_view> parts = Split(text, '|');
-  // A leading bar leaves an empty part before the first cell, a trailing one after the last.
+  // A leading bar leaves an empty part before the first cell; an empty last part is no cell.
   const std::size_t first = style == RowStyle::kLeadingBar ? 1 : 0;
-  if (!parts.empty() && parts.back().empty()) parts.pop_back();
   int unread = 0;
-  for (std::size_t i = 0; i < cells.size() && first + i < parts.size(); ++i) {
-    const std::optional<int> value = ParseInt(parts[first + i]);
-    if (value && *value >= minValue && *value <= maxValue) {
-      cells[i] = *value;
-    } else {
-      ++unread;
+  std::size_t start = 0;
+  for (std::size_t part = 0; part < first + cells.size(); ++part) {
+    const PlainPart plain = ScanPart(text, start);
+    if (plain.end == text.size() && plain.end == start) break;
+    if (part >= first) {
+      const std::optional<int> value =
+          plain.digits ? std::optional<int>(plain.value) : ParseInt(text.substr(start, plain.end - start));
+      if (value && *value >= minValue && *value <= maxValue) {
+        cells[part - first] = *value;
+      } else {
+        ++unread;
+      }
     }
+    if (plain.end == text.size()) break;
+    start = plain.end + 1;
   }
   return unread;
 }

@@ -1,12 +1,18 @@
 #include "data/xml_document.h"
 
-#include <sstream>
+#include <algorithm>
+#include <pugixml.hpp>
 #include <unordered_set>
 
 namespace game {
 namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
 
 bool IsTextNode(pugi::xml_node node) { return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata; }
 
@@ -163,42 +169,32 @@ std::string WriteDataDocument(const std::vector<DataElement>& known, const DataE
     append(element);
     appendFollowing(element.name);
   }
-  std::ostringstream out;
+  StringWriter out;
   document.save(out, "  ", pugi::format_indent | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
-  return out.str();
+  return std::move(out.text);
 }
 
 std::string CleanText(std::string_view text) {
+  // Most texts are printable ASCII, kept whole without decoding.
+  const auto printable = [](char c) { return static_cast<unsigned char>(c - 0x20) < 0x5F; };
+  if (std::all_of(text.begin(), text.end(), printable)) return std::string(text);
   std::string clean;
   clean.reserve(text.size());
+  // Runs of kept characters are copied at once.
+  std::size_t kept = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = SequenceLength(text, at);
-    if (length == 0) {
-      ++at;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (length > 1 || (length == 1 && (lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r'))) {
+      at += length;
       continue;
     }
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (length > 1 || lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r') clean.append(text, at, length);
-    at += length;
+    clean.append(text, kept, at - kept);
+    at += std::max<std::size_t>(length, 1);
+    kept = at;
   }
+  clean.append(text, kept, text.size() - kept);
   return clean;
-}
-
-pugi::xml_node ParseDataDocument(std::string_view text, pugi::xml_document& document) {
-  if (!document.load_buffer(text.data(), text.size(), kParseOptions)) {
-    document.reset();
-    return {};
-  }
-  pugi::xml_node data = document.child("DataInfo").child("Data");
-  for (pugi::xml_node child : data.children()) {
-    if (child.type() == pugi::node_element) child.text().set(JoinedText(child).c_str());
-  }
-  return data;
-}
-
-const char* ChildText(pugi::xml_node parent, const char* name) {
-  const pugi::xml_node child = parent.child(name);
-  return child ? child.text().get() : nullptr;
 }
 
 }  // namespace game

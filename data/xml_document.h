@@ -7,7 +7,6 @@
 // nested elements ignored, so "<Gold>12<!-- x -->34</Gold>" reads as "1234"
 // and is written back so.
 
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,11 +45,5 @@ std::string WriteDataDocument(const std::vector<DataElement>& known, const DataE
 // Text every XML parser reads: valid UTF-8 without control characters
 // (tab and line ends stay); anything else is left out.
 std::string CleanText(std::string_view text);
-
-// Parses the text; returns the first "Data" under "DataInfo", each child's
-// text joined as above, or an empty node when the text is not XML or lacks them.
-pugi::xml_node ParseDataDocument(std::string_view text, pugi::xml_document& document);
-// The text of the first child so named, or null when there is none.
-const char* ChildText(pugi::xml_node parent, const char* name);
 
 }  // namespace game

@@ -35,7 +35,7 @@ platform::PlayerNoticeWords FileNoticeWords(const platform::PlayerNotice& notice
     case FileNotice::DamagedSaveStartsAnew:
       return Words(TextKey::NoticeDamagedSave, TextKey::NoticeStartsAnew, language);
     case FileNotice::SaveLeftAlone: return Words(TextKey::NoticeSaveUnreadable, TextKey::NoticeLeftAlone, language);
-    case FileNotice::SaveFailed: return Words(TextKey::NoticeSaveFailed, TextKey::NoticeReasonInLog, language);
+    case FileNotice::SaveFailed: return Words(TextKey::NoticeSaveFailed, TextKey::NoticeFreeSomeSpace, language);
     case FileNotice::DamagedClassicRecord:
       return Words(TextKey::NoticeDamagedClassic, TextKey::NoticeNewCube, language);
     case FileNotice::CloudSaveFailed:

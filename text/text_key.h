@@ -218,7 +218,7 @@ enum class TextKey : std::uint8_t {
   NoticeSaveUnreadable,
   NoticeLeftAlone,
   NoticeSaveFailed,
-  NoticeReasonInLog,
+  NoticeFreeSomeSpace,
   NoticeDamagedClassic,
   NoticeNewCube,
   NoticeNotSaving,

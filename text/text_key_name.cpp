@@ -201,7 +201,7 @@ constexpr std::string_view kNames[] = {
     "NoticeSaveUnreadable",
     "NoticeLeftAlone",
     "NoticeSaveFailed",
-    "NoticeReasonInLog",
+    "NoticeFreeSomeSpace",
     "NoticeDamagedClassic",
     "NoticeNewCube",
     "NoticeNotSaving",

@@ -50,7 +50,13 @@ TEST(RowTest, CellsThatDoNotReadKeepTheirValueAndAreCounted) {
       {"1|2|", RowStyle::kLeadingBar, {2, 9, 9, 9}, 0},          // the first part is always skipped
       {"1|-1|7|3|", RowStyle::kTrailingBar, {1, 9, 9, 3}, 2},    // outside 0..5
       {"1||3|", RowStyle::kTrailingBar, {1, 9, 3, 9}, 1},        // an empty cell
-      {"1|2#|", RowStyle::kTrailingBar, {1, 9, 9, 9}, 1},       {"", RowStyle::kTrailingBar, {9, 9, 9, 9}, 0},
+      {"1|2#|", RowStyle::kTrailingBar, {1, 9, 9, 9}, 1},
+      {"", RowStyle::kTrailingBar, {9, 9, 9, 9}, 0},
+      {" 4 |+2|3", RowStyle::kTrailingBar, {4, 2, 3, 9}, 0},        // spaces, a plus sign, no last bar
+      {"0000000003|", RowStyle::kTrailingBar, {3, 9, 9, 9}, 0},     // more digits than a plain cell holds
+      {"99999999999|5|", RowStyle::kTrailingBar, {9, 5, 9, 9}, 1},  // beyond an int
+      {"|", RowStyle::kLeadingBar, {9, 9, 9, 9}, 0},
+      {"1|2||", RowStyle::kTrailingBar, {1, 2, 9, 9}, 1},
   };
   for (const Case& c : cases) {
     std::array<int, 4> cells{9, 9, 9, 9};

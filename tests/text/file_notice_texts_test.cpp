@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"LeftAlone", file_notices::SaveLeftAlone(), kEnglish, "The save cannot be read",
                                 "Left as it is; progress is not saved"},
                       WordsCase{"SaveFailed", file_notices::SaveFailed(), kEnglish, "Progress could not be saved",
-                                "The reason is in brindleton.log"},
+                                "Free some space on this computer; the next save tries again"},
                       WordsCase{"DamagedClassic", file_notices::DamagedClassicRecord(), kEnglish,
                                 "A damaged classic game was found", "A new cube is shuffled instead"},
                       WordsCase{"CloudSaveFailed", file_notices::CloudSaveFailed(), kEnglish,
@@ -58,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"RussianCountFirst", file_notices::DamagedSave(12, false), 5,
                                 "Найдено повреждённое сохранение", "Сохранено то, что уцелело: 12 знач."},
                       WordsCase{"UnknownLanguageIsEnglish", file_notices::SaveFailed(), 16,
-                                "Progress could not be saved", "The reason is in brindleton.log"},
+                                "Progress could not be saved",
+                                "Free some space on this computer; the next save tries again"},
                       WordsCase{"NoOnesNotice", platform::PlayerNotice{999, 0}, kEnglish, "", ""}),
     ::testing::PrintToStringParamName());
 
 TEST(SaveFailureWordsTest, FollowTheLanguage) {
   EXPECT_EQ(SaveFailureWords(kEnglish).title, "Progress is not being saved");
-  EXPECT_EQ(SaveFailureWords(kEnglish).detail, "The data folder cannot be written");
+  EXPECT_EQ(SaveFailureWords(kEnglish).detail, "This computer does not let the game save");
   EXPECT_EQ(SaveFailureWords(2).title, "進行状況が保存されていません");
 }
 

@@ -36,7 +36,8 @@ TEST(SaveFailureNoticeTest, ShowsInPlayWhenTheDataFolderCannotBeWritten) {
     texts.push_back(label->text());
     EXPECT_GE(label->fontSize, platform::theme::kSmallSize);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Progress is not being saved", "The data folder cannot be written"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Progress is not being saved", "This computer does not let the game save"}));
   // On screen, and not catching the touches meant for the cube.
   const platform::Rect rect = notice->GetComponent<platform::RectTransform>()->CanvasRect();
   EXPECT_GE(rect.min.x, 0.0f);

@@ -2,10 +2,11 @@
 // order. What it accepts holds no more strings than the file says it has,
 // each within the file.
 
+#include "text/mo_catalogue.h"
+
 #include <string>
 
 #include "fuzz/lib/fuzz_input.h"
-#include "text/mo_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::Text(data, size);

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -24,7 +25,43 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return parts;
 }
 
+void AppendEntries(std::string& text, std::string_view heading, std::span<const HelpEntry> entries) {
+  constexpr std::size_t kColumn = 26;
+  text.append("\n").append(heading).append(":");
+  for (const HelpEntry& entry : entries) {
+    text.append("\n  ").append(entry.name);
+    text.append(entry.name.size() + 1 < kColumn ? kColumn - entry.name.size() : 1, ' ').append(entry.meaning);
+  }
+}
+
+// A flag as the command line spells it: "--seed N" is "--seed", "-h, --help" is both.
+bool Names(const HelpEntry& entry, std::string_view flag) {
+  const std::string_view name = entry.name.substr(0, entry.name.find(' '));
+  if (name == "-h,") return flag == "-h" || flag == "--help";
+  return name == flag;
+}
+
+const HelpEntry* FindFlag(std::string_view flag) {
+  for (const HelpEntry& entry : kFlags) {
+    if (Names(entry, flag)) return &entry;
+  }
+  return nullptr;
+}
+
+bool TakesValue(const HelpEntry& entry) {
+  return !entry.name.starts_with("-h,") && entry.name.find(' ') != std::string_view::npos;
+}
+
 }  // namespace
+
+std::string ProgramHelp() {
+  std::string text = kUsage;
+  AppendEntries(text, "options", kFlags);
+  AppendEntries(text, "play choices (--play)", kPlayChoices);
+  AppendEntries(text, "keys and mouse", kKeys);
+  AppendEntries(text, "environment", kEnvironment);
+  return text;
+}
 
 std::string FilesHelp(const platform::Paths& paths, std::string_view assets) {
   const std::string data = paths.dataDir.string() + "/";
@@ -42,12 +79,14 @@ std::string FilesHelp(const platform::Paths& paths, std::string_view assets) {
   entry("data folder", paths.dataDir.string());
   entry("progress", data + "basicData.xml, stageSelect.xml, classic records *simuldata*.xml,");
   entry("", data + "deviceUuid.txt (the device's identifier)");
+  entry("", data + "classicStats.txt (the classic missions' play counts and times)");
+  entry("", data + "nativeRecords.json (the desktop's achievements and leaderboards)");
   entry("lock", data + "brindleton.lock (held while a copy of the game runs on the folder; a second one stops)");
   entry("settings", config + "settings.json (sound, consent, the window's size and fullscreen)");
   entry("", config + "native.json (desktop services: cloudFolder, the broker; the game writes it only");
   entry("", "for the language chosen in the game)");
   entry("log", (paths.stateDir / "brindleton.log").string() + " (the one before as brindleton.log.1)");
-  entry("cache", paths.cacheDir.string());
+  entry("cache", paths.cacheDir.string() + " (what the game downloaded; safe to delete)");
   return text;
 }
 
@@ -99,6 +138,12 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
   AppOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
+    // Only what --help lists is taken: a new flag goes into kFlags first.
+    const HelpEntry* known = FindFlag(flag);
+    if (known == nullptr) {
+      error = "unknown argument \"" + std::string(flag) + "\"";
+      return std::nullopt;
+    }
     if (flag == "--help" || flag == "-h") {
       options.help = true;
       continue;
@@ -119,9 +164,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> argu
       options.printTree = true;
       continue;
     }
-    const bool takesValue = flag == "--data-dir" || flag == "--play" || flag == "--frames" || flag == "--screenshot" ||
-                            flag == "--script" || flag == "--seed";
-    if (!takesValue) {
+    if (!TakesValue(*known)) {
       error = "unknown argument \"" + std::string(flag) + "\"";
       return std::nullopt;
     }

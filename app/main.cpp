@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
   if (options.help) {
     platform::RecordingLog quiet;
     const platform::AssetFolderSearch assets = FindShippedData(quiet);
-    std::printf("%s\n%s\n", game::kUsage,
+    std::printf("%s\n%s\n", game::ProgramHelp().c_str(),
                 game::FilesHelp(paths, assets.folder.empty() ? assets.problem : assets.folder.string()).c_str());
     return 0;
   }

@@ -31,7 +31,6 @@ std::vector<std::filesystem::path> AssetFolderCandidates(const AssetFolderPlaces
     if (!places.installedRelative.empty()) AddOnce(folders, programFolder / places.installedRelative);
     if (!places.sourceRelative.empty()) AddOnce(folders, programFolder / places.sourceRelative);
   }
-  if (!places.builtIn.empty()) AddOnce(folders, places.builtIn);
   return folders;
 }
 
@@ -43,8 +42,15 @@ AssetFolderPlaces ProgramAssetFolderPlaces() {
   if (error) places.programFile.clear();
   places.installedRelative = BRINDLETON_INSTALLED_ASSET_DIR;
   places.sourceRelative = BRINDLETON_SOURCE_ASSET_DIR;
-  places.builtIn = BRINDLETON_ASSET_DIR;
   return places;
+}
+
+std::filesystem::path FirstPresentAssetFolder(std::span<const std::filesystem::path> candidates) {
+  for (const std::filesystem::path& folder : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return folder;
+  }
+  return candidates.empty() ? std::filesystem::path() : candidates.front();
 }
 
 AssetFolderSearch FindAssetFolder(std::span<const std::filesystem::path> candidates, const AssetFolderCheck& check,

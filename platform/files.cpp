@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/asset_folder.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -180,6 +181,11 @@ std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& path) {
   return copies;
 }
 
+// The shipped data as tools and tests read it, found from the program's folder: no path is compiled in.
+std::filesystem::path ProgramAssetFolder() {
+  return FirstPresentAssetFolder(AssetFolderCandidates(ProgramAssetFolderPlaces()));
+}
+
 }  // namespace
 
 Paths DefaultPaths() {
@@ -191,8 +197,7 @@ Paths DefaultPaths() {
     paths.configDir = XdgFolder("XDG_CONFIG_HOME", ".config");
     paths.stateDir = XdgFolder("XDG_STATE_HOME", ".local/state");
     paths.cacheDir = XdgFolder("XDG_CACHE_HOME", ".cache");
-    paths.assetDir = FromEnvironment("BRINDLETON_ASSET_DIR");
-    if (paths.assetDir.empty()) paths.assetDir = BRINDLETON_ASSET_DIR;
+    paths.assetDir = ProgramAssetFolder();
   }
   if (const std::filesystem::path cache = FromEnvironment("BRINDLETON_CACHE_DIR"); !cache.empty()) {
     paths.cacheDir = cache;
@@ -204,8 +209,7 @@ Paths OneFolderPaths(const std::filesystem::path& folder) {
   Paths paths;
   paths.dataDir = paths.configDir = paths.stateDir = folder;
   paths.cacheDir = folder / "cache";
-  paths.assetDir = FromEnvironment("BRINDLETON_ASSET_DIR");
-  if (paths.assetDir.empty()) paths.assetDir = BRINDLETON_ASSET_DIR;
+  paths.assetDir = ProgramAssetFolder();
   return paths;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/picture_folder.h"
 #include "platform/sdl/debug_overlay.h"
+#include "platform/sdl/display_problem.h"
 #include "platform/sdl/driver_allocations.h"
 #include "platform/sdl/multisample_target.h"
 #include "platform/sdl/scene_renderer.h"
@@ -122,8 +123,17 @@ SdlGame::SdlGame(std::uint32_t seed) : created_(Clock::now()), random_(seed) {}
 std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed, const WindowOptions& window,
                                          std::string& error, NativeLayer* native, Log* log) {
   const DriverAllocations loading;
+  const DisplayEnvironment display = DisplayEnvironmentFromProcess();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    error = std::string("SDL: ") + SDL_GetError();
+    const std::string sdlError = std::string("SDL: ") + SDL_GetError();
+    const auto problem = NoDisplayProblem(display, "");
+    error = problem ? *problem + " (" + sdlError + ")" : sdlError;
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (const auto problem = NoDisplayProblem(display, driver != nullptr ? driver : "")) {
+    error = *problem;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     return nullptr;
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
@@ -561,6 +571,11 @@ RunReport SdlGame::Run(const RunOptions& options) {
   window_->gl().Finish();
   scene_->SetBlend(nullptr, 1.0f);
   ui_->SetBlend(nullptr, 1.0f);
+  // A run until the game ends keeps its last picture: drawn again, as it was when the window closed.
+  if (!counted && !options.screenshot.empty()) {
+    DrawFrame();
+    report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+  }
   report.scene = scene_->countsLastFrame();
   report.ui = ui_->countsLastFrame();
   if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());

@@ -43,7 +43,7 @@ struct RunOptions {
   // closes. A counted run steps time by exactly one frame of the target rate
   // and does not wait between frames, so it is repeatable and measures speed.
   int frames = 0;
-  std::filesystem::path screenshot;  // PNG of the last frame, when set
+  std::filesystem::path screenshot;  // PNG of the last frame, when set (without `frames`: as the game ends)
   ScriptPlayer* script = nullptr;
 };
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <span>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -111,6 +115,70 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAReason) {
     std::string error;
     EXPECT_FALSE(Parse(c.arguments, &error)) << c.reason;
     EXPECT_TRUE(error.starts_with(c.reason)) << error;
+  }
+}
+
+// The man page as roff spells a name: every "-" escaped.
+std::string Roff(std::string_view name) {
+  std::string text;
+  for (const char c : name) text += c == '-' ? std::string("\\-") : std::string(1, c);
+  return text;
+}
+
+std::vector<std::string_view> Names(std::string_view list) {
+  std::vector<std::string_view> names;
+  for (std::size_t start = 0; start < list.size();) {
+    const std::size_t comma = list.find(", ", start);
+    names.push_back(list.substr(start, comma - start));
+    start = comma == std::string_view::npos ? list.size() : comma + 2;
+  }
+  return names;
+}
+
+TEST(AppOptionsTest, HelpAndTheManPageNameEveryFlagPlayChoiceKeyAndVariable) {
+  const std::string help = game::ProgramHelp();
+  const std::string page =
+      platform::ReadTextFile(std::filesystem::path(BRINDLETON_ASSET_DIR).parent_path() / "packaging" / "brindleton.6")
+          .value_or("");
+  ASSERT_FALSE(page.empty());
+  for (const game::HelpEntry& entry : game::kFlags) {
+    const std::string_view flagWord = entry.name.substr(0, entry.name.find(' '));
+    for (std::string_view flag : Names(entry.name)) {
+      flag = flag.substr(0, flag.find(' '));
+      SCOPED_TRACE(flag);
+      // Listed means taken: with a value when the list names one.
+      std::vector<std::string_view> arguments{flag};
+      if (entry.name.find(' ') != std::string_view::npos && flagWord != "-h,") arguments.push_back("1");
+      if (flag == "--play") arguments.back() = "versus";
+      EXPECT_TRUE(Parse(arguments));
+      EXPECT_NE(page.find(Roff(flag)), std::string::npos) << "the man page lacks " << flag;
+    }
+    EXPECT_NE(help.find(entry.name), std::string::npos);
+  }
+  for (const game::HelpEntry& choice : game::kPlayChoices) {
+    SCOPED_TRACE(choice.name);
+    std::string example(choice.name);
+    for (const char* word : {"SIZE", "STAGE", "MODE"}) {
+      if (const std::size_t at = example.find(word); at != std::string::npos) example.replace(at, strlen(word), "3");
+    }
+    std::string error;
+    EXPECT_TRUE(game::ParsePlayChoice(example, error)) << error;
+    EXPECT_NE(help.find(choice.name), std::string::npos);
+    EXPECT_NE(page.find(choice.name), std::string::npos) << "the man page lacks --play " << choice.name;
+  }
+  for (const std::span<const game::HelpEntry> list :
+       {std::span<const game::HelpEntry>(game::kKeys), std::span<const game::HelpEntry>(game::kEnvironment)}) {
+    for (const game::HelpEntry& entry : list) {
+      for (const std::string_view name : Names(entry.name)) {
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+        EXPECT_NE(page.find(Roff(name)), std::string::npos) << "the man page lacks " << name;
+      }
+    }
+  }
+  for (const char* file : {"classicStats.txt", "nativeRecords.json", "brindleton.log", "brindleton.lock",
+                           "basicData.xml", "settings.json", "native.json", "cache"}) {
+    EXPECT_NE(page.find(file), std::string::npos) << "the man page's files lack " << file;
+    EXPECT_NE(game::FilesHelp(platform::OneFolderPaths("/d"), "/a").find(file), std::string::npos) << file;
   }
 }
 

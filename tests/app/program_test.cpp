@@ -86,7 +86,7 @@ TEST(ProgramTest, VersionAndShortHelpPrintAndEndWithoutStartingTheGame) {
   const PrintedRun help = RunForOutput("-h", folder);
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.output.starts_with("usage: brindleton [-h|--help] [--version]")) << help.output;
-  EXPECT_NE(help.output.find("F11 or Alt+Enter"), std::string::npos);
+  EXPECT_NE(help.output.find("F11, Alt+Enter"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder)) << "neither opens the data folder";
 }
 

@@ -1,7 +1,7 @@
 // Finding the shipped data: the override alone when set, else beside the
-// program (installed, then the source tree above a build folder), then the
-// folder compiled in; absent folders are passed over quietly, a damaged one
-// with a warning, and when none will do the error names every folder tried.
+// program (installed, then the source tree above a build folder), and no
+// absolute folder compiled in; absent folders are passed over quietly, a damaged
+// one with a warning, and when none will do the error names every folder tried.
 
 #include "platform/asset_folder.h"
 
@@ -27,16 +27,16 @@ struct CandidateCase {
 void PrintTo(const CandidateCase& c, std::ostream* out) { *out << c.name; }
 
 const CandidateCase kCandidateCases[] = {
-    {"InstalledThenSourceTreeThenBuiltIn",
-     {{}, "/opt/game/bin/brindleton", "../share/brindleton", "../assets", "/src/assets"},
-     {"/opt/game/share/brindleton", "/opt/game/assets", "/src/assets"}},
+    {"InstalledThenSourceTree",
+     {{}, "/opt/game/games/brindleton", "../share/games/brindleton", "../assets"},
+     {"/opt/game/share/games/brindleton", "/opt/game/assets"}},
     {"OverrideIsTheOnlyFolder",
-     {"/my/data", "/opt/game/bin/brindleton", "../share/brindleton", "../assets", "/src/assets"},
+     {"/my/data", "/opt/game/games/brindleton", "../share/games/brindleton", "../assets"},
      {"/my/data"}},
-    {"UnknownProgramLeavesTheBuiltIn", {{}, {}, "../share/brindleton", "../assets", "/src/assets"}, {"/src/assets"}},
-    {"ABuildFolderBesideItsSourceNamesTheSourceOnce",
-     {{}, "/src/build/brindleton", "../share/brindleton", "../assets", "/src/assets"},
-     {"/src/share/brindleton", "/src/assets"}},
+    {"UnknownProgramLeavesNothingToTry", {{}, {}, "../share/games/brindleton", "../assets"}, {}},
+    {"ABuildFolderInTheSourceTreeNamesItsAssets",
+     {{}, "/src/build/brindleton", "../share/games/brindleton", "../assets"},
+     {"/src/share/games/brindleton", "/src/assets"}},
 };
 
 class AssetFolderCandidatesTest : public testing::TestWithParam<CandidateCase> {};
@@ -85,6 +85,15 @@ TEST_F(FindAssetFolderTest, ADamagedFolderIsPassedOverWithAWarningNamingIt) {
   EXPECT_EQ(search.folder, good);
   EXPECT_THAT(log_.Formatted(), ElementsAre(AllOf(HasSubstr("warning assets:"), HasSubstr(damaged.string()),
                                                   HasSubstr("text/cube3stage.txt is damaged"))));
+}
+
+// Tools and tests read the data from the first folder there, without the program's check.
+TEST_F(FindAssetFolderTest, ToolsTakeTheFirstFolderThatIsThereUnchecked) {
+  const std::filesystem::path damaged = Folder("installed", "bad");
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{Absent("override"), damaged, Folder("source", "good")}), damaged);
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{Absent("installed-too"), Absent("source-too")}),
+            Absent("installed-too"));
+  EXPECT_EQ(platform::FirstPresentAssetFolder(Folders{}), std::filesystem::path());
 }
 
 TEST_F(FindAssetFolderTest, TheFirstGoodFolderWins) {

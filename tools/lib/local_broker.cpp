@@ -75,18 +75,25 @@ int ListenLocal(int& port) {
   return socket;
 }
 
-std::filesystem::path MosquittoProgram() {
-  std::vector<std::filesystem::path> places{"/usr/sbin", "/usr/bin", "/usr/local/sbin"};
+namespace {
+
+// scripts/install-deps puts the broker's programs in /usr/local without its package's service.
+std::filesystem::path BrokerProgram(const char* name) {
+  std::vector<std::filesystem::path> places{"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"};
   if (const char* path = std::getenv("PATH")) {
     std::stringstream folders(path);
     for (std::string folder; std::getline(folders, folder, ':');) places.emplace_back(folder);
   }
   for (const std::filesystem::path& place : places) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(place / "mosquitto", error)) return place / "mosquitto";
+    if (std::filesystem::is_regular_file(place / name, error)) return place / name;
   }
   return {};
 }
+
+}  // namespace
+
+std::filesystem::path MosquittoProgram() { return BrokerProgram("mosquitto"); }
 
 int FreePort() {
   int port = 0;
@@ -133,7 +140,7 @@ bool LocalBroker::WriteAccess(const BrokerAccess& access, std::string& config) {
     for (const BrokerAccount& account : access.accounts) file << account.user << ':' << account.password << '\n';
   }
   // mosquitto_passwd -U turns the plain passwords into hashes in place.
-  if (!RunProgram({"/usr/bin/mosquitto_passwd", "-U", passwords.string()})) {
+  if (!RunProgram({BrokerProgram("mosquitto_passwd").string(), "-U", passwords.string()})) {
     error_ = "mosquitto_passwd could not hash the passwords";
     return false;
   }

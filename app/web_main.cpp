@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/sdl/sdl_game.h"
 #include "platform/web/page_address.h"
 #include "scenes/play_launcher.h"
+#include "text/text_catalogues.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ void RunFrame() {
 
 int main() {
   const platform::Paths paths = PagePaths();
+  // The page packs its data, texts included, in one folder: the one the data search takes first.
+  setenv("BRINDLETON_ASSET_DIR", paths.assetDir.c_str(), 1);
   gPage = new Page(paths);  // lives with the page; the browser's loop has no end to free it at
   const std::filesystem::path candidates[] = {paths.assetDir};
   const platform::AssetFolderSearch assets =
@@ -74,6 +78,7 @@ int main() {
     gPage->log.Error("assets", assets.problem);
     return 1;
   }
+  if (const std::string problem = game::ReadShippedTexts(gPage->log); !problem.empty()) return 1;
   platform::sdl::WindowOptions window;
   window.width = EM_ASM_INT(return Module.canvas.clientWidth);
   window.height = EM_ASM_INT(return Module.canvas.clientHeight);

@@ -20,4 +20,6 @@ target_link_options(brindleton PRIVATE
   # SDL's audio calls these from its own JavaScript, which the linker does not see.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/platform/web/sdl_library_functions.json
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${BRINDLETON_WEB_FONTS}@/fonts")
+  "SHELL:--preload-file ${BRINDLETON_WEB_FONTS}@/fonts"
+  "SHELL:--preload-file ${BRINDLETON_LOCALE_DIR}@/assets/locale")
+add_dependencies(brindleton brindleton_texts)

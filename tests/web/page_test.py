@@ -62,7 +62,11 @@ class PageTest(unittest.TestCase):
                          "--lang=en-US"):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # The test waits for the game itself (Module.calledRun), not for every request of the page to end.
+        options.page_load_strategy = "eager"
         self.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.browser.set_page_load_timeout(60)
+        self.browser.set_script_timeout(30)
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
         self.console = []

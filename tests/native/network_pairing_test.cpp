@@ -66,9 +66,11 @@ class PairingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(broker.started()) << broker.error();
-    me = std::make_unique<NetworkVersus>(
-        BrokerSettings{"127.0.0.1", broker.port(), false, {}, {}, {}}, wire::Player{kMine, "Mila", "de"}, random, log,
-        [this](const char*, const char* method, const std::string& text) { told.push_back({method, text}); });
+    me = std::make_unique<NetworkVersus>(BrokerSettings{"127.0.0.1", broker.port(), false, {}, {}, {}},
+                                         wire::Player{kMine, "Mila", "de"}, random, log,
+                                         [this](const char*, const char* method, const std::string& text) {
+                                           told.push_back({method, text});
+                                         });
     low = std::make_unique<Scripted>(broker.port(), kLow);
     high = std::make_unique<Scripted>(broker.port(), kHigh);
     // Everyone connected, and the scripted ones listening to their inboxes.

@@ -2117,16 +2117,16 @@ const TextRow kTextTable[kTextKeyCount] = {
   {TextKey::UpdateToRacePlayers, {
     "A newer version of Brindleton is out.\nUpdate the game to race other players; until then you race the computer.",  // en
     "Brindleton의 새 버전이 나왔습니다.\n다른 플레이어와 대결하려면 게임을 업데이트하세요. 그때까지는 컴퓨터와 대결합니다.",  // ko
-    "Brindletonの新しいバージョンが出ています。\n他のプレイヤーと対戦するにはゲームを更新してください。それまではコンピューターと対戦します。",  // ja
-    "Brindleton 已推出新版本。\n請更新遊戲以與其他玩家對戰；在此之前你將與電腦對戰。",  // zh-hant
+    "Brindletonの新しいバージョンが出ています。\n他のプレイヤーと対戦するにはゲームを更新してください。\nそれまではコンピューターと対戦します。",  // ja
+    "Brindleton 已推出新版本。\n請更新遊戲以與其他玩家對戰；\n在此之前你將與電腦對戰。",  // zh-hant
     "Hay una versión más nueva de Brindleton.\nActualiza el juego para competir con otros jugadores; mientras tanto, compites contra la computadora.",  // es
     "Вышла новая версия Brindleton.\nОбновите игру, чтобы соревноваться с другими игроками; а пока вы играете против компьютера.",  // ru
     "Há uma versão mais nova de Brindleton.\nAtualize o jogo para competir com outros jogadores; até lá, você compete contra o computador.",  // pt-br
     "Eine neuere Version von Brindleton ist da.\nAktualisiere das Spiel, um gegen andere Spieler anzutreten; bis dahin spielst du gegen den Computer.",  // de
     "Une version plus récente de Brindleton est sortie.\nMettez le jeu à jour pour affronter d'autres joueurs ; en attendant, vous affrontez l'ordinateur.",  // fr
-    "Brindleton 已推出新版本。\n请更新游戏以与其他玩家对战；在此之前你将与电脑对战。",  // zh-hans
+    "Brindleton 已推出新版本。\n请更新游戏以与其他玩家对战；\n在此之前你将与电脑对战。",  // zh-hans
     "È uscita una versione più recente di Brindleton.\nAggiorna il gioco per sfidare altri giocatori; fino ad allora sfidi il computer.",  // it
-    "Brindleton มีเวอร์ชันใหม่แล้ว\nอัปเดตเกมเพื่อแข่งกับผู้เล่นคนอื่น ระหว่างนี้คุณจะแข่งกับคอมพิวเตอร์",  // th
+    "Brindleton มีเวอร์ชันใหม่แล้ว\nอัปเดตเกมเพื่อแข่งกับผู้เล่นคนอื่น\nระหว่างนี้คุณจะแข่งกับคอมพิวเตอร์",  // th
     "Versi Brindleton yang lebih baru sudah keluar.\nPerbarui game untuk bertanding dengan pemain lain; sampai saat itu kamu melawan komputer.",  // id
     "Đã có phiên bản Brindleton mới hơn.\nHãy cập nhật trò chơi để đua với người chơi khác; trong lúc chờ, bạn đua với máy.",  // vi
     "Brindleton का नया संस्करण आ गया है।\nदूसरे खिलाड़ियों से मुकाबला करने के लिए गेम अपडेट करें; तब तक आप कंप्यूटर से मुकाबला करेंगे।",  // hi

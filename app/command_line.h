@@ -103,7 +103,9 @@ inline constexpr HelpEntry kEnvironment[] = {
     {"XDG_STATE_HOME", "where the log's folder is (default ~/.local/state)"},
     {"XDG_CACHE_HOME", "where the cache folder is (default ~/.cache)"},
     {"HOME", "the base of the XDG defaults"},
-    {"LC_ALL, LC_MESSAGES, LANG", "the language on a first start (then the one chosen in the game)"},
+    {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG",
+     "the language on a first start, LANGUAGE's list (\"fr:de\") first unless the locale is C (then the one chosen in "
+     "the game)"},
     {"DISPLAY, WAYLAND_DISPLAY", "the display the window opens on; with neither the game stops with status 1"},
     {"SDL_VIDEODRIVER", "SDL's video driver; only when it names offscreen or dummy does a window run unseen"},
 };

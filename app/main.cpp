@@ -26,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/window_memory.h"
 #include "scenes/play_launcher.h"
+#include "text/text_catalogues.h"
 
 #if BRINDLETON_HAS_SDL
 #include "platform/sdl/sdl_game.h"
@@ -281,12 +282,14 @@ int main(int argc, char** argv) {
   if (lock.state() == platform::FolderLock::State::kUnavailable) {
     log.Warning("files", lock.problem() + "; a second copy of the game on this folder would not be stopped");
   }
-  // Without its tables no stage starts: say so at once rather than open a game that cannot be played.
+  // Without its tables no stage starts, without its texts no screen reads: say so at once
+  // rather than open a game that cannot be played.
   const platform::AssetFolderSearch assets = FindShippedData(log);
-  if (assets.folder.empty()) {
-    log.Error("assets", assets.problem);
+  if (assets.folder.empty()) log.Error("assets", assets.problem);
+  const std::string problem = assets.folder.empty() ? assets.problem : game::ReadShippedTexts(log);
+  if (!problem.empty()) {
 #if BRINDLETON_HAS_SDL
-    if (IsPlayersStart(options)) platform::sdl::ShowStartupError(assets.problem);
+    if (IsPlayersStart(options)) platform::sdl::ShowStartupError(problem);
 #endif
     return 1;
   }

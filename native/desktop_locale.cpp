@@ -72,7 +72,7 @@ std::optional<int> CodeOf(const LocaleParts& parts) {
 }  // namespace
 
 LocaleEnvironment LocaleEnvironment::FromProcess() {
-  return {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
+  return {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"), Variable("LANGUAGE")};
 }
 
 std::string_view LocaleEnvironment::Effective() const {
@@ -87,6 +87,25 @@ DesktopLocale ParseLocale(std::string_view locale) {
   DesktopLocale result;
   result.languageCode = CodeOf(parts).value_or(0);
   result.country = CountryCode(parts.territory).value_or("");
+  return result;
+}
+
+DesktopLocale ParseEnvironment(const LocaleEnvironment& environment) {
+  const std::string_view locale = environment.Effective();
+  DesktopLocale result = ParseLocale(locale);
+  // As glibc: the "C" locale means untranslated whatever the list says; "C.UTF-8" does not.
+  if (environment.language.empty() || locale.empty() || locale == "C" || locale == "POSIX") return result;
+  result.languageCode = 0;
+  std::string_view list = environment.language;
+  while (!list.empty()) {
+    const std::size_t colon = list.find(':');
+    const std::string_view entry = list.substr(0, colon);
+    list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+    if (const std::optional<int> code = CodeOf(Split(entry))) {
+      result.languageCode = *code;
+      break;
+    }
+  }
   return result;
 }
 

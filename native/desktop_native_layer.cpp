@@ -49,7 +49,7 @@ const char* LinkKey(int kind) {
 }
 
 DesktopLocale ResolveLocale(const platform::Settings& settings, const LocaleEnvironment& environment) {
-  DesktopLocale locale = ParseLocale(environment.Effective());
+  DesktopLocale locale = ParseEnvironment(environment);
   if (const std::optional<int> code = LanguageCodeFor(settings.GetString(keys::kLanguage))) {
     locale.languageCode = *code;
   }

@@ -9,6 +9,7 @@ if(CMAKE_OBJCOPY)
   add_custom_command(TARGET brindleton POST_BUILD COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:brindleton>)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BRINDLETON_DATA_DESTINATION})
+install(DIRECTORY ${BRINDLETON_LOCALE_DIR}/ DESTINATION ${BRINDLETON_DATA_DESTINATION}/locale FILES_MATCHING PATTERN "*.mo")
 set(BRINDLETON_APP_ID io.github.quenlar.brindleton)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/brindleton.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BRINDLETON_APP_ID}.metainfo.xml

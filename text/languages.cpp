@@ -8,25 +8,26 @@ namespace {
 struct Language {
   std::string_view tag;
   std::string_view name;
+  std::string_view catalogue;  // its file in po/, named as gettext names locales
 };
 
 constexpr std::array<Language, kLanguageCount> kLanguages{{
-    {"en", "English"},
-    {"ko", "한국어"},
-    {"ja", "日本語"},
-    {"zh-hant", "繁體中文"},
-    {"es", "Español"},
-    {"ru", "Русский"},
-    {"pt-br", "Português (Brasil)"},
-    {"de", "Deutsch"},
-    {"fr", "Français"},
-    {"zh-hans", "简体中文"},
-    {"it", "Italiano"},
-    {"th", "ไทย"},
-    {"id", "Bahasa Indonesia"},
-    {"vi", "Tiếng Việt"},
-    {"hi", "हिन्दी"},
-    {"tr", "Türkçe"},
+    {"en", "English", "en"},
+    {"ko", "한국어", "ko"},
+    {"ja", "日本語", "ja"},
+    {"zh-hant", "繁體中文", "zh_Hant"},
+    {"es", "Español", "es"},
+    {"ru", "Русский", "ru"},
+    {"pt-br", "Português (Brasil)", "pt_BR"},
+    {"de", "Deutsch", "de"},
+    {"fr", "Français", "fr"},
+    {"zh-hans", "简体中文", "zh_Hans"},
+    {"it", "Italiano", "it"},
+    {"th", "ไทย", "th"},
+    {"id", "Bahasa Indonesia", "id"},
+    {"vi", "Tiếng Việt", "vi"},
+    {"hi", "हिन्दी", "hi"},
+    {"tr", "Türkçe", "tr"},
 }};
 
 const Language& Of(int code) { return kLanguages[static_cast<std::size_t>(IsKnownLanguage(code) ? code : kEnglish)]; }
@@ -35,6 +36,7 @@ const Language& Of(int code) { return kLanguages[static_cast<std::size_t>(IsKnow
 
 std::string_view LanguageTagOf(int code) { return Of(code).tag; }
 std::string_view LanguageNameOf(int code) { return Of(code).name; }
+std::string_view CatalogueNameOf(int code) { return Of(code).catalogue; }
 
 platform::HanForms HanFormsOf(int code) {
   switch (code) {

@@ -15,6 +15,8 @@ constexpr bool IsKnownLanguage(int code) { return code >= 0 && code < kLanguageC
 std::string_view LanguageTagOf(int code);
 // The language's own name, as the language chooser lists it; English's for an unknown code.
 std::string_view LanguageNameOf(int code);
+// The name of its catalogue ("zh_Hant" for 3, po/zh_Hant.po); English's for an unknown code.
+std::string_view CatalogueNameOf(int code);
 // The Han forms of Japanese and both Chinese; Korean's for every other code.
 platform::HanForms HanFormsOf(int code);
 

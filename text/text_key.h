@@ -1,6 +1,7 @@
 #pragma once
-// The name of every text a player reads. Each key has one row of sixteen
-// texts in text/text_table.cpp; a key without its row does not build.
+// The name of every text a player reads. Each key's name (text/text_key_name.cpp)
+// is its context in the catalogues of po/: its English in po/brindleton.pot,
+// its translations in po/LANG.po.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,18 +1,16 @@
 #include "text/texts.h"
 
-#include "text/text_table.h"
+#include "text/text_catalogues.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kSlot = "{0}";
 
-const TextRow& RowOf(TextKey key) { return kTextTable[static_cast<std::size_t>(key)]; }
-
 }  // namespace
 
 std::string_view Text(TextKey key, int languageCode) {
-  return RowOf(key).texts[static_cast<std::size_t>(IsKnownLanguage(languageCode) ? languageCode : kEnglish)];
+  return ShippedTexts().Get(key, IsKnownLanguage(languageCode) ? languageCode : kEnglish);
 }
 
 std::optional<std::string_view> TextIfKnown(TextKey key, int languageCode) {

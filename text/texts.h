@@ -3,6 +3,7 @@
 // questions keep the scene's text (TextIfKnown gives nothing), every other
 // text shows English.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,13 @@
 #include "text/text_key.h"
 
 namespace game {
+
+// Every key, in order: for checks over all texts.
+inline constexpr std::array<TextKey, kTextKeyCount> kAllTextKeys = [] {
+  std::array<TextKey, kTextKeyCount> keys{};
+  for (std::size_t k = 0; k < kTextKeyCount; ++k) keys[k] = static_cast<TextKey>(k);
+  return keys;
+}();
 
 std::string_view Text(TextKey key, int languageCode);
 std::optional<std::string_view> TextIfKnown(TextKey key, int languageCode);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "tests/native/desktop_fixture.h"
 
 namespace game::testing {
@@ -52,6 +54,42 @@ TEST(DesktopLocaleTest, LocaleGivesLanguageCodeAndCountry) {
   }
 }
 
+struct EnvironmentCase {
+  const char* name;
+  LocaleEnvironment environment;
+  int language;
+  const char* country;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
+
+class LocaleEnvironmentTest : public ::testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(LocaleEnvironmentTest, GivesTheLanguageAsGettextPicksItAndTheLocalesCountry) {
+  const DesktopLocale locale = ParseEnvironment(GetParam().environment);
+  EXPECT_EQ(locale.languageCode, GetParam().language);
+  EXPECT_EQ(locale.country, GetParam().country);
+}
+
+// {LC_ALL, LC_MESSAGES, LANG, LANGUAGE}
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LocaleEnvironmentTest,
+    ::testing::Values(EnvironmentCase{"LangAlone", {"", "", "de_DE.UTF-8", ""}, 7, "de"},
+                      EnvironmentCase{"LanguageBeforeLang", {"", "", "de_DE.UTF-8", "fr"}, 8, "de"},
+                      EnvironmentCase{"LanguageBeforeLcAll", {"ja_JP.UTF-8", "", "de_DE.UTF-8", "ko"}, 1, "jp"},
+                      EnvironmentCase{"LanguageBeforeLcMessages", {"", "it_IT", "", "pt_BR"}, 6, "it"},
+                      EnvironmentCase{"FirstKnownOfTheListWins", {"", "", "de_DE.UTF-8", "nl:sv:zh_TW:fr"}, 3, "de"},
+                      EnvironmentCase{"ScriptsAndModifiersRead", {"", "", "de_DE.UTF-8", "sr@latin:zh-Hans"}, 9, "de"},
+                      EnvironmentCase{"EmptyEntriesSkipped", {"", "", "de_DE.UTF-8", "::tr:"}, 15, "de"},
+                      EnvironmentCase{"NoKnownLanguageIsEnglish", {"", "", "de_DE.UTF-8", "nl:sv"}, 0, "de"},
+                      EnvironmentCase{"CLocaleIgnoresLanguage", {"", "", "C", "de"}, 0, ""},
+                      EnvironmentCase{"PosixLocaleIgnoresLanguage", {"", "", "POSIX", "de"}, 0, ""},
+                      EnvironmentCase{"LcAllCWinsOverLang", {"C", "", "fr_FR.UTF-8", "de"}, 0, ""},
+                      EnvironmentCase{"NoLocaleIsCAndIgnoresLanguage", {"", "", "", "de"}, 0, ""},
+                      EnvironmentCase{"CUtf8HonoursLanguage", {"", "", "C.UTF-8", "de"}, 7, ""},
+                      EnvironmentCase{"EmptyLanguageIsTheLocales", {"", "", "ru_RU.UTF-8", ""}, 5, "ru"}),
+    ::testing::PrintToStringParamName());
+
 TEST(DesktopLocaleTest, LanguageSettingTakesTheGamesTagsAndLocales) {
   for (int code = 0; code < kDesktopLanguageCount; ++code) {
     EXPECT_EQ(LanguageCodeFor(LanguageTag(code)), code) << LanguageTag(code);
@@ -86,6 +124,8 @@ TEST_F(DesktopStartTest, TellsCountryLanguageAndPricesAtStart) {
       {{"", "", "de_DE.UTF-8"}, "korea", "klingon", methods::kNativeNationAndLanguage, "de|7"},  // unusable settings
       {{"", "", "C.UTF-8"}, "", "", methods::kNativeNationAndLanguage, "|0"},                    // no country
       {{"", "", "C.UTF-8"}, "br", "pt-br", methods::kNativeNationAndLanguage, "br|6"},
+      {{"", "", "de_DE.UTF-8", "fr:de"}, "", "", methods::kNativeNationAndLanguage, "de|8"},  // LANGUAGE first
+      {{"", "", "de_DE.UTF-8", "fr"}, "", "it", methods::kNativeNationAndLanguage, "de|10"},  // then the setting
   };
   for (const Case& c : cases) {
     settings.SetString(desktop_settings::kNation, c.nationSetting);

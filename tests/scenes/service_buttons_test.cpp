@@ -15,7 +15,7 @@
 
 #include "platform/ui.h"
 #include "tests/scenes/desktop_scene.h"
-#include "text/text_table.h"
+#include "text/texts.h"
 
 namespace game::testing {
 namespace {
@@ -155,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ServiceButtonsTest, ::testing::Values(eSCENE_MA
 
 // The same words in every language: no text of the table names a file or a setting.
 TEST(TextTableTest, NoTextOfAnyLanguageNamesTheDesktopLayersFileOrItsSettings) {
-  for (const TextRow& row : kTextTable) {
-    for (std::size_t language = 0; language < row.texts.size(); ++language) {
+  for (const TextKey key : kAllTextKeys) {
+    for (int language = 0; language < kLanguageCount; ++language) {
       for (const char* word : {"native.json", ".json", "cloudFolder", "{0}/"}) {
-        EXPECT_EQ(row.texts[language].find(word), std::string_view::npos)
-            << "key " << static_cast<int>(row.key) << ", language " << language << ": " << row.texts[language];
+        EXPECT_EQ(Text(key, language).find(word), std::string_view::npos)
+            << "key " << static_cast<int>(key) << ", language " << language << ": " << Text(key, language);
       }
     }
   }

@@ -28,7 +28,6 @@
 #include "screens/result_object.h"
 #include "stats/classic_stats_view.h"
 #include "text/localized_text.h"
-#include "text/text_table.h"
 #include "text/texts.h"
 
 namespace game {
@@ -166,12 +165,12 @@ TEST(TextsFitInAPopupTest, EveryTextFitsAPopupBodyInEveryLanguage) {
   platform::headless::HeadlessGame game;
   auto* label = game.engine().CreateObject("Body")->AddComponent<platform::Label>();
   label->fontSize = platform::theme::kBodySize;
-  for (const TextRow& row : kTextTable) {
+  for (const TextKey key : kAllTextKeys) {
     for (int language = 0; language < kLanguageCount; ++language) {
-      label->SetText(FillIn(row.texts[static_cast<std::size_t>(language)], "12345"));
+      label->SetText(TextWith(key, language, "12345"));
       const platform::TextFit fit =
           FitLabel(*rasterizer, *label, static_cast<int>(label->fontSize), 520, 240, HanFormsOf(language));
-      EXPECT_TRUE(fit.fits) << static_cast<int>(row.key) << " in " << LanguageTagOf(language) << ": \"" << label->text()
+      EXPECT_TRUE(fit.fits) << static_cast<int>(key) << " in " << LanguageTagOf(language) << ": \"" << label->text()
                             << "\"";
     }
   }

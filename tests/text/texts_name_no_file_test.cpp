@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/text_table.h"
+#include "text/text_key_name.h"
+#include "text/texts.h"
 
 namespace game {
 namespace {
@@ -41,10 +42,10 @@ TEST(TextsNameNoFileTest, TheCheckSeesFilesFoldersAndSettings) {
 }
 
 TEST(TextsNameNoFileTest, NoPlayerTextNamesAFileAFolderOrASetting) {
-  for (const TextRow& row : kTextTable) {
-    for (std::size_t language = 0; language < row.texts.size(); ++language) {
-      EXPECT_FALSE(NamesAFile(row.texts[language]))
-          << "key " << static_cast<int>(row.key) << ", language " << language << ": " << row.texts[language];
+  for (const TextKey key : kAllTextKeys) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      EXPECT_FALSE(NamesAFile(Text(key, language)))
+          << TextKeyName(key) << ", " << LanguageTagOf(language) << ": " << Text(key, language);
     }
   }
 }

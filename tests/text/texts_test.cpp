@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <string>
 
-#include "text/text_table.h"
+#include "text/text_key_name.h"
 
 namespace game {
 namespace {
@@ -32,14 +34,24 @@ TEST(TextsTest, PopupTextsKeepTheirSlashesLineBreaksAndTrailingSpaces) {
   EXPECT_EQ(Text(TextKey::Reward, 10), "O non è stato chiesto o \n non é stato ancora trattato.");
 }
 
+std::multiset<std::string> Placeholders(std::string_view text) {
+  static const std::regex placeholder(R"(\{[^{}]*\})");
+  std::multiset<std::string> found;
+  for (std::regex_iterator<std::string_view::const_iterator> it(text.begin(), text.end(), placeholder), end; it != end;
+       ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+// msgfmt checks the placeholders of the texts marked as having them; this checks every text both ways.
 TEST(TextsTest, NoTextHoldsAnEscapedLineBreakOrAStrayPlaceholder) {
-  for (const TextRow& row : kTextTable) {
-    const bool filled = row.texts[0].find("{0}") != std::string_view::npos;
-    for (std::size_t code = 0; code < row.texts.size(); ++code) {
-      const std::string_view text = row.texts[code];
-      EXPECT_EQ(text.find("\\n"), std::string_view::npos) << static_cast<int>(row.key) << " " << code;
-      // A text that fills in a value does so in every language, once.
-      EXPECT_EQ(text.find("{0}") != std::string_view::npos, filled) << static_cast<int>(row.key) << " " << code;
+  for (const TextKey key : kAllTextKeys) {
+    const std::multiset<std::string> english = Placeholders(Text(key, kEnglish));
+    for (int code = 0; code < kLanguageCount; ++code) {
+      const std::string_view text = Text(key, code);
+      EXPECT_EQ(text.find("\\n"), std::string_view::npos) << TextKeyName(key) << " " << LanguageTagOf(code);
+      EXPECT_EQ(Placeholders(text), english) << TextKeyName(key) << " " << LanguageTagOf(code) << ": " << text;
     }
   }
 }

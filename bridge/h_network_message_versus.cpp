@@ -5,6 +5,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_screens.h"
+#include "bridge/player_notice.h"
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/text_values.h"
@@ -41,7 +42,9 @@ void hNetworkMessage::NativeMatchingFail(const std::string&) {
   if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->MatchingFail();
 }
 
-void hNetworkMessage::MatchingFailAIStart(const std::string&) {
+void hNetworkMessage::MatchingFailAIStart(const std::string& reason) {
+  if (reason == native_methods::kNewerVersionOut) ShowNotice(engine(), TextKey::UpdateToRacePlayers);
+  if (!reason.empty() && reason != native_methods::kNewerVersionOut) Refuse("MatchingFailAIStart's reason", reason);
   CurrentGame(engine()).versusRow = engine().random().Range(0, kVersusRowCount);
   if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
 }

@@ -43,10 +43,16 @@ void hNetworkMessage::NativeMatchingFail(const std::string&) {
 }
 
 void hNetworkMessage::MatchingFailAIStart(const std::string& reason) {
-  if (reason == native_methods::kNewerVersionOut) ShowNotice(engine(), TextKey::UpdateToRacePlayers);
-  if (!reason.empty() && reason != native_methods::kNewerVersionOut) Refuse("MatchingFailAIStart's reason", reason);
-  CurrentGame(engine()).versusRow = engine().random().Range(0, kVersusRowCount);
-  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+  const auto raceTheComputer = [&engine = engine()] {
+    CurrentGame(engine).versusRow = engine.random().Range(0, kVersusRowCount);
+    if (auto* wait = engine.FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+  };
+  // The race waits until the player has read why it is the computer.
+  if (reason == native_methods::kNewerVersionOut) {
+    return ShowNoticeThen(engine(), TextKey::UpdateToRacePlayers, TextKey::NotAvailable, raceTheComputer);
+  }
+  if (!reason.empty()) Refuse("MatchingFailAIStart's reason", reason);
+  raceTheComputer();
 }
 
 void hNetworkMessage::LeaveVersus() {

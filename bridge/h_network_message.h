@@ -67,7 +67,8 @@ class hNetworkMessage : public platform::Component, public DeviceIdentifierSourc
   void MultiWatingShow(const std::string& ignored);
   void MultiPlayStart(const std::string& ignored);
   void NativeMatchingFail(const std::string& ignored);
-  void MatchingFailAIStart(const std::string& ignored);
+  // native_methods::kNewerVersionOut: the player is told to update; any other text is ignored.
+  void MatchingFailAIStart(const std::string& reason);
   void NativeOppExit(const std::string& ignored);
   void NativeMeExit(const std::string& ignored);
   void RecvMultiRematch(const std::string& mapKind);

@@ -5,6 +5,7 @@
 
 #include "bridge/h_network_message.h"
 #include "bridge/native_screens.h"
+#include "bridge/player_notice.h"
 #include "data/game_in_play.h"
 #include "data/run_values.h"
 #include "data/text_values.h"
@@ -41,9 +42,17 @@ void hNetworkMessage::NativeMatchingFail(const std::string&) {
   if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->MatchingFail();
 }
 
-void hNetworkMessage::MatchingFailAIStart(const std::string&) {
-  CurrentGame(engine()).versusRow = engine().random().Range(0, kVersusRowCount);
-  if (auto* wait = engine().FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+void hNetworkMessage::MatchingFailAIStart(const std::string& reason) {
+  const auto raceTheComputer = [&engine = engine()] {
+    CurrentGame(engine).versusRow = engine.random().Range(0, kVersusRowCount);
+    if (auto* wait = engine.FindObjectOfType<MatchmakingWaitScreen>()) wait->AIMatching();
+  };
+  // The race waits until the player has read why it is the computer.
+  if (reason == native_methods::kNewerVersionOut) {
+    return ShowNoticeThen(engine(), TextKey::UpdateToRacePlayers, TextKey::NotAvailable, raceTheComputer);
+  }
+  if (!reason.empty()) Refuse("MatchingFailAIStart's reason", reason);
+  raceTheComputer();
 }
 
 void hNetworkMessage::LeaveVersus() {

@@ -144,7 +144,10 @@ inline constexpr const char* kOppNation = "OppNation";
 inline constexpr const char* kMultiWatingShow = "MultiWatingShow";
 inline constexpr const char* kMultiPlayStart = "MultiPlayStart";
 inline constexpr const char* kNativeMatchingFail = "NativeMatchingFail";
+// Its text: empty, or kNewerVersionOut when the AI plays because this game is
+// too old to race the players of a newer version.
 inline constexpr const char* kMatchingFailAIStart = "MatchingFailAIStart";
+inline constexpr const char* kNewerVersionOut = "newerVersionOut";
 inline constexpr const char* kNativeOppExit = "NativeOppExit";
 inline constexpr const char* kNativeMeExit = "NativeMeExit";
 inline constexpr const char* kRecvMultiRematch = "RecvMultiRematch";

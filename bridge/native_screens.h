@@ -3,6 +3,8 @@
 // also derives from its interface here; the bridge looks for it among the
 // active objects and, when the screen is not there, does nothing.
 
+#include <functional>
+
 #include "text/text_key.h"
 
 namespace game {
@@ -55,7 +57,8 @@ class RewardResultScreen {
 class ServiceNoticeScreen {
  public:
   virtual ~ServiceNoticeScreen() = default;
-  virtual void ShowNotice(TextKey title, TextKey words) = 0;
+  // `afterClose` (may be empty) runs once the player has closed it.
+  virtual void ShowNotice(TextKey title, TextKey words, std::function<void()> afterClose) = 0;
 };
 
 // The main menu's sign-in panel (GoogleSlideBt).

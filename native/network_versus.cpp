@@ -64,7 +64,7 @@ void NetworkVersus::Seek() {
   tell_(objects::kBridge, methods::kMultiWatingShow, {});
   seekSeconds_ = 0.0;
   seekRepeatSeconds_ = timing_.seekRepeatSeconds;
-  if (newest_ > wire::kProtocolVersion) return FallBackToAI("this version is too old to race others: please update");
+  if (newest_ > wire::kProtocolVersion) return FallBackToUpdate();
   SetState(connected_ ? State::Seeking : State::Connecting);
   if (state_ == State::Seeking) PublishSeek();
 }
@@ -261,6 +261,8 @@ void NetworkVersus::OnNewest(const std::string& payload) {
                                std::to_string(wire::kProtocolVersion) + "): please update to race other players");
   }
   newest_ = *newest;
+  // Heard while matchmaking (the retained message comes just after connecting): no wait for nobody.
+  if (newest_ > wire::kProtocolVersion && (state_ == State::Connecting || Seeking())) FallBackToUpdate();
 }
 
 void NetworkVersus::OnPresence(const std::string& payload) {
@@ -402,11 +404,15 @@ void NetworkVersus::LeaveMatch() {
   EndMatch();
 }
 
-void NetworkVersus::FallBackToAI(const std::string& why) {
+void NetworkVersus::FallBackToAI(const std::string& why, std::string reason) {
   log_.Info(kLogArea, why + "; the AI plays");
   WithdrawPending();
   SetState(State::Idle);
-  tell_(objects::kBridge, methods::kMatchingFailAIStart, {});
+  tell_(objects::kBridge, methods::kMatchingFailAIStart, std::move(reason));
+}
+
+void NetworkVersus::FallBackToUpdate() {
+  FallBackToAI("this version is too old to race others: please update", methods::kNewerVersionOut);
 }
 
 void NetworkVersus::Send(const std::string& topic, const std::string& payload) {

@@ -93,7 +93,9 @@ class NetworkVersus {
   void StartMatch();
   void EndMatch();
   void LeaveMatch();
-  void FallBackToAI(const std::string& why);
+  // `reason`: the text of the game's message, empty or one it shows the player.
+  void FallBackToAI(const std::string& why, std::string reason = {});
+  void FallBackToUpdate();
   void Send(const std::string& topic, const std::string& payload);
   // To the player's inbox.
   void Answer(const std::string& playerId, const std::string& payload);

@@ -135,6 +135,7 @@ enum class TextKey : std::uint8_t {
   PurchasesUnavailable,
   AdvertsUnavailable,
   LinkUnavailable,
+  UpdateToRacePlayers,  // a newer version is out: matchmaking gives the AI
   DailyReward,
   Collect,
   // Versus play.

@@ -124,6 +124,7 @@ constexpr std::string_view kNames[] = {
     "PurchasesUnavailable",
     "AdvertsUnavailable",
     "LinkUnavailable",
+    "UpdateToRacePlayers",
     "DailyReward",
     "Collect",
     "VersusMe",

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void ServiceNotice::ShowNotice(TextKey title, TextKey words) {
+void ServiceNotice::ShowNotice(TextKey title, TextKey words, std::function<void()> afterClose) {
+  afterClose_ = std::move(afterClose);
   for (const auto& [object, key] : {std::pair{titleText, title}, std::pair{messageText, words}}) {
     if (object == nullptr) continue;
     if (auto* text = object->GetComponent<LocalizedText>()) text->SetKey(key);
@@ -20,6 +21,7 @@ void ServiceNotice::ShowNotice(TextKey title, TextKey words) {
 void ServiceNotice::CloseBt() {
   SoundManager::Play(engine(), sounds::kClick);
   SetShown(popup, false);
+  if (auto then = std::exchange(afterClose_, nullptr)) then();
 }
 
 }  // namespace game

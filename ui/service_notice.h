@@ -15,12 +15,15 @@ namespace game {
 
 class ServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
-  void ShowNotice(TextKey title, TextKey words) override;
+  void ShowNotice(TextKey title, TextKey words, std::function<void()> afterClose) override;
   void CloseBt();
 
   platform::GameObject* popup = nullptr;
   platform::GameObject* titleText = nullptr;    // text components: the title
   platform::GameObject* messageText = nullptr;  // and what it says
+
+ private:
+  std::function<void()> afterClose_;
 };
 
 }  // namespace game

@@ -75,7 +75,10 @@ class FakeRewardScreen : public platform::Component, public RewardResultScreen {
 class FakeServiceNotice : public platform::Component, public ServiceNoticeScreen {
  public:
   Log* log = nullptr;
-  void ShowNotice(TextKey, TextKey words) override { log->push_back(std::string(Text(words, 0))); }
+  void ShowNotice(TextKey, TextKey words, std::function<void()> afterClose) override {
+    log->push_back(std::string(Text(words, 0)));
+    if (afterClose) afterClose();
+  }
 };
 
 class FakeSignInPanel : public platform::Component, public SignInPanel {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,9 +66,11 @@ class PairingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(broker.started()) << broker.error();
-    me = std::make_unique<NetworkVersus>(
-        BrokerSettings{"127.0.0.1", broker.port(), false, {}, {}, {}}, wire::Player{kMine, "Mila", "de"}, random, log,
-        [this](const char*, const char* method, const std::string&) { told.emplace_back(method); });
+    me = std::make_unique<NetworkVersus>(BrokerSettings{"127.0.0.1", broker.port(), false, {}, {}, {}},
+                                         wire::Player{kMine, "Mila", "de"}, random, log,
+                                         [this](const char*, const char* method, const std::string& text) {
+                                           told.push_back({method, text});
+                                         });
     low = std::make_unique<Scripted>(broker.port(), kLow);
     high = std::make_unique<Scripted>(broker.port(), kHigh);
     // Everyone connected, and the scripted ones listening to their inboxes.
@@ -96,7 +99,12 @@ class PairingTest : public ::testing::Test {
     high->Take();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  bool Told(const char* method) const { return std::find(told.begin(), told.end(), method) != told.end(); }
+  bool Told(const char* method) const {
+    return std::any_of(told.begin(), told.end(), [method](const Message& message) { return message.method == method; });
+  }
+  long TimesTold(const char* method, const std::string& text) const {
+    return std::count(told.begin(), told.end(), Message{method, text});
+  }
   // The scripted player seeks, and the game (the lobby's only member) offers to it.
   void OfferedTo(Scripted& guest) {
     ASSERT_TRUE(RunUntil([&] {
@@ -117,7 +125,12 @@ class PairingTest : public ::testing::Test {
   platform::SeededRandom random{7};
   std::unique_ptr<NetworkVersus> me;
   std::unique_ptr<Scripted> low, high;
-  std::vector<std::string> told;
+  struct Message {
+    std::string method;
+    std::string text;
+    bool operator==(const Message&) const = default;
+  };
+  std::vector<Message> told;
 };
 
 TEST_F(PairingTest, AHostWhoseGuestGivesUpSeeksAgainAtOnce) {
@@ -177,21 +190,41 @@ TEST_F(PairingTest, AConfirmAfterTheGuestLeftIsRefused) {
   EXPECT_FALSE(Told(methods::kMultiPlayStart));
 }
 
-TEST_F(PairingTest, AGameOlderThanTheNewestIsToldToUpdateAndNeverPaired) {
-  low->client->Publish(wire::kNewestTopic, "newest|" + std::to_string(wire::kProtocolVersion + 1));
+struct NewestCase {
+  const char* name;
+  int aheadOfMine;  // the newest version the broker tells of, against this game's
+  bool tooOld;
+};
+void PrintTo(const NewestCase& c, std::ostream* os) { *os << c.name; }
+
+class NewestVersionTest : public PairingTest, public ::testing::WithParamInterface<NewestCase> {};
+
+// Heard while seeking, and already known at the next seek: a game too old is
+// told once each time, with the reason the player sees, and never seeks.
+TEST_P(NewestVersionTest, OnlyAGameTooOldIsToldToUpdateOncePerMatchmakingAndRacesTheAI) {
+  const NewestCase& c = GetParam();
+  low->client->Publish(wire::kNewestTopic, "newest|" + std::to_string(wire::kProtocolVersion + c.aheadOfMine));
   RunFor(0.3);
+  const long expected = c.tooOld ? 1 : 0;
+  EXPECT_EQ(TimesTold(methods::kMatchingFailAIStart, methods::kNewerVersionOut), expected);
+  EXPECT_FALSE(TimesTold(methods::kMatchingFailAIStart, {}));
   me->Seek();
-  RunFor(0.1);
-  EXPECT_TRUE(Told(methods::kMatchingFailAIStart));
+  RunFor(0.3);
+  EXPECT_EQ(TimesTold(methods::kMatchingFailAIStart, methods::kNewerVersionOut), 2 * expected);
+  // Out of the lobby when too old: a seek reaches it no more.
+  high->client->Publish(wire::SeekTopic(kHigh), wire::FormatSeek({kHigh, "Guest", "fr"}));
+  RunFor(0.3);
+  EXPECT_EQ(high->Heard("offer|"), !c.tooOld);
   EXPECT_EQ(std::count_if(
                 log.lines().begin(), log.lines().end(),
                 [](const platform::LogLine& line) { return line.message.find("please update") != std::string::npos; }),
-            2);  // when told, and when it would have sought
-  // Out of the lobby: a seek reaches it no more.
-  high->client->Publish(wire::SeekTopic(kHigh), wire::FormatSeek({kHigh, "Guest", "fr"}));
-  RunFor(0.3);
-  EXPECT_FALSE(high->Heard("offer|"));
+            c.tooOld ? 3 : 0);  // when told, and at each fall-back
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewestVersionTest,
+                         ::testing::Values(NewestCase{"Newer", 1, true}, NewestCase{"Equal", 0, false},
+                                           NewestCase{"Older", -1, false}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

@@ -18,6 +18,8 @@
 #include "platform/shown.h"
 #include "platform/ui.h"
 #include "scenes/play_launcher.h"
+#include "scenes/shop_popup.h"
+#include "ui/service_notice.h"
 #include "versus/multi_waiting_object.h"
 #include "versus/waiting_flag_move.h"
 
@@ -141,6 +143,23 @@ TEST_F(MatchmakingTest, TheAiFallBackShowsTheOpponentAndHandsOverToTheRace) {
   EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
   EXPECT_EQ(Game().style, eGameStyle_Multi);
   EXPECT_EQ(Game().cubeSize, 3);
+}
+
+// A game too old to race others is told so, and the computer's race waits until the player has read it.
+TEST_F(MatchmakingTest, TheComputersRaceForAnOutdatedGameWaitsUntilItsNoticeIsClosed) {
+  ServiceNotice* notice = BuildServiceNotice(engine, engine.CreateObject("Canvas"));
+  Native(native_methods::kMultiWatingShow);
+  RunSeconds(1.0);
+  engine.SendMessage(native_objects::kBridge, native_methods::kMatchingFailAIStart, native_methods::kNewerVersionOut);
+  RunSeconds(5.0);
+  // Checked first: a new scene takes the notice with it.
+  ASSERT_NE(engine.activeScene(), eSCENE_INGAME) << "the race took the notice away before it could be read";
+  EXPECT_TRUE(Showing(notice->popup));
+
+  notice->CloseBt();
+  RunSeconds(6.0);
+  EXPECT_EQ(engine.activeScene(), eSCENE_INGAME);
+  EXPECT_TRUE(Game().againstAI);
 }
 
 TEST_F(MatchmakingTest, AHumanMatchWithoutANameShowsOpponent) {

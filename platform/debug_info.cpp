@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/decimal_text.h"
+
 namespace platform {
 
 // --- DebugWriter ------------------------------------------------------------------
@@ -21,9 +23,7 @@ void DebugWriter::Line(std::string_view key, std::string_view value) {
 
 void DebugWriter::Line(std::string_view key, double value, int decimals) {
   char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, std::clamp(decimals, 0, 9));
-  Line(key, error == std::errc{} ? std::string_view(digits, static_cast<std::size_t>(end - digits)) : "?");
+  Line(key, FixedText(digits, value, decimals));
 }
 
 void DebugWriter::AddMark(DebugMark::Shape shape, const Rect& area, std::string_view label) {

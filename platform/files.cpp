@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +86,10 @@ void SyncFolder(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
+#ifdef __EMSCRIPTEN__
+  // A page's folders are on disk once the browser's storage has them (web/storage.js).
+  EM_ASM(BrindletonStorage.changed());
+#endif
 }
 
 std::filesystem::path TemporaryPath(const std::filesystem::path& path) {

@@ -1,9 +1,7 @@
 #include "play/map_tool_files.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "data/text_values.h"
+#include "platform/decimal_text.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -17,17 +15,12 @@ constexpr int kLargestCube = 8;
 // The shortest text that reads back as the same float.
 std::string RealText(float value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return {text, result.ptr};
+  return std::string(platform::ShortestText(text, value));
 }
 
 std::optional<float> ParseReal(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return platform::ParseFloat(text);
 }
 
 constexpr float kClearPart = 1e-4f;

@@ -1,10 +1,12 @@
 #include "ui/ui_safearea.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <string_view>
 
+#include "platform/decimal_text.h"
 #include "platform/engine.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 
 namespace game {
@@ -19,9 +21,8 @@ class SafeAreaValues : public platform::Component {
 SafeAreaValues& Values(platform::Engine& engine) { return engine.FindOrCreateSingleton<SafeAreaValues>("UISafearea"); }
 
 float ReadScale(std::string_view text) {
-  float value = 0.0f;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value == 0.0f ? 1.0f : value;
+  const std::optional<float> value = platform::ParseFloat(platform::Trim(text));
+  return value.value_or(0.0f) == 0.0f ? 1.0f : *value;
 }
 
 }  // namespace

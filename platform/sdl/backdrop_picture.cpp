@@ -35,9 +35,10 @@ void BackdropPicture::Paint(Vec4 color, int width, int height) {
     // The height of the row's centre above the bottom, as a shaded pass would sample it.
     const float up = (static_cast<float>(height - 1 - row) + 0.5f) / static_cast<float>(height);
     const Vec3 shade = Vec3{color} * (kBackdropBottomShade + (1.0f - kBackdropBottomShade) * up);
-    const std::uint8_t bgra[4] = {ToByte(shade.b), ToByte(shade.g), ToByte(shade.r), 255};
+    const std::uint8_t pixel[4] = {ToByte(kWindowOrderBlueFirst ? shade.b : shade.r), ToByte(shade.g),
+                                   ToByte(kWindowOrderBlueFirst ? shade.r : shade.b), 255};
     std::uint8_t* out = &pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4];
-    for (int x = 0; x < width; ++x) std::copy(bgra, bgra + 4, out + static_cast<std::ptrdiff_t>(x) * 4);
+    for (int x = 0; x < width; ++x) std::copy(pixel, pixel + 4, out + static_cast<std::ptrdiff_t>(x) * 4);
   }
   gl_.BindTexture(GL_TEXTURE_2D, texture_);
   SetWindowOrderPixels(gl_, width, height, pixels.data());

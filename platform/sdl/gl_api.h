@@ -1,8 +1,8 @@
 #pragma once
-// The OpenGL 3.3 core functions the renderer uses, loaded once through
+// The GL functions the renderer uses (OpenGL 3.3 core and OpenGL ES 3.0 alike), loaded once through
 // SDL_GL_GetProcAddress so that no GL library is linked.
 
-#include <GL/glcorearb.h>
+#include "platform/sdl/gl_dialect.h"
 
 namespace platform::sdl {
 

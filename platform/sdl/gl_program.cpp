@@ -31,7 +31,8 @@ GlProgram::~GlProgram() {
 
 GLuint GlProgram::Compile(GLenum kind, const char* source) {
   const GLuint shader = gl_.CreateShader(kind);
-  gl_.ShaderSource(shader, 1, &source, nullptr);
+  const char* const parts[] = {kShaderHeader, source};
+  gl_.ShaderSource(shader, 2, parts, nullptr);
   gl_.CompileShader(shader);
   GLint compiled = 0;
   gl_.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

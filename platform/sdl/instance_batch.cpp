@@ -34,12 +34,18 @@ GpuMesh UploadMesh(const GlApi& gl, const MeshData& data) {
   gl.BindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
   gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                 data.vertices.data(), GL_STATIC_DRAW);
-  // Filled through the array target: the element binding belongs to a vertex
-  // array, and each batch binds the indices to its own.
-  gl.BindBuffer(GL_ARRAY_BUFFER, mesh.indices);
-  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                data.indices.data(), GL_STATIC_DRAW);
   gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+  // Filled through the element target (WebGL keeps a buffer to the target it was first
+  // bound to), in a vertex array of its own: that binding belongs to a vertex array, and
+  // each batch binds the indices to its own.
+  GLuint filling = 0;
+  gl.GenVertexArrays(1, &filling);
+  gl.BindVertexArray(filling);
+  gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                data.indices.data(), GL_STATIC_DRAW);
+  gl.BindVertexArray(0);
+  gl.DeleteVertexArrays(1, &filling);
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   return mesh;
 }

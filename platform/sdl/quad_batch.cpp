@@ -6,8 +6,7 @@
 namespace platform::sdl {
 namespace {
 
-constexpr const char* kQuadVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+constexpr const char* kQuadVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
@@ -21,8 +20,7 @@ void main() {
 }
 )";
 
-constexpr const char* kQuadFragment = R"(#version 330 core
-in vec2 vUv;
+constexpr const char* kQuadFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

@@ -19,9 +19,9 @@ const ScenePrograms::Program* ScenePrograms::Get(std::size_t look) const {
   Program& entry = programs_[look];
   if (!tried_[look]) {
     tried_[look] = true;
-    const std::string fragment = "#version 330 core\n#define PATTERN " + std::to_string(look / 4) +
-                                 "\n#define ROUNDED " + std::to_string(look / 2 % 2) + "\n#define EDGE_GLOW " +
-                                 std::to_string(look % 2) + "\n" + shaders::kSceneFragmentBody;
+    const std::string fragment = "#define PATTERN " + std::to_string(look / 4) + "\n#define ROUNDED " +
+                                 std::to_string(look / 2 % 2) + "\n#define EDGE_GLOW " + std::to_string(look % 2) +
+                                 "\n" + shaders::kSceneFragmentBody;
     auto program = std::make_unique<GlProgram>(gl_, shaders::kSceneVertex, fragment.c_str());
     if (program->valid()) {
       entry.view = program->Uniform("uView");

@@ -7,8 +7,7 @@
 
 namespace platform::sdl::shaders {
 
-inline constexpr const char* kSceneVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kSceneVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
@@ -56,7 +55,7 @@ void main() {
 }
 )";
 
-// Preceded by "#version 330 core" and the PATTERN, ROUNDED and EDGE_GLOW defines.
+// Preceded by the PATTERN, ROUNDED and EDGE_GLOW defines.
 inline constexpr const char* kSceneFragmentBody = R"(
 centroid in vec2 vUv;
 in vec4 vColor;
@@ -175,8 +174,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBackdropVertex = R"(#version 330 core
-out float vHeight;
+inline constexpr const char* kBackdropVertex = R"(out float vHeight;
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
   vHeight = corner.y;
@@ -185,8 +183,7 @@ void main() {
 )";
 
 // The stage under the cube: the camera's colour at the top, darker below.
-inline constexpr const char* kBackdropFragment = R"(#version 330 core
-in float vHeight;
+inline constexpr const char* kBackdropFragment = R"(in float vHeight;
 uniform vec4 uColor;
 uniform float uBottomShade;
 out vec4 fragColor;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/sdl/beside_the_frame.h"
 #include "platform/sdl/sound_recipes.h"
 #include "platform/sdl/sound_synth.h"
 
@@ -94,7 +95,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(int clip) {
     MixerFormat mixer;
     Mix_QuerySpec(&mixer.frequency, &format, &mixer.channels);
     mixer.format = format;
-    if (recipe.loop) {
+    if (recipe.loop && kWorkBesideTheFrame) {
       entry.making = std::async(std::launch::async, [&recipe, mixer] {
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // the frame comes first
         return Make(recipe, mixer);

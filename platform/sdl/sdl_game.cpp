@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/picture_folder.h"
+#include "platform/sdl/beside_the_frame.h"
 #include "platform/sdl/debug_overlay.h"
 #include "platform/sdl/display_problem.h"
 #include "platform/sdl/driver_allocations.h"
@@ -138,7 +139,8 @@ std::unique_ptr<SdlGame> SdlGame::Create(const Paths& paths, std::uint32_t seed,
   }
   std::unique_ptr<SdlGame> game(new SdlGame(seed));
   Log& gameLog = log != nullptr ? *log : game->log_;
-  std::future<StartUpArt> art = std::async(std::launch::async, MakeStartUpArt, &gameLog);
+  std::future<StartUpArt> art =
+      std::async(kWorkBesideTheFrame ? std::launch::async : std::launch::deferred, MakeStartUpArt, &gameLog);
   game->window_ = SdlWindow::Open(window, error, gameLog);
   if (game->window_ == nullptr) return nullptr;
   game->rememberWindow_ = window.remember;
@@ -494,91 +496,105 @@ void SdlGame::Step(double stepSeconds) {
 }
 
 RunReport SdlGame::Run(const RunOptions& options) {
-  RunReport report;
-  const bool counted = options.frames > 0;
-  ChooseSync(counted);
-  StepClock stepClock;
-  before_.Clear();
-  Clock::time_point last = Clock::now();
-  Clock::time_point firstFrame{};
-  Clock::time_point previousStart = last;
-  bool closed = false;
-  bool moving = true;
-  // Free runs step the logic at the game's rate and present at the display's,
-  // drawing moving objects between their last two steps.
-  while (!closed && !engine_->quitRequested() && !system_.quitRequested()) {
-    // Scripted mouse events join the window's queue: due before this frame's events are read.
-    if (options.script != nullptr) {
-      for (const ScriptEvent& event : options.script->TakeDue(engine_->time().realtimeSinceStartup())) {
-        ApplyScriptEvent(event, *this);
-      }
-    }
-    const Clock::time_point wasMinimisedBefore = Clock::now();
-    HandleEvents(closed);
-    if (closed) break;
-    if (SecondsBetween(wasMinimisedBefore, Clock::now()) > 0.25) {  // time asleep is not game time
-      last = Clock::now();
-      stepClock.Reset();
-    }
-
-    int width = 0, height = 0;
-    window_->DrawableSize(width, height);
-    Screen& screen = engine_->screen();
-    screen.width = std::max(width, 1);
-    screen.height = std::max(height, 1);
-    mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
-    const double stepSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
-
-    const Clock::time_point now = Clock::now();
-    int due = counted ? 1 : stepClock.Advance(SecondsBetween(last, now), stepSeconds);
-    last = now;
-    if (report.frames == 0) due = std::max(due, 1);  // the first picture is the scene as built
-    for (int step = 0; step < due; ++step) {
-      // After a still picture nothing is remembered (that costs the idle game a walk over every
-      // object a step): the first step of a new movement is drawn as it is.
-      if (!counted && moving) {
-        before_.Remember(*engine_);
-      } else {
-        before_.Clear();
-      }
-      Step(stepSeconds);
-      ++report.frames;
-    }
-    scene_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
-    ui_->SetBlend(counted ? nullptr : &before_, stepClock.blend());
-    const bool lastFrame = counted && report.frames >= options.frames;
-    const bool screenshot = lastFrame && !options.screenshot.empty();
-    const bool firstPicture = report.framesDrawn == 0;
-    // A picture like the one shown is neither drawn nor presented; the logic still steps.
-    moving = PictureChanged();
-    const bool presented = moving || screenshot || firstPicture;
-    if (presented) {
-      DrawFrame();
-      frameMeter_.Add(SecondsBetween(previousStart, now), SecondsBetween(now, Clock::now()));
-      previousStart = now;
-      ++report.framesDrawn;
-      if (screenshot) report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
-      window_->Swap();
-    }
-    if (firstPicture) {
-      window_->gl().Finish();
-      firstFrame = Clock::now();
-      report.secondsToFirstFrame = SecondsBetween(created_, firstFrame);
-    }
-    if (lastFrame) break;
-    if (!counted) Pace(now, presented, stepClock.secondsToNextStep());
+  BeginRun(options);
+  while (RunFrame()) {
+    if (!loop_.counted()) Pace(loop_.frameStart, loop_.presented, loop_.stepClock.secondsToNextStep());
   }
+  return EndRun();
+}
+
+void SdlGame::BeginRun(const RunOptions& options) {
+  loop_ = Loop{};
+  loop_.options = options;
+  ChooseSync(loop_.counted());
+  before_.Clear();
+  loop_.last = Clock::now();
+  loop_.previousStart = loop_.last;
+}
+
+// Free runs step the logic at the game's rate and present at the display's,
+// drawing moving objects between their last two steps.
+bool SdlGame::RunFrame() {
+  Loop& loop = loop_;
+  RunReport& report = loop.report;
+  const bool counted = loop.counted();
+  if (engine_->quitRequested() || system_.quitRequested()) return false;
+  // Scripted mouse events join the window's queue: due before this frame's events are read.
+  if (loop.options.script != nullptr) {
+    for (const ScriptEvent& event : loop.options.script->TakeDue(engine_->time().realtimeSinceStartup())) {
+      ApplyScriptEvent(event, *this);
+    }
+  }
+  const Clock::time_point wasMinimisedBefore = Clock::now();
+  bool closed = false;
+  HandleEvents(closed);
+  if (closed) return false;
+  if (SecondsBetween(wasMinimisedBefore, Clock::now()) > 0.25) {  // time asleep is not game time
+    loop.last = Clock::now();
+    loop.stepClock.Reset();
+  }
+
+  int width = 0, height = 0;
+  window_->DrawableSize(width, height);
+  Screen& screen = engine_->screen();
+  screen.width = std::max(width, 1);
+  screen.height = std::max(height, 1);
+  mouse_.SetScreenSize(Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const double stepSeconds = 1.0 / std::max(screen.targetFrameRate, 1);
+
+  const Clock::time_point now = Clock::now();
+  loop.frameStart = now;
+  int due = counted ? 1 : loop.stepClock.Advance(SecondsBetween(loop.last, now), stepSeconds);
+  loop.last = now;
+  if (report.frames == 0) due = std::max(due, 1);  // the first picture is the scene as built
+  for (int step = 0; step < due; ++step) {
+    // After a still picture nothing is remembered (that costs the idle game a walk over every
+    // object a step): the first step of a new movement is drawn as it is.
+    if (!counted && loop.moving) {
+      before_.Remember(*engine_);
+    } else {
+      before_.Clear();
+    }
+    Step(stepSeconds);
+    ++report.frames;
+  }
+  scene_->SetBlend(counted ? nullptr : &before_, loop.stepClock.blend());
+  ui_->SetBlend(counted ? nullptr : &before_, loop.stepClock.blend());
+  const bool lastFrame = counted && report.frames >= loop.options.frames;
+  const bool screenshot = lastFrame && !loop.options.screenshot.empty();
+  const bool firstPicture = report.framesDrawn == 0;
+  // A picture like the one shown is neither drawn nor presented; the logic still steps.
+  loop.moving = PictureChanged();
+  loop.presented = loop.moving || screenshot || firstPicture;
+  if (loop.presented) {
+    DrawFrame();
+    frameMeter_.Add(SecondsBetween(loop.previousStart, now), SecondsBetween(now, Clock::now()));
+    loop.previousStart = now;
+    ++report.framesDrawn;
+    if (screenshot) report.screenshotSaved = SavePng(window_->ReadPixels(), loop.options.screenshot);
+    window_->Swap();
+  }
+  if (firstPicture) {
+    window_->gl().Finish();
+    loop.firstFrame = Clock::now();
+    report.secondsToFirstFrame = SecondsBetween(created_, loop.firstFrame);
+  }
+  return !lastFrame;
+}
+
+RunReport SdlGame::EndRun() {
+  RunReport& report = loop_.report;
   window_->gl().Finish();
   scene_->SetBlend(nullptr, 1.0f);
   ui_->SetBlend(nullptr, 1.0f);
   // A run until the game ends keeps its last picture: drawn again, as it was when the window closed.
-  if (!counted && !options.screenshot.empty()) {
+  if (!loop_.counted() && !loop_.options.screenshot.empty()) {
     DrawFrame();
-    report.screenshotSaved = SavePng(window_->ReadPixels(), options.screenshot);
+    report.screenshotSaved = SavePng(window_->ReadPixels(), loop_.options.screenshot);
   }
   report.scene = scene_->countsLastFrame();
   report.ui = ui_->countsLastFrame();
-  if (report.frames > 1) report.drawingSeconds = SecondsBetween(firstFrame, Clock::now());
+  if (report.frames > 1) report.drawingSeconds = SecondsBetween(loop_.firstFrame, Clock::now());
   return report;
 }
 

@@ -70,7 +70,13 @@ class SdlGame {
 
   Engine& engine() { return *engine_; }
   const GlApi& gl() const { return window_->gl(); }
+  // Runs frames until the options' count, the game's quit or the window's close.
   RunReport Run(const RunOptions& options);
+  // The same loop a frame at a time, for a host that calls once per display frame
+  // (a browser): RunFrame() is false once the loop is over, then EndRun() reports.
+  void BeginRun(const RunOptions& options);
+  bool RunFrame();
+  RunReport EndRun();
 
   void TouchDown(int fingerId, Vec2 screenPoint) { touches_.Press(fingerId, screenPoint); }
   void TouchMove(int fingerId, Vec2 screenPoint) { touches_.Move(fingerId, screenPoint); }
@@ -101,6 +107,19 @@ class SdlGame {
     long long sdlId;
     int fingerId;
   };
+  // One run of the loop, kept between its frames.
+  struct Loop {
+    RunOptions options;
+    RunReport report;
+    StepClock stepClock;
+    std::chrono::steady_clock::time_point last;
+    std::chrono::steady_clock::time_point firstFrame;
+    std::chrono::steady_clock::time_point previousStart;
+    std::chrono::steady_clock::time_point frameStart;
+    bool moving = true;
+    bool presented = false;
+    bool counted() const { return options.frames > 0; }
+  };
   explicit SdlGame(std::uint32_t seed);
   void HandleEvents(bool& closed);
   void HandleEvent(const void* event, bool& closed);
@@ -129,6 +148,7 @@ class SdlGame {
   void KeepWindow();
 
   std::chrono::steady_clock::time_point created_;
+  Loop loop_;
   std::unique_ptr<SdlWindow> window_;
   SpriteAtlas sprites_;
   std::unique_ptr<TextRasterizer> text_;  // null when no font is usable: labels show as bars

@@ -38,9 +38,15 @@ void SetIcon(SDL_Window* window, const Picture& icon, Log& log) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error, Log& log) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinorVersion);
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  // WebGL blits a multisampled picture only into a window of the same format, and ours has alpha.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -57,7 +63,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   SetIcon(window->window_, options.icon, log);
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (window->context_ == nullptr) {
-    error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    error = std::string(kGlName) + " context: " + SDL_GetError();
     return nullptr;
   }
   window->SetSync(false);

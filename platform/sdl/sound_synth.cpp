@@ -1,10 +1,11 @@
 #include "platform/sdl/sound_synth.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
+
+#include "platform/decimal_text.h"
 
 namespace platform::sdl {
 namespace {
@@ -13,10 +14,9 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kBellRatio = 2.76f;    // the first partial of a struck bar, above its fundamental
 constexpr float kTailSeconds = 0.01f;  // silence after a one-shot's last note
 
-std::optional<float> ParseFloat(std::string_view text) {
-  float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !(value > 0.0f) || value > 64.0f) return std::nullopt;
+std::optional<float> ParsePositive(std::string_view text) {
+  const std::optional<float> value = platform::ParseFloat(text);
+  if (!value || !(*value > 0.0f) || *value > 64.0f) return std::nullopt;
   return value;
 }
 
@@ -33,13 +33,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::optional<Note> ParseToken(std::string_view token) {
   Note note;
   if (const std::size_t at = token.find('@'); at != std::string_view::npos) {
-    const auto gain = ParseFloat(token.substr(at + 1));
+    const auto gain = ParsePositive(token.substr(at + 1));
     if (!gain) return std::nullopt;
     note.gain = *gain;
     token = token.substr(0, at);
   }
   if (const std::size_t colon = token.find(':'); colon != std::string_view::npos) {
-    const auto beats = ParseFloat(token.substr(colon + 1));
+    const auto beats = ParsePositive(token.substr(colon + 1));
     if (!beats) return std::nullopt;
     note.beats = *beats;
     token = token.substr(0, colon);

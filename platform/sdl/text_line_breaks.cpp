@@ -1,49 +1,22 @@
 #include "platform/sdl/text_line_breaks.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/uscript.h>
-#include <unicode/utext.h>
-#include <unicode/utf8.h>
-
-#include <memory>
+#include "platform/sdl/unicode_text.h"
 
 namespace platform::sdl {
 namespace {
 
-struct BreakIteratorCloser {
-  void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-struct TextCloser {
-  void operator()(UText* text) const { utext_close(text); }
-};
-
-std::vector<std::size_t> Boundaries(std::string_view text, UBreakIteratorType type, const char* locale) {
-  std::vector<std::size_t> offsets;
-  UErrorCode error = U_ZERO_ERROR;
-  std::unique_ptr<UText, TextCloser> utext(
-      utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &error));
-  std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator(ubrk_open(type, locale, nullptr, 0, &error));
-  if (U_SUCCESS(error)) ubrk_setUText(iterator.get(), utext.get(), &error);
-  if (U_SUCCESS(error)) {
-    for (std::int32_t offset = ubrk_next(iterator.get()); offset != UBRK_DONE; offset = ubrk_next(iterator.get())) {
-      offsets.push_back(static_cast<std::size_t>(offset));
-    }
-  }
-  if (offsets.empty() || offsets.back() != text.size()) offsets.push_back(text.size());
-  return offsets;
+ScriptKind ScriptAfter(std::string_view text, std::size_t offset) {
+  CodePoint point{};
+  return NextCodePoint(text, offset, point) ? ScriptOf(point.value).kind : ScriptKind::Unknown;
 }
 
-UScriptCode ScriptAt(std::string_view text, std::size_t offset, bool before) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  auto index = static_cast<std::int32_t>(offset);
-  UChar32 value = -1;
-  if (before) {
-    U8_PREV(bytes, 0, index, value);
-  } else {
-    U8_NEXT(bytes, index, static_cast<std::int32_t>(text.size()), value);
+ScriptKind ScriptBefore(std::string_view text, std::size_t offset) {
+  std::size_t start = offset;
+  while (start > 0 && offset - start < 4) {
+    --start;
+    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
   }
-  UErrorCode error = U_ZERO_ERROR;
-  return value < 0 ? USCRIPT_INVALID_CODE : uscript_getScript(value, &error);
+  return start < offset ? ScriptAfter(text, start) : ScriptKind::Unknown;
 }
 
 std::size_t TrimTrailingSpaces(std::string_view text, std::size_t begin, std::size_t end) {
@@ -54,18 +27,13 @@ std::size_t TrimTrailingSpaces(std::string_view text, std::size_t begin, std::si
 }  // namespace
 
 std::vector<std::size_t> LineBreakOpportunities(std::string_view paragraph, CjkVariant cjk) {
-  const char* locale = cjk == CjkVariant::Japanese ? "ja@lw=phrase" : "";
   std::vector<std::size_t> offsets;
-  for (std::size_t offset : Boundaries(paragraph, UBRK_LINE, locale)) {
-    const bool insideHangulWord = offset < paragraph.size() && ScriptAt(paragraph, offset, true) == USCRIPT_HANGUL &&
-                                  ScriptAt(paragraph, offset, false) == USCRIPT_HANGUL;
+  for (std::size_t offset : UnicodeLineBreaks(paragraph, cjk == CjkVariant::Japanese)) {
+    const bool insideHangulWord = offset < paragraph.size() && ScriptBefore(paragraph, offset) == ScriptKind::Hangul &&
+                                  ScriptAfter(paragraph, offset) == ScriptKind::Hangul;
     if (!insideHangulWord) offsets.push_back(offset);
   }
   return offsets;
-}
-
-std::vector<std::size_t> ClusterBoundaries(std::string_view paragraph) {
-  return Boundaries(paragraph, UBRK_CHARACTER, "");
 }
 
 std::vector<LineSpan> WrapParagraph(std::string_view paragraph, int maxWidth, CjkVariant cjk,

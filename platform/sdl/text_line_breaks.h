@@ -15,8 +15,6 @@ namespace platform::sdl {
 
 // Byte offsets where a line may start, ascending, ending with the text's size.
 std::vector<std::size_t> LineBreakOpportunities(std::string_view paragraph, CjkVariant cjk);
-// Byte offsets between user-perceived characters, ascending, ending with the size.
-std::vector<std::size_t> ClusterBoundaries(std::string_view paragraph);
 
 struct LineSpan {
   std::size_t begin = 0;

@@ -1,30 +1,27 @@
 #include "platform/sdl/text_runs.h"
 
-#include <unicode/uscript.h>
-#include <unicode/utf8.h>
-
 #include <array>
 #include <optional>
+
+#include "platform/sdl/unicode_text.h"
 
 namespace platform::sdl {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-bool IsCjkScript(UScriptCode script) {
-  return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
-         script == USCRIPT_HANGUL || script == USCRIPT_BOPOMOFO;
+bool IsCjkScript(ScriptKind script) {
+  return script == ScriptKind::Han || script == ScriptKind::Hiragana || script == ScriptKind::Katakana ||
+         script == ScriptKind::Hangul || script == ScriptKind::Bopomofo;
 }
 
-FontFace ScriptFace(UScriptCode script, CjkVariant cjk) {
-  if (script == USCRIPT_THAI) return FontFace::Thai;
-  if (script == USCRIPT_DEVANAGARI) return FontFace::Devanagari;
+FontFace ScriptFace(ScriptKind script, CjkVariant cjk) {
+  if (script == ScriptKind::Thai) return FontFace::Thai;
+  if (script == ScriptKind::Devanagari) return FontFace::Devanagari;
   if (IsCjkScript(script)) return CjkFace(cjk);
   return FontFace::Latin;
 }
 
 // Han, kana and Hangul mix freely inside one CJK run.
-std::string ScriptTag(UScriptCode script, FontFace face) {
+std::string ScriptTag(CharScript script, FontFace face) {
   switch (face) {
     case FontFace::CjkKorean: return "Hang";
     case FontFace::CjkJapanese:
@@ -32,26 +29,10 @@ std::string ScriptTag(UScriptCode script, FontFace face) {
     case FontFace::CjkTraditional: return "Hani";
     default: break;
   }
-  if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
+  if (script.kind == ScriptKind::Common || script.kind == ScriptKind::Inherited || script.kind == ScriptKind::Unknown) {
     return face == FontFace::Thai ? "Thai" : face == FontFace::Devanagari ? "Deva" : "Latn";
   }
-  return uscript_getShortName(script);
-}
-
-struct CodePoint {
-  char32_t value;
-  std::size_t begin;
-  std::size_t end;
-};
-
-std::optional<CodePoint> NextCodePoint(std::string_view text, std::size_t& offset) {
-  if (offset >= text.size()) return std::nullopt;
-  const auto begin = offset;
-  auto index = static_cast<std::int32_t>(offset);
-  UChar32 value = 0;
-  U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), index, static_cast<std::int32_t>(text.size()), value);
-  offset = static_cast<std::size_t>(index);
-  return CodePoint{value < 0 ? kReplacementCharacter : static_cast<char32_t>(value), begin, offset};
+  return script.tag;
 }
 
 }  // namespace
@@ -61,20 +42,20 @@ std::vector<TextRun> SplitIntoRuns(std::string_view line, CjkVariant cjk, const 
   std::vector<TextRun> runs;
   bool runHasStrongScript = false;
   std::size_t offset = 0;
-  while (auto point = NextCodePoint(line, offset)) {
-    UErrorCode error = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(static_cast<UChar32>(point->value), &error);
-    const bool combining = script == USCRIPT_INHERITED;
-    const bool neutral = combining || script == USCRIPT_COMMON || script == USCRIPT_UNKNOWN;
+  CodePoint point{};
+  while (NextCodePoint(line, offset, point)) {
+    const CharScript script = ScriptOf(point.value);
+    const bool combining = script.kind == ScriptKind::Inherited;
+    const bool neutral = combining || script.kind == ScriptKind::Common || script.kind == ScriptKind::Unknown;
 
     std::optional<FontFace> face;
-    if (!runs.empty() && (combining || (neutral && provides(runs.back().face, point->value)))) face = runs.back().face;
+    if (!runs.empty() && (combining || (neutral && provides(runs.back().face, point.value)))) face = runs.back().face;
     if (!face) {
-      const FontFace preferred = ScriptFace(script, cjk);
-      if (provides(preferred, point->value)) face = preferred;
+      const FontFace preferred = ScriptFace(script.kind, cjk);
+      if (provides(preferred, point.value)) face = preferred;
     }
     for (FontFace fallback : fallbacks) {
-      if (!face && provides(fallback, point->value)) face = fallback;
+      if (!face && provides(fallback, point.value)) face = fallback;
     }
     if (!face) face = runs.empty() ? FontFace::Latin : runs.back().face;  // drawn as a missing-glyph box
 
@@ -83,9 +64,9 @@ std::vector<TextRun> SplitIntoRuns(std::string_view line, CjkVariant cjk, const 
         !runs.empty() && runs.back().face == *face && (neutral || !runHasStrongScript || runs.back().script == tag);
     if (joins) {
       if (!neutral && !runHasStrongScript) runs.back().script = tag;
-      runs.back().end = point->end;
+      runs.back().end = point.end;
     } else {
-      runs.push_back({point->begin, point->end, *face, tag});
+      runs.push_back({point.begin, point.end, *face, tag});
       runHasStrongScript = false;
     }
     if (!neutral) runHasStrongScript = true;
